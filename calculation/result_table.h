@@ -1,0 +1,63 @@
+// The calculation state and its entry point: from a gear list, a lead screw, a unit and a
+// pitch to the cleaned, ordered table of change-gear trains within +/-0.5 % of the pitch.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace calculation {
+
+inline constexpr std::size_t kGearSlots = 24;
+// The display shows at most this many trains, slots 0 to 100.
+inline constexpr std::size_t kResultSlots = 101;
+
+// Tooth counts of the user's gears; 0 marks an empty slot.
+using Gear_list = std::array<double, kGearSlots>;
+
+// One slot of the result table. B and C are 0 for a two-gear train; A is 0 for an empty slot.
+struct Train
+{
+    double A = 0;
+    double B = 0;
+    double C = 0;
+    double D = 0;
+    double Ratio = 0;           // threads per inch produced / Target_tpi
+    double Real_tpi = 0.000005; // threads per inch produced
+
+    bool isFilled() const { return A > 0; }
+};
+
+// The trains found, best first once the calculation is done. Only the stored slots are held;
+// any slot past them reads as cleared.
+struct Result_table
+{
+    std::vector<Train> slots;
+
+    const Train &slot(std::size_t index) const;
+    std::size_t filledSlots() const;
+};
+
+struct Calculation_inputs
+{
+    Gear_list gears{};
+    bool leadScrewIsMetric = true; // the 1.5 mm lead screw; otherwise 16 TPI
+    bool pitchIsMetric = true;     // pitch in mm; otherwise threads per inch
+    double pitch = 0;
+};
+
+struct Calculation_state
+{
+    Gear_list gears{};
+    Result_table results;
+    double Lead_screw_in = 0; // inches per lead-screw turn
+    double Target_tpi = 0;
+    double Tpi_low = 0;
+    double Tpi_high = 0;
+    std::size_t Result_count = 0;
+};
+
+// Runs every stage in order; the returned state holds at most kResultSlots trains.
+Calculation_state Run_calculation(const Calculation_inputs &inputs);
+
+} // namespace calculation

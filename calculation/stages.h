@@ -1,0 +1,32 @@
+// The stages of the calculation, in the order Run_calculation runs them.
+#pragma once
+
+#include "calculation/result_table.h"
+
+namespace calculation {
+
+void Clear_results(Calculation_state &state);
+void Set_target(Calculation_state &state, bool leadScrewIsMetric, bool pitchIsMetric,
+                double pitch);
+// Stores every train strictly inside the band, in enumeration order; an immediate repeat
+// of the train stored just before is written over by the next one, uncounted.
+void Search_trains(Calculation_state &state);
+void Simplify_trains(Result_table &table);
+void Remove_exact_duplicates(Result_table &table);
+// Orders by increasing error, stable, so trains equal in error keep their search order.
+void Order_by_error(Result_table &table);
+// Within runs of identical error, larger tooth sum first.
+void Order_ties_by_size(Result_table &table);
+void Remove_stage_swapped_duplicates(Result_table &table);
+void Remove_driven_swapped_duplicates(Result_table &table);
+void Remove_unfit_trains(Result_table &table);
+// Cuts the table to the slots the display shows.
+void Keep_shown_slots(Result_table &table);
+
+// Takes one slot out; the later slots move one place toward slot 0.
+void Remove_slot(Result_table &table, std::size_t slot);
+
+// Which fit rule a train breaks first (1 to 5), or 0 when it meets all five.
+int Broken_fit_rule(const Train &train);
+
+} // namespace calculation

@@ -1,0 +1,21 @@
+// The number formats of the result grid, shared by the window and the command line.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace results {
+
+// General form: no group separator, no trailing zeros, at most 15 significant digits.
+QString formatNumber(double value, const QLocale &locale = QLocale());
+
+// The deviation 1 - ratio in percent with exactly 5 decimals; a deviation that rounds to
+// zero carries no minus sign.
+QString formatDeviation(double ratio, const QLocale &locale = QLocale());
+
+// The pitch that the train cuts: in mm rounded half up at the fifth decimal, or in threads
+// per inch cut off at the fifth decimal.
+double realPitch(double realTpi, bool pitchIsMetric);
+QString formatRealPitch(double realTpi, bool pitchIsMetric, const QLocale &locale = QLocale());
+
+} // namespace results

@@ -1,0 +1,37 @@
+// Text-to-number conversion for the gear boxes, the pitch and the command line.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+namespace results {
+
+enum class NumberError {
+    NotANumber,
+    NotFinite,
+    NegativeToothCount,
+    ZeroMetricPitch,
+};
+
+struct NumberConversion
+{
+    double value = 0;
+    std::optional<NumberError> error;
+
+    bool ok() const { return !error.has_value(); }
+};
+
+// Reads the text in the user's locale (digit grouping refused), then in the C locale;
+// blanks around the number are ignored. NaN and infinities are refused.
+NumberConversion textToNumber(const QString &text, const QLocale &userLocale = QLocale());
+
+// A blank text is an empty slot (0); a negative count is not a gear.
+NumberConversion textToToothCount(const QString &text, const QLocale &userLocale = QLocale());
+
+// A metric pitch of 0 would give an infinite target and is refused.
+NumberConversion textToPitch(const QString &text, bool pitchIsMetric,
+                             const QLocale &userLocale = QLocale());
+
+} // namespace results
