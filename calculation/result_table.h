@@ -32,7 +32,7 @@ struct Train
 // any slot past them reads as cleared.
 struct Result_table
 {
-    std::vector<Train> slots;
+    std::vector<Train> trains;
 
     const Train &slot(std::size_t index) const;
     std::size_t filledSlots() const;

@@ -6,8 +6,7 @@
 namespace calculation {
 
 void Clear_results(Calculation_state &state);
-void Set_target(Calculation_state &state, bool leadScrewIsMetric, bool pitchIsMetric,
-                double pitch);
+void Set_target(Calculation_state &state, bool leadScrewIsMetric, bool pitchIsMetric, double pitch);
 // Stores every train strictly inside the band, in enumeration order; an immediate repeat
 // of the train stored just before is written over by the next one, uncounted.
 void Search_trains(Calculation_state &state);
@@ -20,10 +19,10 @@ void Order_ties_by_size(Result_table &table);
 void Remove_stage_swapped_duplicates(Result_table &table);
 void Remove_driven_swapped_duplicates(Result_table &table);
 void Remove_unfit_trains(Result_table &table);
-// Cuts the table to the slots the display shows.
+// Cuts the table to the trains the display shows.
 void Keep_shown_slots(Result_table &table);
 
-// Takes one slot out; the later slots move one place toward slot 0.
+// Takes one slot out; the later trains move one place toward slot 0.
 void Remove_slot(Result_table &table, std::size_t slot);
 
 // Which fit rule a train breaks first (1 to 5), or 0 when it meets all five.

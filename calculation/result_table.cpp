@@ -1,0 +1,57 @@
+#include "calculation/result_table.h"
+
+#include "calculation/stages.h"
+
+#include <algorithm>
+
+namespace calculation {
+
+const Train &Result_table::slot(std::size_t index) const
+{
+    static const Train cleared;
+    return index < trains.size() ? trains[index] : cleared;
+}
+
+std::size_t Result_table::filledSlots() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(trains.begin(), trains.end(), [](const Train &t) { return t.isFilled(); }));
+}
+
+void Clear_results(Calculation_state &state)
+{
+    state.results.trains.clear();
+}
+
+void Remove_slot(Result_table &table, std::size_t slot)
+{
+    if (slot < table.trains.size())
+        table.trains.erase(table.trains.begin() + static_cast<std::ptrdiff_t>(slot));
+}
+
+void Keep_shown_slots(Result_table &table)
+{
+    if (table.trains.size() > kResultSlots)
+        table.trains.resize(kResultSlots);
+}
+
+Calculation_state Run_calculation(const Calculation_inputs &inputs)
+{
+    Calculation_state state;
+    Clear_results(state);
+    state.gears = inputs.gears;
+    Set_target(state, inputs.leadScrewIsMetric, inputs.pitchIsMetric, inputs.pitch);
+    Search_trains(state);
+    Result_table &table = state.results;
+    Simplify_trains(table);
+    Remove_exact_duplicates(table);
+    Order_by_error(table);
+    Order_ties_by_size(table);
+    Remove_stage_swapped_duplicates(table);
+    Remove_driven_swapped_duplicates(table);
+    Remove_unfit_trains(table);
+    Keep_shown_slots(table);
+    return state;
+}
+
+} // namespace calculation

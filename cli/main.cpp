@@ -1,0 +1,14 @@
+#include "cli/gearcalc_command.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("gearcalc"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return cli::runGearcalc(QCoreApplication::arguments(), out, err);
+}

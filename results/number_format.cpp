@@ -1,0 +1,45 @@
+#include "results/number_format.h"
+
+#include <cmath>
+
+namespace results {
+
+namespace {
+
+QLocale withoutGrouping(QLocale locale)
+{
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+QString formatNumber(double value, const QLocale &locale)
+{
+    return withoutGrouping(locale).toString(value, 'g', 15);
+}
+
+QString formatDeviation(double ratio, const QLocale &locale)
+{
+    const QLocale plain = withoutGrouping(locale);
+    const double percent = (1 - ratio) * 100;
+    const QString zero = plain.toString(0.0, 'f', 5);
+    const QString magnitude = plain.toString(std::fabs(percent), 'f', 5);
+    return (magnitude == zero ? zero : plain.toString(percent, 'f', 5)) + QLatin1Char('%');
+}
+
+double realPitch(double realTpi, bool pitchIsMetric)
+{
+    if (pitchIsMetric)
+        return std::floor((1 / realTpi) * 25.4 * 100000 + 0.5) / 100000;
+    // The small addend absorbs floating-point noise just below a whole number of threads,
+    // far below the last digit shown.
+    return std::floor(realTpi * 100000 + 0.000001) / 100000;
+}
+
+QString formatRealPitch(double realTpi, bool pitchIsMetric, const QLocale &locale)
+{
+    return formatNumber(realPitch(realTpi, pitchIsMetric), locale);
+}
+
+} // namespace results
