@@ -1,0 +1,64 @@
+// The nine-row result grid and its paging: which texts each row shows and how far the bar runs.
+#pragma once
+
+#include "calculation/result_table.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+namespace results {
+
+inline constexpr int kGridRows = 9;
+
+// The seven boxes of one grid row, left to right.
+enum class RowBox { Numero, Gear_A, Gear_B, Gear_C, Gear_D, Marge, Real_pitch };
+inline constexpr int kRowBoxes = 7;
+using RowTexts = std::array<QString, kRowBoxes>;
+
+// What the grid needs of the window; the window supplies the widgets.
+class GridView
+{
+public:
+    virtual ~GridView() = default;
+
+    // Setting the range or position may call back into ResultGrid::scrollChanged().
+    virtual void setScrollMaximum(int maximum) = 0;
+    virtual void setScrollPosition(int position) = 0;
+    virtual int scrollPosition() const = 0;
+    // Read at drawing time, so a unit switch shows at the next redraw.
+    virtual bool pitchIsMetric() const = 0;
+    virtual void setRowTexts(int row, const RowTexts &texts) = 0;
+    virtual void showResultsUpToDate() = 0;
+};
+
+// The texts of a grid row for one slot; all blank for an empty slot or one past slot 100.
+RowTexts Draw_row(const calculation::Result_table &table, std::size_t slot, bool pitchIsMetric,
+                  const QLocale &locale = QLocale());
+
+// The scroll bar's maximum for this many results: one page of nine needs no scrolling.
+int scrollMaximum(std::size_t resultCount);
+
+// Holds the last calculation's state and the slot shown in the first row.
+class ResultGrid
+{
+public:
+    explicit ResultGrid(GridView &view) : m_view(view) {}
+
+    void Show_results(calculation::Calculation_state state);
+    void scrollChanged();
+
+    const calculation::Calculation_state &state() const { return m_state; }
+    std::size_t scrollOffset() const { return m_scrollOffset; }
+
+private:
+    void drawRows();
+
+    GridView &m_view;
+    calculation::Calculation_state m_state;
+    std::size_t m_scrollOffset = 0;
+};
+
+} // namespace results

@@ -1,0 +1,32 @@
+// Renders the window in both languages, after a sample calculation, for the README.
+#include "window/gears_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: render_window OUTPUT_DIRECTORY\n";
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    window::GearsWindow gears;
+    gears.show();
+    gears.findChild<QRadioButton *>("Metr")->click();
+    gears.findChild<QLineEdit *>("Pitch")->setText("1.5");
+    gears.findChild<QPushButton *>("Calcul")->click();
+    const bool saved = gears.grab().save(out.filePath("window-fr.png"));
+    gears.findChild<QRadioButton *>("Option6")->click();
+    if (!saved || !gears.grab().save(out.filePath("window-en.png"))) {
+        QTextStream(stderr) << "render_window: cannot write into " << out.path() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,63 @@
+// The fixed layout of the main window: every control with its kind, place in twips and look.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace window {
+
+inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kNoColour = -1;
+
+enum class ControlKind {
+    Frame,
+    Label,
+    TextBox,
+    CommandButton,
+    OptionButton,
+    Shape,
+    Line,
+    ScrollBar
+};
+enum class FontStyle { Default, Bold8, Bold10 };
+
+// Left, top, width, height; for a line its two end points x1, y1, x2, y2.
+struct TwipRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct ControlStyle
+{
+    FontStyle font = FontStyle::Default;
+    int background = kNoColour; // 0xRRGGBB; a shape's fill
+    int foreground = kNoColour; // text colour
+    bool border = false;
+    bool centred = false;
+    bool transparent = false;
+    bool hidden = false;
+    bool readOnly = false;
+    bool selected = false;   // option button chosen at start
+    bool sizeToText = false; // the label takes the width of its caption
+    bool dotted = false;     // shape border
+    int borderWidth = 1;     // shape border, in pixels
+};
+
+struct ControlSpec
+{
+    QString name; // Qt object name; array members carry "_<index>"
+    ControlKind kind;
+    QString parent; // the frame holding the control; empty for the window itself
+    TwipRect place; // relative to the parent
+    ControlStyle style;
+    QString text; // a caption no caption set changes, or a bound control's initial text
+};
+
+// Every control in stacking order, bottom first.
+std::vector<ControlSpec> controlLayout();
+
+} // namespace window

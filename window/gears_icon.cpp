@@ -1,0 +1,82 @@
+#include "window/gears_icon.h"
+
+#include <QList>
+
+#include <cmath>
+#include <numbers>
+
+namespace window {
+
+namespace {
+
+constexpr int kSize = 32;
+
+// The sixteen colours of the classic desktop palette.
+const QList<QRgb> kPalette = {
+    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
+    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
+constexpr uint kBlack = 0;
+constexpr uint kDarkGrey = 8;
+constexpr uint kLightGrey = 7;
+constexpr uint kBlue = 12;
+constexpr uint kCyan = 14;
+
+struct Gear
+{
+    double x;
+    double y;
+    double rootRadius;
+    double tipRadius;
+    double holeRadius;
+    int teeth;
+    double phase; // radians, turns the teeth so the two gears mesh
+    uint body;
+};
+
+// 0 outside, 1 on the outline, 2 in the body, 3 in the hole.
+int partOf(const Gear &g, double px, double py)
+{
+    const double dx = px - g.x;
+    const double dy = py - g.y;
+    const double r = std::hypot(dx, dy);
+    const double turn = (std::atan2(dy, dx) + g.phase) * g.teeth / (2 * std::numbers::pi);
+    const bool onTooth = turn - std::floor(turn) < 0.5;
+    const double outer = onTooth ? g.tipRadius : g.rootRadius;
+    if (r > outer)
+        return 0;
+    if (r > outer - 1.0 || (r < g.holeRadius + 1.0 && r > g.holeRadius))
+        return 1;
+    return r <= g.holeRadius ? 3 : 2;
+}
+
+} // namespace
+
+QImage gearsIconImage()
+{
+    QImage image(kSize, kSize, QImage::Format_Indexed8);
+    image.setColorTable(kPalette);
+    image.fill(kLightGrey);
+    const Gear large{12.5, 12.5, 9.0, 11.5, 3.0, 12, 0.0, kDarkGrey};
+    const Gear small{24.0, 24.0, 5.0, 7.5, 1.5, 8, std::numbers::pi / 8, kBlue};
+    for (const Gear &g : {large, small}) {
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const int part = partOf(g, x + 0.5, y + 0.5);
+                if (part == 1)
+                    image.setPixel(x, y, kBlack);
+                else if (part == 2)
+                    image.setPixel(x, y, g.body);
+                else if (part == 3)
+                    image.setPixel(x, y, kCyan);
+            }
+        }
+    }
+    return image;
+}
+
+QIcon gearsIcon()
+{
+    return QIcon(QPixmap::fromImage(gearsIconImage()));
+}
+
+} // namespace window

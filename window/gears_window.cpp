@@ -1,0 +1,206 @@
+#include "window/gears_window.h"
+
+#include "window/control_factory.h"
+#include "window/control_layout.h"
+#include "window/gears_icon.h"
+#include "window/input_errors.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace window {
+
+namespace {
+
+constexpr std::array<const char *, results::kRowBoxes> kRowBoxNames = {
+    "Numero", "Gear_A", "Gear_B", "Gear_C", "Gear_D", "Marge", "Real_pitch"};
+
+// The platform's sans-serif, condensed: the captions were worded for a narrower face than
+// today's defaults, and every one must fit its fixed box.
+QFont windowFont()
+{
+    QFont font = QApplication::font();
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    font.setStretch(QFont::Condensed);
+    return font;
+}
+
+QString indexed(const char *name, std::size_t index)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+} // namespace
+
+GearsWindow::GearsWindow(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Gears"));
+    setWindowIcon(gearsIcon());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFont(windowFont());
+    resize(toPixels({0, 0, 11400, 8595}).size());
+    buildControls(this, controlLayout());
+    findControls();
+    connectControls();
+    Set_french_captions();
+}
+
+template <typename T> T *GearsWindow::control(const QString &name) const
+{
+    T *found = findChild<T *>(name);
+    Q_ASSERT_X(found, "GearsWindow::control", qPrintable(name));
+    return found;
+}
+
+void GearsWindow::findControls()
+{
+    for (std::size_t i = 0; i < m_gearSet.size(); ++i)
+        m_gearSet[i] = control<QLineEdit>(indexed("Gear_set", i));
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        for (std::size_t b = 0; b < kRowBoxNames.size(); ++b)
+            m_rows[r][b] = control<QLineEdit>(indexed(kRowBoxNames[b], r));
+    m_pitch = control<QLineEdit>(QStringLiteral("Pitch"));
+    m_mm = control<QRadioButton>(QStringLiteral("mm"));
+    m_metr = control<QRadioButton>(QStringLiteral("Metr"));
+    m_prompt = control<QLabel>(QStringLiteral("Pr"));
+    m_calcul = control<QPushButton>(QStringLiteral("Calcul"));
+    m_scroll = control<QScrollBar>(QStringLiteral("VScroll1"));
+    m_upToDate = control<QWidget>(QStringLiteral("temoin_OK"));
+    m_waiting = control<QWidget>(QStringLiteral("temoin_attend"));
+    m_lang = control<QLabel>(QStringLiteral("lang"));
+}
+
+void GearsWindow::connectControls()
+{
+    connect(m_pitch, &QLineEdit::textChanged, this, &GearsWindow::pitchChanged);
+    connect(m_calcul, &QPushButton::clicked, this, &GearsWindow::calculateClicked);
+    connect(control<QPushButton>(QStringLiteral("Sortir")), &QPushButton::clicked, this,
+            &GearsWindow::exitClicked);
+    connect(m_scroll, &QScrollBar::valueChanged, this, &GearsWindow::scrollChanged);
+    connect(control<QRadioButton>(QStringLiteral("Option5")), &QRadioButton::clicked, this,
+            &GearsWindow::Set_french_captions);
+    connect(control<QRadioButton>(QStringLiteral("Option6")), &QRadioButton::clicked, this,
+            &GearsWindow::Set_english_captions);
+}
+
+void GearsWindow::Set_french_captions()
+{
+    applyCaptions(Language::French);
+}
+
+void GearsWindow::Set_english_captions()
+{
+    applyCaptions(Language::English);
+}
+
+void GearsWindow::applyCaptions(Language language)
+{
+    m_language = language;
+    for (const CaptionRow &row : captionRows()) {
+        const QString text = captionText(row, language);
+        const QString name = QString::fromLatin1(row.control);
+        if (name == objectName()) {
+            setWindowTitle(text);
+        } else if (auto *label = findChild<QLabel *>(name)) {
+            label->setText(text);
+            if (label->property("sizeToText").toBool())
+                label->adjustSize();
+            if (label == m_lang)
+                emit boundLabelWritten(label);
+        } else {
+            control<QAbstractButton>(name)->setText(text);
+        }
+    }
+}
+
+void GearsWindow::pitchChanged(const QString &text)
+{
+    m_prompt->setVisible(text.isEmpty());
+    m_calcul->setVisible(!text.isEmpty());
+    m_upToDate->hide();
+    m_waiting->show();
+}
+
+void GearsWindow::calculateClicked()
+{
+    calculation::Calculation_inputs inputs;
+    for (std::size_t i = 0; i < m_gearSet.size(); ++i) {
+        const QString text = m_gearSet[i]->text();
+        const results::NumberConversion teeth = results::textToToothCount(text);
+        if (!teeth.ok())
+            return showInputError(static_cast<int>(i) + 1, text, *teeth.error);
+        inputs.gears[i] = teeth.value;
+    }
+    inputs.leadScrewIsMetric = m_mm->isChecked();
+    inputs.pitchIsMetric = m_metr->isChecked();
+    const results::NumberConversion pitch =
+        results::textToPitch(m_pitch->text(), inputs.pitchIsMetric);
+    if (!pitch.ok())
+        return showInputError(std::nullopt, m_pitch->text(), *pitch.error);
+    inputs.pitch = pitch.value;
+    m_grid.Show_results(calculation::Run_calculation(inputs));
+}
+
+void GearsWindow::showInputError(std::optional<int> gearPosition, const QString &text,
+                                 results::NumberError error)
+{
+    const InputErrorMessage message = inputErrorMessage(m_language, gearPosition, text, error);
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, message.title, message.text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("inputError"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void GearsWindow::exitClicked()
+{
+    QApplication::quit();
+}
+
+void GearsWindow::scrollChanged()
+{
+    m_grid.scrollChanged();
+}
+
+void GearsWindow::setScrollMaximum(int maximum)
+{
+    m_scroll->setMaximum(maximum);
+}
+
+void GearsWindow::setScrollPosition(int position)
+{
+    m_scroll->setValue(position);
+}
+
+int GearsWindow::scrollPosition() const
+{
+    return m_scroll->value();
+}
+
+bool GearsWindow::pitchIsMetric() const
+{
+    return m_metr->isChecked();
+}
+
+void GearsWindow::setRowTexts(int row, const results::RowTexts &texts)
+{
+    for (std::size_t b = 0; b < texts.size(); ++b)
+        m_rows[static_cast<std::size_t>(row)][b]->setText(texts[b]);
+}
+
+void GearsWindow::showResultsUpToDate()
+{
+    m_upToDate->show();
+    m_waiting->hide();
+}
+
+} // namespace window

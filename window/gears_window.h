@@ -1,0 +1,74 @@
+// The one window of the calculator: inputs, the calculation's start and the result grid.
+#pragma once
+
+#include "results/number_input.h"
+#include "results/result_grid.h"
+#include "window/captions.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace window {
+
+class GearsWindow : public QWidget, private results::GridView
+{
+    Q_OBJECT
+
+public:
+    explicit GearsWindow(QWidget *parent = nullptr);
+
+    void Set_french_captions();
+    void Set_english_captions();
+
+    Language language() const { return m_language; }
+    const calculation::Calculation_state &calculationState() const { return m_grid.state(); }
+
+signals:
+    // The window's own code wrote this label's text, for the record binding to store.
+    void boundLabelWritten(QLabel *label);
+
+private slots:
+    void pitchChanged(const QString &text);
+    void calculateClicked();
+    void exitClicked();
+    void scrollChanged();
+
+private:
+    template <typename T> T *control(const QString &name) const;
+    void findControls();
+    void connectControls();
+    void applyCaptions(Language language);
+    void showInputError(std::optional<int> gearPosition, const QString &text,
+                        results::NumberError error);
+
+    void setScrollMaximum(int maximum) override;
+    void setScrollPosition(int position) override;
+    int scrollPosition() const override;
+    bool pitchIsMetric() const override;
+    void setRowTexts(int row, const results::RowTexts &texts) override;
+    void showResultsUpToDate() override;
+
+    Language m_language = Language::French;
+    results::ResultGrid m_grid{*this};
+    std::array<QLineEdit *, calculation::kGearSlots> m_gearSet{};
+    std::array<std::array<QLineEdit *, results::kRowBoxes>, results::kGridRows> m_rows{};
+    QLineEdit *m_pitch = nullptr;
+    QRadioButton *m_mm = nullptr;
+    QRadioButton *m_metr = nullptr;
+    QLabel *m_prompt = nullptr;
+    QPushButton *m_calcul = nullptr;
+    QScrollBar *m_scroll = nullptr;
+    QWidget *m_upToDate = nullptr;
+    QWidget *m_waiting = nullptr;
+    QLabel *m_lang = nullptr;
+};
+
+} // namespace window

@@ -1,0 +1,23 @@
+// The words for a gear box or pitch text that cannot start a calculation.
+#pragma once
+
+#include "results/number_input.h"
+#include "window/captions.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace window {
+
+struct InputErrorMessage
+{
+    QString title;
+    QString text;
+};
+
+// gearPosition is 1 to 24 for a gear box, empty for the pitch.
+InputErrorMessage inputErrorMessage(Language language, std::optional<int> gearPosition,
+                                    const QString &boxText, results::NumberError error);
+
+} // namespace window

@@ -1,0 +1,26 @@
+// A straight line of the main window, as a widget spanning the line's bounding box.
+#pragma once
+
+#include <QLine>
+#include <QWidget>
+
+namespace window {
+
+class LineWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The end points are in the parent's pixels.
+    LineWidget(QLine line, QWidget *parent);
+
+    QLine line() const { return m_line; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QLine m_line;
+};
+
+} // namespace window
