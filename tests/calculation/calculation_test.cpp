@@ -1,0 +1,206 @@
+#include "calculation/result_table.h"
+
+#include "slot_by_slot.h"
+#include "train_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace calculation {
+namespace {
+
+using testing::checkShownTrains;
+using testing::gearsOf;
+
+struct Gears
+{
+    double A, B, C, D;
+    bool operator==(const Gears &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Gears &g)
+{
+    return out << "(" << g.A << ", " << g.B << ", " << g.C << ", " << g.D << ")";
+}
+
+std::vector<Gears> shown(const Calculation_state &state)
+{
+    std::vector<Gears> gears;
+    for (const Train &t : state.results.trains)
+        gears.push_back({t.A, t.B, t.C, t.D});
+    return gears;
+}
+
+const Gear_list kInitialList = gearsOf({20, 40, 30, 35, 80, 40, 42, 50, 54, 60, 63, 80, 20});
+const Gear_list kFullList = gearsOf({20, 20, 25, 30, 35, 40, 40, 45, 50, 52, 54,  55,
+                                     57, 60, 63, 65, 70, 72, 75, 80, 80, 90, 100, 127});
+
+Gear_list adversarialList()
+{
+    Gear_list gears{};
+    for (std::size_t i = 0; i < kGearSlots; ++i)
+        gears[i] = i % 2 == 0 ? 20 : 40;
+    return gears;
+}
+
+TEST(Calculation, InitialListCutsOneAndAHalfMillimetreExactly)
+{
+    const std::vector<Gears> expected{{40, 42, 63, 60}, {42, 40, 60, 63}, {42, 35, 50, 60},
+                                      {80, 0, 0, 80},   {40, 0, 0, 40},   {20, 0, 0, 20}};
+    for (const bool leadScrewIsMetric : {true, false}) {
+        const Calculation_state state = Run_calculation(
+            {kInitialList, leadScrewIsMetric, leadScrewIsMetric, leadScrewIsMetric ? 1.5 : 16});
+        EXPECT_EQ(shown(state), expected) << "metric lead screw: " << leadScrewIsMetric;
+        for (const Train &t : state.results.trains)
+            EXPECT_EQ(t.Ratio, 1);
+    }
+}
+
+TEST(Calculation, InitialListOnTheInchLeadScrewForOneMillimetre)
+{
+    const Calculation_state state = Run_calculation({kInitialList, false, true, 1});
+    const std::vector<Gears> expected{
+        {40, 80, 63, 50}, {42, 80, 60, 50}, {35, 50, 54, 60}, {30, 40, 42, 50}};
+    EXPECT_EQ(shown(state), expected);
+    for (const Train &t : state.results.trains)
+        EXPECT_EQ(t.Real_tpi, 25.396825396825395);
+}
+
+TEST(Calculation, NoTrainForAZeroOrNegativeTarget)
+{
+    EXPECT_TRUE(Run_calculation({kInitialList, true, false, 0}).results.trains.empty());
+    EXPECT_TRUE(Run_calculation({kInitialList, true, true, -1.5}).results.trains.empty());
+}
+
+TEST(Calculation, ShowsAtMostOneHundredAndOneTrains)
+{
+    const Calculation_state state = Run_calculation({kFullList, true, true, 1.5});
+    EXPECT_EQ(state.results.trains.size(), kResultSlots);
+    EXPECT_FALSE(state.results.slot(kResultSlots).isFilled());
+}
+
+struct PitchCase
+{
+    bool pitchIsMetric;
+    double pitch;
+};
+
+void PrintTo(const PitchCase &c, std::ostream *out)
+{
+    *out << c.pitch << (c.pitchIsMetric ? " mm" : " tpi");
+}
+
+std::string nameOf(const ::testing::TestParamInfo<PitchCase> &info)
+{
+    std::string name =
+        (info.param.pitchIsMetric ? "mm_" : "tpi_") + std::to_string(info.param.pitch);
+    name.erase(name.find_last_not_of('0') + 1);
+    for (char &c : name)
+        if (c == '.')
+            c = '_';
+    return name;
+}
+
+class FullListTest : public ::testing::TestWithParam<PitchCase>
+{
+};
+
+TEST_P(FullListTest, ShowsOnlyFitTrainsOnceAndInOrder)
+{
+    const Calculation_inputs inputs{kFullList, true, GetParam().pitchIsMetric, GetParam().pitch};
+    EXPECT_EQ(checkShownTrains(Run_calculation(inputs)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pitches, FullListTest,
+                         ::testing::Values(PitchCase{true, 0.2}, PitchCase{true, 0.5},
+                                           PitchCase{true, 0.8}, PitchCase{true, 1.25},
+                                           PitchCase{true, 2}, PitchCase{true, 3},
+                                           PitchCase{false, 8}, PitchCase{false, 11},
+                                           PitchCase{false, 13}, PitchCase{false, 19},
+                                           PitchCase{false, 27}, PitchCase{false, 40}),
+                         nameOf);
+
+class FullListMetricTest : public ::testing::TestWithParam<PitchCase>
+{
+};
+
+// Each of these pitches has an exact train; with the search cut at 101 trains, some never
+// reached the result and a worse one was shown first.
+TEST_P(FullListMetricTest, ShowsAnExactTrainFirst)
+{
+    const Calculation_state state =
+        Run_calculation({kFullList, true, GetParam().pitchIsMetric, GetParam().pitch});
+    ASSERT_FALSE(state.results.trains.empty());
+    EXPECT_EQ(state.results.trains.front().Ratio, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pitches, FullListMetricTest,
+    ::testing::Values(PitchCase{true, 0.25}, PitchCase{true, 0.3}, PitchCase{true, 0.35},
+                      PitchCase{true, 0.45}, PitchCase{true, 0.5}, PitchCase{true, 0.6},
+                      PitchCase{true, 0.7}, PitchCase{true, 0.75}, PitchCase{true, 1},
+                      PitchCase{true, 1.25}, PitchCase{true, 1.5}, PitchCase{true, 1.75},
+                      PitchCase{true, 2}, PitchCase{true, 2.5}, PitchCase{true, 3},
+                      PitchCase{true, 3.5}, PitchCase{true, 4}, PitchCase{false, 10},
+                      PitchCase{false, 12}, PitchCase{false, 20}),
+    nameOf);
+
+std::vector<Calculation_inputs> randomInputs(int lists, int minGears, int maxGears)
+{
+    std::vector<Calculation_inputs> inputs;
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<int> teeth(18, 127);
+    std::uniform_int_distribution<int> gearCount(minGears, maxGears);
+    for (int list = 0; list < lists; ++list) {
+        Gear_list gears{};
+        const int count = gearCount(random);
+        for (int i = 0; i < count; ++i)
+            gears[static_cast<std::size_t>(i)] = teeth(random);
+        inputs.push_back({gears, list % 2 == 0, true, 0.5 + 0.25 * (list % 8)});
+        inputs.push_back({gears, list % 2 == 1, false, 8.0 + 4 * (list % 6)});
+    }
+    return inputs;
+}
+
+TEST(Calculation, ShownTrainsHoldForAdversarialAndRandomLists)
+{
+    std::vector<Calculation_inputs> inputs = randomInputs(12, 12, 24);
+    inputs.push_back({adversarialList(), false, false, 16});
+    inputs.push_back({adversarialList(), true, true, 1.5});
+    for (const Calculation_inputs &input : inputs)
+        EXPECT_EQ(checkShownTrains(Run_calculation(input)), "") << "pitch " << input.pitch;
+}
+
+// Where the band holds fewer than 101 trains and the fixed passes leave nothing to remove,
+// the result is exactly the slot-by-slot one, all six columns.
+TEST(Calculation, MatchesTheSlotBySlotCalculationWhereItIsComplete)
+{
+    int compared = 0;
+    for (const Calculation_inputs &input : randomInputs(60, 5, 10)) {
+        const testing::SlotBySlotResult expected = testing::calculateSlotBySlot(input);
+        if (expected.searchCount >= kResultSlots || !expected.passesComplete)
+            continue;
+        ++compared;
+        const Calculation_state state = Run_calculation(input);
+        for (std::size_t s = 0; s < kResultSlots; ++s) {
+            const Train &want = expected.slots[s];
+            const Train &got = state.results.slot(s);
+            ASSERT_EQ(got.isFilled(), want.isFilled()) << "slot " << s;
+            if (!want.isFilled())
+                continue;
+            EXPECT_EQ(got.A, want.A);
+            EXPECT_EQ(got.B, want.B);
+            EXPECT_EQ(got.C, want.C);
+            EXPECT_EQ(got.D, want.D);
+            EXPECT_EQ(got.Ratio, want.Ratio);
+            EXPECT_EQ(got.Real_tpi, want.Real_tpi);
+        }
+    }
+    EXPECT_GT(compared, 30);
+}
+
+} // namespace
+} // namespace calculation

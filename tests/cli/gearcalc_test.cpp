@@ -1,0 +1,165 @@
+#include "cli/gearcalc_command.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace cli {
+namespace {
+
+struct Outcome
+{
+    int status;
+    QString out;
+    QString err;
+};
+
+Outcome gearcalc(const QStringList &arguments)
+{
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status =
+        runGearcalc(QStringList{QStringLiteral("gearcalc")} + arguments, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return {status, out, err};
+}
+
+class GearcalcTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_F(GearcalcTest, TableShowsTheTrainsAsTheWindowDoes)
+{
+    const Outcome run = gearcalc({QStringLiteral("--pitch"), QStringLiteral("1"),
+                                  QStringLiteral("--lead-screw"), QStringLiteral("16tpi")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(run.out, QStringLiteral("   #     A     B     C     D       +/- %  real pitch (mm)\n"
+                                      "   1    40    80    63    50    0.01250%  1.00013\n"
+                                      "   2    42    80    60    50    0.01250%  1.00013\n"
+                                      "   3    35    50    54    60    0.01250%  1.00013\n"
+                                      "   4    30    40    42    50    0.01250%  1.00013\n"));
+}
+
+TEST_F(GearcalcTest, TableFollowsTheUserLocale)
+{
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    const Outcome run = gearcalc({QStringLiteral("--pitch"), QStringLiteral("1,5"),
+                                  QStringLiteral("--unit"), QStringLiteral("mm")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("   1    40    42    63    60    0,00000%  1,5\n")))
+        << run.out.toStdString();
+}
+
+TEST_F(GearcalcTest, CsvGivesEveryValueInFull)
+{
+    const Outcome run =
+        gearcalc({QStringLiteral("--pitch=16"), QStringLiteral("--unit=tpi"),
+                  QStringLiteral("--gears=20,20,40,40,,0"), QStringLiteral("--lead-screw=16tpi"),
+                  QStringLiteral("--format=csv")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi\n"
+                                      "1,40,0,0,40,1,16\n"
+                                      "2,20,0,0,20,1,16\n"));
+}
+
+TEST_F(GearcalcTest, SaysSoWhenNoTrainIsFound)
+{
+    const Outcome table = gearcalc({QStringLiteral("--pitch"), QStringLiteral("0.05")});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_EQ(table.out,
+              QStringLiteral("No gear train found within +/-0.5 % of the wanted pitch.\n"));
+    const Outcome csv = gearcalc(
+        {QStringLiteral("--pitch"), QStringLiteral("0.05"), QStringLiteral("--format=csv")});
+    EXPECT_EQ(csv.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi\n"));
+}
+
+struct BadCase
+{
+    const char *name;
+    QStringList arguments;
+    const char *message;
+};
+
+void PrintTo(const BadCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class GearcalcBadArgumentsTest : public ::testing::TestWithParam<BadCase>
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_P(GearcalcBadArgumentsTest, ExitTwoWithOneLineNamingTheArgument)
+{
+    const Outcome run = gearcalc(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QStringLiteral("gearcalc: ") + QString::fromUtf8(GetParam().message) +
+                           QLatin1Char('\n'));
+}
+
+QStringList args(std::initializer_list<const char *> list)
+{
+    QStringList result;
+    for (const char *a : list)
+        result << QString::fromUtf8(a);
+    return result;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GearcalcBadArgumentsTest,
+    ::testing::Values(
+        BadCase{"no_pitch", {}, "--pitch is required"},
+        BadCase{"pitch_word", args({"--pitch", "fine"}), "--pitch: 'fine' is not a number"},
+        BadCase{"pitch_zero_mm", args({"--pitch", "0"}),
+                "--pitch: '0' is not a pitch (a metric pitch of 0 has no thread)"},
+        BadCase{"pitch_nan", args({"--pitch", "nan"}), "--pitch: 'nan' is not a finite number"},
+        BadCase{"unit", args({"--pitch", "1", "--unit", "cm"}),
+                "--unit: 'cm' is not one of mm, tpi"},
+        BadCase{"lead_screw", args({"--pitch", "1", "--lead-screw", "2mm"}),
+                "--lead-screw: '2mm' is not one of 1.5mm, 16tpi"},
+        BadCase{"format", args({"--pitch", "1", "--format", "json"}),
+                "--format: 'json' is not one of csv, table"},
+        BadCase{"gear_word", args({"--pitch", "1", "--gears", "20,forty"}),
+                "--gears: position 2: 'forty' is not a number"},
+        BadCase{"gear_negative", args({"--pitch", "1", "--gears", "20,-40"}),
+                "--gears: position 2: '-40' is not a gear (a tooth count is 0 or positive)"},
+        BadCase{"gear_comma_decimal", args({"--pitch", "1", "--gears", "20;5"}),
+                "--gears: position 1: '20;5' is not a number"},
+        BadCase{"too_many_gears",
+                args({"--pitch", "1", "--gears",
+                      "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25"}),
+                "--gears: 25 tooth counts given, at most 24"},
+        BadCase{"unknown_option", args({"--pich", "1"}), "Unknown option 'pich'."},
+        BadCase{"missing_value", args({"--pitch"}), "Missing value after '--pitch'."},
+        BadCase{"positional", args({"--pitch", "1", "extra"}), "unexpected argument 'extra'"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GearcalcTest, HelpAndVersionGoToStandardOutput)
+{
+    const Outcome help = gearcalc({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--lead-screw <1.5mm|16tpi>")));
+    const Outcome version = gearcalc({QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("gearcalc ")));
+}
+
+} // namespace
+} // namespace cli
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
