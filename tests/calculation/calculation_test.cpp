@@ -13,28 +13,11 @@ namespace calculation {
 namespace {
 
 using testing::checkShownTrains;
+using testing::Gears;
+using testing::gearsIn;
 using testing::gearsOf;
+using testing::kInitialList;
 
-struct Gears
-{
-    double A, B, C, D;
-    bool operator==(const Gears &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &out, const Gears &g)
-{
-    return out << "(" << g.A << ", " << g.B << ", " << g.C << ", " << g.D << ")";
-}
-
-std::vector<Gears> shown(const Calculation_state &state)
-{
-    std::vector<Gears> gears;
-    for (const Train &t : state.results.trains)
-        gears.push_back({t.A, t.B, t.C, t.D});
-    return gears;
-}
-
-const Gear_list kInitialList = gearsOf({20, 40, 30, 35, 80, 40, 42, 50, 54, 60, 63, 80, 20});
 const Gear_list kFullList = gearsOf({20, 20, 25, 30, 35, 40, 40, 45, 50, 52, 54,  55,
                                      57, 60, 63, 65, 70, 72, 75, 80, 80, 90, 100, 127});
 
@@ -53,7 +36,7 @@ TEST(Calculation, InitialListCutsOneAndAHalfMillimetreExactly)
     for (const bool leadScrewIsMetric : {true, false}) {
         const Calculation_state state = Run_calculation(
             {kInitialList, leadScrewIsMetric, leadScrewIsMetric, leadScrewIsMetric ? 1.5 : 16});
-        EXPECT_EQ(shown(state), expected) << "metric lead screw: " << leadScrewIsMetric;
+        EXPECT_EQ(gearsIn(state.results), expected) << "metric lead screw: " << leadScrewIsMetric;
         for (const Train &t : state.results.trains)
             EXPECT_EQ(t.Ratio, 1);
     }
@@ -64,7 +47,7 @@ TEST(Calculation, InitialListOnTheInchLeadScrewForOneMillimetre)
     const Calculation_state state = Run_calculation({kInitialList, false, true, 1});
     const std::vector<Gears> expected{
         {40, 80, 63, 50}, {42, 80, 60, 50}, {35, 50, 54, 60}, {30, 40, 42, 50}};
-    EXPECT_EQ(shown(state), expected);
+    EXPECT_EQ(gearsIn(state.results), expected);
     for (const Train &t : state.results.trains)
         EXPECT_EQ(t.Real_tpi, 25.396825396825395);
 }

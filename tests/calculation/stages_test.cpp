@@ -10,18 +10,10 @@
 namespace calculation {
 namespace {
 
+using testing::Gears;
+using testing::gearsIn;
 using testing::gearsOf;
-
-struct Gears
-{
-    double A, B, C, D;
-    bool operator==(const Gears &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &out, const Gears &g)
-{
-    return out << "(" << g.A << ", " << g.B << ", " << g.C << ", " << g.D << ")";
-}
+using testing::kInitialList;
 
 Train train(Gears g, double ratio = 1)
 {
@@ -36,14 +28,6 @@ Result_table tableOf(std::initializer_list<Gears> trains)
     return table;
 }
 
-std::vector<Gears> gearsIn(const Result_table &table)
-{
-    std::vector<Gears> gears;
-    for (const Train &t : table.trains)
-        gears.push_back({t.A, t.B, t.C, t.D});
-    return gears;
-}
-
 Calculation_state searched(const Gear_list &gears, bool leadScrewIsMetric, bool pitchIsMetric,
                            double pitch)
 {
@@ -53,8 +37,6 @@ Calculation_state searched(const Gear_list &gears, bool leadScrewIsMetric, bool 
     Search_trains(state);
     return state;
 }
-
-const Gear_list kInitialList = gearsOf({20, 40, 30, 35, 80, 40, 42, 50, 54, 60, 63, 80, 20});
 
 // --- targets and bands --------------------------------------------------------------
 

@@ -44,6 +44,19 @@ Gear_list gearsOf(std::initializer_list<double> teeth)
     return gears;
 }
 
+std::ostream &operator<<(std::ostream &out, const Gears &g)
+{
+    return out << "(" << g.A << ", " << g.B << ", " << g.C << ", " << g.D << ")";
+}
+
+std::vector<Gears> gearsIn(const Result_table &table)
+{
+    std::vector<Gears> gears;
+    for (const Train &t : table.trains)
+        gears.push_back({t.A, t.B, t.C, t.D});
+    return gears;
+}
+
 std::string checkShownTrains(const Calculation_state &state)
 {
     const Result_table &table = state.results;
