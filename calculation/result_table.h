@@ -54,7 +54,7 @@ struct Calculation_state
     double Target_tpi = 0;
     double Tpi_low = 0;
     double Tpi_high = 0;
-    std::size_t Result_count = 0;
+    std::size_t Result_count = 0; // trains the search counted, before any clean-up
 };
 
 // Runs every stage in order; the returned state holds at most kResultSlots trains.
