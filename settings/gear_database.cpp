@@ -1,0 +1,272 @@
+#include "settings/gear_database.h"
+
+#include "settings/gears_table.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+#include <atomic>
+
+namespace settings {
+namespace {
+
+// Long enough to ride out another copy's write, short enough not to look hung.
+const QString kBusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000");
+
+// SQLite's primary result codes, as the Qt driver reports them.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteNotADatabase = 26;
+
+QString quoted(const QString &name)
+{
+    return u'"' + name + u'"';
+}
+
+QString selectRecordStatement()
+{
+    QStringList fields;
+    for (const QString &name : gearsFieldNames())
+        fields << quoted(name);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+        .arg(fields.join(u", "), quoted(gearsTableName()));
+}
+
+QString createTableStatement()
+{
+    QStringList fields;
+    for (const QString &name : gearsFieldNames())
+        fields << quoted(name) + QStringLiteral(" TEXT");
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(gearsTableName()), fields.join(u", "));
+}
+
+QString insertInitialStatement()
+{
+    QStringList marks;
+    for (int i = 0; i < kFieldCount; ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 VALUES (%2)")
+        .arg(quoted(gearsTableName()), marks.join(u", "));
+}
+
+DatabaseFault::Kind kindOf(const QSqlError &error, DatabaseFault::Kind otherwise)
+{
+    switch (error.nativeErrorCode().toInt()) {
+    case kSqliteBusy:
+    case kSqliteLocked:
+        return DatabaseFault::Kind::Busy;
+    case kSqliteReadOnly:
+        return DatabaseFault::Kind::ReadOnly;
+    case kSqliteNotADatabase:
+        return DatabaseFault::Kind::NotADatabase;
+    default:
+        return otherwise;
+    }
+}
+
+QString wordsOf(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+// Running as root, the engine would write a file its owner marked read-only; leave it alone.
+bool isMarkedReadOnly(const QString &path)
+{
+    const QFileInfo info(path);
+    const auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !info.isWritable() || !(info.permissions() & anyWrite);
+}
+
+} // namespace
+
+GearDatabase::GearDatabase()
+{
+    static std::atomic<int> serial{0};
+    m_connectionName = QStringLiteral("gearset-%1").arg(serial++);
+}
+
+GearDatabase::~GearDatabase()
+{
+    disconnect();
+}
+
+QString GearDatabase::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/gearset.sqlite");
+}
+
+std::optional<DatabaseFault> GearDatabase::open(const QString &path)
+{
+    m_path = path;
+    if (!QFileInfo::exists(path)) {
+        if (auto failed = createFile(path))
+            return failed;
+    }
+    // Check with a read-only connection first, so that a file we cannot use is never written.
+    if (auto failed = openReadOnly(path))
+        return failed;
+    if (isMarkedReadOnly(path))
+        return fault(DatabaseFault::Kind::ReadOnly);
+    if (auto failed = connect(path, false))
+        return failed;
+    if (auto failed = probeWrite())
+        return failed;
+    m_writable = true;
+    return std::nullopt;
+}
+
+std::optional<DatabaseFault> GearDatabase::openReadOnly(const QString &path)
+{
+    m_path = path;
+    m_writable = false;
+    m_recordIds.clear();
+    if (!QFileInfo::exists(path))
+        return fault(DatabaseFault::Kind::NoFile);
+    if (auto failed = connect(path, true))
+        return failed;
+    return checkTable();
+}
+
+RecordTexts GearDatabase::readRecord(qint64 id) const
+{
+    QSqlQuery query(m_db);
+    query.prepare(selectRecordStatement());
+    query.addBindValue(id);
+    if (!query.exec())
+        return {{},
+                fault(kindOf(query.lastError(), DatabaseFault::Kind::Unreadable),
+                      wordsOf(query.lastError()))};
+    if (!query.next())
+        return {{}, fault(DatabaseFault::Kind::NoRecord)};
+    QStringList texts;
+    for (int i = 0; i < kFieldCount; ++i)
+        texts << query.value(i).toString();
+    return {texts, std::nullopt};
+}
+
+std::optional<DatabaseFault> GearDatabase::writeField(qint64 id, int field, const QString &text)
+{
+    if (!m_writable)
+        return fault(DatabaseFault::Kind::ReadOnly);
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                      .arg(quoted(gearsTableName()), quoted(gearsFieldNames().at(field))));
+    query.addBindValue(text);
+    query.addBindValue(id);
+    if (!query.exec())
+        return fault(kindOf(query.lastError(), DatabaseFault::Kind::SaveFailed),
+                     wordsOf(query.lastError()));
+    if (query.numRowsAffected() != 1)
+        return fault(DatabaseFault::Kind::NoRecord);
+    return std::nullopt;
+}
+
+std::optional<DatabaseFault> GearDatabase::connect(const QString &path, bool readOnly)
+{
+    disconnect();
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(path);
+    m_db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + kBusyTimeout
+                                    : kBusyTimeout);
+    if (!m_db.open())
+        return fault(kindOf(m_db.lastError(), DatabaseFault::Kind::Unreadable),
+                     wordsOf(m_db.lastError()));
+    return std::nullopt;
+}
+
+void GearDatabase::disconnect()
+{
+    if (!m_db.isValid())
+        return;
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+// Builds the file under a name of its own and moves it into place whole, so that a failure or
+// a second copy starting at the same moment never leaves a half-made file at the real path.
+std::optional<DatabaseFault> GearDatabase::createFile(const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fault(DatabaseFault::Kind::CannotCreate, folder);
+    const QString draft = path + QStringLiteral(".new-%1").arg(QCoreApplication::applicationPid());
+    QFile::remove(draft);
+    auto failed = fillNewFile(draft);
+    disconnect();
+    if (!failed && !QFile::rename(draft, path) && !QFileInfo::exists(path))
+        failed = fault(DatabaseFault::Kind::CannotCreate, path);
+    QFile::remove(draft);
+    return failed;
+}
+
+std::optional<DatabaseFault> GearDatabase::fillNewFile(const QString &path)
+{
+    if (auto failed = connect(path, false))
+        return fault(DatabaseFault::Kind::CannotCreate, failed->detail);
+    QSqlQuery query(m_db);
+    if (!query.exec(createTableStatement()))
+        return fault(DatabaseFault::Kind::CannotCreate, wordsOf(query.lastError()));
+    query.prepare(insertInitialStatement());
+    for (const QString &text : initialRecord())
+        query.addBindValue(text);
+    if (!query.exec())
+        return fault(DatabaseFault::Kind::CannotCreate, wordsOf(query.lastError()));
+    return std::nullopt;
+}
+
+std::optional<DatabaseFault> GearDatabase::checkTable()
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(gearsTableName()))))
+        return fault(kindOf(query.lastError(), DatabaseFault::Kind::Unreadable),
+                     wordsOf(query.lastError()));
+    QStringList present;
+    while (query.next())
+        present << query.value(1).toString();
+    if (present.isEmpty())
+        return fault(DatabaseFault::Kind::TableMissing, gearsTableName());
+    QStringList missing;
+    for (const QString &name : gearsFieldNames()) {
+        if (!present.contains(name, Qt::CaseInsensitive))
+            missing << name;
+    }
+    if (!missing.isEmpty())
+        return fault(DatabaseFault::Kind::FieldMissing, missing.join(u", "));
+
+    if (!query.exec(
+            QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoted(gearsTableName()))))
+        return fault(kindOf(query.lastError(), DatabaseFault::Kind::Unreadable),
+                     wordsOf(query.lastError()));
+    while (query.next())
+        m_recordIds << query.value(0).toLongLong();
+    if (m_recordIds.isEmpty())
+        return fault(DatabaseFault::Kind::NoRecord);
+    return std::nullopt;
+}
+
+// Takes the write lock for a moment: refused when the file is read-only, or when another
+// program holds it for longer than the busy timeout.
+std::optional<DatabaseFault> GearDatabase::probeWrite()
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fault(kindOf(query.lastError(), DatabaseFault::Kind::ReadOnly),
+                     wordsOf(query.lastError()));
+    query.exec(QStringLiteral("ROLLBACK"));
+    return std::nullopt;
+}
+
+DatabaseFault GearDatabase::fault(DatabaseFault::Kind kind, const QString &detail) const
+{
+    return {kind, m_path, detail};
+}
+
+} // namespace settings

@@ -1,0 +1,61 @@
+// The gear-set file: where it lives, opening and checking it, reading and writing its records.
+#pragma once
+
+#include "settings/database_fault.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace settings {
+
+struct RecordTexts
+{
+    QStringList texts; // in the order of gearsFieldNames()
+    std::optional<DatabaseFault> fault;
+};
+
+class GearDatabase
+{
+public:
+    GearDatabase();
+    ~GearDatabase();
+    GearDatabase(const GearDatabase &) = delete;
+    GearDatabase &operator=(const GearDatabase &) = delete;
+
+    // The file in the user's application data folder, shared by the window and the command line.
+    static QString defaultPath();
+
+    // Opens for reading and writing, first creating a missing file (and its folder) with the
+    // initial record. After ReadOnly or Busy the records may still be readable.
+    std::optional<DatabaseFault> open(const QString &path);
+    // Opens an existing file without ever writing to it.
+    std::optional<DatabaseFault> openReadOnly(const QString &path);
+
+    bool isWritable() const { return m_writable; }
+    // The records' rowids in the table's own order.
+    const QList<qint64> &recordIds() const { return m_recordIds; }
+
+    RecordTexts readRecord(qint64 id) const;
+    std::optional<DatabaseFault> writeField(qint64 id, int field, const QString &text);
+
+private:
+    std::optional<DatabaseFault> connect(const QString &path, bool readOnly);
+    void disconnect();
+    std::optional<DatabaseFault> createFile(const QString &path);
+    std::optional<DatabaseFault> fillNewFile(const QString &path);
+    std::optional<DatabaseFault> checkTable();
+    std::optional<DatabaseFault> probeWrite();
+    DatabaseFault fault(DatabaseFault::Kind kind, const QString &detail = {}) const;
+
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    QString m_path;
+    QList<qint64> m_recordIds;
+    bool m_writable = false;
+};
+
+} // namespace settings

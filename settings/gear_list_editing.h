@@ -1,0 +1,17 @@
+// Mod_gear unlocks and Mod_fin locks the 24 gear boxes for editing.
+#pragma once
+
+#include "settings/gears_table.h"
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+namespace settings {
+
+// Nothing is checked or saved here: the binding takes the typed texts like any other change.
+void connectGearListEditing(QPushButton *Mod_gear, QPushButton *Mod_fin,
+                            const std::array<QLineEdit *, kGearFieldCount> &gearBoxes);
+
+} // namespace settings

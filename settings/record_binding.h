@@ -1,0 +1,66 @@
+// Binds the gear boxes and the three choice labels to one record of the gear-set file at a time.
+#pragma once
+
+#include "settings/database_fault.h"
+#include "settings/gear_database.h"
+#include "settings/gears_table.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+namespace settings {
+
+// Every change of a bound control is written to the file at once, so nothing is left to save
+// when the program ends, however it ends.
+class RecordBinding : public QObject
+{
+    Q_OBJECT
+
+public:
+    // gearBoxes[i] shows field Gi.
+    RecordBinding(const std::array<QLineEdit *, kGearFieldCount> &gearBoxes, QLabel *FILET_CHOIX,
+                  QLabel *LSP_CHOIX, QLabel *lang, QObject *parent = nullptr);
+
+    // Opens the file and shows its first record. When no record can be read the controls show
+    // the initial record instead; after any fault, changes are not saved.
+    std::optional<DatabaseFault> open(const QString &path);
+
+    bool savesChanges() const { return m_saving; }
+    int recordCount() const;
+    // -1 while no record of the file is shown.
+    int currentRecord() const { return m_current; }
+
+public slots:
+    void moveFirst();
+    void movePrevious();
+    void moveNext();
+    void moveLast();
+    // Code that writes a bound label calls this, so that the text reaches the record.
+    void boundLabelWritten(QLabel *label);
+
+signals:
+    // A read or write after opening failed; after a failed write, changes are no longer saved.
+    void fileFault(const settings::DatabaseFault &fault);
+
+private:
+    std::optional<DatabaseFault> moveTo(int index);
+    void moveRequested(int index);
+    void show(const QStringList &texts);
+    void gearTextChanged(int field, const QString &text);
+    void save(int field, const QString &text);
+
+    std::array<QLineEdit *, kGearFieldCount> m_gearBoxes;
+    std::array<QLabel *, kChoiceFieldCount> m_labels;
+    GearDatabase m_database;
+    int m_current = -1;
+    bool m_saving = false;
+    bool m_showing = false;
+};
+
+} // namespace settings

@@ -1,0 +1,19 @@
+#include "settings/stored_gear_list.h"
+
+#include "settings/gear_database.h"
+#include "settings/gears_table.h"
+
+namespace settings {
+
+StoredGearList readStoredGearList(const QString &path)
+{
+    GearDatabase database;
+    if (auto fault = database.openReadOnly(path))
+        return {{}, fault};
+    RecordTexts first = database.readRecord(database.recordIds().first());
+    if (first.fault)
+        return {{}, first.fault};
+    return {first.texts.first(kGearFieldCount), std::nullopt};
+}
+
+} // namespace settings

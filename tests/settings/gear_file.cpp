@@ -1,0 +1,148 @@
+#include "tests/settings/gear_file.h"
+
+#include "settings/gears_table.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace gearfile {
+namespace {
+
+// Runs body on a connection of its own, closed and removed afterwards.
+template <typename Body> void withConnection(const QString &path, Body body)
+{
+    static int serial = 0;
+    const QString name = QStringLiteral("test-file-%1").arg(serial++);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            qFatal("cannot open %s", qPrintable(path));
+        body(db);
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void run(QSqlQuery &query, const QString &statement)
+{
+    if (!query.exec(statement))
+        qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+}
+
+} // namespace
+
+QByteArray describe(const settings::DatabaseFault &fault)
+{
+    return QStringLiteral("fault %1 on %2: %3")
+        .arg(int(fault.kind))
+        .arg(fault.path, fault.detail)
+        .toUtf8();
+}
+
+QStringList record(const QStringList &gears, const QString &FMI, const QString &LST,
+                   const QString &Langue)
+{
+    QStringList texts = gears;
+    while (texts.size() < settings::kGearFieldCount)
+        texts << QStringLiteral("0");
+    return texts << FMI << LST << Langue;
+}
+
+void write(const QString &path, const QList<QStringList> &records)
+{
+    QStringList fields;
+    for (const QString &name : settings::gearsFieldNames())
+        fields << name + QStringLiteral(" TEXT");
+    writeWithSql(path, {QStringLiteral("CREATE TABLE Gears (%1)").arg(fields.join(u','))});
+    withConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        for (const QStringList &texts : records) {
+            query.prepare(QStringLiteral("INSERT INTO Gears VALUES (%1)")
+                              .arg(QStringList(texts.size(), QStringLiteral("?")).join(u',')));
+            for (const QString &text : texts)
+                query.addBindValue(text);
+            if (!query.exec())
+                qFatal("insert: %s", qPrintable(query.lastError().text()));
+        }
+    });
+}
+
+void writeWithSql(const QString &path, const QStringList &statements)
+{
+    QFile::remove(path);
+    withConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        for (const QString &statement : statements)
+            run(query, statement);
+    });
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QList<QStringList> records(const QString &path)
+{
+    QList<QStringList> result;
+    withConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        run(query, QStringLiteral("SELECT %1 FROM Gears ORDER BY rowid")
+                       .arg(settings::gearsFieldNames().join(u',')));
+        while (query.next()) {
+            QStringList texts;
+            for (int i = 0; i < settings::kFieldCount; ++i)
+                texts << query.value(i).toString();
+            result << texts;
+        }
+    });
+    return result;
+}
+
+QByteArray bytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QString integrityCheck(const QString &path)
+{
+    QString verdict;
+    withConnection(path, [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        run(query, QStringLiteral("PRAGMA integrity_check"));
+        query.next();
+        verdict = query.value(0).toString();
+    });
+    return verdict;
+}
+
+LockHolder::LockHolder(const QString &path, const QString &begin)
+{
+    static int serial = 0;
+    m_name = QStringLiteral("test-lock-%1").arg(serial++);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(path);
+    if (!db.open())
+        qFatal("cannot open %s", qPrintable(path));
+    QSqlQuery query(db);
+    run(query, begin);
+}
+
+LockHolder::~LockHolder()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name);
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+} // namespace gearfile

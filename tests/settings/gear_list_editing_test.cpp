@@ -1,0 +1,39 @@
+#include "settings/gear_list_editing.h"
+
+#include "tests/settings/bound_controls.h"
+
+#include <QTest>
+
+class GearListEditingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void modGearUnlocksAndModFinLocksAllBoxes();
+};
+
+void GearListEditingTest::modGearUnlocksAndModFinLocksAllBoxes()
+{
+    BoundControls controls;
+    settings::connectGearListEditing(controls.Mod_gear, controls.Mod_fin, controls.gearBoxes);
+    const QStringList texts = controls.shownTexts();
+    const auto lockedBoxes = [&] {
+        int locked = 0;
+        for (const QLineEdit *box : controls.gearBoxes)
+            locked += box->isReadOnly();
+        return locked;
+    };
+
+    for (int click = 0; click < 2; ++click) {
+        controls.Mod_gear->click();
+        QCOMPARE(lockedBoxes(), 0);
+    }
+    for (int click = 0; click < 2; ++click) {
+        controls.Mod_fin->click();
+        QCOMPARE(lockedBoxes(), settings::kGearFieldCount);
+    }
+    QCOMPARE(controls.shownTexts(), texts);
+}
+
+QTEST_MAIN(GearListEditingTest)
+#include "gear_list_editing_test.moc"

@@ -1,0 +1,281 @@
+#include "settings/record_binding.h"
+
+#include "settings/gear_list_editing.h"
+#include "tests/settings/bound_controls.h"
+#include "tests/settings/gear_file.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using settings::DatabaseFault;
+using Kind = DatabaseFault::Kind;
+
+namespace {
+
+const QStringList kFirst = gearfile::record({"20", "25", "30"}, "1", "1", "1");
+const QStringList kSecond = gearfile::record({"127", "20,5", "", "forty"}, "2", "2", "2");
+const QStringList kThird = gearfile::record({"33"}, "3", "", "x");
+
+void clickData1(BoundControls &controls, const char *button)
+{
+    auto *found = controls.Data1->findChild<QToolButton *>(QString::fromLatin1(button));
+    QVERIFY(found);
+    QTest::mouseClick(found, Qt::LeftButton);
+}
+
+void typeInto(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+class RecordBindingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void data1IsTheNavigationControl();
+    void browsingShowsEachRecordAndChangesNothingElse();
+    void typedGearReachesItsOwnRecordAtOnce();
+    void writtenLabelReachesRecord();
+    void changesAreThereAtNextStart();
+    void loadStepNeverOverwritesStoredLanguage();
+    void unusableFileShowsInitialRecordAndStaysUnchanged();
+    void readOnlyFileShowsStoredRecordAndStaysUnchanged();
+    void failedWriteIsReportedOnceAndSavingStops();
+    void twoCopiesBothSaveToOneFile();
+    void killedRightAfterChangeLeavesSoundFileWithChange();
+
+private:
+    QString filePath() const { return m_dir->filePath(QStringLiteral("gearset.sqlite")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void RecordBindingTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void RecordBindingTest::data1IsTheNavigationControl()
+{
+    settings::RecordNavigator Data1;
+    QCOMPARE(Data1.objectName(), QStringLiteral("Data1"));
+    QCOMPARE(Data1.size(), QSize(81, 23));
+    const auto captions = Data1.findChildren<QLabel *>();
+    QCOMPARE(captions.size(), 1);
+    QCOMPARE(captions.first()->text(), QStringLiteral("Set of gear"));
+
+    QSignalSpy first(&Data1, &settings::RecordNavigator::firstRequested);
+    QSignalSpy last(&Data1, &settings::RecordNavigator::lastRequested);
+    QTest::mouseClick(Data1.findChild<QToolButton *>(QStringLiteral("first")), Qt::LeftButton);
+    QTest::mouseClick(Data1.findChild<QToolButton *>(QStringLiteral("last")), Qt::LeftButton);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(last.size(), 1);
+}
+
+void RecordBindingTest::browsingShowsEachRecordAndChangesNothingElse()
+{
+    gearfile::write(filePath(), {kFirst, kSecond, kThird});
+    const QByteArray stored = gearfile::bytes(filePath());
+    BoundControls controls;
+    VERIFY_NO_FAULT(controls.startUp(filePath()));
+    QCOMPARE(controls.binding.recordCount(), 3);
+    QCOMPARE(controls.shownTexts(), kFirst);
+    const QString buttons = controls.selectedButtons();
+    QCOMPARE(buttons, QStringLiteral("Metr mm Option5"));
+
+    const struct
+    {
+        const char *button;
+        QStringList shown;
+    } moves[] = {
+        {"next", kSecond}, {"next", kThird},     {"next", kThird}, {"previous", kSecond},
+        {"first", kFirst}, {"previous", kFirst}, {"last", kThird}, {"last", kThird},
+    };
+    for (const auto &move : moves) {
+        clickData1(controls, move.button);
+        QCOMPARE(controls.shownTexts(), move.shown);
+        QCOMPARE(controls.selectedButtons(), buttons);
+        QCOMPARE(controls.captions, QStringLiteral("French"));
+    }
+    QCOMPARE(gearfile::bytes(filePath()), stored);
+}
+
+void RecordBindingTest::typedGearReachesItsOwnRecordAtOnce()
+{
+    // Two equal records: a change must reach the record on view and no other.
+    gearfile::write(filePath(), {kFirst, kFirst});
+    BoundControls controls;
+    settings::connectGearListEditing(controls.Mod_gear, controls.Mod_fin, controls.gearBoxes);
+    VERIFY_NO_FAULT(controls.startUp(filePath()));
+    controls.Mod_gear->click();
+
+    clickData1(controls, "next");
+    typeInto(controls.gearBoxes[5], QStringLiteral("127"));
+    QStringList expected = kFirst;
+    expected[5] = QStringLiteral("127");
+    QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{kFirst, expected}));
+
+    clickData1(controls, "first");
+    QCOMPARE(controls.gearBoxes[5]->text(), kFirst.at(5));
+    clickData1(controls, "next");
+    QCOMPARE(controls.gearBoxes[5]->text(), QStringLiteral("127"));
+}
+
+void RecordBindingTest::writtenLabelReachesRecord()
+{
+    gearfile::write(filePath(), {kFirst, kSecond});
+    BoundControls controls;
+    VERIFY_NO_FAULT(controls.startUp(filePath()));
+    clickData1(controls, "next");
+    controls.choices.FILET_CHOIX->setText(QStringLiteral("1"));
+    controls.binding.boundLabelWritten(controls.choices.FILET_CHOIX);
+    controls.choices.lang->setText(QStringLiteral("1"));
+    controls.binding.boundLabelWritten(controls.choices.lang);
+
+    QStringList expected = kSecond;
+    expected[settings::kGearFieldCount] = QStringLiteral("1");
+    expected[settings::kGearFieldCount + 2] = QStringLiteral("1");
+    QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{kFirst, expected}));
+}
+
+void RecordBindingTest::changesAreThereAtNextStart()
+{
+    QStringList expected = settings::initialRecord();
+    {
+        BoundControls controls;
+        VERIFY_NO_FAULT(controls.startUp(filePath()));
+        controls.gearBoxes[13]->setText(QStringLiteral("127"));
+        controls.choices.LSP_CHOIX->setText(QStringLiteral("2"));
+        controls.binding.boundLabelWritten(controls.choices.LSP_CHOIX);
+        expected[13] = QStringLiteral("127");
+        expected[settings::kGearFieldCount + 1] = QStringLiteral("2");
+    }
+    BoundControls controls;
+    VERIFY_NO_FAULT(controls.startUp(filePath()));
+    QCOMPARE(controls.shownTexts(), expected);
+}
+
+void RecordBindingTest::loadStepNeverOverwritesStoredLanguage()
+{
+    gearfile::write(filePath(), {kSecond});
+    BoundControls controls;
+    VERIFY_NO_FAULT(controls.startUp(filePath()));
+    QCOMPARE(controls.choices.lang->text(), QStringLiteral("2"));
+    QCOMPARE(controls.captions, QStringLiteral("English"));
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kSecond});
+}
+
+void RecordBindingTest::unusableFileShowsInitialRecordAndStaysUnchanged()
+{
+    const QByteArray garbage = QByteArray("gear list\n20 40 30 35 80\n").repeated(20);
+    gearfile::writeBytes(filePath(), garbage);
+    BoundControls controls;
+    controls.gearBoxes[0]->setText(QStringLiteral("left over"));
+    const auto fault = controls.startUp(filePath());
+    QVERIFY(fault);
+    QCOMPARE(fault->kind, Kind::NotADatabase);
+    QVERIFY(!controls.binding.savesChanges());
+    QCOMPARE(controls.shownTexts(), settings::initialRecord());
+
+    controls.gearBoxes[0]->setText(QStringLiteral("99"));
+    controls.choices.Impe->click();
+    clickData1(controls, "next");
+    QCOMPARE(controls.gearBoxes[0]->text(), QStringLiteral("99"));
+    QCOMPARE(gearfile::bytes(filePath()), garbage);
+}
+
+void RecordBindingTest::readOnlyFileShowsStoredRecordAndStaysUnchanged()
+{
+    gearfile::write(filePath(), {kFirst, kSecond});
+    QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray stored = gearfile::bytes(filePath());
+    BoundControls controls;
+    const auto fault = controls.startUp(filePath());
+    QVERIFY(fault);
+    QCOMPARE(fault->kind, Kind::ReadOnly);
+    QCOMPARE(controls.shownTexts(), kFirst);
+
+    QSignalSpy faults(&controls.binding, &settings::RecordBinding::fileFault);
+    controls.gearBoxes[0]->setText(QStringLiteral("99"));
+    controls.choices.tpi->click();
+    clickData1(controls, "next");
+    QCOMPARE(controls.shownTexts(), kSecond);
+    QCOMPARE(faults.size(), 0);
+    QCOMPARE(gearfile::bytes(filePath()), stored);
+}
+
+void RecordBindingTest::failedWriteIsReportedOnceAndSavingStops()
+{
+    gearfile::write(filePath(), {kFirst});
+    BoundControls controls;
+    VERIFY_NO_FAULT(controls.startUp(filePath()));
+    QSignalSpy faults(&controls.binding, &settings::RecordBinding::fileFault);
+    {
+        gearfile::LockHolder otherCopy(filePath(), QStringLiteral("BEGIN EXCLUSIVE"));
+        controls.gearBoxes[0]->setText(QStringLiteral("99"));
+    }
+    QCOMPARE(faults.size(), 1);
+    QCOMPARE(faults.first().first().value<DatabaseFault>().kind, Kind::Busy);
+    QVERIFY(!controls.binding.savesChanges());
+
+    controls.gearBoxes[1]->setText(QStringLiteral("98"));
+    QCOMPARE(faults.size(), 1);
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kFirst});
+}
+
+void RecordBindingTest::twoCopiesBothSaveToOneFile()
+{
+    BoundControls one;
+    BoundControls two;
+    VERIFY_NO_FAULT(one.startUp(filePath()));
+    VERIFY_NO_FAULT(two.startUp(filePath()));
+    for (int i = 0; i < 20; ++i) {
+        one.gearBoxes[0]->setText(QString::number(100 + i));
+        two.gearBoxes[1]->setText(QString::number(200 + i));
+    }
+    QStringList expected = settings::initialRecord();
+    expected[0] = QStringLiteral("119");
+    expected[1] = QStringLiteral("219");
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{expected});
+    QCOMPARE(gearfile::integrityCheck(filePath()), QStringLiteral("ok"));
+}
+
+void RecordBindingTest::killedRightAfterChangeLeavesSoundFileWithChange()
+{
+    gearfile::write(filePath(), {kFirst});
+    QProcess child;
+    child.start(QStringLiteral(KILL_CHILD_PATH), {filePath()});
+    QVERIFY(child.waitForStarted());
+    int lastStored = 0;
+    while (lastStored < 50 && child.waitForReadyRead(10000)) {
+        while (child.canReadLine())
+            lastStored = child.readLine().trimmed().toInt();
+    }
+    QVERIFY2(lastStored >= 50, child.readAllStandardError().constData());
+    child.kill();
+    QVERIFY(child.waitForFinished());
+    while (child.canReadLine())
+        lastStored = child.readLine().trimmed().toInt();
+
+    QCOMPARE(gearfile::integrityCheck(filePath()), QStringLiteral("ok"));
+    // The child may have stored one more number after the last line it printed.
+    const int inFile = gearfile::records(filePath()).at(0).at(0).toInt();
+    QVERIFY2(inFile == lastStored || inFile == lastStored + 1,
+             qPrintable(QStringLiteral("file %1, printed %2").arg(inFile).arg(lastStored)));
+}
+
+QTEST_MAIN(RecordBindingTest)
+#include "record_binding_test.moc"
