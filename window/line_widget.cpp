@@ -7,7 +7,8 @@ namespace window {
 LineWidget::LineWidget(QLine line, QWidget *parent) : QWidget(parent), m_line(line)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(QRect(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1));
+    setGeometry(QRect(QPoint(qMin(line.x1(), line.x2()), qMin(line.y1(), line.y2())),
+                      QPoint(qMax(line.x1(), line.x2()), qMax(line.y1(), line.y2()))));
 }
 
 void LineWidget::paintEvent(QPaintEvent *)

@@ -1,0 +1,585 @@
+// Drives the main window as a user would and reads its controls by object name.
+#include "window/gears_window.h"
+#include "window/gears_icon.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A gear list that fills all 101 result slots for a metric pitch of 1 on the 1.5 mm screw.
+const QStringList kLargeGearList = {"20",  "25", "30", "35", "40", "45", "50", "55",
+                                    "60",  "65", "70", "75", "80", "85", "90", "95",
+                                    "100", "24", "28", "32", "36", "42", "48", "54"};
+
+const char *const kRowBoxes[] = {"Numero", "Gear_A", "Gear_B",    "Gear_C",
+                                 "Gear_D", "Marge",  "Real_pitch"};
+
+} // namespace
+
+class GearsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void controlsKeepTheirNamesAndKinds();
+    void controlsSitAtTheirFixedPlaces_data();
+    void controlsSitAtTheirFixedPlaces();
+    void maximisingMovesNoControl();
+    void captionsFitTheirBoxes_data();
+    void captionsFitTheirBoxes();
+    void gridBoxesHoldTheirWidestTexts_data();
+    void gridBoxesHoldTheirWidestTexts();
+    void iconIs32PixelsIn16Colours();
+
+    void pitchTextTogglesPromptAndIndicators();
+    void calculationWithTheInitialList();
+    void pagingOverAFullTable();
+    void unitSwitchShowsAtTheNextScroll();
+    void badInputIsRefused_data();
+    void badInputIsRefused();
+    void errorMessageFollowsTheCaptionLanguage();
+    void captionSetsAreExact_data();
+    void captionSetsAreExact();
+    void languageSwitchChangesNothingElse();
+    void numberFormatsFollowTheLocale_data();
+    void numberFormatsFollowTheLocale();
+
+private:
+    template <typename T = QWidget> T *get(const QString &name) const
+    {
+        T *found = m_window->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QString text(const QString &name) const { return get<QLineEdit>(name)->text(); }
+    QString cell(const char *column, int row) const
+    {
+        return text(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(row));
+    }
+    QStringList rowTexts(int row) const;
+    bool upToDate() const { return get("temoin_OK")->isVisible(); }
+    void setGearList(const QStringList &teeth);
+    void calculate(const QString &pitch, const char *unit, const char *leadScrew);
+
+    std::unique_ptr<window::GearsWindow> m_window;
+};
+
+void GearsWindowTest::initTestCase()
+{
+    qRegisterMetaType<QLabel *>();
+}
+
+void GearsWindowTest::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_window = std::make_unique<window::GearsWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void GearsWindowTest::cleanup()
+{
+    m_window.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+QStringList GearsWindowTest::rowTexts(int row) const
+{
+    QStringList texts;
+    for (const char *column : kRowBoxes)
+        texts << cell(column, row);
+    return texts;
+}
+
+// As the record binding would put a stored list into the boxes.
+void GearsWindowTest::setGearList(const QStringList &teeth)
+{
+    for (int i = 0; i < 24; ++i)
+        get<QLineEdit>(QStringLiteral("Gear_set_%1").arg(i))->setText(teeth.value(i, "0"));
+}
+
+void GearsWindowTest::calculate(const QString &pitch, const char *unit, const char *leadScrew)
+{
+    get<QRadioButton>(unit)->click();
+    get<QRadioButton>(leadScrew)->click();
+    auto *box = get<QLineEdit>("Pitch");
+    box->clear();
+    QTest::keyClicks(box, pitch);
+    QTest::mouseClick(get<QPushButton>("Calcul"), Qt::LeftButton);
+}
+
+void GearsWindowTest::controlsKeepTheirNamesAndKinds()
+{
+    for (int i = 0; i < 24; ++i) {
+        auto *box = get<QLineEdit>(QStringLiteral("Gear_set_%1").arg(i));
+        QVERIFY(box->isReadOnly());
+    }
+    for (const char *name : {"lang", "FILET_CHOIX", "LSP_CHOIX"}) {
+        QCOMPARE(get<QLabel>(name)->text(), "1");
+        QVERIFY(get<QLabel>(name)->isHidden());
+    }
+    for (const char *name : {"Metr", "Impe", "mm", "tpi", "Option5", "Option6"})
+        get<QRadioButton>(name);
+    for (const char *name : {"Mod_gear", "Mod_fin", "Calcul", "Sortir"})
+        get<QPushButton>(name);
+    for (const char *name : {"Line3_1", "Shape1_5", "Label1_13", "Label2_4", "Marge_8"})
+        get(name);
+    QVERIFY2(!m_window->findChild<QWidget *>("Data1"), "the record navigation is not ours");
+    QVERIFY(get<QRadioButton>("Impe")->isChecked());
+    QVERIFY(get<QRadioButton>("mm")->isChecked());
+    QVERIFY(get<QRadioButton>("Option5")->isChecked());
+    auto *bar = get<QScrollBar>("VScroll1");
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 100);
+    QCOMPARE(bar->singleStep(), 1);
+    QCOMPARE(bar->pageStep(), 8);
+    QVERIFY(!bar->hasTracking());
+    QCOMPARE(m_window->objectName(), "Gears");
+}
+
+void GearsWindowTest::controlsSitAtTheirFixedPlaces_data()
+{
+    // Twips divided by 15; controls in a frame are placed within it.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("first gear box") << "Gear_set_0" << QRect(20, 95, 26, 19);
+    QTest::newRow("last gear box") << "Gear_set_23" << QRect(710, 95, 26, 19);
+    QTest::newRow("option in a frame") << "Option6" << QRect(80, 10, 56, 13);
+    QTest::newRow("last result number") << "Numero_8" << QRect(150, 520, 26, 20);
+    QTest::newRow("last real pitch") << "Real_pitch_8" << QRect(370, 520, 71, 21);
+    QTest::newRow("scroll bar") << "VScroll1" << QRect(455, 320, 16, 221);
+    QTest::newRow("indicator behind it") << "temoin_OK" << QRect(445, 300, 36, 241);
+    QTest::newRow("credit in its frame") << "Label2_4" << QRect(10, 195, 231, 46);
+    QTest::newRow("prompt over the button") << "Pr" << QRect(370, 205, 158, 31);
+    QTest::newRow("bracket arrow") << "Line2_1" << QRect(255, 290, 6, 6);
+}
+
+void GearsWindowTest::controlsSitAtTheirFixedPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    QCOMPARE(get(name)->geometry(), pixels);
+}
+
+void GearsWindowTest::maximisingMovesNoControl()
+{
+    const QRect before = get("Label4")->geometry();
+    m_window->showMaximized();
+    QCOMPARE(get("Label4")->geometry(), before);
+    QCOMPARE(get("Gear_set_23")->geometry(), QRect(710, 95, 26, 19));
+}
+
+void GearsWindowTest::captionsFitTheirBoxes_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("French") << false;
+    QTest::newRow("English") << true;
+}
+
+void GearsWindowTest::captionsFitTheirBoxes()
+{
+    QFETCH(bool, english);
+    if (english)
+        m_window->Set_english_captions();
+    const auto labels = m_window->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (label->isHidden() && label->objectName() != "Pr")
+            continue;
+        // A border and its padding take two pixels each side, one above and below.
+        const bool framed = label->styleSheet().contains("border");
+        const QRect room = framed ? label->rect().adjusted(2, 1, -2, -1) : label->rect();
+        QRect needed = label->fontMetrics().boundingRect(
+            room, Qt::TextWordWrap | label->alignment(), label->text());
+        // Below the last line only descending letters have ink.
+        if (!label->text().contains(QRegularExpression("[gjpqyQJ,;()_]")))
+            needed.setBottom(needed.bottom() - label->fontMetrics().descent());
+        QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("%1 needs %2 x %3")
+                                                       .arg(label->objectName())
+                                                       .arg(needed.width())
+                                                       .arg(needed.height())));
+    }
+    const auto buttons = m_window->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *button : buttons)
+        QVERIFY2(button->sizeHint().width() <= button->width() + 8 ||
+                     button->fontMetrics().horizontalAdvance(button->text()) + 24 <=
+                         button->width(),
+                 qPrintable(button->objectName()));
+    // The hint takes the width of its caption and must stay clear of the note.
+    QVERIFY(get("Label3")->geometry().right() < get("Label4")->geometry().left());
+}
+
+void GearsWindowTest::gridBoxesHoldTheirWidestTexts_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("widest");
+    QTest::newRow("result number") << "Numero_8"
+                                   << "101";
+    QTest::newRow("tooth count") << "Gear_D_8"
+                                 << "127";
+    QTest::newRow("deviation") << "Marge_8"
+                               << "-0.49999%";
+    QTest::newRow("real pitch") << "Real_pitch_8"
+                                << "25.39682";
+    QTest::newRow("pitch typed") << "Pitch"
+                                 << "0.7938";
+}
+
+void GearsWindowTest::gridBoxesHoldTheirWidestTexts()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, widest);
+    auto *edit = get<QLineEdit>(box);
+    // The box's border takes a pixel each side, the cursor one more.
+    QVERIFY(edit->fontMetrics().horizontalAdvance(widest) <= edit->width() - 3);
+}
+
+void GearsWindowTest::iconIs32PixelsIn16Colours()
+{
+    const QImage icon = window::gearsIconImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(icon.colorCount() <= 16);
+    QVERIFY(!m_window->windowIcon().isNull());
+}
+
+void GearsWindowTest::pitchTextTogglesPromptAndIndicators()
+{
+    auto *pitch = get<QLineEdit>("Pitch");
+    QVERIFY(get("Pr")->isVisible());
+    QVERIFY(!get("Calcul")->isVisible());
+    QVERIFY(get("temoin_attend")->isVisible());
+    QVERIFY(!upToDate());
+
+    QTest::keyClick(pitch, '1');
+    QVERIFY(get("Calcul")->isVisible());
+    QVERIFY(!get("Pr")->isVisible());
+    QTest::keyClick(pitch, Qt::Key_Backspace);
+    QVERIFY(get("Pr")->isVisible());
+    QVERIFY(!get("Calcul")->isVisible());
+    QTest::keyClick(pitch, ' ');
+    QVERIFY2(get("Calcul")->isVisible(), "blanks are text");
+
+    calculate("1.5", "Metr", "mm");
+    QVERIFY(upToDate());
+    get<QRadioButton>("tpi")->click();
+    get<QRadioButton>("Impe")->click();
+    QVERIFY2(upToDate(), "choices do not touch the indicators");
+    pitch->selectAll();
+    QTest::keyClicks(pitch, "1.5");
+    QVERIFY2(!upToDate(), "any edit waits for a calculation, even to the same text");
+    QVERIFY(get("temoin_attend")->isVisible());
+}
+
+void GearsWindowTest::calculationWithTheInitialList()
+{
+    calculate("1.5", "Metr", "mm");
+    const QList<QStringList> expected = {
+        {"1", "40", "42", "63", "60", "0.00000%", "1.5"},
+        {"2", "42", "40", "60", "63", "0.00000%", "1.5"},
+        {"3", "42", "35", "50", "60", "0.00000%", "1.5"},
+        {"4", "80", "0", "0", "80", "0.00000%", "1.5"},
+        {"5", "40", "0", "0", "40", "0.00000%", "1.5"},
+        {"6", "20", "0", "0", "20", "0.00000%", "1.5"},
+    };
+    for (int row = 0; row < 9; ++row)
+        QCOMPARE(rowTexts(row), expected.value(row, QStringList(7, QString())));
+    QCOMPARE(get<QScrollBar>("VScroll1")->maximum(), 0);
+    QVERIFY(upToDate());
+    QVERIFY(!get("temoin_attend")->isVisible());
+}
+
+void GearsWindowTest::pagingOverAFullTable()
+{
+    auto *bar = get<QScrollBar>("VScroll1");
+    QTest::keyClick(bar, Qt::Key_End);
+    QCOMPARE(bar->value(), 100);
+    for (int row = 0; row < 9; ++row)
+        QVERIFY2(rowTexts(row).join("").isEmpty(), "nothing to show before a calculation");
+
+    setGearList(kLargeGearList);
+    calculate("1", "Metr", "mm");
+    QCOMPARE(bar->maximum(), 92);
+    QCOMPARE(bar->value(), 0);
+    const QStringList lastRowOfFirstPage = rowTexts(8);
+
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), 8);
+    QCOMPARE(rowTexts(0), lastRowOfFirstPage);
+
+    QTest::keyClick(bar, Qt::Key_End);
+    QCOMPARE(bar->value(), 92);
+    for (int row = 0; row < 9; ++row)
+        QCOMPARE(cell("Numero", row), QString::number(93 + row));
+
+    bar->setSliderDown(true);
+    bar->setSliderPosition(10);
+    QCOMPARE(cell("Numero", 0), "93");
+    bar->setSliderDown(false);
+    QCOMPARE(cell("Numero", 0), "11");
+
+    setGearList({"20", "40", "30", "35", "80", "40", "42", "50", "54", "60", "63", "80", "20"});
+    calculate("1.5", "Metr", "mm");
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(bar->maximum(), 0);
+    QCOMPARE(cell("Numero", 5), "6");
+    QVERIFY2(rowTexts(6).join("").isEmpty(), "fewer results blank the rows behind them");
+}
+
+void GearsWindowTest::unitSwitchShowsAtTheNextScroll()
+{
+    setGearList(kLargeGearList);
+    calculate("1", "Metr", "mm");
+    const QStringList before = rowTexts(8);
+    get<QRadioButton>("Impe")->click();
+    QCOMPARE(rowTexts(8), before);
+
+    QTest::keyClick(get<QScrollBar>("VScroll1"), Qt::Key_PageDown);
+    const QStringList after = rowTexts(0);
+    QCOMPARE(after.mid(0, 6), before.mid(0, 6));
+    // A pitch of about 1 mm is about 25.4 threads per inch.
+    QVERIFY2(qAbs(after[6].toDouble() - 25.4) < 25.4 * 0.005, qPrintable(after[6]));
+    QVERIFY(upToDate());
+}
+
+void GearsWindowTest::badInputIsRefused_data()
+{
+    QTest::addColumn<int>("gearBox");
+    QTest::addColumn<QString>("gearText");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("gear not a number") << 2 << "abc"
+                                       << "1.5"
+                                       << "Gear box 3 holds \"abc\"";
+    QTest::newRow("gear infinite") << 23 << "inf"
+                                   << "1.5"
+                                   << "Gear box 24 holds \"inf\"";
+    QTest::newRow("gear negative") << 0 << "-20"
+                                   << "1.5"
+                                   << "Gear box 1 holds \"-20\"";
+    QTest::newRow("pitch not a number") << -1 << ""
+                                        << "x"
+                                        << "The pitch to calculate holds \"x\"";
+    QTest::newRow("metric pitch 0") << -1 << ""
+                                    << "0"
+                                    << "a metric pitch of 0";
+}
+
+void GearsWindowTest::badInputIsRefused()
+{
+    QFETCH(int, gearBox);
+    QFETCH(QString, gearText);
+    QFETCH(QString, pitch);
+    QFETCH(QString, expected);
+    m_window->Set_english_captions();
+    setGearList(kLargeGearList);
+    calculate("1", "Metr", "mm");
+    QTest::keyClick(get<QScrollBar>("VScroll1"), Qt::Key_PageDown);
+    const QStringList shown = rowTexts(0);
+
+    if (gearBox >= 0)
+        get<QLineEdit>(QStringLiteral("Gear_set_%1").arg(gearBox))->setText(gearText);
+    calculate(pitch, "Metr", "mm");
+    const bool indicatorBefore = upToDate();
+
+    auto *message = m_window->findChild<QMessageBox *>("inputError");
+    QVERIFY(message);
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(expected), qPrintable(message->text()));
+    QCOMPARE(rowTexts(0), shown);
+    QCOMPARE(get<QScrollBar>("VScroll1")->value(), 8);
+    QCOMPARE(get<QScrollBar>("VScroll1")->maximum(), 92);
+    QCOMPARE(upToDate(), indicatorBefore);
+    QCOMPARE(m_window->calculationState().results.filledSlots(), 101u);
+    message->accept();
+}
+
+void GearsWindowTest::errorMessageFollowsTheCaptionLanguage()
+{
+    get<QLineEdit>("Gear_set_4")->setText("vingt");
+    calculate("1.5", "Metr", "mm");
+    auto *message = m_window->findChild<QMessageBox *>("inputError");
+    QVERIFY(message);
+    QVERIFY2(
+        message->text().contains(QString::fromUtf8("La case d'engrenage 5 contient « vingt »")),
+        qPrintable(message->text()));
+    QVERIFY(!upToDate());
+    message->accept();
+}
+
+void GearsWindowTest::captionSetsAreExact_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("1 Gears")
+        << "Gears"
+        << QString::fromUtf8(
+               "Calcul des engrenages pour faire des filets sur un Mini Tour à métal     V 1.06")
+        << QString::fromUtf8("Gears calculation for threading on Mini Metal Lathe     V 1.06");
+    QTest::newRow("2 GS") << "GS" << QString::fromUtf8("Liste des engrenages disponibles")
+                          << QString::fromUtf8("Gears set available");
+    QTest::newRow("3 LSP") << "LSP" << QString::fromUtf8("Pas de la vis mère")
+                           << QString::fromUtf8("Lead screw pitch");
+    QTest::newRow("4 TTC") << "TTC" << QString::fromUtf8("Pas à calculer")
+                           << QString::fromUtf8("Pitch to calculate");
+    QTest::newRow("5 RP") << "RP" << QString::fromUtf8("Pas réel")
+                          << QString::fromUtf8("real pitch");
+    QTest::newRow("6 tpi") << "tpi" << QString::fromUtf8("16 F/po") << QString::fromUtf8("16 Tpi");
+    QTest::newRow("7 Metr") << "Metr" << QString::fromUtf8("Métrique")
+                            << QString::fromUtf8("Metric");
+    QTest::newRow("8 Impe") << "Impe" << QString::fromUtf8("/pouce") << QString::fromUtf8("/inch");
+    QTest::newRow("9 Pr") << "Pr" << QString::fromUtf8("ENTRER LA PAS DE FILETS À CALCULER")
+                          << QString::fromUtf8("ENTER PITCH TO CALCULATE");
+    QTest::newRow("10 Calcul") << "Calcul" << QString::fromUtf8("Calculer")
+                               << QString::fromUtf8("Calculate");
+    QTest::newRow("11 Sortir") << "Sortir" << QString::fromUtf8("Quitter")
+                               << QString::fromUtf8("Exit");
+    QTest::newRow("12 Label2_2") << "Label2_2" << QString::fromUtf8("Réalisé en C++ avec Qt")
+                                 << QString::fromUtf8("Made with C++ and Qt");
+    QTest::newRow("13 Label2_3")
+        << "Label2_3"
+        << QString::fromUtf8("Si vous trouvez des erreur ou que vous pensez à des améliorations, "
+                             "envoyez moi un petit mail explicatif.")
+        << QString::fromUtf8(
+               "If you find an error or want to suggest an improvement, please send me an E-mail "
+               "with an example of the error or explanation of your suggestion.");
+    QTest::newRow("14 Label2_4")
+        << "Label2_4"
+        << QString::fromUtf8(
+               "J'espère que je n'ai pas fait de faute dans les textes. Si oui, pardonnez-moi.     "
+               "               Merci                                         Orvan")
+        << QString::fromUtf8(
+               "If you find some langage mistake, please forgive me. I don't speak english very "
+               "well. Thank you                                         Orvan");
+    QTest::newRow("15 Mod_gear") << "Mod_gear" << QString::fromUtf8("Modification de la liste")
+                                 << QString::fromUtf8("Modify list of gears");
+    QTest::newRow("16 Mod_fin") << "Mod_fin" << QString::fromUtf8("Modification terminée")
+                                << QString::fromUtf8("End modification");
+    QTest::newRow("17 Label3") << "Label3"
+                               << QString::fromUtf8(
+                                      "Si B=0 et C=0 alors B peut être n'importe quel engrenage")
+                               << QString::fromUtf8("If B=0 and C=0 then B can be any gear");
+    QTest::newRow("18 lang") << "lang" << QString::fromUtf8("1") << QString::fromUtf8("2");
+    QTest::newRow("19 Avert")
+        << "Avert"
+        << QString::fromUtf8("ATTENTION!!! Vous utilisez ce programme à vos risques. Aucune "
+                             "garantie de bon fonctionnement n'est donnée. Si vous n'êtes pas "
+                             "d'accord, cliquez sur QUITTER immédiatement.")
+        << QString::fromUtf8(
+               "WARNING!!! This software is to be used at your own risk. No accuracy is stated nor "
+               "is implied. If you are not agree with this statement, click on EXIT now.");
+    QTest::newRow("20 Label4")
+        << "Label4"
+        << QString::fromUtf8(
+               "NOTE:                          Certaines combinaisons d'engrenages peuvent être "
+               "inutilisable sur votre tour.                            Ce logiciel a été conçu "
+               "pour une grande variété de tours et d'engrenages")
+        << QString::fromUtf8(
+               "NOTE:                          Some gears sets giving in the result area may be "
+               "unusable on your lathe. This program can be used to calculate gears for a wide "
+               "range of lathes and also a wide range of gears set.");
+}
+
+void GearsWindowTest::captionSetsAreExact()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    auto caption = [&] {
+        if (control == "Gears")
+            return m_window->windowTitle();
+        if (auto *label = m_window->findChild<QLabel *>(control))
+            return label->text();
+        return get<QAbstractButton>(control)->text();
+    };
+    QCOMPARE(caption(), french);
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    QCOMPARE(caption(), english);
+    QTest::mouseClick(get("Option5"), Qt::LeftButton);
+    QCOMPARE(caption(), french);
+}
+
+void GearsWindowTest::languageSwitchChangesNothingElse()
+{
+    calculate("1.5", "Metr", "mm");
+    get<QLineEdit>("Pitch")->clear();
+    const QStringList firstRow = rowTexts(0);
+    QSignalSpy written(m_window.get(), &window::GearsWindow::boundLabelWritten);
+
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    QVERIFY(get<QRadioButton>("Option6")->isChecked());
+    QCOMPARE(get<QLabel>("lang")->text(), "2");
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(written.at(0).at(0).value<QLabel *>(), get<QLabel>("lang"));
+    QCOMPARE(rowTexts(0), firstRow);
+    QVERIFY(get<QRadioButton>("Metr")->isChecked());
+    QVERIFY(get<QRadioButton>("mm")->isChecked());
+    QVERIFY(!get("Calcul")->isVisible());
+    QVERIFY(get("temoin_attend")->isVisible());
+
+    QTest::keyClick(get("Pitch"), '2');
+    QCOMPARE(get<QPushButton>("Calcul")->text(), "Calculate");
+    QVERIFY(get("Calcul")->isVisible());
+}
+
+void GearsWindowTest::numberFormatsFollowTheLocale_data()
+{
+    // 16 TPI screw, pitch 1 mm: the best trains cut 25.396825396825395 threads per inch.
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("realPitch");
+    QTest::addColumn<QString>("deviation");
+    const QLocale french(QLocale::French, QLocale::France);
+    QTest::newRow("C, mm") << QLocale::c() << "Metr"
+                           << "1"
+                           << "1.00013"
+                           << "0.01250%";
+    QTest::newRow("C, per inch") << QLocale::c() << "Impe"
+                                 << "25.4"
+                                 << "25.39682"
+                                 << "0.01250%";
+    QTest::newRow("French, mm") << french << "Metr"
+                                << "1"
+                                << "1,00013"
+                                << "0,01250%";
+    QTest::newRow("French, per inch") << french << "Impe"
+                                      << "25,4"
+                                      << "25,39682"
+                                      << "0,01250%";
+}
+
+void GearsWindowTest::numberFormatsFollowTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, unit);
+    QFETCH(QString, pitch);
+    QFETCH(QString, realPitch);
+    QFETCH(QString, deviation);
+    QLocale::setDefault(locale);
+    calculate(pitch, qPrintable(unit), "tpi");
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(cell("Real_pitch", row), realPitch);
+        QCOMPARE(cell("Marge", row), deviation);
+    }
+    QCOMPARE(rowTexts(0).mid(0, 5), QStringList({"1", "40", "80", "63", "50"}));
+    QVERIFY(rowTexts(4).join("").isEmpty());
+}
+
+QTEST_MAIN(GearsWindowTest)
+#include "gears_window_test.moc"
