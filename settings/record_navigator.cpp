@@ -11,7 +11,7 @@ namespace {
 
 // 1215 x 345 twips at 15 twips a pixel.
 constexpr QSize kSize(81, 23);
-constexpr int kButtonWidth = 11;
+constexpr int kButtonWidth = 9;
 
 struct Button
 {
@@ -21,10 +21,10 @@ struct Button
 };
 
 const std::array<Button, 4> kButtons{{
-    {"first", "|<", &RecordNavigator::firstRequested},
-    {"previous", "<", &RecordNavigator::previousRequested},
-    {"next", ">", &RecordNavigator::nextRequested},
-    {"last", ">|", &RecordNavigator::lastRequested},
+    {"first", "\u00ab", &RecordNavigator::firstRequested},
+    {"previous", "\u2039", &RecordNavigator::previousRequested},
+    {"next", "\u203a", &RecordNavigator::nextRequested},
+    {"last", "\u00bb", &RecordNavigator::lastRequested},
 }};
 
 } // namespace
@@ -34,7 +34,10 @@ RecordNavigator::RecordNavigator(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Data1"));
     setFixedSize(kSize);
     QFont small = font();
-    small.setPixelSize(9);
+    small.setPixelSize(8);
+    QFont glyphs = font();
+    glyphs.setPixelSize(13);
+    glyphs.setBold(true);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -50,8 +53,8 @@ RecordNavigator::RecordNavigator(QWidget *parent) : QWidget(parent)
         }
         auto *button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(kButtons[i].name));
-        button->setText(QString::fromLatin1(kButtons[i].glyph));
-        button->setFont(small);
+        button->setText(QString::fromUtf8(kButtons[i].glyph));
+        button->setFont(glyphs);
         button->setFixedSize(kButtonWidth, kSize.height());
         connect(button, &QToolButton::clicked, this, kButtons[i].signal);
         layout->addWidget(button);
