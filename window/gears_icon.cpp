@@ -33,20 +33,33 @@ struct Gear
     uint body;
 };
 
-// 0 outside, 1 on the outline, 2 in the body, 3 in the hole.
-int partOf(const Gear &g, double px, double py)
+bool inBody(const Gear &g, int x, int y)
 {
-    const double dx = px - g.x;
-    const double dy = py - g.y;
+    const double dx = x + 0.5 - g.x;
+    const double dy = y + 0.5 - g.y;
     const double r = std::hypot(dx, dy);
     const double turn = (std::atan2(dy, dx) + g.phase) * g.teeth / (2 * std::numbers::pi);
     const bool onTooth = turn - std::floor(turn) < 0.5;
-    const double outer = onTooth ? g.tipRadius : g.rootRadius;
-    if (r > outer)
-        return 0;
-    if (r > outer - 1.0 || (r < g.holeRadius + 1.0 && r > g.holeRadius))
-        return 1;
-    return r <= g.holeRadius ? 3 : 2;
+    return r > g.holeRadius && r <= (onTooth ? g.tipRadius : g.rootRadius);
+}
+
+// A body pixel with a neighbour outside the body.
+bool onOutline(const Gear &g, int x, int y)
+{
+    return !inBody(g, x - 1, y) || !inBody(g, x + 1, y) || !inBody(g, x, y - 1) ||
+           !inBody(g, x, y + 1);
+}
+
+void drawGear(QImage &image, const Gear &g)
+{
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (inBody(g, x, y))
+                image.setPixel(x, y, onOutline(g, x, y) ? kBlack : g.body);
+            else if (std::hypot(x + 0.5 - g.x, y + 0.5 - g.y) <= g.holeRadius)
+                image.setPixel(x, y, kCyan);
+        }
+    }
 }
 
 } // namespace
@@ -58,19 +71,8 @@ QImage gearsIconImage()
     image.fill(kLightGrey);
     const Gear large{12.5, 12.5, 9.0, 11.5, 3.0, 12, 0.0, kDarkGrey};
     const Gear small{24.0, 24.0, 5.0, 7.5, 1.5, 8, std::numbers::pi / 8, kBlue};
-    for (const Gear &g : {large, small}) {
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const int part = partOf(g, x + 0.5, y + 0.5);
-                if (part == 1)
-                    image.setPixel(x, y, kBlack);
-                else if (part == 2)
-                    image.setPixel(x, y, g.body);
-                else if (part == 3)
-                    image.setPixel(x, y, kCyan);
-            }
-        }
-    }
+    drawGear(image, large);
+    drawGear(image, small);
     return image;
 }
 
