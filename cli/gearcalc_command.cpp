@@ -3,6 +3,7 @@
 #include "calculation/result_table.h"
 #include "results/number_format.h"
 #include "results/number_input.h"
+#include "settings/stored_gear_list.h"
 
 #include <QCommandLineParser>
 
@@ -24,10 +25,12 @@ struct Request
     Format format = Format::Table;
 };
 
-// A bad argument: the one line that names it and says what is wrong.
+// A bad argument, or a stored gear list that cannot be used: the one line that says what is
+// wrong, and the exit status.
 struct ArgumentError
 {
     QString message;
+    int status = 2;
 };
 
 QString describe(results::NumberError error)
@@ -48,6 +51,56 @@ QString describe(results::NumberError error)
 QString quoted(const QString &text)
 {
     return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+QString describe(const settings::DatabaseFault &fault)
+{
+    using Kind = settings::DatabaseFault::Kind;
+    switch (fault.kind) {
+    case Kind::NoFile:
+        return QStringLiteral("there is no such file");
+    case Kind::NotADatabase:
+        return QStringLiteral("it is not a gear-set database");
+    case Kind::TableMissing:
+        return QStringLiteral("it has no table \"Gears\"");
+    case Kind::FieldMissing:
+        return QStringLiteral("its table \"Gears\" lacks the fields %1").arg(fault.detail);
+    case Kind::NoRecord:
+        return QStringLiteral("its table \"Gears\" holds no record");
+    case Kind::Busy:
+        return QStringLiteral("another program keeps it locked");
+    case Kind::CannotCreate:
+    case Kind::ReadOnly:
+    case Kind::Unreadable:
+    case Kind::SaveFailed:
+        break;
+    }
+    return fault.detail.isEmpty() ? QStringLiteral("it cannot be read") : fault.detail;
+}
+
+// The first record's list; where there is no file yet, the list a new file starts with.
+std::optional<ArgumentError> readStoredGears(const QString &path, calculation::Gear_list &gears)
+{
+    const settings::StoredGearList stored = settings::readStoredGearList(path);
+    if (stored.fault && stored.fault->kind == settings::DatabaseFault::Kind::NoFile) {
+        std::copy(kInitialGears.begin(), kInitialGears.end(), gears.begin());
+        return std::nullopt;
+    }
+    if (stored.fault)
+        return ArgumentError{QStringLiteral("cannot read the gear list from %1: %2; give --gears")
+                                 .arg(path, describe(*stored.fault)),
+                             1};
+    gears.fill(0);
+    for (qsizetype i = 0; i < stored.gears.size(); ++i) {
+        const results::NumberConversion count = results::textToToothCount(stored.gears[i]);
+        if (!count.ok())
+            return ArgumentError{QStringLiteral("gear %1 of %2: %3 %4; give --gears")
+                                     .arg(i + 1)
+                                     .arg(path, quoted(stored.gears[i]), describe(*count.error)),
+                                 1};
+        gears[static_cast<std::size_t>(i)] = count.value;
+    }
+    return std::nullopt;
 }
 
 std::optional<ArgumentError> readGears(const QString &list, calculation::Gear_list &gears)
@@ -81,7 +134,8 @@ std::optional<ArgumentError> readChoice(const QCommandLineParser &parser, const 
     return std::nullopt;
 }
 
-std::optional<ArgumentError> readRequest(const QCommandLineParser &parser, Request &request)
+std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
+                                         const QString &gearSetPath, Request &request)
 {
     if (!parser.positionalArguments().isEmpty())
         return ArgumentError{
@@ -108,8 +162,7 @@ std::optional<ArgumentError> readRequest(const QCommandLineParser &parser, Reque
     inputs.pitch = pitch.value;
     if (parser.isSet(QStringLiteral("gears")))
         return readGears(parser.value(QStringLiteral("gears")), inputs.gears);
-    std::copy(kInitialGears.begin(), kInitialGears.end(), inputs.gears.begin());
-    return std::nullopt;
+    return readStoredGears(gearSetPath, inputs.gears);
 }
 
 QString shortest(double value)
@@ -161,7 +214,7 @@ void printTable(const calculation::Result_table &table, bool pitchIsMetric, QTex
     }
 }
 
-void addOptions(QCommandLineParser &parser)
+void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
 {
     parser.setApplicationDescription(
         QStringLiteral("Finds the change-gear trains A/B x C/D that cut a thread within "
@@ -176,8 +229,10 @@ void addOptions(QCommandLineParser &parser)
          QStringLiteral("1.5mm|16tpi"), QStringLiteral("1.5mm")},
         {QStringLiteral("gears"),
          QStringLiteral("Up to 24 tooth counts separated by commas, point as decimal "
-                        "separator; 0 is an empty slot. Default: the initial list "
-                        "20,40,30,35,80,40,42,50,54,60,63,80,20."),
+                        "separator; 0 is an empty slot. Default: the list of the first "
+                        "gear set in %1, or while that file does not exist the initial "
+                        "list 20,40,30,35,80,40,42,50,54,60,63,80,20.")
+             .arg(gearSetPath),
          QStringLiteral("LIST")},
         {QStringLiteral("format"),
          QStringLiteral("A table as the window shows it, or CSV with every value in full."),
@@ -189,10 +244,11 @@ void addOptions(QCommandLineParser &parser)
 
 } // namespace
 
-int runGearcalc(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int runGearcalc(const QStringList &arguments, const QString &gearSetPath, QTextStream &out,
+                QTextStream &err)
 {
     QCommandLineParser parser;
-    addOptions(parser);
+    addOptions(parser, gearSetPath);
     if (!parser.parse(arguments)) {
         err << "gearcalc: " << parser.errorText() << '\n';
         return 2;
@@ -206,9 +262,9 @@ int runGearcalc(const QStringList &arguments, QTextStream &out, QTextStream &err
         return 0;
     }
     Request request;
-    if (const std::optional<ArgumentError> error = readRequest(parser, request)) {
+    if (const std::optional<ArgumentError> error = readRequest(parser, gearSetPath, request)) {
         err << "gearcalc: " << error->message << '\n';
-        return 2;
+        return error->status;
     }
     const calculation::Calculation_state state = calculation::Run_calculation(request.inputs);
     if (request.format == Format::Csv)

@@ -6,7 +6,10 @@
 
 namespace cli {
 
-// Exit status: 0 on success, 2 for bad arguments (one line on err, nothing on out).
-int runGearcalc(const QStringList &arguments, QTextStream &out, QTextStream &err);
+// Without --gears the list comes from the first record of the gear-set file at gearSetPath.
+// Exit status: 0 on success, 2 for bad arguments, 1 for a gear-set file that cannot be used;
+// on failure one line on err and nothing on out.
+int runGearcalc(const QStringList &arguments, const QString &gearSetPath, QTextStream &out,
+                QTextStream &err);
 
 } // namespace cli

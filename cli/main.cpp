@@ -1,5 +1,7 @@
 #include "cli/gearcalc_command.h"
 
+#include "settings/gear_database.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -10,5 +12,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("gearcalc"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return cli::runGearcalc(QCoreApplication::arguments(), out, err);
+    return cli::runGearcalc(QCoreApplication::arguments(), settings::GearDatabase::defaultPath(),
+                            out, err);
 }

@@ -1,7 +1,11 @@
 #include "cli/gearcalc_command.h"
 
+#include "settings/gear_database.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,14 +19,21 @@ struct Outcome
     QString err;
 };
 
-Outcome gearcalc(const QStringList &arguments)
+// Where no gear-set file exists: gearcalc then uses the initial list.
+QString missingGearSetFile()
+{
+    static QTemporaryDir folder;
+    return folder.filePath(QStringLiteral("gearset.sqlite"));
+}
+
+Outcome gearcalc(const QStringList &arguments, const QString &gearSetPath = missingGearSetFile())
 {
     QString out;
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    const int status =
-        runGearcalc(QStringList{QStringLiteral("gearcalc")} + arguments, outStream, errStream);
+    const int status = runGearcalc(QStringList{QStringLiteral("gearcalc")} + arguments, gearSetPath,
+                                   outStream, errStream);
     outStream.flush();
     errStream.flush();
     return {status, out, err};
@@ -143,6 +154,83 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"missing_value", args({"--pitch"}), "Missing value after '--pitch'."},
         BadCase{"positional", args({"--pitch", "1", "extra"}), "unexpected argument 'extra'"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+class GearcalcStoredListTest : public GearcalcTest
+{
+protected:
+    QString createGearSet()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("gearset.sqlite"));
+        settings::GearDatabase database;
+        EXPECT_FALSE(database.open(path).has_value());
+        return path;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(GearcalcStoredListTest, ReadsTheFirstRecordsGears)
+{
+    const QString path = createGearSet();
+    {
+        settings::GearDatabase database;
+        ASSERT_FALSE(database.open(path).has_value());
+        const qint64 first = database.recordIds().first();
+        for (int slot = 0; slot < 4; ++slot)
+            ASSERT_FALSE(
+                database
+                    .writeField(first, slot, slot < 2 ? QStringLiteral("20") : QStringLiteral("40"))
+                    .has_value());
+        for (int slot = 4; slot < 13; ++slot)
+            ASSERT_FALSE(database.writeField(first, slot, QStringLiteral("0")).has_value());
+    }
+    const Outcome run =
+        gearcalc({QStringLiteral("--pitch=16"), QStringLiteral("--unit=tpi"),
+                  QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")},
+                 path);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi\n"
+                                      "1,40,0,0,40,1,16\n"
+                                      "2,20,0,0,20,1,16\n"));
+    EXPECT_TRUE(gearcalc({QStringLiteral("--help")}, path).out.contains(path));
+}
+
+TEST_F(GearcalcStoredListTest, ReportsAStoredGearThatIsNoNumber)
+{
+    const QString path = createGearSet();
+    {
+        settings::GearDatabase database;
+        ASSERT_FALSE(database.open(path).has_value());
+        ASSERT_FALSE(database.writeField(database.recordIds().first(), 2, QStringLiteral("thirty"))
+                         .has_value());
+    }
+    const Outcome run = gearcalc({QStringLiteral("--pitch=1.5")}, path);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QStringLiteral("gearcalc: gear 3 of %1: 'thirty' is not a number; give "
+                                      "--gears\n")
+                           .arg(path));
+}
+
+TEST_F(GearcalcStoredListTest, ReportsAnUnusableFileAndLeavesItAlone)
+{
+    const QString path = m_folder.filePath(QStringLiteral("gearset.sqlite"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a database at all, just some text that is long enough");
+    file.close();
+    const Outcome run = gearcalc({QStringLiteral("--pitch=1.5")}, path);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("gearcalc: cannot read the gear list from ")))
+        << run.err.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("not a database at all, just some text that is long enough"));
+    EXPECT_EQ(gearcalc({QStringLiteral("--pitch=1.5"), QStringLiteral("--gears=20,20,40,40")}, path)
+                  .status,
+              0);
+}
 
 TEST_F(GearcalcTest, HelpAndVersionGoToStandardOutput)
 {
