@@ -136,16 +136,20 @@ void GearsWindow::calculateClicked()
     for (std::size_t i = 0; i < m_gearSet.size(); ++i) {
         const QString text = m_gearSet[i]->text();
         const results::NumberConversion teeth = results::textToToothCount(text);
-        if (!teeth.ok())
-            return showInputError(static_cast<int>(i) + 1, text, *teeth.error);
+        if (!teeth.ok()) {
+            showInputError(static_cast<int>(i) + 1, text, *teeth.error);
+            return;
+        }
         inputs.gears[i] = teeth.value;
     }
     inputs.leadScrewIsMetric = m_mm->isChecked();
     inputs.pitchIsMetric = m_metr->isChecked();
     const results::NumberConversion pitch =
         results::textToPitch(m_pitch->text(), inputs.pitchIsMetric);
-    if (!pitch.ok())
-        return showInputError(std::nullopt, m_pitch->text(), *pitch.error);
+    if (!pitch.ok()) {
+        showInputError(std::nullopt, m_pitch->text(), *pitch.error);
+        return;
+    }
     inputs.pitch = pitch.value;
     m_grid.Show_results(calculation::Run_calculation(inputs));
 }
