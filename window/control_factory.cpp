@@ -41,23 +41,23 @@ QString labelStyleSheet(const ControlStyle &style)
     return sheet;
 }
 
-QWidget *makeLabel(const ControlSpec &spec, QWidget *parent)
+QWidget *makeLabel(const LayoutEntry &entry, QWidget *parent)
 {
-    auto *label = new QLabel(spec.text, parent);
+    auto *label = new QLabel(entry.text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(!spec.style.sizeToText);
-    label->setAlignment((spec.style.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    label->setStyleSheet(labelStyleSheet(spec.style));
+    label->setWordWrap(!entry.style.sizeToText);
+    label->setAlignment((entry.style.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setStyleSheet(labelStyleSheet(entry.style));
     // Read back by the caption sets, which resize such a label to its new caption.
-    label->setProperty("sizeToText", spec.style.sizeToText);
+    label->setProperty("sizeToText", entry.style.sizeToText);
     return label;
 }
 
-QWidget *makeTextBox(const ControlSpec &spec, QWidget *parent)
+QWidget *makeTextBox(const LayoutEntry &entry, QWidget *parent)
 {
-    auto *box = new QLineEdit(spec.text, parent);
-    box->setReadOnly(spec.style.readOnly);
-    if (spec.style.centred)
+    auto *box = new QLineEdit(entry.text, parent);
+    box->setReadOnly(entry.style.readOnly);
+    if (entry.style.centred)
         box->setAlignment(Qt::AlignCenter);
     // The boxes are narrow: keep every pixel for the digits.
     box->setTextMargins(0, 0, 0, 0);
@@ -66,28 +66,28 @@ QWidget *makeTextBox(const ControlSpec &spec, QWidget *parent)
     return box;
 }
 
-QWidget *makeOptionButton(const ControlSpec &spec, QWidget *parent)
+QWidget *makeOptionButton(const LayoutEntry &entry, QWidget *parent)
 {
-    auto *option = new QRadioButton(spec.text, parent);
-    option->setChecked(spec.style.selected);
-    fillBackground(option, spec.style.background);
+    auto *option = new QRadioButton(entry.text, parent);
+    option->setChecked(entry.style.selected);
+    fillBackground(option, entry.style.background);
     return option;
 }
 
-QWidget *makeFrame(const ControlSpec &spec, QWidget *parent)
+QWidget *makeFrame(const LayoutEntry &entry, QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    fillBackground(frame, spec.style.background);
+    fillBackground(frame, entry.style.background);
     return frame;
 }
 
-QWidget *makeShape(const ControlSpec &spec, QWidget *parent)
+QWidget *makeShape(const LayoutEntry &entry, QWidget *parent)
 {
     std::optional<QColor> fill;
-    if (spec.style.background != kNoColour)
-        fill = rgb(spec.style.background);
-    return new ShapeWidget(fill, spec.style.borderWidth, spec.style.dotted, parent);
+    if (entry.style.background != kNoColour)
+        fill = rgb(entry.style.background);
+    return new ShapeWidget(fill, entry.style.borderWidth, entry.style.dotted, parent);
 }
 
 QWidget *makeScrollBar(QWidget *parent)
@@ -101,23 +101,23 @@ QWidget *makeScrollBar(QWidget *parent)
     return bar;
 }
 
-QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
+QWidget *makeControl(const LayoutEntry &entry, QWidget *parent)
 {
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::Frame:
-        return makeFrame(spec, parent);
+        return makeFrame(entry, parent);
     case ControlKind::Label:
-        return makeLabel(spec, parent);
+        return makeLabel(entry, parent);
     case ControlKind::TextBox:
-        return makeTextBox(spec, parent);
+        return makeTextBox(entry, parent);
     case ControlKind::CommandButton:
-        return new QPushButton(spec.text, parent);
+        return new QPushButton(entry.text, parent);
     case ControlKind::OptionButton:
-        return makeOptionButton(spec, parent);
+        return makeOptionButton(entry, parent);
     case ControlKind::Shape:
-        return makeShape(spec, parent);
+        return makeShape(entry, parent);
     case ControlKind::Line: {
-        const TwipRect &p = spec.place;
+        const TwipRect &p = entry.place;
         return new LineWidget(QLine(p.left / kTwipsPerPixel, p.top / kTwipsPerPixel,
                                     p.width / kTwipsPerPixel, p.height / kTwipsPerPixel),
                               parent);
@@ -146,17 +146,17 @@ QFont controlFont(FontStyle style, const QFont &windowFont)
     return font;
 }
 
-void buildControls(QWidget *window, const std::vector<ControlSpec> &layout)
+void buildControls(QWidget *window, const std::vector<LayoutEntry> &layout)
 {
-    for (const ControlSpec &spec : layout) {
+    for (const LayoutEntry &entry : layout) {
         QWidget *parent =
-            spec.parent.isEmpty() ? window : window->findChild<QWidget *>(spec.parent);
-        QWidget *control = makeControl(spec, parent);
-        control->setObjectName(spec.name);
-        control->setFont(controlFont(spec.style.font, window->font()));
-        if (spec.kind != ControlKind::Line)
-            control->setGeometry(toPixels(spec.place));
-        control->setVisible(!spec.style.hidden);
+            entry.parent.isEmpty() ? window : window->findChild<QWidget *>(entry.parent);
+        QWidget *control = makeControl(entry, parent);
+        control->setObjectName(entry.name);
+        control->setFont(controlFont(entry.style.font, window->font()));
+        if (entry.kind != ControlKind::Line)
+            control->setGeometry(toPixels(entry.place));
+        control->setVisible(!entry.style.hidden);
     }
 }
 

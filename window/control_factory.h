@@ -16,6 +16,6 @@ QRect toPixels(const TwipRect &twips);
 QFont controlFont(FontStyle style, const QFont &windowFont);
 
 // Builds every control as a child of window (or of its frame), named as in the table.
-void buildControls(QWidget *window, const std::vector<ControlSpec> &layout);
+void buildControls(QWidget *window, const std::vector<LayoutEntry> &layout);
 
 } // namespace window

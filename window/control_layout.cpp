@@ -32,7 +32,7 @@ QString indexed(const char *name, int index)
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
 
-void addTitleArea(std::vector<ControlSpec> &c)
+void addTitleArea(std::vector<LayoutEntry> &c)
 {
     c.push_back({"Frame3", Kind::Frame, {}, {300, 150, 2115, 390}, kFrame, {}});
     c.push_back({"Option5",
@@ -61,7 +61,7 @@ void addTitleArea(std::vector<ControlSpec> &c)
     c.push_back({"Sortir", Kind::CommandButton, {}, {9375, 225, 1665, 315}, kButton, {}});
 }
 
-void addGearList(std::vector<ControlSpec> &c)
+void addGearList(std::vector<LayoutEntry> &c)
 {
     static const std::array<const char *, 24> initialTeeth = {
         "20", "40", "30", "35", "80", "40", "42", "50", "54", "60", "63", "80",
@@ -79,7 +79,7 @@ void addGearList(std::vector<ControlSpec> &c)
     c.push_back({"Mod_fin", Kind::CommandButton, {}, {8850, 1875, 2190, 315}, kButton, {}});
 }
 
-void addInputs(std::vector<ControlSpec> &c)
+void addInputs(std::vector<LayoutEntry> &c)
 {
     c.push_back({"LSP", Kind::Label, {}, {300, 2400, 2190, 315}, kHeading, {}});
     c.push_back({"Frame1", Kind::Frame, {}, {2550, 2250, 2040, 465}, kFrame, {}});
@@ -126,7 +126,7 @@ void addInputs(std::vector<ControlSpec> &c)
 }
 
 // The bracket from the hint down to the B and C headings.
-void addBracket(std::vector<ControlSpec> &c)
+void addBracket(std::vector<LayoutEntry> &c)
 {
     c.push_back({"Line4", Kind::Line, {}, {3375, 4200, 3825, 4200}, {}, {}});
     c.push_back({"Line3_0", Kind::Line, {}, {3375, 4200, 3375, 4425}, {}, {}});
@@ -137,7 +137,7 @@ void addBracket(std::vector<ControlSpec> &c)
     c.push_back({"Line2_1", Kind::Line, {}, {3825, 4425, 3900, 4350}, {}, {}});
 }
 
-void addResultGrid(std::vector<ControlSpec> &c)
+void addResultGrid(std::vector<LayoutEntry> &c)
 {
     static const std::array<const char *, 4> gearColumns = {"Gear_A", "Gear_B", "Gear_C", "Gear_D"};
     static const std::array<int, 4> gearHeadings = {4, 5, 11, 12};
@@ -196,7 +196,7 @@ void addResultGrid(std::vector<ControlSpec> &c)
     c.push_back({"VScroll1", Kind::ScrollBar, {}, {6825, 4800, 240, 3315}, {}, {}});
 }
 
-void addDiagrams(std::vector<ControlSpec> &c)
+void addDiagrams(std::vector<LayoutEntry> &c)
 {
     struct Gear
     {
@@ -242,7 +242,7 @@ void addDiagrams(std::vector<ControlSpec> &c)
                      g.text});
 }
 
-void addCredits(std::vector<ControlSpec> &c)
+void addCredits(std::vector<LayoutEntry> &c)
 {
     c.push_back({"Frame4", Kind::Frame, {}, {7275, 4425, 3765, 3690}, kFrame, {}});
     c.push_back({"Label2_0",
@@ -268,9 +268,9 @@ void addCredits(std::vector<ControlSpec> &c)
 
 } // namespace
 
-std::vector<ControlSpec> controlLayout()
+std::vector<LayoutEntry> controlLayout()
 {
-    std::vector<ControlSpec> controls;
+    std::vector<LayoutEntry> controls;
     addTitleArea(controls);
     addGearList(controls);
     addInputs(controls);

@@ -47,7 +47,7 @@ struct ControlStyle
     int borderWidth = 1;     // shape border, in pixels
 };
 
-struct ControlSpec
+struct LayoutEntry
 {
     QString name; // Qt object name; array members carry "_<index>"
     ControlKind kind;
@@ -58,6 +58,6 @@ struct ControlSpec
 };
 
 // Every control in stacking order, bottom first.
-std::vector<ControlSpec> controlLayout();
+std::vector<LayoutEntry> controlLayout();
 
 } // namespace window
