@@ -1,4 +1,5 @@
-// Starts the calculator: one window, maximised.
+// Starts the calculator: one window, bound to the user's gear-set file, maximised.
+#include "settings/gear_database.h"
 #include "window/gears_window.h"
 
 #include <QApplication>
@@ -6,7 +7,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    window::GearsWindow gears;
+    // The same name as gearcalc's, so that both find the same file.
+    QCoreApplication::setApplicationName(QStringLiteral("gearcalc"));
+    window::GearsWindow gears(settings::GearDatabase::defaultPath());
     gears.showMaximized();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "window/control_factory.h"
 
+#include "settings/record_navigator.h"
 #include "window/line_widget.h"
 #include "window/shape_widget.h"
 
@@ -124,6 +125,8 @@ QWidget *makeControl(const LayoutEntry &entry, QWidget *parent)
     }
     case ControlKind::ScrollBar:
         return makeScrollBar(parent);
+    case ControlKind::DataControl:
+        return new settings::RecordNavigator(parent);
     }
     return nullptr;
 }

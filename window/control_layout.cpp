@@ -74,7 +74,7 @@ void addGearList(std::vector<LayoutEntry> &c)
                      {300 + 450 * i, 1425, 390, 285},
                      {.centred = true, .readOnly = true},
                      initialTeeth[static_cast<size_t>(i)]});
-    // Data1, the record navigation, belongs to the settings store and takes 375, 1875.
+    c.push_back({"Data1", Kind::DataControl, {}, {375, 1875, 1215, 345}, {}, {}});
     c.push_back({"Mod_gear", Kind::CommandButton, {}, {6150, 1875, 2190, 315}, kButton, {}});
     c.push_back({"Mod_fin", Kind::CommandButton, {}, {8850, 1875, 2190, 315}, kButton, {}});
 }

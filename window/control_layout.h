@@ -18,7 +18,8 @@ enum class ControlKind {
     OptionButton,
     Shape,
     Line,
-    ScrollBar
+    ScrollBar,
+    DataControl // the record navigation of the gear-set file
 };
 enum class FontStyle { Default, Bold8, Bold10 };
 

@@ -1,7 +1,12 @@
 #include "window/gears_window.h"
 
+#include "settings/gear_list_editing.h"
+#include "settings/record_binding.h"
+#include "settings/record_navigator.h"
+#include "settings/stored_choices.h"
 #include "window/control_factory.h"
 #include "window/control_layout.h"
+#include "window/file_faults.h"
 #include "window/gears_icon.h"
 #include "window/input_errors.h"
 
@@ -12,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <utility>
 
 namespace window {
 
@@ -38,7 +45,7 @@ QString indexed(const char *name, std::size_t index)
 
 } // namespace
 
-GearsWindow::GearsWindow(QWidget *parent) : QWidget(parent)
+GearsWindow::GearsWindow(const QString &databasePath, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Gears"));
     setWindowIcon(gearsIcon());
@@ -51,7 +58,36 @@ GearsWindow::GearsWindow(QWidget *parent) : QWidget(parent)
     buildControls(this, controlLayout());
     findControls();
     connectControls();
+    // The load step (the grid starts at slot 0). Nothing is bound yet, so its "1" in lang
+    // cannot reach the file before the stored language is read.
     Set_french_captions();
+    bindGearSets(databasePath);
+}
+
+// The binding must replace the load step's texts before the stored choices are applied.
+void GearsWindow::bindGearSets(const QString &databasePath)
+{
+    static_assert(std::tuple_size_v<decltype(m_gearSet)> == settings::kGearFieldCount);
+    const settings::ChoiceControls choices = choiceControls();
+    m_binding = new settings::RecordBinding(m_gearSet, choices.FILET_CHOIX, choices.LSP_CHOIX,
+                                            choices.lang, this);
+    connect(this, &GearsWindow::boundLabelWritten, m_binding,
+            &settings::RecordBinding::boundLabelWritten);
+    connect(m_binding, &settings::RecordBinding::fileFault, this, &GearsWindow::fileFaultReported);
+    auto *data1 = control<settings::RecordNavigator>(QStringLiteral("Data1"));
+    using Nav = settings::RecordNavigator;
+    using Binding = settings::RecordBinding;
+    connect(data1, &Nav::firstRequested, m_binding, &Binding::moveFirst);
+    connect(data1, &Nav::previousRequested, m_binding, &Binding::movePrevious);
+    connect(data1, &Nav::nextRequested, m_binding, &Binding::moveNext);
+    connect(data1, &Nav::lastRequested, m_binding, &Binding::moveLast);
+    settings::connectGearListEditing(control<QPushButton>(QStringLiteral("Mod_gear")),
+                                     control<QPushButton>(QStringLiteral("Mod_fin")), m_gearSet);
+    settings::connectChoiceButtons(choices, m_binding);
+
+    m_openFault = m_binding->open(databasePath);
+    settings::Apply_stored_choices(
+        choices, [this] { Set_french_captions(); }, [this] { Set_english_captions(); });
 }
 
 template <typename T> T *GearsWindow::control(const QString &name) const
@@ -77,6 +113,19 @@ void GearsWindow::findControls()
     m_upToDate = control<QWidget>(QStringLiteral("temoin_OK"));
     m_waiting = control<QWidget>(QStringLiteral("temoin_attend"));
     m_lang = control<QLabel>(QStringLiteral("lang"));
+}
+
+settings::ChoiceControls GearsWindow::choiceControls() const
+{
+    return {control<QLabel>(QStringLiteral("FILET_CHOIX")),
+            control<QLabel>(QStringLiteral("LSP_CHOIX")),
+            m_lang,
+            m_metr,
+            control<QRadioButton>(QStringLiteral("Impe")),
+            m_mm,
+            control<QRadioButton>(QStringLiteral("tpi")),
+            control<QRadioButton>(QStringLiteral("Option5")),
+            control<QRadioButton>(QStringLiteral("Option6"))};
 }
 
 void GearsWindow::connectControls()
@@ -158,9 +207,30 @@ void GearsWindow::showInputError(std::optional<int> gearPosition, const QString 
                                  results::NumberError error)
 {
     const InputErrorMessage message = inputErrorMessage(m_language, gearPosition, text, error);
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, message.title, message.text, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("inputError"));
+    openMessage(QStringLiteral("inputError"), message.title, message.text);
+}
+
+void GearsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (auto fault = std::exchange(m_openFault, std::nullopt))
+        fileFaultReported(*fault);
+}
+
+void GearsWindow::fileFaultReported(const settings::DatabaseFault &fault)
+{
+    const FileFaultMessage message =
+        fileFaultMessage(m_language, fault,
+                         {.showsInitialList = m_binding->currentRecord() < 0,
+                          .savesChanges = m_binding->savesChanges()});
+    openMessage(QStringLiteral("fileFault"), message.title, message.text);
+}
+
+// Opened without an event loop of its own, so that a test can read the message and close it.
+void GearsWindow::openMessage(const QString &name, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box->setObjectName(name);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -3,6 +3,7 @@
 
 #include "results/number_input.h"
 #include "results/result_grid.h"
+#include "settings/database_fault.h"
 #include "window/captions.h"
 
 #include <QWidget>
@@ -16,6 +17,11 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
+namespace settings {
+class RecordBinding;
+struct ChoiceControls;
+} // namespace settings
+
 namespace window {
 
 class GearsWindow : public QWidget, private results::GridView
@@ -23,7 +29,8 @@ class GearsWindow : public QWidget, private results::GridView
     Q_OBJECT
 
 public:
-    explicit GearsWindow(QWidget *parent = nullptr);
+    // Starts bound to the gear-set file at databasePath, which is created if missing.
+    explicit GearsWindow(const QString &databasePath, QWidget *parent = nullptr);
 
     void Set_french_captions();
     void Set_english_captions();
@@ -40,11 +47,18 @@ private slots:
     void calculateClicked();
     void exitClicked();
     void scrollChanged();
+    void fileFaultReported(const settings::DatabaseFault &fault);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     template <typename T> T *control(const QString &name) const;
     void findControls();
     void connectControls();
+    settings::ChoiceControls choiceControls() const;
+    void bindGearSets(const QString &databasePath);
+    void openMessage(const QString &name, const QString &title, const QString &text);
     void applyCaptions(Language language);
     void showInputError(std::optional<int> gearPosition, const QString &text,
                         results::NumberError error);
@@ -69,6 +83,9 @@ private:
     QWidget *m_upToDate = nullptr;
     QWidget *m_waiting = nullptr;
     QLabel *m_lang = nullptr;
+    settings::RecordBinding *m_binding = nullptr;
+    // Opening the file failed; said once the window shows, so that the message is not hidden.
+    std::optional<settings::DatabaseFault> m_openFault;
 };
 
 } // namespace window

@@ -1,21 +1,12 @@
 #include "window/input_errors.h"
 
+#include "window/wording.h"
+
 #include <array>
 
 namespace window {
 
 namespace {
-
-struct Wording
-{
-    const char *french;
-    const char *english;
-};
-
-QString pick(const Wording &w, Language language)
-{
-    return QString::fromUtf8(language == Language::French ? w.french : w.english);
-}
 
 // %1 names the box, %2 is its text.
 constexpr std::array<Wording, 4> kReasons = {{

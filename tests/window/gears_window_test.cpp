@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -77,6 +78,7 @@ private:
     void setGearList(const QStringList &teeth);
     void calculate(const QString &pitch, const char *unit, const char *leadScrew);
 
+    std::unique_ptr<QTemporaryDir> m_store;
     std::unique_ptr<window::GearsWindow> m_window;
 };
 
@@ -88,7 +90,9 @@ void GearsWindowTest::initTestCase()
 void GearsWindowTest::init()
 {
     QLocale::setDefault(QLocale::c());
-    m_window = std::make_unique<window::GearsWindow>();
+    m_store = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_store->isValid());
+    m_window = std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -96,6 +100,7 @@ void GearsWindowTest::init()
 void GearsWindowTest::cleanup()
 {
     m_window.reset();
+    m_store.reset();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -140,8 +145,10 @@ void GearsWindowTest::controlsKeepTheirNamesAndKinds()
         get<QPushButton>(name);
     for (const char *name : {"Line3_1", "Shape1_5", "Label1_13", "Label2_4", "Marge_8"})
         get(name);
-    QVERIFY2(!m_window->findChild<QWidget *>("Data1"), "the record navigation is not ours");
-    QVERIFY(get<QRadioButton>("Impe")->isChecked());
+    for (const char *name : {"first", "previous", "next", "last"})
+        QVERIFY(get("Data1")->findChild<QAbstractButton *>(name));
+    // A new file's record holds "1" for each choice, and start-up applies them.
+    QVERIFY(get<QRadioButton>("Metr")->isChecked());
     QVERIFY(get<QRadioButton>("mm")->isChecked());
     QVERIFY(get<QRadioButton>("Option5")->isChecked());
     auto *bar = get<QScrollBar>("VScroll1");
@@ -163,6 +170,7 @@ void GearsWindowTest::controlsSitAtTheirFixedPlaces_data()
     QTest::newRow("option in a frame") << "Option6" << QRect(80, 10, 56, 13);
     QTest::newRow("last result number") << "Numero_8" << QRect(150, 520, 26, 20);
     QTest::newRow("last real pitch") << "Real_pitch_8" << QRect(370, 520, 71, 21);
+    QTest::newRow("record navigation") << "Data1" << QRect(25, 125, 81, 23);
     QTest::newRow("scroll bar") << "VScroll1" << QRect(455, 320, 16, 221);
     QTest::newRow("indicator behind it") << "temoin_OK" << QRect(445, 300, 36, 241);
     QTest::newRow("credit in its frame") << "Label2_4" << QRect(10, 195, 231, 46);
@@ -214,12 +222,20 @@ void GearsWindowTest::captionsFitTheirBoxes()
                                                        .arg(needed.width())
                                                        .arg(needed.height())));
     }
+    const QWidget *data1 = get("Data1");
     const auto buttons = m_window->findChildren<QAbstractButton *>();
-    for (const QAbstractButton *button : buttons)
+    for (const QAbstractButton *button : buttons) {
+        // Data1's buttons carry a single arrow glyph and no room for a margin.
+        if (data1->isAncestorOf(button)) {
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width(),
+                     qPrintable(button->objectName()));
+            continue;
+        }
         QVERIFY2(button->sizeHint().width() <= button->width() + 8 ||
                      button->fontMetrics().horizontalAdvance(button->text()) + 24 <=
                          button->width(),
                  qPrintable(button->objectName()));
+    }
     // The hint takes the width of its caption and must stay clear of the note.
     QVERIFY(get("Label3")->geometry().right() < get("Label4")->geometry().left());
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -17,7 +18,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    window::GearsWindow gears;
+    // A file of its own: the pictures show the initial gear list, whatever the user keeps.
+    const QTemporaryDir store;
+    window::GearsWindow gears(store.filePath(QStringLiteral("gearset.sqlite")));
     gears.show();
     gears.findChild<QRadioButton *>("Metr")->click();
     gears.findChild<QLineEdit *>("Pitch")->setText("1.5");
