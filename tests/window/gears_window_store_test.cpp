@@ -1,0 +1,288 @@
+// The real window bound to a gear-set file in a temporary folder: start-up order and wiring.
+#include "window/gears_window.h"
+
+#include "settings/gears_table.h"
+#include "tests/settings/gear_file.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList kFirst = gearfile::record({"20", "25", "30", "40"}, "1", "1", "1");
+const QStringList kSecond = gearfile::record({"127", "20,5", "", "forty"}, "2", "2", "2");
+
+// The choice buttons that are selected, by name, e.g. "Metr mm Option5".
+QString selectedButtons(const window::GearsWindow &window)
+{
+    QStringList names;
+    for (const char *name : {"Metr", "Impe", "mm", "tpi", "Option5", "Option6"}) {
+        if (window.findChild<QRadioButton *>(name)->isChecked())
+            names << QString::fromLatin1(name);
+    }
+    return names.join(u' ');
+}
+
+QStringList gearTexts(const window::GearsWindow &window)
+{
+    QStringList texts;
+    for (int i = 0; i < settings::kGearFieldCount; ++i)
+        texts << window.findChild<QLineEdit *>(QStringLiteral("Gear_set_%1").arg(i))->text();
+    return texts;
+}
+
+QList<QMessageBox *> faultMessages(const window::GearsWindow &window)
+{
+    return window.findChildren<QMessageBox *>(QStringLiteral("fileFault"));
+}
+
+} // namespace
+
+class GearsWindowStoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartCreatesFileWithInitialRecord();
+    void choicesMadeAreThereAtNextStart_data();
+    void choicesMadeAreThereAtNextStart();
+    void unreadableChoiceLeavesItsButtonsAlone();
+    void loadStepNeverOverwritesStoredLanguage();
+    void typedGearReachesFileAndNextCalculation();
+    void browsingShowsListsAndLeavesOptionsAlone();
+    void garbageFileIsLeftAloneAndReported();
+    void readOnlyFileIsShownAndSaidOnce();
+    void failedWriteDuringSessionIsSaidOnce();
+
+private:
+    QString filePath() const { return m_dir->filePath(QStringLiteral("gearcalc/gearset.sqlite")); }
+    // A window as the program starts it, shown, on the test's file.
+    std::unique_ptr<window::GearsWindow> start() const;
+    void click(const window::GearsWindow &window, const QString &name) const;
+    void clickData1(const window::GearsWindow &window, const char *button) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void GearsWindowStoreTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("gearcalc")));
+}
+
+void GearsWindowStoreTest::cleanup()
+{
+    m_dir.reset();
+}
+
+std::unique_ptr<window::GearsWindow> GearsWindowStoreTest::start() const
+{
+    auto window = std::make_unique<window::GearsWindow>(filePath());
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("the window did not show");
+    return window;
+}
+
+void GearsWindowStoreTest::click(const window::GearsWindow &window, const QString &name) const
+{
+    auto *button = window.findChild<QAbstractButton *>(name);
+    QVERIFY2(button, qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void GearsWindowStoreTest::clickData1(const window::GearsWindow &window, const char *button) const
+{
+    auto *found = window.findChild<QWidget *>(QStringLiteral("Data1"))
+                      ->findChild<QAbstractButton *>(QString::fromLatin1(button));
+    QVERIFY(found);
+    QTest::mouseClick(found, Qt::LeftButton);
+}
+
+void GearsWindowStoreTest::firstStartCreatesFileWithInitialRecord()
+{
+    QFile::remove(filePath());
+    QDir(m_dir->path()).rmdir(QStringLiteral("gearcalc"));
+    const auto window = start();
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{settings::initialRecord()});
+    QCOMPARE(gearTexts(*window), settings::initialRecord().mid(0, settings::kGearFieldCount));
+    QCOMPARE(selectedButtons(*window), QStringLiteral("Metr mm Option5"));
+    QVERIFY(faultMessages(*window).isEmpty());
+}
+
+void GearsWindowStoreTest::choicesMadeAreThereAtNextStart_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("stored"); // FMI, LST, Langue
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("exitCaption");
+    QTest::newRow("per inch, 16 TPI, English")
+        << QStringList{"Option6", "Impe", "tpi"} << QStringList{"2", "2", "2"} << "Impe tpi Option6"
+        << "Exit";
+    QTest::newRow("back to metric, 1.5 mm, French")
+        << QStringList{"Option6", "Impe", "tpi", "Option5", "Metr", "mm"}
+        << QStringList{"1", "1", "1"} << "Metr mm Option5"
+        << "Quitter";
+}
+
+void GearsWindowStoreTest::choicesMadeAreThereAtNextStart()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, selected);
+    QFETCH(QString, exitCaption);
+    {
+        const auto first = start();
+        for (const QString &name : clicks)
+            click(*first, name);
+    }
+    QCOMPARE(gearfile::records(filePath()).value(0).mid(settings::kGearFieldCount), stored);
+    const auto second = start();
+    QCOMPARE(selectedButtons(*second), selected);
+    QCOMPARE(second->findChild<QPushButton *>("Sortir")->text(), exitCaption);
+}
+
+void GearsWindowStoreTest::unreadableChoiceLeavesItsButtonsAlone()
+{
+    // The layout's initial selection is Impe, which a stored 1 would clear.
+    gearfile::write(filePath(), {gearfile::record({"20"}, "3", "1", "1")});
+    const auto window = start();
+    QCOMPARE(selectedButtons(*window), QStringLiteral("Impe mm Option5"));
+    QCOMPARE(window->findChild<QLabel *>("FILET_CHOIX")->text(), QStringLiteral("3"));
+    QCOMPARE(gearfile::records(filePath()).value(0).at(settings::kGearFieldCount),
+             QStringLiteral("3"));
+}
+
+void GearsWindowStoreTest::loadStepNeverOverwritesStoredLanguage()
+{
+    gearfile::write(filePath(), {kSecond});
+    const auto window = start();
+    QCOMPARE(window->language(), window::Language::English);
+    QCOMPARE(window->findChild<QLabel *>("lang")->text(), QStringLiteral("2"));
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kSecond});
+}
+
+void GearsWindowStoreTest::typedGearReachesFileAndNextCalculation()
+{
+    const auto window = start();
+    auto *box = window->findChild<QLineEdit *>("Gear_set_13");
+    QTest::keyClicks(box, "9");
+    QCOMPARE(box->text(), QStringLiteral("0"));
+
+    click(*window, "Mod_gear");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "127");
+    click(*window, "Mod_fin");
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(gearfile::records(filePath()).value(0).at(13), QStringLiteral("127"));
+
+    QTest::keyClicks(window->findChild<QLineEdit *>("Pitch"), "1");
+    click(*window, "Calcul");
+    QCOMPARE(window->calculationState().gears[13], 127.0);
+}
+
+void GearsWindowStoreTest::browsingShowsListsAndLeavesOptionsAlone()
+{
+    gearfile::write(filePath(), {kFirst, kSecond});
+    const auto window = start();
+    QCOMPARE(gearTexts(*window), kFirst.mid(0, settings::kGearFieldCount));
+
+    clickData1(*window, "next");
+    QCOMPARE(gearTexts(*window), kSecond.mid(0, settings::kGearFieldCount));
+    QCOMPARE(window->findChild<QLabel *>("LSP_CHOIX")->text(), QStringLiteral("2"));
+    clickData1(*window, "next");
+    QCOMPARE(gearTexts(*window), kSecond.mid(0, settings::kGearFieldCount));
+    QCOMPARE(selectedButtons(*window), QStringLiteral("Metr mm Option5"));
+    QCOMPARE(window->language(), window::Language::French);
+
+    // A click writes the choice into the record on view.
+    click(*window, "mm");
+    clickData1(*window, "first");
+    QCOMPARE(gearTexts(*window), kFirst.mid(0, settings::kGearFieldCount));
+    QStringList second = kSecond;
+    second[settings::kGearFieldCount + 1] = QStringLiteral("1");
+    QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{kFirst, second}));
+}
+
+void GearsWindowStoreTest::garbageFileIsLeftAloneAndReported()
+{
+    const QByteArray garbage = QByteArray("20 40 30 35 80\n").repeated(40);
+    gearfile::writeBytes(filePath(), garbage);
+    const auto window = start();
+    QCOMPARE(gearTexts(*window), settings::initialRecord().mid(0, settings::kGearFieldCount));
+    const auto messages = faultMessages(*window);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first()->isVisible());
+    const QString text = messages.first()->text();
+    QVERIFY2(text.contains(filePath()) && text.contains("SQLite") &&
+                 text.contains(QString::fromUtf8("liste d'engrenages initiale")) &&
+                 text.contains(QString::fromUtf8("Aucune modification ne sera enregistrée")),
+             qPrintable(text));
+
+    click(*window, "Mod_gear");
+    QTest::keyClicks(window->findChild<QLineEdit *>("Gear_set_20"), "5");
+    click(*window, "Impe");
+    click(*window, "Option6");
+    QCOMPARE(faultMessages(*window).size(), 1);
+    QCOMPARE(gearfile::bytes(filePath()), garbage);
+}
+
+void GearsWindowStoreTest::readOnlyFileIsShownAndSaidOnce()
+{
+    gearfile::write(filePath(), {kSecond});
+    QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray stored = gearfile::bytes(filePath());
+    const auto window = start();
+    QCOMPARE(gearTexts(*window), kSecond.mid(0, settings::kGearFieldCount));
+    QCOMPARE(selectedButtons(*window), QStringLiteral("Impe tpi Option6"));
+    const auto messages = faultMessages(*window);
+    QCOMPARE(messages.size(), 1);
+    const QString text = messages.first()->text();
+    QVERIFY2(text.contains(filePath()) && text.contains("read-only") &&
+                 text.contains("No change will be saved") && !text.contains("initial gear list"),
+             qPrintable(text));
+
+    click(*window, "Mod_gear");
+    QTest::keyClicks(window->findChild<QLineEdit *>("Gear_set_20"), "5");
+    click(*window, "mm");
+    click(*window, "Option5");
+    QCOMPARE(faultMessages(*window).size(), 1);
+    QCOMPARE(gearfile::bytes(filePath()), stored);
+}
+
+void GearsWindowStoreTest::failedWriteDuringSessionIsSaidOnce()
+{
+    const auto window = start();
+    click(*window, "Option6");
+    click(*window, "Mod_gear");
+    {
+        gearfile::LockHolder otherCopy(filePath(), QStringLiteral("BEGIN EXCLUSIVE"));
+        QTest::keyClicks(window->findChild<QLineEdit *>("Gear_set_20"), "5");
+    }
+    QTest::keyClicks(window->findChild<QLineEdit *>("Gear_set_21"), "6");
+    const auto messages = faultMessages(*window);
+    QCOMPARE(messages.size(), 1);
+    const QString text = messages.first()->text();
+    QVERIFY2(text.contains(filePath()) && text.contains("locked") &&
+                 text.contains("No change will be saved"),
+             qPrintable(text));
+    QCOMPARE(gearfile::records(filePath()).value(0).mid(20, 2),
+             (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+}
+
+QTEST_MAIN(GearsWindowStoreTest)
+#include "gears_window_store_test.moc"
