@@ -71,6 +71,15 @@ void GearsWindow::bindGearSets(const QString &databasePath)
     const settings::ChoiceControls choices = choiceControls();
     m_binding = new settings::RecordBinding(m_gearSet, choices.FILET_CHOIX, choices.LSP_CHOIX,
                                             choices.lang, this);
+    connectBinding(choices);
+    if (auto fault = m_binding->open(databasePath))
+        fileFaultReported(*fault);
+    settings::Apply_stored_choices(
+        choices, [this] { Set_french_captions(); }, [this] { Set_english_captions(); });
+}
+
+void GearsWindow::connectBinding(const settings::ChoiceControls &choices)
+{
     connect(this, &GearsWindow::boundLabelWritten, m_binding,
             &settings::RecordBinding::boundLabelWritten);
     connect(m_binding, &settings::RecordBinding::fileFault, this, &GearsWindow::fileFaultReported);
@@ -84,10 +93,6 @@ void GearsWindow::bindGearSets(const QString &databasePath)
     settings::connectGearListEditing(control<QPushButton>(QStringLiteral("Mod_gear")),
                                      control<QPushButton>(QStringLiteral("Mod_fin")), m_gearSet);
     settings::connectChoiceButtons(choices, m_binding);
-
-    m_openFault = m_binding->open(databasePath);
-    settings::Apply_stored_choices(
-        choices, [this] { Set_french_captions(); }, [this] { Set_english_captions(); });
 }
 
 template <typename T> T *GearsWindow::control(const QString &name) const
@@ -213,12 +218,16 @@ void GearsWindow::showInputError(std::optional<int> gearPosition, const QString 
 void GearsWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (auto fault = std::exchange(m_openFault, std::nullopt))
+    if (auto fault = std::exchange(m_unsaidFault, std::nullopt))
         fileFaultReported(*fault);
 }
 
 void GearsWindow::fileFaultReported(const settings::DatabaseFault &fault)
 {
+    if (!isVisible()) {
+        m_unsaidFault = fault;
+        return;
+    }
     const FileFaultMessage message =
         fileFaultMessage(m_language, fault,
                          {.showsInitialList = m_binding->currentRecord() < 0,

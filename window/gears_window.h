@@ -58,6 +58,7 @@ private:
     void connectControls();
     settings::ChoiceControls choiceControls() const;
     void bindGearSets(const QString &databasePath);
+    void connectBinding(const settings::ChoiceControls &choices);
     void openMessage(const QString &name, const QString &title, const QString &text);
     void applyCaptions(Language language);
     void showInputError(std::optional<int> gearPosition, const QString &text,
@@ -84,8 +85,8 @@ private:
     QWidget *m_waiting = nullptr;
     QLabel *m_lang = nullptr;
     settings::RecordBinding *m_binding = nullptr;
-    // Opening the file failed; said once the window shows, so that the message is not hidden.
-    std::optional<settings::DatabaseFault> m_openFault;
+    // A fault met before the window first shows, said when it shows so that it is not hidden.
+    std::optional<settings::DatabaseFault> m_unsaidFault;
 };
 
 } // namespace window
