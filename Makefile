@@ -6,8 +6,8 @@ JOBS ?= $(shell nproc)
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES := build-essential cmake ninja-build pkg-config \
-	qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev \
-	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+	qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libgl-dev \
+	libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra
 
 .PHONY: all deps configure build test run bench clean
 
