@@ -37,17 +37,17 @@ void runCalculation(benchmark::State &state, const Calculation_inputs &inputs)
 
 void BM_Calculation_initial(benchmark::State &state)
 {
-    runCalculation(state, {initialList(), true, true, 1.5});
+    runCalculation(state, {initialList(), calculation::kMetricLeadScrewIn, true, 1.5});
 }
 
 void BM_Calculation_full24(benchmark::State &state)
 {
-    runCalculation(state, {fullList(), true, true, 1.5});
+    runCalculation(state, {fullList(), calculation::kMetricLeadScrewIn, true, 1.5});
 }
 
 void BM_Calculation_adversarial(benchmark::State &state)
 {
-    runCalculation(state, {adversarialList(), false, false, 16});
+    runCalculation(state, {adversarialList(), calculation::kInchLeadScrewIn, false, 16});
 }
 
 // The floor of any exhaustive search: every candidate of four distinct slots, computing its

@@ -37,10 +37,16 @@ void Keep_shown_slots(Result_table &table)
 
 Calculation_state Run_calculation(const Calculation_inputs &inputs)
 {
-    Calculation_state state;
+    Calculator calculator;
+    return calculator.run(inputs);
+}
+
+const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
+{
+    Calculation_state &state = m_state;
     Clear_results(state);
     state.gears = inputs.gears;
-    Set_target(state, inputs.leadScrewIsMetric, inputs.pitchIsMetric, inputs.pitch);
+    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch);
     Search_trains(state);
     Result_table &table = state.results;
     Simplify_trains(table);

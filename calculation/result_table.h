@@ -38,11 +38,15 @@ struct Result_table
     std::size_t filledSlots() const;
 };
 
+// Inches per turn of the two lead screws the window offers: 1.5 mm and 16 TPI.
+inline constexpr double kMetricLeadScrewIn = 1.5 / 25.4;
+inline constexpr double kInchLeadScrewIn = 0.0625;
+
 struct Calculation_inputs
 {
     Gear_list gears{};
-    bool leadScrewIsMetric = true; // the 1.5 mm lead screw; otherwise 16 TPI
-    bool pitchIsMetric = true;     // pitch in mm; otherwise threads per inch
+    double leadScrewIn = kMetricLeadScrewIn; // inches the carriage moves per lead-screw turn
+    bool pitchIsMetric = true;               // pitch in mm; otherwise threads per inch
     double pitch = 0;
 };
 
@@ -59,5 +63,15 @@ struct Calculation_state
 
 // Runs every stage in order; the returned state holds at most kResultSlots trains.
 Calculation_state Run_calculation(const Calculation_inputs &inputs);
+
+// Runs one calculation after another, keeping its buffers between them.
+class Calculator
+{
+public:
+    const Calculation_state &run(const Calculation_inputs &inputs);
+
+private:
+    Calculation_state m_state;
+};
 
 } // namespace calculation

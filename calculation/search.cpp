@@ -25,9 +25,9 @@ void storeTrain(Calculation_state &state, const Train &train)
 
 } // namespace
 
-void Set_target(Calculation_state &state, bool leadScrewIsMetric, bool pitchIsMetric, double pitch)
+void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch)
 {
-    state.Lead_screw_in = leadScrewIsMetric ? 1.5 / 25.4 : 0.0625;
+    state.Lead_screw_in = leadScrewIn;
     state.Target_tpi = pitchIsMetric ? 1 / (pitch / 25.4) : pitch;
     state.Result_count = 0;
     state.Tpi_low = state.Target_tpi * 0.995;

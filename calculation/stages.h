@@ -6,7 +6,7 @@
 namespace calculation {
 
 void Clear_results(Calculation_state &state);
-void Set_target(Calculation_state &state, bool leadScrewIsMetric, bool pitchIsMetric, double pitch);
+void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch);
 // Stores every train strictly inside the band, in enumeration order; an immediate repeat
 // of the train stored just before is written over by the next one, uncounted.
 void Search_trains(Calculation_state &state);

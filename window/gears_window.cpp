@@ -196,7 +196,8 @@ void GearsWindow::calculateClicked()
         }
         inputs.gears[i] = teeth.value;
     }
-    inputs.leadScrewIsMetric = m_mm->isChecked();
+    inputs.leadScrewIn =
+        m_mm->isChecked() ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn;
     inputs.pitchIsMetric = m_metr->isChecked();
     const results::NumberConversion pitch =
         results::textToPitch(m_pitch->text(), inputs.pitchIsMetric);

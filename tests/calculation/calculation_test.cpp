@@ -35,7 +35,8 @@ TEST(Calculation, InitialListCutsOneAndAHalfMillimetreExactly)
                                       {80, 0, 0, 80},   {40, 0, 0, 40},   {20, 0, 0, 20}};
     for (const bool leadScrewIsMetric : {true, false}) {
         const Calculation_state state = Run_calculation(
-            {kInitialList, leadScrewIsMetric, leadScrewIsMetric, leadScrewIsMetric ? 1.5 : 16});
+            {kInitialList, leadScrewIsMetric ? kMetricLeadScrewIn : kInchLeadScrewIn,
+             leadScrewIsMetric, leadScrewIsMetric ? 1.5 : 16});
         EXPECT_EQ(gearsIn(state.results), expected) << "metric lead screw: " << leadScrewIsMetric;
         for (const Train &t : state.results.trains)
             EXPECT_EQ(t.Ratio, 1);
@@ -44,7 +45,7 @@ TEST(Calculation, InitialListCutsOneAndAHalfMillimetreExactly)
 
 TEST(Calculation, InitialListOnTheInchLeadScrewForOneMillimetre)
 {
-    const Calculation_state state = Run_calculation({kInitialList, false, true, 1});
+    const Calculation_state state = Run_calculation({kInitialList, kInchLeadScrewIn, true, 1});
     const std::vector<Gears> expected{
         {40, 80, 63, 50}, {42, 80, 60, 50}, {35, 50, 54, 60}, {30, 40, 42, 50}};
     EXPECT_EQ(gearsIn(state.results), expected);
@@ -54,13 +55,15 @@ TEST(Calculation, InitialListOnTheInchLeadScrewForOneMillimetre)
 
 TEST(Calculation, NoTrainForAZeroOrNegativeTarget)
 {
-    EXPECT_TRUE(Run_calculation({kInitialList, true, false, 0}).results.trains.empty());
-    EXPECT_TRUE(Run_calculation({kInitialList, true, true, -1.5}).results.trains.empty());
+    EXPECT_TRUE(
+        Run_calculation({kInitialList, kMetricLeadScrewIn, false, 0}).results.trains.empty());
+    EXPECT_TRUE(
+        Run_calculation({kInitialList, kMetricLeadScrewIn, true, -1.5}).results.trains.empty());
 }
 
 TEST(Calculation, ShowsAtMostOneHundredAndOneTrains)
 {
-    const Calculation_state state = Run_calculation({kFullList, true, true, 1.5});
+    const Calculation_state state = Run_calculation({kFullList, kMetricLeadScrewIn, true, 1.5});
     EXPECT_EQ(state.results.trains.size(), kResultSlots);
     EXPECT_FALSE(state.results.slot(kResultSlots).isFilled());
 }
@@ -93,7 +96,8 @@ class FullListTest : public ::testing::TestWithParam<PitchCase>
 
 TEST_P(FullListTest, ShowsOnlyFitTrainsOnceAndInOrder)
 {
-    const Calculation_inputs inputs{kFullList, true, GetParam().pitchIsMetric, GetParam().pitch};
+    const Calculation_inputs inputs{kFullList, kMetricLeadScrewIn, GetParam().pitchIsMetric,
+                                    GetParam().pitch};
     EXPECT_EQ(checkShownTrains(Run_calculation(inputs)), "");
 }
 
@@ -114,8 +118,8 @@ class FullListMetricTest : public ::testing::TestWithParam<PitchCase>
 // reached the result and a worse one was shown first.
 TEST_P(FullListMetricTest, ShowsAnExactTrainFirst)
 {
-    const Calculation_state state =
-        Run_calculation({kFullList, true, GetParam().pitchIsMetric, GetParam().pitch});
+    const Calculation_state state = Run_calculation(
+        {kFullList, kMetricLeadScrewIn, GetParam().pitchIsMetric, GetParam().pitch});
     ASSERT_FALSE(state.results.trains.empty());
     EXPECT_EQ(state.results.trains.front().Ratio, 1);
 }
@@ -142,8 +146,10 @@ std::vector<Calculation_inputs> randomInputs(int lists, int minGears, int maxGea
         const int count = gearCount(random);
         for (int i = 0; i < count; ++i)
             gears[static_cast<std::size_t>(i)] = teeth(random);
-        inputs.push_back({gears, list % 2 == 0, true, 0.5 + 0.25 * (list % 8)});
-        inputs.push_back({gears, list % 2 == 1, false, 8.0 + 4 * (list % 6)});
+        inputs.push_back({gears, list % 2 == 0 ? kMetricLeadScrewIn : kInchLeadScrewIn, true,
+                          0.5 + 0.25 * (list % 8)});
+        inputs.push_back({gears, list % 2 == 1 ? kMetricLeadScrewIn : kInchLeadScrewIn, false,
+                          8.0 + 4 * (list % 6)});
     }
     return inputs;
 }
@@ -151,8 +157,8 @@ std::vector<Calculation_inputs> randomInputs(int lists, int minGears, int maxGea
 TEST(Calculation, ShownTrainsHoldForAdversarialAndRandomLists)
 {
     std::vector<Calculation_inputs> inputs = randomInputs(12, 12, 24);
-    inputs.push_back({adversarialList(), false, false, 16});
-    inputs.push_back({adversarialList(), true, true, 1.5});
+    inputs.push_back({adversarialList(), kInchLeadScrewIn, false, 16});
+    inputs.push_back({adversarialList(), kMetricLeadScrewIn, true, 1.5});
     for (const Calculation_inputs &input : inputs)
         EXPECT_EQ(checkShownTrains(Run_calculation(input)), "") << "pitch " << input.pitch;
 }

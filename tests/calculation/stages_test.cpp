@@ -28,12 +28,12 @@ Result_table tableOf(std::initializer_list<Gears> trains)
     return table;
 }
 
-Calculation_state searched(const Gear_list &gears, bool leadScrewIsMetric, bool pitchIsMetric,
+Calculation_state searched(const Gear_list &gears, double leadScrewIn, bool pitchIsMetric,
                            double pitch)
 {
     Calculation_state state;
     state.gears = gears;
-    Set_target(state, leadScrewIsMetric, pitchIsMetric, pitch);
+    Set_target(state, leadScrewIn, pitchIsMetric, pitch);
     Search_trains(state);
     return state;
 }
@@ -63,7 +63,8 @@ TEST_P(SetTargetTest, IsBitExact)
     const TargetCase &c = GetParam();
     Calculation_state state;
     state.Result_count = 7;
-    Set_target(state, c.leadScrewIsMetric, c.pitchIsMetric, c.pitch);
+    Set_target(state, c.leadScrewIsMetric ? kMetricLeadScrewIn : kInchLeadScrewIn, c.pitchIsMetric,
+               c.pitch);
     EXPECT_EQ(state.Lead_screw_in, c.leadScrewIn);
     EXPECT_EQ(state.Target_tpi, c.target);
     EXPECT_EQ(state.Tpi_low, c.low);
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SearchTrains, ImmediateRepeatsAreWrittenOverAndTheLastStaysUncounted)
 {
-    const Calculation_state state = searched(gearsOf({20, 20, 40, 40}), false, false, 16);
+    const Calculation_state state =
+        searched(gearsOf({20, 20, 40, 40}), kInchLeadScrewIn, false, 16);
     EXPECT_EQ(state.Result_count, 8u);
     const std::vector<Gears> expected{{20, 20, 40, 40}, {20, 40, 40, 20}, {20, 20, 40, 40},
                                       {20, 40, 40, 20}, {40, 20, 20, 40}, {40, 40, 20, 20},
@@ -101,7 +103,7 @@ TEST(SearchTrains, ImmediateRepeatsAreWrittenOverAndTheLastStaysUncounted)
 
 TEST(SearchTrains, KeepsEnumerationOrderAndStoresPastOneHundredAndOne)
 {
-    const Calculation_state state = searched(kInitialList, false, false, 16);
+    const Calculation_state state = searched(kInitialList, kInchLeadScrewIn, false, 16);
     const std::vector<Gears> firstSix{{20, 40, 80, 40}, {20, 40, 40, 20}, {20, 40, 60, 30},
                                       {20, 40, 80, 40}, {20, 30, 60, 40}, {20, 30, 63, 42}};
     const std::vector<Gears> stored = gearsIn(state.results);
@@ -115,7 +117,7 @@ TEST(SearchTrains, KeepsEnumerationOrderAndStoresPastOneHundredAndOne)
 
 TEST(SearchTrains, UncountedCopyFollowsTheLastCountedTrain)
 {
-    const Calculation_state state = searched(kInitialList, true, true, 0.8);
+    const Calculation_state state = searched(kInitialList, kMetricLeadScrewIn, true, 0.8);
     EXPECT_EQ(state.Result_count, 53u);
     ASSERT_EQ(state.results.trains.size(), 54u);
     EXPECT_EQ(gearsIn(state.results)[53], (Gears{20, 60, 80, 50}));
@@ -126,12 +128,12 @@ TEST(SearchTrains, StoresNothingOnABandEdgeOrWithFewerThanFourGears)
 {
     Calculation_state edge;
     edge.gears = gearsOf({20, 20, 40, 40});
-    Set_target(edge, false, false, 15.920398009950251);
+    Set_target(edge, kInchLeadScrewIn, false, 15.920398009950251);
     ASSERT_EQ(edge.Tpi_high, 16);
     Search_trains(edge);
     EXPECT_TRUE(edge.results.trains.empty());
 
-    const Calculation_state three = searched(gearsOf({20, 0, 40, 40}), false, false, 16);
+    const Calculation_state three = searched(gearsOf({20, 0, 40, 40}), kInchLeadScrewIn, false, 16);
     EXPECT_TRUE(three.results.trains.empty());
     EXPECT_EQ(three.Result_count, 0u);
 }
@@ -141,7 +143,7 @@ TEST(SearchTrains, StoresEveryTrainOfAnAdversarialList)
     Gear_list gears{};
     for (std::size_t i = 0; i < kGearSlots; ++i)
         gears[i] = i % 2 == 0 ? 20 : 40;
-    const Calculation_state state = searched(gears, false, false, 16);
+    const Calculation_state state = searched(gears, kInchLeadScrewIn, false, 16);
     EXPECT_GT(state.Result_count, 5000u);
 }
 
@@ -210,7 +212,7 @@ TEST(RemoveExactDuplicates, KeepsTheFirstOfEveryRunOfCopies)
 
 TEST(RemoveExactDuplicates, CleansTheSimplifiedRepeatsOfTwoGearTrains)
 {
-    Calculation_state state = searched(gearsOf({20, 20, 40, 40}), false, false, 16);
+    Calculation_state state = searched(gearsOf({20, 20, 40, 40}), kInchLeadScrewIn, false, 16);
     Simplify_trains(state.results);
     Remove_exact_duplicates(state.results);
     EXPECT_EQ(gearsIn(state.results), (std::vector<Gears>{{40, 0, 0, 40}, {20, 0, 0, 20}}));
