@@ -1,0 +1,20 @@
+// The errors gearcalc reports: a bad argument or a gear-set file that cannot be used.
+#pragma once
+
+#include "results/number_input.h"
+
+#include <QString>
+
+namespace cli {
+
+// The one line that says what is wrong, and the exit status.
+struct ArgumentError
+{
+    QString message;
+    int status = 2;
+};
+
+QString describe(results::NumberError error);
+QString quoted(const QString &text);
+
+} // namespace cli

@@ -1,0 +1,25 @@
+// gearcalc's options and the request they make.
+#pragma once
+
+#include "calculation/result_table.h"
+#include "cli/gearcalc_errors.h"
+
+#include <QCommandLineParser>
+
+#include <optional>
+
+namespace cli {
+
+enum class Format { Table, Csv };
+
+struct Request
+{
+    calculation::Calculation_inputs inputs;
+    Format format = Format::Table;
+};
+
+void addOptions(QCommandLineParser &parser, const QString &gearSetPath);
+std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
+                                         const QString &gearSetPath, Request &request);
+
+} // namespace cli

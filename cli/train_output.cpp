@@ -1,0 +1,63 @@
+#include "cli/train_output.h"
+
+#include "results/number_format.h"
+
+#include <array>
+#include <charconv>
+
+namespace cli {
+
+namespace {
+
+QString shortest(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+}
+
+} // namespace
+
+void printCsv(const calculation::Result_table &table, QTextStream &out)
+{
+    out << "number,A,B,C,D,ratio,real_tpi\n";
+    for (std::size_t s = 0; s < table.filledSlots(); ++s) {
+        const calculation::Train &t = table.slot(s);
+        out << s + 1;
+        for (double value : {t.A, t.B, t.C, t.D, t.Ratio, t.Real_tpi})
+            out << ',' << shortest(value);
+        out << '\n';
+    }
+}
+
+void printTable(const calculation::Result_table &table, bool pitchIsMetric, QTextStream &out)
+{
+    const std::size_t count = table.filledSlots();
+    if (count == 0) {
+        out << "No gear train found within +/-0.5 % of the wanted pitch.\n";
+        return;
+    }
+    const QString pitchHeading =
+        pitchIsMetric ? QStringLiteral("real pitch (mm)") : QStringLiteral("real pitch (tpi)");
+    out << QStringLiteral("%1%2%3%4%5%6  %7\n")
+               .arg(QStringLiteral("#"), 4)
+               .arg(QStringLiteral("A"), 6)
+               .arg(QStringLiteral("B"), 6)
+               .arg(QStringLiteral("C"), 6)
+               .arg(QStringLiteral("D"), 6)
+               .arg(QStringLiteral("+/- %"), 12)
+               .arg(pitchHeading);
+    for (std::size_t s = 0; s < count; ++s) {
+        const calculation::Train &t = table.slot(s);
+        out << QStringLiteral("%1%2%3%4%5%6  %7\n")
+                   .arg(results::formatNumber(static_cast<double>(s + 1)), 4)
+                   .arg(results::formatNumber(t.A), 6)
+                   .arg(results::formatNumber(t.B), 6)
+                   .arg(results::formatNumber(t.C), 6)
+                   .arg(results::formatNumber(t.D), 6)
+                   .arg(results::formatDeviation(t.Ratio), 12)
+                   .arg(results::formatRealPitch(t.Real_tpi, pitchIsMetric));
+    }
+}
+
+} // namespace cli

@@ -1,0 +1,13 @@
+// The trains as gearcalc prints them: a table as the window shows it, or CSV.
+#pragma once
+
+#include "calculation/result_table.h"
+
+#include <QTextStream>
+
+namespace cli {
+
+void printCsv(const calculation::Result_table &table, QTextStream &out);
+void printTable(const calculation::Result_table &table, bool pitchIsMetric, QTextStream &out);
+
+} // namespace cli
