@@ -1,5 +1,5 @@
 // Starts the calculator: one window, bound to the user's gear-set file, maximised.
-#include "settings/gear_database.h"
+#include "storage/gear_database.h"
 #include "window/gears_window.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The same name as gearcalc's, so that both find the same file.
     QCoreApplication::setApplicationName(QStringLiteral("gearcalc"));
-    window::GearsWindow gears(settings::GearDatabase::defaultPath());
+    window::GearsWindow gears(storage::GearDatabase::defaultPath());
     gears.showMaximized();
     return QApplication::exec();
 }

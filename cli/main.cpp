@@ -1,6 +1,6 @@
 #include "cli/gearcalc_command.h"
 
-#include "settings/gear_database.h"
+#include "storage/gear_database.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +12,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("gearcalc"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return cli::runGearcalc(QCoreApplication::arguments(), settings::GearDatabase::defaultPath(),
+    return cli::runGearcalc(QCoreApplication::arguments(), storage::GearDatabase::defaultPath(),
                             out, err);
 }

@@ -1,6 +1,6 @@
 #include "cli/stored_gears.h"
 
-#include "settings/stored_gear_list.h"
+#include "storage/stored_gear_list.h"
 
 #include <array>
 
@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::array<double, 13> kInitialGears{20, 40, 30, 35, 80, 40, 42, 50, 54, 60, 63, 80, 20};
 
-QString describe(const settings::DatabaseFault &fault)
+QString describe(const storage::DatabaseFault &fault)
 {
-    using Kind = settings::DatabaseFault::Kind;
+    using Kind = storage::DatabaseFault::Kind;
     switch (fault.kind) {
     case Kind::NoFile:
         return QStringLiteral("there is no such file");
@@ -39,8 +39,8 @@ QString describe(const settings::DatabaseFault &fault)
 
 std::optional<ArgumentError> readStoredGears(const QString &path, calculation::Gear_list &gears)
 {
-    const settings::StoredGearList stored = settings::readStoredGearList(path);
-    if (stored.fault && stored.fault->kind == settings::DatabaseFault::Kind::NoFile) {
+    const storage::StoredGearList stored = storage::readStoredGearList(path);
+    if (stored.fault && stored.fault->kind == storage::DatabaseFault::Kind::NoFile) {
         std::copy(kInitialGears.begin(), kInitialGears.end(), gears.begin());
         return std::nullopt;
     }

@@ -6,7 +6,7 @@
 namespace settings {
 
 void connectGearListEditing(QPushButton *Mod_gear, QPushButton *Mod_fin,
-                            const std::array<QLineEdit *, kGearFieldCount> &gearBoxes)
+                            const std::array<QLineEdit *, storage::kGearFieldCount> &gearBoxes)
 {
     const auto setLocked = [gearBoxes](bool locked) {
         for (QLineEdit *box : gearBoxes)

@@ -1,7 +1,7 @@
 // Mod_gear unlocks and Mod_fin locks the 24 gear boxes for editing.
 #pragma once
 
-#include "settings/gears_table.h"
+#include "storage/gears_table.h"
 
 #include <array>
 
@@ -12,6 +12,6 @@ namespace settings {
 
 // Nothing is checked or saved here: the binding takes the typed texts like any other change.
 void connectGearListEditing(QPushButton *Mod_gear, QPushButton *Mod_fin,
-                            const std::array<QLineEdit *, kGearFieldCount> &gearBoxes);
+                            const std::array<QLineEdit *, storage::kGearFieldCount> &gearBoxes);
 
 } // namespace settings

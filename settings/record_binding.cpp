@@ -5,17 +5,17 @@
 
 namespace settings {
 
-RecordBinding::RecordBinding(const std::array<QLineEdit *, kGearFieldCount> &gearBoxes,
+RecordBinding::RecordBinding(const std::array<QLineEdit *, storage::kGearFieldCount> &gearBoxes,
                              QLabel *FILET_CHOIX, QLabel *LSP_CHOIX, QLabel *lang, QObject *parent)
     : QObject(parent), m_gearBoxes(gearBoxes), m_labels{FILET_CHOIX, LSP_CHOIX, lang}
 {
-    for (int field = 0; field < kGearFieldCount; ++field) {
+    for (int field = 0; field < storage::kGearFieldCount; ++field) {
         connect(m_gearBoxes[field], &QLineEdit::textChanged, this,
                 [this, field](const QString &text) { gearTextChanged(field, text); });
     }
 }
 
-std::optional<DatabaseFault> RecordBinding::open(const QString &path)
+std::optional<storage::DatabaseFault> RecordBinding::open(const QString &path)
 {
     m_saving = false;
     m_current = -1;
@@ -25,7 +25,7 @@ std::optional<DatabaseFault> RecordBinding::open(const QString &path)
             fault = unread;
     }
     if (m_current < 0)
-        show(initialRecord());
+        show(storage::initialRecord());
     m_saving = !fault && m_database.isWritable();
     return fault;
 }
@@ -57,15 +57,15 @@ void RecordBinding::moveLast()
 
 void RecordBinding::boundLabelWritten(QLabel *label)
 {
-    for (int i = 0; i < kChoiceFieldCount; ++i) {
+    for (int i = 0; i < storage::kChoiceFieldCount; ++i) {
         if (m_labels[i] == label)
-            save(kGearFieldCount + i, label->text());
+            save(storage::kGearFieldCount + i, label->text());
     }
 }
 
-std::optional<DatabaseFault> RecordBinding::moveTo(int index)
+std::optional<storage::DatabaseFault> RecordBinding::moveTo(int index)
 {
-    const RecordTexts record = m_database.readRecord(m_database.recordIds().at(index));
+    const storage::RecordTexts record = m_database.readRecord(m_database.recordIds().at(index));
     if (record.fault)
         return record.fault;
     m_current = index;
@@ -85,10 +85,10 @@ void RecordBinding::moveRequested(int index)
 void RecordBinding::show(const QStringList &texts)
 {
     m_showing = true;
-    for (int field = 0; field < kGearFieldCount; ++field)
+    for (int field = 0; field < storage::kGearFieldCount; ++field)
         m_gearBoxes[field]->setText(texts.at(field));
-    for (int i = 0; i < kChoiceFieldCount; ++i)
-        m_labels[i]->setText(texts.at(kGearFieldCount + i));
+    for (int i = 0; i < storage::kChoiceFieldCount; ++i)
+        m_labels[i]->setText(texts.at(storage::kGearFieldCount + i));
     m_showing = false;
 }
 

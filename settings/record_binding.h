@@ -1,9 +1,9 @@
 // Binds the gear boxes and the three choice labels to one record of the gear-set file at a time.
 #pragma once
 
-#include "settings/database_fault.h"
-#include "settings/gear_database.h"
-#include "settings/gears_table.h"
+#include "storage/database_fault.h"
+#include "storage/gear_database.h"
+#include "storage/gears_table.h"
 
 #include <QObject>
 #include <QString>
@@ -24,12 +24,12 @@ class RecordBinding : public QObject
 
 public:
     // gearBoxes[i] shows field Gi.
-    RecordBinding(const std::array<QLineEdit *, kGearFieldCount> &gearBoxes, QLabel *FILET_CHOIX,
-                  QLabel *LSP_CHOIX, QLabel *lang, QObject *parent = nullptr);
+    RecordBinding(const std::array<QLineEdit *, storage::kGearFieldCount> &gearBoxes,
+                  QLabel *FILET_CHOIX, QLabel *LSP_CHOIX, QLabel *lang, QObject *parent = nullptr);
 
     // Opens the file and shows its first record. When no record can be read the controls show
     // the initial record instead; after any fault, changes are not saved.
-    std::optional<DatabaseFault> open(const QString &path);
+    std::optional<storage::DatabaseFault> open(const QString &path);
 
     bool savesChanges() const { return m_saving; }
     int recordCount() const;
@@ -46,18 +46,18 @@ public slots:
 
 signals:
     // A read or write after opening failed; after a failed write, changes are no longer saved.
-    void fileFault(const settings::DatabaseFault &fault);
+    void fileFault(const storage::DatabaseFault &fault);
 
 private:
-    std::optional<DatabaseFault> moveTo(int index);
+    std::optional<storage::DatabaseFault> moveTo(int index);
     void moveRequested(int index);
     void show(const QStringList &texts);
     void gearTextChanged(int field, const QString &text);
     void save(int field, const QString &text);
 
-    std::array<QLineEdit *, kGearFieldCount> m_gearBoxes;
-    std::array<QLabel *, kChoiceFieldCount> m_labels;
-    GearDatabase m_database;
+    std::array<QLineEdit *, storage::kGearFieldCount> m_gearBoxes;
+    std::array<QLabel *, storage::kChoiceFieldCount> m_labels;
+    storage::GearDatabase m_database;
     int m_current = -1;
     bool m_saving = false;
     bool m_showing = false;

@@ -11,7 +11,7 @@ namespace window {
 
 namespace {
 
-using Kind = settings::DatabaseFault::Kind;
+using Kind = storage::DatabaseFault::Kind;
 
 struct Reason
 {
@@ -53,7 +53,7 @@ constexpr Wording kNotSaved{"Aucune modification ne sera enregistrée jusqu'à l
                             "No change will be saved for the rest of this session."};
 constexpr Wording kTitle{"Fichier des jeux d'engrenages", "Gear-set file"};
 
-QString reason(Language language, const settings::DatabaseFault &fault)
+QString reason(Language language, const storage::DatabaseFault &fault)
 {
     const auto found = std::find_if(kReasons.begin(), kReasons.end(),
                                     [&](const Reason &r) { return r.kind == fault.kind; });
@@ -65,7 +65,7 @@ QString reason(Language language, const settings::DatabaseFault &fault)
 
 } // namespace
 
-FileFaultMessage fileFaultMessage(Language language, const settings::DatabaseFault &fault,
+FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFault &fault,
                                   const FileFaultOutcome &outcome)
 {
     QStringList lines{reason(language, fault)};

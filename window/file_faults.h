@@ -1,7 +1,7 @@
 // The words for a gear-set file that cannot be used or saved to.
 #pragma once
 
-#include "settings/database_fault.h"
+#include "storage/database_fault.h"
 #include "window/captions.h"
 
 #include <QString>
@@ -21,7 +21,7 @@ struct FileFaultOutcome
     bool savesChanges = false;
 };
 
-FileFaultMessage fileFaultMessage(Language language, const settings::DatabaseFault &fault,
+FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFault &fault,
                                   const FileFaultOutcome &outcome);
 
 } // namespace window

@@ -67,7 +67,7 @@ GearsWindow::GearsWindow(const QString &databasePath, QWidget *parent) : QWidget
 // The binding must replace the load step's texts before the stored choices are applied.
 void GearsWindow::bindGearSets(const QString &databasePath)
 {
-    static_assert(std::tuple_size_v<decltype(m_gearSet)> == settings::kGearFieldCount);
+    static_assert(std::tuple_size_v<decltype(m_gearSet)> == storage::kGearFieldCount);
     const settings::ChoiceControls choices = choiceControls();
     m_binding = new settings::RecordBinding(m_gearSet, choices.FILET_CHOIX, choices.LSP_CHOIX,
                                             choices.lang, this);
@@ -223,7 +223,7 @@ void GearsWindow::showEvent(QShowEvent *event)
         fileFaultReported(*fault);
 }
 
-void GearsWindow::fileFaultReported(const settings::DatabaseFault &fault)
+void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)
 {
     if (!isVisible()) {
         m_unsaidFault = fault;

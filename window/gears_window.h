@@ -3,7 +3,7 @@
 
 #include "results/number_input.h"
 #include "results/result_grid.h"
-#include "settings/database_fault.h"
+#include "storage/database_fault.h"
 #include "window/captions.h"
 
 #include <QWidget>
@@ -47,7 +47,7 @@ private slots:
     void calculateClicked();
     void exitClicked();
     void scrollChanged();
-    void fileFaultReported(const settings::DatabaseFault &fault);
+    void fileFaultReported(const storage::DatabaseFault &fault);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -86,7 +86,7 @@ private:
     QLabel *m_lang = nullptr;
     settings::RecordBinding *m_binding = nullptr;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
-    std::optional<settings::DatabaseFault> m_unsaidFault;
+    std::optional<storage::DatabaseFault> m_unsaidFault;
 };
 
 } // namespace window

@@ -1,6 +1,6 @@
 #include "cli/gearcalc_command.h"
 
-#include "settings/gear_database.h"
+#include "storage/gear_database.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -161,7 +161,7 @@ protected:
     QString createGearSet()
     {
         const QString path = m_folder.filePath(QStringLiteral("gearset.sqlite"));
-        settings::GearDatabase database;
+        storage::GearDatabase database;
         EXPECT_FALSE(database.open(path).has_value());
         return path;
     }
@@ -173,7 +173,7 @@ TEST_F(GearcalcStoredListTest, ReadsTheFirstRecordsGears)
 {
     const QString path = createGearSet();
     {
-        settings::GearDatabase database;
+        storage::GearDatabase database;
         ASSERT_FALSE(database.open(path).has_value());
         const qint64 first = database.recordIds().first();
         for (int slot = 0; slot < 4; ++slot)
@@ -199,7 +199,7 @@ TEST_F(GearcalcStoredListTest, ReportsAStoredGearThatIsNoNumber)
 {
     const QString path = createGearSet();
     {
-        settings::GearDatabase database;
+        storage::GearDatabase database;
         ASSERT_FALSE(database.open(path).has_value());
         ASSERT_FALSE(database.writeField(database.recordIds().first(), 2, QStringLiteral("thirty"))
                          .has_value());

@@ -15,15 +15,15 @@ Widget *named(QWidget *parent, const QString &name, const QString &text = {})
 QLineEdit *gearBox(QWidget *parent, int i)
 {
     auto *box = named<QLineEdit>(parent, QStringLiteral("Gear_set_%1").arg(i),
-                                 settings::initialRecord().at(i));
+                                 storage::initialRecord().at(i));
     box->setReadOnly(true);
     return box;
 }
 
-std::array<QLineEdit *, settings::kGearFieldCount> makeGearBoxes(QWidget *parent)
+std::array<QLineEdit *, storage::kGearFieldCount> makeGearBoxes(QWidget *parent)
 {
-    std::array<QLineEdit *, settings::kGearFieldCount> boxes{};
-    for (int i = 0; i < settings::kGearFieldCount; ++i)
+    std::array<QLineEdit *, storage::kGearFieldCount> boxes{};
+    for (int i = 0; i < storage::kGearFieldCount; ++i)
         boxes[i] = gearBox(parent, i);
     return boxes;
 }
@@ -75,7 +75,7 @@ BoundControls::BoundControls()
                      &settings::RecordBinding::moveLast);
 }
 
-std::optional<settings::DatabaseFault> BoundControls::startUp(const QString &path)
+std::optional<storage::DatabaseFault> BoundControls::startUp(const QString &path)
 {
     Set_french_captions();
     auto fault = binding.open(path);

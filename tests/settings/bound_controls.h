@@ -1,8 +1,8 @@
 // The window's bound controls as bare widgets, with the start-up order the window runs.
 #pragma once
 
-#include "settings/database_fault.h"
-#include "settings/gears_table.h"
+#include "storage/database_fault.h"
+#include "storage/gears_table.h"
 #include "settings/record_binding.h"
 #include "settings/record_navigator.h"
 #include "settings/stored_choices.h"
@@ -25,7 +25,7 @@ public:
     BoundControls();
 
     // Load step (French captions, "1" into lang), opening the binding, Apply_stored_choices.
-    std::optional<settings::DatabaseFault> startUp(const QString &path);
+    std::optional<storage::DatabaseFault> startUp(const QString &path);
 
     // The 27 texts on view, in field order.
     QStringList shownTexts() const;
@@ -36,7 +36,7 @@ public:
     void Set_english_captions();
 
     QWidget window;
-    std::array<QLineEdit *, settings::kGearFieldCount> gearBoxes{};
+    std::array<QLineEdit *, storage::kGearFieldCount> gearBoxes{};
     settings::ChoiceControls choices;
     QPushButton *Mod_gear;
     QPushButton *Mod_fin;

@@ -1,7 +1,7 @@
-#include "settings/gear_database.h"
+#include "storage/gear_database.h"
 
-#include "settings/gears_table.h"
-#include "settings/stored_gear_list.h"
+#include "storage/gears_table.h"
+#include "storage/stored_gear_list.h"
 #include "tests/settings/gear_file.h"
 
 #include <QDir>
@@ -14,8 +14,8 @@
 
 #include <memory>
 
-using settings::DatabaseFault;
-using Kind = DatabaseFault::Kind;
+using storage::DatabaseFault;
+using Kind = storage::DatabaseFault::Kind;
 
 class GearDatabaseTest : public QObject
 {
@@ -51,17 +51,17 @@ void GearDatabaseTest::firstStartCreatesFileWithInitialRecord()
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->path()));
     QCoreApplication::setApplicationName(QStringLiteral("gearcalc"));
-    const QString path = settings::GearDatabase::defaultPath();
+    const QString path = storage::GearDatabase::defaultPath();
     QCOMPARE(path, m_dir->path() + QStringLiteral("/gearcalc/gearset.sqlite"));
     QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
 
     {
-        settings::GearDatabase database;
+        storage::GearDatabase database;
         VERIFY_NO_FAULT(database.open(path));
         QVERIFY(database.isWritable());
         QCOMPARE(database.recordIds().size(), 1);
     }
-    QCOMPARE(gearfile::records(path), QList<QStringList>{settings::initialRecord()});
+    QCOMPARE(gearfile::records(path), QList<QStringList>{storage::initialRecord()});
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
              QStringList{QStringLiteral("gearset.sqlite")});
 
@@ -75,7 +75,7 @@ void GearDatabaseTest::firstStartCreatesFileWithInitialRecord()
         QStringList types;
         while (query.next())
             types << query.value(2).toString();
-        QCOMPARE(types, QStringList(settings::kFieldCount, QStringLiteral("TEXT")));
+        QCOMPARE(types, QStringList(storage::kFieldCount, QStringLiteral("TEXT")));
     }
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("types"));
@@ -98,24 +98,24 @@ void GearDatabaseTest::textsComeBackUnchanged()
 {
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    gearfile::write(filePath(), {settings::initialRecord(), settings::initialRecord()});
+    gearfile::write(filePath(), {storage::initialRecord(), storage::initialRecord()});
     {
-        settings::GearDatabase database;
+        storage::GearDatabase database;
         VERIFY_NO_FAULT(database.open(filePath()));
         const qint64 second = database.recordIds().at(1);
-        const int FMI = settings::kGearFieldCount;
+        const int FMI = storage::kGearFieldCount;
         VERIFY_NO_FAULT(database.writeField(second, 3, text));
         VERIFY_NO_FAULT(database.writeField(second, FMI, text));
         const QStringList read = database.readRecord(second).texts;
         QCOMPARE(read.at(3), text);
         QCOMPARE(read.at(FMI), text);
     }
-    QStringList expected = settings::initialRecord();
+    QStringList expected = storage::initialRecord();
     expected[3] = text;
-    expected[settings::kGearFieldCount] = text;
+    expected[storage::kGearFieldCount] = text;
     // The first record is the same as the second was: only the record written may change.
     QCOMPARE(gearfile::records(filePath()),
-             (QList<QStringList>{settings::initialRecord(), expected}));
+             (QList<QStringList>{storage::initialRecord(), expected}));
     QLocale::setDefault(QLocale::c());
 }
 
@@ -135,7 +135,7 @@ void GearDatabaseTest::unusableFileIsLeftAlone_data()
         << QByteArray() << QStringList{QStringLiteral("CREATE TABLE Sets (G0 TEXT)")}
         << Kind::TableMissing << QStringLiteral("Gears");
 
-    QStringList fields = settings::gearsFieldNames();
+    QStringList fields = storage::gearsFieldNames();
     fields.removeAll(QStringLiteral("G7"));
     fields.removeAll(QStringLiteral("Langue"));
     QTest::newRow("fields missing")
@@ -145,7 +145,7 @@ void GearDatabaseTest::unusableFileIsLeftAlone_data()
         << Kind::FieldMissing << QStringLiteral("G7, Langue");
     QTest::newRow("no record") << QByteArray()
                                << QStringList{QStringLiteral("CREATE TABLE Gears (%1)")
-                                                  .arg(settings::gearsFieldNames().join(u','))}
+                                                  .arg(storage::gearsFieldNames().join(u','))}
                                << Kind::NoRecord << QString();
 }
 
@@ -162,7 +162,7 @@ void GearDatabaseTest::unusableFileIsLeftAlone()
     const QByteArray before = gearfile::bytes(filePath());
 
     {
-        settings::GearDatabase database;
+        storage::GearDatabase database;
         const auto fault = database.open(filePath());
         QVERIFY(fault);
         QCOMPARE(fault->kind, kind);
@@ -184,7 +184,7 @@ void GearDatabaseTest::readOnlyFileIsReadButNeverWritten()
     const QByteArray before = gearfile::bytes(filePath());
 
     {
-        settings::GearDatabase database;
+        storage::GearDatabase database;
         const auto fault = database.open(filePath());
         QVERIFY(fault);
         QCOMPARE(fault->kind, Kind::ReadOnly);
@@ -206,17 +206,17 @@ void GearDatabaseTest::lockedFileIsReportedBusy()
 {
     QFETCH(QString, lock);
     QFETCH(bool, readable);
-    gearfile::write(filePath(), {settings::initialRecord()});
+    gearfile::write(filePath(), {storage::initialRecord()});
     {
         gearfile::LockHolder otherCopy(filePath(), lock);
-        settings::GearDatabase database;
+        storage::GearDatabase database;
         const auto fault = database.open(filePath());
         QVERIFY(fault);
         QCOMPARE(fault->kind, Kind::Busy);
         QVERIFY(!database.isWritable());
         QCOMPARE(!database.recordIds().isEmpty(), readable);
     }
-    settings::GearDatabase database;
+    storage::GearDatabase database;
     VERIFY_NO_FAULT(database.open(filePath()));
     QCOMPARE(gearfile::integrityCheck(filePath()), QStringLiteral("ok"));
 }
@@ -229,21 +229,21 @@ void GearDatabaseTest::commandLineReadsFirstRecordOnly()
 
     // The window may be writing at the same time; reading does not wait for it.
     gearfile::LockHolder window(filePath(), QStringLiteral("BEGIN IMMEDIATE"));
-    const settings::StoredGearList list = settings::readStoredGearList(filePath());
+    const storage::StoredGearList list = storage::readStoredGearList(filePath());
     VERIFY_NO_FAULT(list.fault);
-    QCOMPARE(list.gears, first.first(settings::kGearFieldCount));
+    QCOMPARE(list.gears, first.first(storage::kGearFieldCount));
 }
 
 void GearDatabaseTest::commandLineNeverCreatesOrChangesFile()
 {
-    settings::StoredGearList list = settings::readStoredGearList(filePath());
+    storage::StoredGearList list = storage::readStoredGearList(filePath());
     QVERIFY(list.fault);
     QCOMPARE(list.fault->kind, Kind::NoFile);
     QVERIFY(list.gears.isEmpty());
     QVERIFY(folderEntries().isEmpty());
 
     gearfile::writeBytes(filePath(), QByteArray(512, 'x'));
-    list = settings::readStoredGearList(filePath());
+    list = storage::readStoredGearList(filePath());
     QVERIFY(list.fault);
     QCOMPARE(list.fault->kind, Kind::NotADatabase);
     QCOMPARE(gearfile::bytes(filePath()), QByteArray(512, 'x'));

@@ -1,6 +1,6 @@
 #include "tests/settings/gear_file.h"
 
-#include "settings/gears_table.h"
+#include "storage/gears_table.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -33,7 +33,7 @@ void run(QSqlQuery &query, const QString &statement)
 
 } // namespace
 
-QByteArray describe(const settings::DatabaseFault &fault)
+QByteArray describe(const storage::DatabaseFault &fault)
 {
     return QStringLiteral("fault %1 on %2: %3")
         .arg(int(fault.kind))
@@ -45,7 +45,7 @@ QStringList record(const QStringList &gears, const QString &FMI, const QString &
                    const QString &Langue)
 {
     QStringList texts = gears;
-    while (texts.size() < settings::kGearFieldCount)
+    while (texts.size() < storage::kGearFieldCount)
         texts << QStringLiteral("0");
     return texts << FMI << LST << Langue;
 }
@@ -53,7 +53,7 @@ QStringList record(const QStringList &gears, const QString &FMI, const QString &
 void write(const QString &path, const QList<QStringList> &records)
 {
     QStringList fields;
-    for (const QString &name : settings::gearsFieldNames())
+    for (const QString &name : storage::gearsFieldNames())
         fields << name + QStringLiteral(" TEXT");
     writeWithSql(path, {QStringLiteral("CREATE TABLE Gears (%1)").arg(fields.join(u','))});
     withConnection(path, [&](QSqlDatabase &db) {
@@ -92,10 +92,10 @@ QList<QStringList> records(const QString &path)
     withConnection(path, [&](QSqlDatabase &db) {
         QSqlQuery query(db);
         run(query, QStringLiteral("SELECT %1 FROM Gears ORDER BY rowid")
-                       .arg(settings::gearsFieldNames().join(u',')));
+                       .arg(storage::gearsFieldNames().join(u',')));
         while (query.next()) {
             QStringList texts;
-            for (int i = 0; i < settings::kFieldCount; ++i)
+            for (int i = 0; i < storage::kFieldCount; ++i)
                 texts << query.value(i).toString();
             result << texts;
         }

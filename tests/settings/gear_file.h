@@ -1,7 +1,7 @@
 // Gear-set files made and inspected with connections of their own, apart from the product code.
 #pragma once
 
-#include "settings/database_fault.h"
+#include "storage/database_fault.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,13 +15,13 @@
 // Fails the test with the fault's kind and words when there is one.
 #define VERIFY_NO_FAULT(expression)                                                                \
     do {                                                                                           \
-        const std::optional<settings::DatabaseFault> fault_ = (expression);                        \
+        const std::optional<storage::DatabaseFault> fault_ = (expression);                         \
         QVERIFY2(!fault_, fault_ ? gearfile::describe(*fault_).constData() : "");                  \
     } while (false)
 
 namespace gearfile {
 
-QByteArray describe(const settings::DatabaseFault &fault);
+QByteArray describe(const storage::DatabaseFault &fault);
 
 // 24 gear texts (the given ones, then "0"), then FMI, LST and Langue.
 QStringList record(const QStringList &gears, const QString &FMI, const QString &LST,

@@ -30,7 +30,7 @@ void GearListEditingTest::modGearUnlocksAndModFinLocksAllBoxes()
     }
     for (int click = 0; click < 2; ++click) {
         controls.Mod_fin->click();
-        QCOMPARE(lockedBoxes(), settings::kGearFieldCount);
+        QCOMPARE(lockedBoxes(), storage::kGearFieldCount);
     }
     QCOMPARE(controls.shownTexts(), texts);
 }

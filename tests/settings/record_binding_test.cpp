@@ -13,8 +13,8 @@
 
 #include <memory>
 
-using settings::DatabaseFault;
-using Kind = DatabaseFault::Kind;
+using storage::DatabaseFault;
+using Kind = storage::DatabaseFault::Kind;
 
 namespace {
 
@@ -146,14 +146,14 @@ void RecordBindingTest::writtenLabelReachesRecord()
     controls.binding.boundLabelWritten(controls.choices.lang);
 
     QStringList expected = kSecond;
-    expected[settings::kGearFieldCount] = QStringLiteral("1");
-    expected[settings::kGearFieldCount + 2] = QStringLiteral("1");
+    expected[storage::kGearFieldCount] = QStringLiteral("1");
+    expected[storage::kGearFieldCount + 2] = QStringLiteral("1");
     QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{kFirst, expected}));
 }
 
 void RecordBindingTest::changesAreThereAtNextStart()
 {
-    QStringList expected = settings::initialRecord();
+    QStringList expected = storage::initialRecord();
     {
         BoundControls controls;
         VERIFY_NO_FAULT(controls.startUp(filePath()));
@@ -161,7 +161,7 @@ void RecordBindingTest::changesAreThereAtNextStart()
         controls.choices.LSP_CHOIX->setText(QStringLiteral("2"));
         controls.binding.boundLabelWritten(controls.choices.LSP_CHOIX);
         expected[13] = QStringLiteral("127");
-        expected[settings::kGearFieldCount + 1] = QStringLiteral("2");
+        expected[storage::kGearFieldCount + 1] = QStringLiteral("2");
     }
     BoundControls controls;
     VERIFY_NO_FAULT(controls.startUp(filePath()));
@@ -188,7 +188,7 @@ void RecordBindingTest::unusableFileShowsInitialRecordAndStaysUnchanged()
     QVERIFY(fault);
     QCOMPARE(fault->kind, Kind::NotADatabase);
     QVERIFY(!controls.binding.savesChanges());
-    QCOMPARE(controls.shownTexts(), settings::initialRecord());
+    QCOMPARE(controls.shownTexts(), storage::initialRecord());
 
     controls.gearBoxes[0]->setText(QStringLiteral("99"));
     controls.choices.Impe->click();
@@ -228,7 +228,7 @@ void RecordBindingTest::failedWriteIsReportedOnceAndSavingStops()
         controls.gearBoxes[0]->setText(QStringLiteral("99"));
     }
     QCOMPARE(faults.size(), 1);
-    QCOMPARE(faults.first().first().value<DatabaseFault>().kind, Kind::Busy);
+    QCOMPARE(faults.first().first().value<storage::DatabaseFault>().kind, Kind::Busy);
     QVERIFY(!controls.binding.savesChanges());
 
     controls.gearBoxes[1]->setText(QStringLiteral("98"));
@@ -246,7 +246,7 @@ void RecordBindingTest::twoCopiesBothSaveToOneFile()
         one.gearBoxes[0]->setText(QString::number(100 + i));
         two.gearBoxes[1]->setText(QString::number(200 + i));
     }
-    QStringList expected = settings::initialRecord();
+    QStringList expected = storage::initialRecord();
     expected[0] = QStringLiteral("119");
     expected[1] = QStringLiteral("219");
     QCOMPARE(gearfile::records(filePath()), QList<QStringList>{expected});

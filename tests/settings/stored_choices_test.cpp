@@ -90,7 +90,7 @@ void StoredChoicesTest::clicksWriteLabelsAndRecord()
     BoundControls controls;
     VERIFY_NO_FAULT(controls.startUp(filePath()));
     const auto stored = [&](int choice) {
-        return gearfile::records(filePath()).at(0).at(settings::kGearFieldCount + choice);
+        return gearfile::records(filePath()).at(0).at(storage::kGearFieldCount + choice);
     };
     const struct
     {

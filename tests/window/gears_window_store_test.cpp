@@ -1,7 +1,7 @@
 // The real window bound to a gear-set file in a temporary folder: start-up order and wiring.
 #include "window/gears_window.h"
 
-#include "settings/gears_table.h"
+#include "storage/gears_table.h"
 #include "tests/settings/gear_file.h"
 
 #include <QAbstractButton>
@@ -35,7 +35,7 @@ QString selectedButtons(const window::GearsWindow &window)
 QStringList gearTexts(const window::GearsWindow &window)
 {
     QStringList texts;
-    for (int i = 0; i < settings::kGearFieldCount; ++i)
+    for (int i = 0; i < storage::kGearFieldCount; ++i)
         texts << window.findChild<QLineEdit *>(QStringLiteral("Gear_set_%1").arg(i))->text();
     return texts;
 }
@@ -117,8 +117,8 @@ void GearsWindowStoreTest::firstStartCreatesFileWithInitialRecord()
     QFile::remove(filePath());
     QDir(m_dir->path()).rmdir(QStringLiteral("gearcalc"));
     const auto window = start();
-    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{settings::initialRecord()});
-    QCOMPARE(gearTexts(*window), settings::initialRecord().mid(0, settings::kGearFieldCount));
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{storage::initialRecord()});
+    QCOMPARE(gearTexts(*window), storage::initialRecord().mid(0, storage::kGearFieldCount));
     QCOMPARE(selectedButtons(*window), QStringLiteral("Metr mm Option5"));
     QVERIFY(faultMessages(*window).isEmpty());
 }
@@ -149,7 +149,7 @@ void GearsWindowStoreTest::choicesMadeAreThereAtNextStart()
         for (const QString &name : clicks)
             click(*first, name);
     }
-    QCOMPARE(gearfile::records(filePath()).value(0).mid(settings::kGearFieldCount), stored);
+    QCOMPARE(gearfile::records(filePath()).value(0).mid(storage::kGearFieldCount), stored);
     const auto second = start();
     QCOMPARE(selectedButtons(*second), selected);
     QCOMPARE(second->findChild<QPushButton *>("Sortir")->text(), exitCaption);
@@ -162,7 +162,7 @@ void GearsWindowStoreTest::unreadableChoiceLeavesItsButtonsAlone()
     const auto window = start();
     QCOMPARE(selectedButtons(*window), QStringLiteral("Impe mm Option5"));
     QCOMPARE(window->findChild<QLabel *>("FILET_CHOIX")->text(), QStringLiteral("3"));
-    QCOMPARE(gearfile::records(filePath()).value(0).at(settings::kGearFieldCount),
+    QCOMPARE(gearfile::records(filePath()).value(0).at(storage::kGearFieldCount),
              QStringLiteral("3"));
 }
 
@@ -199,22 +199,22 @@ void GearsWindowStoreTest::browsingShowsListsAndLeavesOptionsAlone()
 {
     gearfile::write(filePath(), {kFirst, kSecond});
     const auto window = start();
-    QCOMPARE(gearTexts(*window), kFirst.mid(0, settings::kGearFieldCount));
+    QCOMPARE(gearTexts(*window), kFirst.mid(0, storage::kGearFieldCount));
 
     clickData1(*window, "next");
-    QCOMPARE(gearTexts(*window), kSecond.mid(0, settings::kGearFieldCount));
+    QCOMPARE(gearTexts(*window), kSecond.mid(0, storage::kGearFieldCount));
     QCOMPARE(window->findChild<QLabel *>("LSP_CHOIX")->text(), QStringLiteral("2"));
     clickData1(*window, "next");
-    QCOMPARE(gearTexts(*window), kSecond.mid(0, settings::kGearFieldCount));
+    QCOMPARE(gearTexts(*window), kSecond.mid(0, storage::kGearFieldCount));
     QCOMPARE(selectedButtons(*window), QStringLiteral("Metr mm Option5"));
     QCOMPARE(window->language(), window::Language::French);
 
     // A click writes the choice into the record on view.
     click(*window, "mm");
     clickData1(*window, "first");
-    QCOMPARE(gearTexts(*window), kFirst.mid(0, settings::kGearFieldCount));
+    QCOMPARE(gearTexts(*window), kFirst.mid(0, storage::kGearFieldCount));
     QStringList second = kSecond;
-    second[settings::kGearFieldCount + 1] = QStringLiteral("1");
+    second[storage::kGearFieldCount + 1] = QStringLiteral("1");
     QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{kFirst, second}));
 }
 
@@ -223,7 +223,7 @@ void GearsWindowStoreTest::garbageFileIsLeftAloneAndReported()
     const QByteArray garbage = QByteArray("20 40 30 35 80\n").repeated(40);
     gearfile::writeBytes(filePath(), garbage);
     const auto window = start();
-    QCOMPARE(gearTexts(*window), settings::initialRecord().mid(0, settings::kGearFieldCount));
+    QCOMPARE(gearTexts(*window), storage::initialRecord().mid(0, storage::kGearFieldCount));
     const auto messages = faultMessages(*window);
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first()->isVisible());
@@ -247,7 +247,7 @@ void GearsWindowStoreTest::readOnlyFileIsShownAndSaidOnce()
     QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::ReadGroup));
     const QByteArray stored = gearfile::bytes(filePath());
     const auto window = start();
-    QCOMPARE(gearTexts(*window), kSecond.mid(0, settings::kGearFieldCount));
+    QCOMPARE(gearTexts(*window), kSecond.mid(0, storage::kGearFieldCount));
     QCOMPARE(selectedButtons(*window), QStringLiteral("Impe tpi Option6"));
     const auto messages = faultMessages(*window);
     QCOMPARE(messages.size(), 1);

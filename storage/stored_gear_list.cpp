@@ -1,9 +1,9 @@
-#include "settings/stored_gear_list.h"
+#include "storage/stored_gear_list.h"
 
-#include "settings/gear_database.h"
-#include "settings/gears_table.h"
+#include "storage/gear_database.h"
+#include "storage/gears_table.h"
 
-namespace settings {
+namespace storage {
 
 StoredGearList readStoredGearList(const QString &path)
 {
@@ -16,4 +16,4 @@ StoredGearList readStoredGearList(const QString &path)
     return {first.texts.first(kGearFieldCount), std::nullopt};
 }
 
-} // namespace settings
+} // namespace storage

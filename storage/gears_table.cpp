@@ -1,8 +1,8 @@
-#include "settings/gears_table.h"
+#include "storage/gears_table.h"
 
 #include <array>
 
-namespace settings {
+namespace storage {
 namespace {
 
 struct Field
@@ -46,4 +46,4 @@ const QStringList &initialRecord()
     return texts;
 }
 
-} // namespace settings
+} // namespace storage

@@ -1,14 +1,14 @@
 // The gear list of the gear-set file's first record, for the command line.
 #pragma once
 
-#include "settings/database_fault.h"
+#include "storage/database_fault.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-namespace settings {
+namespace storage {
 
 struct StoredGearList
 {
@@ -19,4 +19,4 @@ struct StoredGearList
 // Opens the file read-only and never creates it: a missing file is the fault NoFile.
 StoredGearList readStoredGearList(const QString &path);
 
-} // namespace settings
+} // namespace storage

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace settings {
+namespace storage {
 
 inline constexpr int kGearFieldCount = 24;
 inline constexpr int kChoiceFieldCount = 3;
@@ -18,4 +18,4 @@ const QStringList &gearsFieldNames();
 // The texts of a new file's one record, in field order.
 const QStringList &initialRecord();
 
-} // namespace settings
+} // namespace storage

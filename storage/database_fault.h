@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace settings {
+namespace storage {
 
 struct DatabaseFault
 {
@@ -25,4 +25,4 @@ struct DatabaseFault
     QString detail;
 };
 
-} // namespace settings
+} // namespace storage

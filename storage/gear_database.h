@@ -1,7 +1,7 @@
 // The gear-set file: where it lives, opening and checking it, reading and writing its records.
 #pragma once
 
-#include "settings/database_fault.h"
+#include "storage/database_fault.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace settings {
+namespace storage {
 
 struct RecordTexts
 {
@@ -58,4 +58,4 @@ private:
     bool m_writable = false;
 };
 
-} // namespace settings
+} // namespace storage

@@ -1,6 +1,6 @@
-#include "settings/gear_database.h"
+#include "storage/gear_database.h"
 
-#include "settings/gears_table.h"
+#include "storage/gears_table.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +12,7 @@
 
 #include <atomic>
 
-namespace settings {
+namespace storage {
 namespace {
 
 // Long enough to ride out another copy's write, short enough not to look hung.
@@ -269,4 +269,4 @@ DatabaseFault GearDatabase::fault(DatabaseFault::Kind kind, const QString &detai
     return {kind, m_path, detail};
 }
 
-} // namespace settings
+} // namespace storage
