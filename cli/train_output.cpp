@@ -1,5 +1,6 @@
 #include "cli/train_output.h"
 
+#include "cli/json_rows.h"
 #include "results/number_format.h"
 
 #include <array>
@@ -16,18 +17,44 @@ QString shortest(double value)
     return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
 }
 
+// New fields go at the end, so that readers of the first ones keep working.
+const QStringList kTrainFields = {QStringLiteral("number"),
+                                  QStringLiteral("A"),
+                                  QStringLiteral("B"),
+                                  QStringLiteral("C"),
+                                  QStringLiteral("D"),
+                                  QStringLiteral("ratio"),
+                                  QStringLiteral("real_tpi"),
+                                  QStringLiteral("deviation_percent"),
+                                  QStringLiteral("real_pitch_mm")};
+
+QList<QStringList> trainRows(const calculation::Result_table &table)
+{
+    QList<QStringList> rows;
+    for (std::size_t s = 0; s < table.filledSlots(); ++s) {
+        const calculation::Train &t = table.slot(s);
+        QStringList row{QString::number(s + 1)};
+        for (double value :
+             {t.A, t.B, t.C, t.D, t.Ratio, t.Real_tpi, results::deviationPercent(t.Ratio),
+              results::realPitch(t.Real_tpi, true)})
+            row << shortest(value);
+        rows << row;
+    }
+    return rows;
+}
+
 } // namespace
 
 void printCsv(const calculation::Result_table &table, QTextStream &out)
 {
-    out << "number,A,B,C,D,ratio,real_tpi\n";
-    for (std::size_t s = 0; s < table.filledSlots(); ++s) {
-        const calculation::Train &t = table.slot(s);
-        out << s + 1;
-        for (double value : {t.A, t.B, t.C, t.D, t.Ratio, t.Real_tpi})
-            out << ',' << shortest(value);
-        out << '\n';
-    }
+    out << kTrainFields.join(QLatin1Char(',')) << '\n';
+    for (const QStringList &row : trainRows(table))
+        out << row.join(QLatin1Char(',')) << '\n';
+}
+
+void printJson(const calculation::Result_table &table, QTextStream &out)
+{
+    writeJsonRows(kTrainFields, trainRows(table), out);
 }
 
 void printTable(const calculation::Result_table &table, bool pitchIsMetric, QTextStream &out)

@@ -1,4 +1,4 @@
-// The trains as gearcalc prints them: a table as the window shows it, or CSV.
+// The trains as gearcalc prints them: a table as the window shows it, CSV or JSON.
 #pragma once
 
 #include "calculation/result_table.h"
@@ -8,6 +8,7 @@
 namespace cli {
 
 void printCsv(const calculation::Result_table &table, QTextStream &out);
+void printJson(const calculation::Result_table &table, QTextStream &out);
 void printTable(const calculation::Result_table &table, bool pitchIsMetric, QTextStream &out);
 
 } // namespace cli

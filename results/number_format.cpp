@@ -19,10 +19,15 @@ QString formatNumber(double value, const QLocale &locale)
     return withoutGrouping(locale).toString(value, 'g', 15);
 }
 
+double deviationPercent(double ratio)
+{
+    return (1 - ratio) * 100;
+}
+
 QString formatDeviation(double ratio, const QLocale &locale)
 {
     const QLocale plain = withoutGrouping(locale);
-    const double percent = (1 - ratio) * 100;
+    const double percent = deviationPercent(ratio);
     const QString zero = plain.toString(0.0, 'f', 5);
     const QString magnitude = plain.toString(std::fabs(percent), 'f', 5);
     return (magnitude == zero ? zero : plain.toString(percent, 'f', 5)) + QLatin1Char('%');

@@ -9,8 +9,9 @@ namespace results {
 // General form: no group separator, no trailing zeros, at most 15 significant digits.
 QString formatNumber(double value, const QLocale &locale = QLocale());
 
-// The deviation 1 - ratio in percent with exactly 5 decimals; a deviation that rounds to
-// zero carries no minus sign.
+// The deviation 1 - ratio in percent.
+double deviationPercent(double ratio);
+// The deviation with exactly 5 decimals; one that rounds to zero carries no minus sign.
 QString formatDeviation(double ratio, const QLocale &locale = QLocale());
 
 // The pitch that the train cuts: in mm rounded half up at the fifth decimal, or in threads

@@ -1,0 +1,48 @@
+#include "cli/json_rows.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace cli {
+
+namespace {
+
+QJsonValue jsonValue(const QString &text)
+{
+    if (text.isEmpty())
+        return QJsonValue::Null;
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    if (isNumber && std::isfinite(number))
+        return number;
+    return text;
+}
+
+// One value as QJsonDocument writes it, quoted and escaped where it must be.
+QByteArray encoded(const QJsonValue &value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray object(const QStringList &fields, const QStringList &row)
+{
+    QByteArrayList members;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        members << encoded(fields[i]) + ": " + encoded(jsonValue(row.value(i)));
+    return '{' + members.join(", ") + '}';
+}
+
+} // namespace
+
+void writeJsonRows(const QStringList &fields, const QList<QStringList> &rows, QTextStream &out)
+{
+    out << '[';
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        out << (r == 0 ? "\n  " : ",\n  ") << object(fields, rows[r]);
+    out << (rows.isEmpty() ? "]\n" : "\n]\n");
+}
+
+} // namespace cli
