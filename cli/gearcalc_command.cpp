@@ -5,11 +5,30 @@
 #include "cli/train_output.h"
 
 #include <QCommandLineParser>
+#include <QIODevice>
 
 namespace cli {
 
-int runGearcalc(const QStringList &arguments, const QString &gearSetPath, QTextStream &out,
-                QTextStream &err)
+namespace {
+
+void printTrains(const Request &request, QTextStream &out)
+{
+    const calculation::Calculation_state state = calculation::Run_calculation(request.inputs);
+    switch (request.format) {
+    case Format::Table:
+        printTable(state.results, request.inputs.pitchIsMetric, out);
+        return;
+    case Format::Csv:
+        printCsv(state.results, out);
+        return;
+    case Format::Json:
+        printJson(state.results, out);
+        return;
+    }
+}
+
+int run(const QStringList &arguments, const QString &gearSetPath, QTextStream &out,
+        QTextStream &err)
 {
     QCommandLineParser parser;
     addOptions(parser, gearSetPath);
@@ -18,7 +37,7 @@ int runGearcalc(const QStringList &arguments, const QString &gearSetPath, QTextS
         return 2;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        out << parser.helpText();
+        out << parser.helpText() << helpEpilogue(gearSetPath);
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
@@ -30,12 +49,23 @@ int runGearcalc(const QStringList &arguments, const QString &gearSetPath, QTextS
         err << "gearcalc: " << error->message << '\n';
         return error->status;
     }
-    const calculation::Calculation_state state = calculation::Run_calculation(request.inputs);
-    if (request.format == Format::Csv)
-        printCsv(state.results, out);
-    else
-        printTable(state.results, request.inputs.pitchIsMetric, out);
+    printTrains(request, out);
     return 0;
+}
+
+} // namespace
+
+int runGearcalc(const QStringList &arguments, const QString &gearSetPath, QTextStream &out,
+                QTextStream &err)
+{
+    const int status = run(arguments, gearSetPath, out, err);
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return status;
+    const QString reason = out.device() ? out.device()->errorString() : QString();
+    err << "gearcalc: cannot write the output"
+        << (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason) << '\n';
+    return 1;
 }
 
 } // namespace cli
