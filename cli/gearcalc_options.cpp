@@ -3,6 +3,11 @@
 #include "cli/stored_gears.h"
 #include "results/number_input.h"
 
+#include <QDir>
+
+#include <array>
+#include <utility>
+
 namespace cli {
 
 namespace {
@@ -38,6 +43,43 @@ std::optional<ArgumentError> readChoice(const QCommandLineParser &parser, const 
     return std::nullopt;
 }
 
+constexpr std::array<std::pair<const char *, Format>, 3> kFormats{
+    {{"table", Format::Table}, {"csv", Format::Csv}, {"json", Format::Json}}};
+
+std::optional<ArgumentError> readFormat(const QCommandLineParser &parser, Format &format)
+{
+    const QString value = parser.value(QStringLiteral("format"));
+    QStringList names;
+    for (const auto &[name, meaning] : kFormats) {
+        if (value == QLatin1String(name)) {
+            format = meaning;
+            return std::nullopt;
+        }
+        names << QLatin1String(name);
+    }
+    return ArgumentError{
+        QStringLiteral("--format: %1 is not one of %2").arg(quoted(value), names.join(", "))};
+}
+
+// The path as the user would type it: the home folder as ~.
+QString inUsersTerms(const QString &path)
+{
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    return path.startsWith(home) ? QStringLiteral("~/") + path.mid(home.size()) : path;
+}
+
+// QCommandLineParser does not show the defaults itself.
+QList<QCommandLineOption> withDefaultsShown(QList<QCommandLineOption> options)
+{
+    for (QCommandLineOption &option : options) {
+        if (!option.defaultValues().isEmpty())
+            option.setDescription(
+                option.description() +
+                QStringLiteral(" Default: %1.").arg(option.defaultValues().join(',')));
+    }
+    return options;
+}
+
 } // namespace
 
 std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
@@ -47,7 +89,6 @@ std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
         return ArgumentError{
             QStringLiteral("unexpected argument %1").arg(quoted(parser.positionalArguments()[0]))};
     calculation::Calculation_inputs &inputs = request.inputs;
-    bool csv = false;
     if (auto error = readChoice(parser, QStringLiteral("unit"), QStringLiteral("mm"),
                                 QStringLiteral("tpi"), inputs.pitchIsMetric))
         return error;
@@ -57,10 +98,8 @@ std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
         return error;
     inputs.leadScrewIn =
         leadScrewIsMetric ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn;
-    if (auto error = readChoice(parser, QStringLiteral("format"), QStringLiteral("csv"),
-                                QStringLiteral("table"), csv))
+    if (auto error = readFormat(parser, request.format))
         return error;
-    request.format = csv ? Format::Csv : Format::Table;
     if (!parser.isSet(QStringLiteral("pitch")))
         return ArgumentError{QStringLiteral("--pitch is required")};
     const QString pitchText = parser.value(QStringLiteral("pitch"));
@@ -79,7 +118,7 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
     parser.setApplicationDescription(
         QStringLiteral("Finds the change-gear trains A/B x C/D that cut a thread within "
                        "+/-0.5 % of the wanted pitch, best first."));
-    parser.addOptions({
+    parser.addOptions(withDefaultsShown({
         {QStringLiteral("pitch"), QStringLiteral("The wanted pitch (required)."),
          QStringLiteral("P")},
         {QStringLiteral("unit"),
@@ -92,14 +131,32 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
                         "separator; 0 is an empty slot. Default: the list of the first "
                         "gear set in %1, or while that file does not exist the initial "
                         "list 20,40,30,35,80,40,42,50,54,60,63,80,20.")
-             .arg(gearSetPath),
+             .arg(inUsersTerms(gearSetPath)),
          QStringLiteral("LIST")},
         {QStringLiteral("format"),
-         QStringLiteral("A table as the window shows it, or CSV with every value in full."),
-         QStringLiteral("table|csv"), QStringLiteral("table")},
+         QStringLiteral("A table as the window shows it, or CSV or JSON with every value in "
+                        "full."),
+         QStringLiteral("table|csv|json"), QStringLiteral("table")},
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")},
         {QStringLiteral("version"), QStringLiteral("Shows the version.")},
-    });
+    }));
+}
+
+QString helpEpilogue(const QString &gearSetPath)
+{
+    return QStringLiteral(
+               "\nExit status:\n"
+               "  0  The trains are printed, or none is within +/-0.5 %: then the table says\n"
+               "     \"No gear train found\", CSV gives its header line alone, JSON [].\n"
+               "  1  The gear-set file cannot be read, or the output cannot be written.\n"
+               "  2  An argument is wrong.\n"
+               "\nFiles:\n"
+               "  %1  the window's gear sets; gearcalc only reads it\n"
+               "\nExamples:\n"
+               "  $ gearcalc --pitch 1.5\n"
+               "  $ gearcalc --pitch 16 --unit tpi --lead-screw 16tpi --format csv\n"
+               "  $ gearcalc --pitch 0.8 --gears 20,25,30,40,50,127 --format json\n")
+        .arg(inUsersTerms(gearSetPath));
 }
 
 } // namespace cli

@@ -10,7 +10,7 @@
 
 namespace cli {
 
-enum class Format { Table, Csv };
+enum class Format { Table, Csv, Json };
 
 struct Request
 {
@@ -21,5 +21,7 @@ struct Request
 void addOptions(QCommandLineParser &parser, const QString &gearSetPath);
 std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
                                          const QString &gearSetPath, Request &request);
+// What --help says after the options: the exit statuses and the file.
+QString helpEpilogue(const QString &gearSetPath);
 
 } // namespace cli

@@ -1,8 +1,10 @@
 #include "cli/gearcalc_command.h"
 
+#include "cli/json_rows.h"
 #include "storage/gear_database.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -75,9 +77,31 @@ TEST_F(GearcalcTest, CsvGivesEveryValueInFull)
                   QStringLiteral("--gears=20,20,40,40,,0"), QStringLiteral("--lead-screw=16tpi"),
                   QStringLiteral("--format=csv")});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi\n"
-                                      "1,40,0,0,40,1,16\n"
-                                      "2,20,0,0,20,1,16\n"));
+    EXPECT_EQ(run.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi,deviation_percent,"
+                                      "real_pitch_mm\n"
+                                      "1,40,0,0,40,1,16,0,1.5875\n"
+                                      "2,20,0,0,20,1,16,0,1.5875\n"));
+}
+
+TEST_F(GearcalcTest, CsvAndJsonGiveTheSameFieldsAndValues)
+{
+    const QStringList request{QStringLiteral("--pitch=1"), QStringLiteral("--lead-screw=16tpi")};
+    const Outcome csv = gearcalc(request + QStringList{QStringLiteral("--format=csv")});
+    const Outcome json = gearcalc(request + QStringList{QStringLiteral("--format=json")});
+    EXPECT_EQ(json.status, 0);
+    // The window shows 0.01250% and 1.00013 for these trains.
+    EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
+        "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm\n"
+        "1,40,80,63,50,0.9998750156230471,25.396825396825395,0.012498437695285247,1.00013\n")))
+        << csv.out.toStdString();
+    EXPECT_TRUE(json.out.startsWith(QStringLiteral(
+        "[\n  {\"number\": 1, \"A\": 40, \"B\": 80, \"C\": 63, \"D\": 50, \"ratio\": "
+        "0.9998750156230471, "
+        "\"real_tpi\": 25.396825396825395, \"deviation_percent\": 0.012498437695285247, "
+        "\"real_pitch_mm\": 1.00013},\n")))
+        << json.out.toStdString();
+    EXPECT_EQ(json.out.count(QLatin1Char('{')), csv.out.count(QLatin1Char('\n')) - 1);
+    EXPECT_TRUE(json.out.endsWith(QStringLiteral("}\n]\n")));
 }
 
 TEST_F(GearcalcTest, SaysSoWhenNoTrainIsFound)
@@ -88,7 +112,12 @@ TEST_F(GearcalcTest, SaysSoWhenNoTrainIsFound)
               QStringLiteral("No gear train found within +/-0.5 % of the wanted pitch.\n"));
     const Outcome csv = gearcalc(
         {QStringLiteral("--pitch"), QStringLiteral("0.05"), QStringLiteral("--format=csv")});
-    EXPECT_EQ(csv.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi\n"));
+    EXPECT_EQ(csv.out,
+              QStringLiteral("number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm\n"));
+    const Outcome json = gearcalc(
+        {QStringLiteral("--pitch"), QStringLiteral("0.05"), QStringLiteral("--format=json")});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out, QStringLiteral("[]\n"));
 }
 
 struct BadCase
@@ -138,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--unit: 'cm' is not one of mm, tpi"},
         BadCase{"lead_screw", args({"--pitch", "1", "--lead-screw", "2mm"}),
                 "--lead-screw: '2mm' is not one of 1.5mm, 16tpi"},
-        BadCase{"format", args({"--pitch", "1", "--format", "json"}),
-                "--format: 'json' is not one of csv, table"},
+        BadCase{"format", args({"--pitch", "1", "--format", "xml"}),
+                "--format: 'xml' is not one of table, csv, json"},
         BadCase{"gear_word", args({"--pitch", "1", "--gears", "20,forty"}),
                 "--gears: position 2: 'forty' is not a number"},
         BadCase{"gear_negative", args({"--pitch", "1", "--gears", "20,-40"}),
@@ -189,9 +218,9 @@ TEST_F(GearcalcStoredListTest, ReadsTheFirstRecordsGears)
                   QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")},
                  path);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi\n"
-                                      "1,40,0,0,40,1,16\n"
-                                      "2,20,0,0,20,1,16\n"));
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral("1,40,0,0,40,1,16,0,1.5875\n"
+                                                "2,20,0,0,20,1,16,0,1.5875\n")))
+        << run.out.toStdString();
     EXPECT_TRUE(gearcalc({QStringLiteral("--help")}, path).out.contains(path));
 }
 
@@ -240,6 +269,71 @@ TEST_F(GearcalcTest, HelpAndVersionGoToStandardOutput)
     const Outcome version = gearcalc({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("gearcalc ")));
+}
+
+TEST_F(GearcalcTest, HelpGivesDefaultsExitStatusesAndTheFileInTheUsersTerms)
+{
+    const QString file = QDir::homePath() + QStringLiteral("/.local/share/gearcalc/gearset.sqlite");
+    const QString help = gearcalc({QStringLiteral("--help")}, file).out;
+    for (const char *expected :
+         {"Default: mm.", "Default: 1.5mm.", "Default: table.", "Exit status:\n  0  ",
+          "\n  1  The gear-set file cannot be read, or the output cannot be written.\n",
+          "\n  2  An argument is wrong.\n", "\"No gear train found\"",
+          "\n  ~/.local/share/gearcalc/gearset.sqlite  "})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(help.contains(QDir::homePath() + QLatin1Char('/')));
+}
+
+// Refuses every write, as a full disk does.
+class FullDevice : public QIODevice
+{
+public:
+    FullDevice() { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override
+    {
+        setErrorString(QStringLiteral("No space left on device"));
+        return -1;
+    }
+};
+
+TEST_F(GearcalcTest, OutputThatCannotBeWrittenExitsOneWithALineOnStderr)
+{
+    for (const QStringList &arguments :
+         {QStringList{QStringLiteral("--pitch=1.5")},
+          QStringList{QStringLiteral("--pitch=0.05"), QStringLiteral("--format=csv")},
+          QStringList{QStringLiteral("--pitch=1.5"), QStringLiteral("--format=json")},
+          QStringList{QStringLiteral("--help")}}) {
+        FullDevice full;
+        QTextStream out(&full);
+        QString err;
+        QTextStream errStream(&err);
+        const int status = runGearcalc(QStringList{QStringLiteral("gearcalc")} + arguments,
+                                       missingGearSetFile(), out, errStream);
+        errStream.flush();
+        EXPECT_EQ(status, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(err, QStringLiteral("gearcalc: cannot write the output: No space left on "
+                                      "device\n"));
+    }
+}
+
+TEST(JsonRowsTest, ValuesAreNumbersNullsOrStrings)
+{
+    QString text;
+    QTextStream out(&text);
+    writeJsonRows({QStringLiteral("name"), QStringLiteral("count")},
+                  {{QStringLiteral("1.5mm"), QStringLiteral("-0.5e3")},
+                   {QString(), QStringLiteral("inf")},
+                   {QStringLiteral("say \"hi\"")}},
+                  out);
+    out.flush();
+    EXPECT_EQ(text, QStringLiteral("[\n"
+                                   "  {\"name\": \"1.5mm\", \"count\": -500},\n"
+                                   "  {\"name\": null, \"count\": \"inf\"},\n"
+                                   "  {\"name\": \"say \\\"hi\\\"\", \"count\": null}\n"
+                                   "]\n"));
 }
 
 } // namespace
