@@ -1,6 +1,6 @@
 #include "window/gears_icon.h"
 
-#include <QList>
+#include <QPainterPath>
 
 #include <cmath>
 #include <numbers>
@@ -9,76 +9,99 @@ namespace window {
 
 namespace {
 
-constexpr int kSize = 32;
-
 // The sixteen colours of the classic desktop palette.
 const QList<QRgb> kPalette = {
     0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
     0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
-constexpr uint kBlack = 0;
-constexpr uint kDarkGrey = 8;
-constexpr uint kLightGrey = 7;
-constexpr uint kBlue = 12;
-constexpr uint kCyan = 14;
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kDarkGrey = 0xFF808080;
+constexpr QRgb kLightGrey = 0xFFC0C0C0;
+constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kCyan = 0xFF00FFFF;
+
+constexpr int kLargestHardEdgedSize = 32;
+constexpr int kPointsPerToothEdge = 4;
 
 struct Gear
 {
-    double x;
-    double y;
+    QPointF centre;
     double rootRadius;
     double tipRadius;
     double holeRadius;
     int teeth;
     double phase; // radians, turns the teeth so the two gears mesh
-    uint body;
+    QRgb body;
 };
 
-bool inBody(const Gear &g, int x, int y)
+const Gear kLargeGear{{12.5, 12.5}, 9.0, 11.5, 3.0, 12, 0.0, kDarkGrey};
+const Gear kSmallGear{{24.0, 24.0}, 5.0, 7.5, 1.5, 8, std::numbers::pi / 8, kBlue};
+
+QPointF onCircle(const Gear &g, double radius, double angle)
 {
-    const double dx = x + 0.5 - g.x;
-    const double dy = y + 0.5 - g.y;
-    const double r = std::hypot(dx, dy);
-    const double turn = (std::atan2(dy, dx) + g.phase) * g.teeth / (2 * std::numbers::pi);
-    const bool onTooth = turn - std::floor(turn) < 0.5;
-    return r > g.holeRadius && r <= (onTooth ? g.tipRadius : g.rootRadius);
+    return g.centre + radius * QPointF(std::cos(angle), std::sin(angle));
 }
 
-// A body pixel with a neighbour outside the body.
-bool onOutline(const Gear &g, int x, int y)
+// Each tooth pitch is half tooth at the tip radius, half gap at the root radius.
+QPainterPath outline(const Gear &g)
 {
-    return !inBody(g, x - 1, y) || !inBody(g, x + 1, y) || !inBody(g, x, y - 1) ||
-           !inBody(g, x, y + 1);
-}
-
-void drawGear(QImage &image, const Gear &g)
-{
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            if (inBody(g, x, y))
-                image.setPixel(x, y, onOutline(g, x, y) ? kBlack : g.body);
-            else if (std::hypot(x + 0.5 - g.x, y + 0.5 - g.y) <= g.holeRadius)
-                image.setPixel(x, y, kCyan);
+    QPolygonF points;
+    const double pitch = 2 * std::numbers::pi / g.teeth;
+    for (int tooth = 0; tooth < g.teeth; ++tooth) {
+        const double start = tooth * pitch - g.phase;
+        for (int half = 0; half < 2; ++half) {
+            const double radius = half == 0 ? g.tipRadius : g.rootRadius;
+            for (int i = 0; i <= kPointsPerToothEdge; ++i)
+                points << onCircle(g, radius,
+                                   start + (half + double(i) / kPointsPerToothEdge) * pitch / 2);
         }
     }
+    QPainterPath path;
+    path.addPolygon(points);
+    path.closeSubpath();
+    return path;
+}
+
+void paintGear(QPainter &painter, const Gear &g)
+{
+    QPainterPath body = outline(g);
+    body.addEllipse(g.centre, g.holeRadius, g.holeRadius);
+    painter.setPen(QPen(QColor(kBlack), 1.0));
+    painter.setBrush(QColor(g.body));
+    painter.drawPath(body);
+    painter.setBrush(QColor(kCyan));
+    painter.drawEllipse(g.centre, g.holeRadius, g.holeRadius);
 }
 
 } // namespace
 
-QImage gearsIconImage()
+void paintGearsIcon(QPainter &painter)
 {
-    QImage image(kSize, kSize, QImage::Format_Indexed8);
-    image.setColorTable(kPalette);
-    image.fill(kLightGrey);
-    const Gear large{12.5, 12.5, 9.0, 11.5, 3.0, 12, 0.0, kDarkGrey};
-    const Gear small{24.0, 24.0, 5.0, 7.5, 1.5, 8, std::numbers::pi / 8, kBlue};
-    drawGear(image, large);
-    drawGear(image, small);
+    painter.fillRect(QRectF(0, 0, kGearsIconDesignSize, kGearsIconDesignSize), QColor(kLightGrey));
+    paintGear(painter, kLargeGear);
+    paintGear(painter, kSmallGear);
+}
+
+QImage gearsIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    const bool hardEdged = size <= kLargestHardEdgedSize;
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, !hardEdged);
+        painter.scale(double(size) / kGearsIconDesignSize, double(size) / kGearsIconDesignSize);
+        paintGearsIcon(painter);
+    }
+    if (hardEdged)
+        return image.convertToFormat(QImage::Format_Indexed8, kPalette, Qt::ThresholdDither);
     return image;
 }
 
 QIcon gearsIcon()
 {
-    return QIcon(QPixmap::fromImage(gearsIconImage()));
+    QIcon builtIn;
+    for (int size : kGearsIconSizes)
+        builtIn.addPixmap(QPixmap::fromImage(gearsIconImage(size)));
+    return QIcon::fromTheme(QStringLiteral(GEARCALC_APP_ID), builtIn);
 }
 
 } // namespace window
