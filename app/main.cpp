@@ -3,10 +3,44 @@
 #include "window/gears_window.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+namespace {
+
+void describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Opens the change-gear calculator's window."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// --help and --version answer, and exit, before the window's toolkit asks for a display.
+void answerHelpOrVersion(int argc, char *argv[])
+{
+    const QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(GEARCALC_VERSION));
+    QCommandLineParser parser;
+    describeOptions(parser);
+    // The toolkit's own options are not known yet; the full check comes after.
+    if (!parser.parse(QCoreApplication::arguments()))
+        return;
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp();
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(GEARCALC_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(GEARCALC_APP_ID));
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(app);
     // The same name as gearcalc's, so that both find the same file.
     QCoreApplication::setApplicationName(QStringLiteral("gearcalc"));
     window::GearsWindow gears(storage::GearDatabase::defaultPath());
