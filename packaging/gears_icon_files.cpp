@@ -1,0 +1,62 @@
+// Writes the icon theme's files at build time, so that they come from the window's own drawing.
+#include "window/gears_icon.h"
+
+#include <QDir>
+#include <QCoreApplication>
+#include <QSvgGenerator>
+#include <QTextStream>
+
+namespace {
+
+bool writeSvg(const QString &path)
+{
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setTitle(QStringLiteral("Gearcalc"));
+    svg.setSize(QSize(window::kGearsIconDesignSize, window::kGearsIconDesignSize));
+    svg.setViewBox(QRect(0, 0, window::kGearsIconDesignSize, window::kGearsIconDesignSize));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    window::paintGearsIcon(painter);
+    return painter.end();
+}
+
+// The folder of one size in the theme, made on the way.
+QString themeFolder(const QString &root, const QString &size)
+{
+    const QString folder = root + QLatin1Char('/') + size + QStringLiteral("/apps");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+// Arguments: the theme's root folder and the icon's name.
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    QTextStream err(stderr);
+    if (arguments.size() != 3) {
+        err << "usage: gears_icon_files THEME_FOLDER ICON_NAME\n";
+        return 2;
+    }
+    const QString &root = arguments[1];
+    const QString &name = arguments[2];
+    const QString svgPath = themeFolder(root, QStringLiteral("scalable")) + '/' + name + ".svg";
+    if (!writeSvg(svgPath)) {
+        err << "gears_icon_files: cannot write " << svgPath << '\n';
+        return 1;
+    }
+    for (int size : window::kGearsIconSizes) {
+        const QString path = themeFolder(root, QStringLiteral("%1x%1").arg(size)) + '/' + name +
+                             QStringLiteral(".png");
+        if (!window::gearsIconImage(size).save(path)) {
+            err << "gears_icon_files: cannot write " << path << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
