@@ -1,0 +1,73 @@
+#!/bin/sh
+# Checks an installation below PREFIX as a desktop and a packager would see it.
+# Arguments: PREFIX VERSION APP_ID SOURCE_DIR
+set -u
+prefix=$1 version=$2 id=$3 source=$4
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+has() { command -v "$1" > /dev/null; }
+
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+for file in bin/gears bin/gearcalc share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/gearcalc.1 share/man/man1/gears.1 \
+    share/bash-completion/completions/gearcalc; do
+    [ -s "$prefix/$file" ] || fail "$file is not installed"
+done
+for size in 16 32 48 64 128 256; do
+    [ -s "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no $size px icon"
+done
+
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+grep -qx "Exec=gears" "$desktop" || fail "the desktop entry does not start gears"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+for picture in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo"); do
+    [ -f "$source/docs/$picture" ] || fail "the screenshot $picture is not in docs/"
+done
+
+export XDG_DATA_HOME="${TMPDIR:-/tmp}/gearcalc-install-test-$$" QT_QPA_PLATFORM=offscreen
+[ "$("$prefix/bin/gearcalc" --version)" = "gearcalc $version" ] || fail "gearcalc --version"
+[ "$("$prefix/bin/gears" --version)" = "gears $version" ] || fail "gears --version"
+"$prefix/bin/gearcalc" --pitch 1.5 | grep -q '^   1    40    42    63    60' ||
+    fail "the installed gearcalc gives no train for a pitch of 1.5"
+timeout 3 "$prefix/bin/gears" > /dev/null 2>&1
+[ $? -eq 124 ] || fail "the installed gears did not stay up"
+rm -rf "$XDG_DATA_HOME"
+
+if has desktop-file-validate; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate"
+fi
+if has appstreamcli; then
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+fi
+options=$("$prefix/bin/gearcalc" --help | grep -o -- '--[a-z-]*' | sort -u)
+for page in gearcalc gears; do
+    text=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1" 2>&1) ||
+        fail "man -l $page.1"
+    echo "$text" | grep -q 'warning' && fail "man warns about $page.1: $text"
+done
+gearcalc_page=$(MANWIDTH=80 man -l "$prefix/share/man/man1/gearcalc.1" 2> /dev/null)
+for option in $options; do
+    echo "$gearcalc_page" | grep -q -- "$option" || fail "gearcalc.1 does not give $option"
+done
+
+completion_library=/usr/share/bash-completion/bash_completion
+if [ -f "$completion_library" ]; then
+    completed=$(PATH="$prefix/bin:$PATH" bash -c '
+        . "$1"; . "$2"
+        complete_words() {
+            COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+            COMPREPLY=(); _gearcalc gearcalc; echo "${COMPREPLY[*]}"
+        }
+        complete_words gearcalc --; complete_words gearcalc --format ""
+        complete_words gearcalc --unit ""; complete_words gearcalc --lead-screw ""' \
+        completion "$completion_library" "$prefix/share/bash-completion/completions/gearcalc")
+    for option in $options; do
+        echo "$completed" | head -n 1 | grep -qw -- "$option" || fail "no completion of $option"
+    done
+    [ "$(echo "$completed" | sed -n 2,4p)" = "table csv json
+mm tpi
+1.5mm 16tpi" ] || fail "completion of the values: $completed"
+fi
+
+[ "$failures" -eq 0 ]
