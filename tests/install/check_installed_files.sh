@@ -10,7 +10,7 @@ has() { command -v "$1" > /dev/null; }
 desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 for file in bin/gears bin/gearcalc share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/gearcalc.1 share/man/man1/gears.1 \
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/gearcalc.1.gz share/man/man1/gears.1.gz \
     share/bash-completion/completions/gearcalc; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
@@ -42,11 +42,11 @@ if has appstreamcli; then
 fi
 options=$("$prefix/bin/gearcalc" --help | grep -o -- '--[a-z-]*' | sort -u)
 for page in gearcalc gears; do
-    text=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1" 2>&1) ||
+    text=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1) ||
         fail "man -l $page.1"
     echo "$text" | grep -q 'warning' && fail "man warns about $page.1: $text"
 done
-gearcalc_page=$(MANWIDTH=80 man -l "$prefix/share/man/man1/gearcalc.1" 2> /dev/null)
+gearcalc_page=$(MANWIDTH=80 man -l "$prefix/share/man/man1/gearcalc.1.gz" 2> /dev/null)
 for option in $options; do
     echo "$gearcalc_page" | grep -q -- "$option" || fail "gearcalc.1 does not give $option"
 done
