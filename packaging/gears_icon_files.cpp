@@ -23,12 +23,13 @@ bool writeSvg(const QString &path)
     return painter.end();
 }
 
-// The folder of one size in the theme, made on the way.
-QString themeFolder(const QString &root, const QString &size)
+// The file of one size in the theme; its folder is made on the way.
+QString themeFile(const QString &root, const QString &size, const QString &name,
+                  const QString &extension)
 {
-    const QString folder = root + QLatin1Char('/') + size + QStringLiteral("/apps");
+    const QString folder = QStringLiteral("%1/%2/apps").arg(root, size);
     QDir().mkpath(folder);
-    return folder;
+    return QStringLiteral("%1/%2.%3").arg(folder, name, extension);
 }
 
 } // namespace
@@ -45,14 +46,15 @@ int main(int argc, char *argv[])
     }
     const QString &root = arguments[1];
     const QString &name = arguments[2];
-    const QString svgPath = themeFolder(root, QStringLiteral("scalable")) + '/' + name + ".svg";
+    const QString svgPath =
+        themeFile(root, QStringLiteral("scalable"), name, QStringLiteral("svg"));
     if (!writeSvg(svgPath)) {
         err << "gears_icon_files: cannot write " << svgPath << '\n';
         return 1;
     }
     for (int size : window::kGearsIconSizes) {
-        const QString path = themeFolder(root, QStringLiteral("%1x%1").arg(size)) + '/' + name +
-                             QStringLiteral(".png");
+        const QString path =
+            themeFile(root, QStringLiteral("%1x%1").arg(size), name, QStringLiteral("png"));
         if (!window::gearsIconImage(size).save(path)) {
             err << "gears_icon_files: cannot write " << path << '\n';
             return 1;
