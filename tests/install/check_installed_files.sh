@@ -25,9 +25,12 @@ for picture in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo"); 
     [ -f "$source/docs/$picture" ] || fail "the screenshot $picture is not in docs/"
 done
 
-export XDG_DATA_HOME="${TMPDIR:-/tmp}/gearcalc-install-test-$$" QT_QPA_PLATFORM=offscreen
 [ "$("$prefix/bin/gearcalc" --version)" = "gearcalc $version" ] || fail "gearcalc --version"
-[ "$("$prefix/bin/gears" --version)" = "gears $version" ] || fail "gears --version"
+# Answered without a display, as in a terminal far from the desktop.
+[ "$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/gears" --version)" = \
+    "gears $version" ] || fail "gears --version"
+
+export XDG_DATA_HOME="${TMPDIR:-/tmp}/gearcalc-install-test-$$" QT_QPA_PLATFORM=offscreen
 "$prefix/bin/gearcalc" --pitch 1.5 | grep -q '^   1    40    42    63    60' ||
     fail "the installed gearcalc gives no train for a pitch of 1.5"
 timeout 3 "$prefix/bin/gears" > /dev/null 2>&1
