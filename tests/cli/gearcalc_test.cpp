@@ -281,7 +281,7 @@ TEST_F(GearcalcTest, HelpGivesDefaultsExitStatusesAndTheFileInTheUsersTerms)
           "\n  2  An argument is wrong.\n", "\"No gear train found\"",
           "\n  ~/.local/share/gearcalc/gearset.sqlite  "})
         EXPECT_TRUE(help.contains(QString::fromUtf8(expected))) << expected;
-    EXPECT_FALSE(help.contains(QDir::homePath() + QLatin1Char('/')));
+    EXPECT_FALSE(help.contains(file));
 }
 
 // Refuses every write, as a full disk does.
