@@ -7,8 +7,10 @@
 
 namespace {
 
-void describeOptions(QCommandLineParser &parser)
+// What --help and --version say.
+void describe(QCommandLineParser &parser)
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral(GEARCALC_VERSION));
     parser.setApplicationDescription(QStringLiteral("Opens the change-gear calculator's window."));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -18,9 +20,8 @@ void describeOptions(QCommandLineParser &parser)
 void answerHelpOrVersion(int argc, char *argv[])
 {
     const QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(GEARCALC_VERSION));
     QCommandLineParser parser;
-    describeOptions(parser);
+    describe(parser);
     // The toolkit's own options are not known yet; the full check comes after.
     if (!parser.parse(QCoreApplication::arguments()))
         return;
@@ -36,10 +37,9 @@ int main(int argc, char *argv[])
 {
     answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(GEARCALC_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(GEARCALC_APP_ID));
     QCommandLineParser parser;
-    describeOptions(parser);
+    describe(parser);
     parser.process(app);
     // The same name as gearcalc's, so that both find the same file.
     QCoreApplication::setApplicationName(QStringLiteral("gearcalc"));
