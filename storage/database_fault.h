@@ -8,16 +8,21 @@ namespace storage {
 struct DatabaseFault
 {
     enum class Kind {
-        NoFile,       // only when reading without creating
-        CannotCreate, // the missing file or its folder could not be made
+        NoFile,        // nothing at all at the path, when reading without creating
+        CannotCreate,  // the missing file or its folder could not be made
+        NoPermission,  // the file, or a folder on the way to it, may not be read
+        BrokenLink,    // a symbolic link that points to nothing
+        FolderInPlace, // a folder where the file should be
         NotADatabase,
         TableMissing,
         FieldMissing, // detail names the missing fields
         NoRecord,
         ReadOnly,
-        Busy,       // another program kept the file locked for longer than the wait
-        Unreadable, // any other refusal; detail holds the engine's words
-        SaveFailed, // a change could not be written; detail holds the engine's words
+        FolderReadOnly,  // the file is writable, but no journal can be made beside it
+        InterruptedSave, // a cut-off save was left, and the read-only file cannot be rolled back
+        Busy,            // another program kept the file locked for longer than the wait
+        Unreadable,      // any other refusal; detail holds the engine's words
+        SaveFailed,      // a change could not be written; detail holds the engine's words
     };
 
     Kind kind = Kind::Unreadable;

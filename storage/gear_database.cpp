@@ -1,5 +1,6 @@
 #include "storage/gear_database.h"
 
+#include "storage/file_reach.h"
 #include "storage/gears_table.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,14 @@ namespace {
 // Long enough to ride out another copy's write, short enough not to look hung.
 const QString kBusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000");
 
-// SQLite's primary result codes, as the Qt driver reports them.
+// SQLite's result codes. The Qt driver reports the extended code, whose low byte is the
+// primary one.
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteNotADatabase = 26;
+constexpr int kSqliteReadOnlyRollback = kSqliteReadOnly | (3 << 8);
+constexpr int kSqliteReadOnlyDirectory = kSqliteReadOnly | (6 << 8);
 
 QString quoted(const QString &name)
 {
@@ -57,7 +61,12 @@ QString insertInitialStatement()
 
 DatabaseFault::Kind kindOf(const QSqlError &error, DatabaseFault::Kind otherwise)
 {
-    switch (error.nativeErrorCode().toInt()) {
+    const int code = error.nativeErrorCode().toInt();
+    if (code == kSqliteReadOnlyRollback)
+        return DatabaseFault::Kind::InterruptedSave;
+    if (code == kSqliteReadOnlyDirectory)
+        return DatabaseFault::Kind::FolderReadOnly;
+    switch (code & 0xff) {
     case kSqliteBusy:
     case kSqliteLocked:
         return DatabaseFault::Kind::Busy;
@@ -105,7 +114,7 @@ QString GearDatabase::defaultPath()
 std::optional<DatabaseFault> GearDatabase::open(const QString &path)
 {
     m_path = path;
-    if (!QFileInfo::exists(path)) {
+    if (const auto absent = findFile(path); absent && absent->kind == DatabaseFault::Kind::NoFile) {
         if (auto failed = createFile(path))
             return failed;
     }
@@ -127,11 +136,24 @@ std::optional<DatabaseFault> GearDatabase::openReadOnly(const QString &path)
     m_path = path;
     m_writable = false;
     m_recordIds.clear();
-    if (!QFileInfo::exists(path))
-        return fault(DatabaseFault::Kind::NoFile);
+    if (auto absent = findFile(path))
+        return absent;
+    if (auto failed = undoInterruptedSave(path))
+        return failed;
     if (auto failed = connect(path, true))
         return failed;
     return checkTable();
+}
+
+bool GearDatabase::changedElsewhere()
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+        return false;
+    const qint64 version = query.value(0).toLongLong();
+    const bool changed = m_dataVersion && *m_dataVersion != version;
+    m_dataVersion = version;
+    return changed;
 }
 
 RecordTexts GearDatabase::readRecord(qint64 id) const
@@ -171,6 +193,7 @@ std::optional<DatabaseFault> GearDatabase::writeField(qint64 id, int field, cons
 std::optional<DatabaseFault> GearDatabase::connect(const QString &path, bool readOnly)
 {
     disconnect();
+    m_dataVersion.reset();
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(path);
     m_db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + kBusyTimeout
@@ -252,15 +275,42 @@ std::optional<DatabaseFault> GearDatabase::checkTable()
     return std::nullopt;
 }
 
-// Takes the write lock for a moment: refused when the file is read-only, or when another
-// program holds it for longer than the busy timeout.
+// A hot journal is rolled back only by a connection that may write; a read-only one refuses
+// the file. The first read through a writable connection does it.
+std::optional<DatabaseFault> GearDatabase::undoInterruptedSave(const QString &path)
+{
+    if (!QFileInfo::exists(path + QStringLiteral("-journal")))
+        return std::nullopt;
+    if (isMarkedReadOnly(path))
+        return fault(DatabaseFault::Kind::InterruptedSave);
+    if (auto failed = connect(path, false))
+        return failed;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return fault(kindOf(query.lastError(), DatabaseFault::Kind::Unreadable),
+                     wordsOf(query.lastError()));
+    return std::nullopt;
+}
+
+// Changes the first record and takes the change back: refused when the file or its folder is
+// read-only (no journal can be made), or when another program holds the file for longer than
+// the busy timeout. Taking the lock alone would prove neither, and the engine skips writing a
+// value equal to the old one.
 std::optional<DatabaseFault> GearDatabase::probeWrite()
 {
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return fault(kindOf(query.lastError(), DatabaseFault::Kind::ReadOnly),
                      wordsOf(query.lastError()));
+    const QString G0 = quoted(gearsFieldNames().first());
+    query.prepare(QStringLiteral("UPDATE %1 SET %2 = %2 || '.' WHERE rowid = ?")
+                      .arg(quoted(gearsTableName()), G0));
+    query.addBindValue(m_recordIds.first());
+    const bool written = query.exec();
+    const QSqlError error = query.lastError();
     query.exec(QStringLiteral("ROLLBACK"));
+    if (!written)
+        return fault(kindOf(error, DatabaseFault::Kind::ReadOnly), wordsOf(error));
     return std::nullopt;
 }
 

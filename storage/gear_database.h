@@ -32,7 +32,8 @@ public:
     // Opens for reading and writing, first creating a missing file (and its folder) with the
     // initial record. After ReadOnly or Busy the records may still be readable.
     std::optional<DatabaseFault> open(const QString &path);
-    // Opens an existing file without ever writing to it.
+    // Opens an existing file to read it. It writes only to roll back a save that was cut
+    // off, so that the last completed save is what is read.
     std::optional<DatabaseFault> openReadOnly(const QString &path);
 
     bool isWritable() const { return m_writable; }
@@ -42,12 +43,17 @@ public:
     RecordTexts readRecord(qint64 id) const;
     std::optional<DatabaseFault> writeField(qint64 id, int field, const QString &text);
 
+    // Whether another connection changed the file since this one last asked; the first
+    // question only marks the start.
+    bool changedElsewhere();
+
 private:
     std::optional<DatabaseFault> connect(const QString &path, bool readOnly);
     void disconnect();
     std::optional<DatabaseFault> createFile(const QString &path);
     std::optional<DatabaseFault> fillNewFile(const QString &path);
     std::optional<DatabaseFault> checkTable();
+    std::optional<DatabaseFault> undoInterruptedSave(const QString &path);
     std::optional<DatabaseFault> probeWrite();
     DatabaseFault fault(DatabaseFault::Kind kind, const QString &detail = {}) const;
 
@@ -56,6 +62,7 @@ private:
     QString m_path;
     QList<qint64> m_recordIds;
     bool m_writable = false;
+    std::optional<qint64> m_dataVersion;
 };
 
 } // namespace storage

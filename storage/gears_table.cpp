@@ -46,4 +46,9 @@ const QStringList &initialRecord()
     return texts;
 }
 
+QStringList initialGearTexts()
+{
+    return initialRecord().first(kGearFieldCount);
+}
+
 } // namespace storage

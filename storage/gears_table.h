@@ -17,5 +17,7 @@ const QStringList &gearsFieldNames();
 
 // The texts of a new file's one record, in field order.
 const QStringList &initialRecord();
+// Its first 24 texts: the gear list shown until a record arrives.
+QStringList initialGearTexts();
 
 } // namespace storage

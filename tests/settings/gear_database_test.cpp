@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -33,10 +34,19 @@ private slots:
     void lockedFileIsReportedBusy();
     void commandLineReadsFirstRecordOnly();
     void commandLineNeverCreatesOrChangesFile();
+    void interruptedSaveIsRolledBack_data();
+    void interruptedSaveIsRolledBack();
+    void interruptedSaveInReadOnlyFileIsSaid();
+    void unreachableFileIsNeverTakenForMissing_data();
+    void unreachableFileIsNeverTakenForMissing();
+    void readOnlyFolderIsNoticedAtStart();
+    void changeByAnotherConnectionIsNoticed();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("gearset.sqlite")); }
     QStringList folderEntries() const { return QDir(m_dir->path()).entryList(QDir::Files); }
+    QString journalPath() const { return filePath() + QStringLiteral("-journal"); }
+    void leaveInterruptedSave() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -247,6 +257,170 @@ void GearDatabaseTest::commandLineNeverCreatesOrChangesFile()
     QVERIFY(list.fault);
     QCOMPARE(list.fault->kind, Kind::NotADatabase);
     QCOMPARE(gearfile::bytes(filePath()), QByteArray(512, 'x'));
+}
+
+// A writer killed in the middle of a save: the file holds part of the change, the journal
+// beside it what the change replaced.
+void GearDatabaseTest::leaveInterruptedSave() const
+{
+    const QByteArray before = gearfile::bytes(filePath());
+    QProcess writer;
+    writer.start(QStringLiteral(KILLED_WRITER_PATH), {filePath()});
+    QVERIFY(writer.waitForFinished());
+    QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+    QVERIFY(QFileInfo(journalPath()).size() > 0);
+    QVERIFY(gearfile::bytes(filePath()) != before);
+}
+
+void GearDatabaseTest::interruptedSaveIsRolledBack_data()
+{
+    QTest::addColumn<bool>("window");
+    QTest::newRow("the window") << true;
+    QTest::newRow("the command line") << false;
+}
+
+void GearDatabaseTest::interruptedSaveIsRolledBack()
+{
+    QFETCH(bool, window);
+    const QStringList saved =
+        gearfile::record({QStringLiteral("21"), QStringLiteral("22")}, "2", "1", "2");
+    gearfile::write(filePath(), {saved, storage::initialRecord()});
+    leaveInterruptedSave();
+    if (QTest::currentTestFailed())
+        return;
+
+    if (window) {
+        storage::GearDatabase database;
+        VERIFY_NO_FAULT(database.open(filePath()));
+        QVERIFY(database.isWritable());
+        QCOMPARE(database.readRecord(database.recordIds().at(0)).texts, saved);
+    } else {
+        const storage::StoredGearList list = storage::readStoredGearList(filePath());
+        VERIFY_NO_FAULT(list.fault);
+        QCOMPARE(list.gears, saved.first(storage::kGearFieldCount));
+    }
+    QVERIFY(!QFileInfo::exists(journalPath()));
+    QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{saved, storage::initialRecord()}));
+    QCOMPARE(gearfile::integrityCheck(filePath()), QStringLiteral("ok"));
+}
+
+void GearDatabaseTest::interruptedSaveInReadOnlyFileIsSaid()
+{
+    gearfile::write(filePath(), {storage::initialRecord()});
+    leaveInterruptedSave();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray file = gearfile::bytes(filePath());
+    const QByteArray journal = gearfile::bytes(journalPath());
+
+    storage::GearDatabase database;
+    const auto opened = database.open(filePath());
+    QVERIFY(opened);
+    QCOMPARE(opened->kind, Kind::InterruptedSave);
+    QVERIFY(!database.isWritable());
+    const storage::StoredGearList list = storage::readStoredGearList(filePath());
+    QVERIFY(list.fault);
+    QCOMPARE(list.fault->kind, Kind::InterruptedSave);
+    QCOMPARE(gearfile::bytes(filePath()), file);
+    QCOMPARE(gearfile::bytes(journalPath()), journal);
+}
+
+void GearDatabaseTest::unreachableFileIsNeverTakenForMissing_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("a link to nothing") << QStringLiteral("link") << Kind::BrokenLink;
+    QTest::newRow("a folder in its place") << QStringLiteral("folder") << Kind::FolderInPlace;
+    QTest::newRow("a folder without access")
+        << QStringLiteral("closed folder") << Kind::NoPermission;
+    QTest::newRow("a file the user may not read")
+        << QStringLiteral("closed file") << Kind::NoPermission;
+}
+
+void GearDatabaseTest::unreachableFileIsNeverTakenForMissing()
+{
+    QFETCH(QString, shape);
+    QFETCH(Kind, kind);
+    QString path = filePath();
+    if (shape == QLatin1String("link")) {
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("moved.sqlite")), path));
+    } else if (shape == QLatin1String("folder")) {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("gearset.sqlite")));
+    } else if (shape == QLatin1String("closed folder")) {
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data")));
+        path = m_dir->filePath(QStringLiteral("data/gearset.sqlite"));
+        gearfile::write(path, {storage::initialRecord()});
+        QVERIFY(QFile::setPermissions(m_dir->filePath(QStringLiteral("data")), {}));
+    } else {
+        gearfile::write(path, {storage::initialRecord()});
+        QVERIFY(QFile::setPermissions(path, {}));
+    }
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner | QFile::ReadOther |
+                                                     QFile::ExeOther));
+    const QStringList entries = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System);
+
+    std::optional<DatabaseFault> opened;
+    storage::StoredGearList list;
+    {
+        const gearfile::PermissionsApply asUser;
+        storage::GearDatabase database;
+        opened = database.open(path);
+        QVERIFY(!database.isWritable());
+        list = storage::readStoredGearList(path);
+    }
+    for (const auto &fault : {opened, list.fault}) {
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, kind);
+        QCOMPARE(fault->path, path);
+    }
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System), entries);
+    QVERIFY(QFile::setPermissions(m_dir->filePath(QStringLiteral("data")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+            shape != QLatin1String("closed folder"));
+}
+
+void GearDatabaseTest::readOnlyFolderIsNoticedAtStart()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("data"));
+    const QString path = folder + QStringLiteral("/gearset.sqlite");
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data")));
+    gearfile::write(path, {storage::initialRecord()});
+    const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner |
+                          QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                            QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(folder, everyone));
+    QVERIFY(QFile::setPermissions(m_dir->path(), everyone | QFile::WriteOwner));
+    const QByteArray before = gearfile::bytes(path);
+    {
+        const gearfile::PermissionsApply asUser;
+        storage::GearDatabase database;
+        const auto fault = database.open(path);
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, Kind::FolderReadOnly);
+        QVERIFY(!database.isWritable());
+        QCOMPARE(database.readRecord(database.recordIds().at(0)).texts, storage::initialRecord());
+    }
+    QCOMPARE(gearfile::bytes(path), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("gearset.sqlite")});
+}
+
+void GearDatabaseTest::changeByAnotherConnectionIsNoticed()
+{
+    gearfile::write(filePath(), {storage::initialRecord()});
+    storage::GearDatabase mine;
+    storage::GearDatabase other;
+    VERIFY_NO_FAULT(mine.open(filePath()));
+    VERIFY_NO_FAULT(other.open(filePath()));
+    const qint64 id = mine.recordIds().at(0);
+    QVERIFY(!mine.changedElsewhere());
+    VERIFY_NO_FAULT(mine.writeField(id, 1, QStringLiteral("33")));
+    QVERIFY(!mine.changedElsewhere());
+    VERIFY_NO_FAULT(other.writeField(id, 1, QStringLiteral("44")));
+    QVERIFY(mine.changedElsewhere());
+    QVERIFY(!mine.changedElsewhere());
 }
 
 QTEST_GUILESS_MAIN(GearDatabaseTest)

@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <unistd.h>
+
 namespace gearfile {
 namespace {
 
@@ -143,6 +145,23 @@ LockHolder::~LockHolder()
         query.exec(QStringLiteral("ROLLBACK"));
     }
     QSqlDatabase::removeDatabase(m_name);
+}
+
+PermissionsApply::PermissionsApply()
+{
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kNoGroup = 65534;
+    if (geteuid() != 0)
+        return;
+    if (setegid(kNoGroup) != 0 || seteuid(kNobody) != 0)
+        qFatal("cannot act as the user nobody");
+    m_switched = true;
+}
+
+PermissionsApply::~PermissionsApply()
+{
+    if (m_switched && (seteuid(0) != 0 || setegid(0) != 0))
+        qFatal("cannot act as root again");
 }
 
 } // namespace gearfile

@@ -51,4 +51,18 @@ private:
     QString m_name;
 };
 
+// While it lives, file permissions apply to this process even when it runs as root: it then
+// acts as the user nobody, for whom a temporary folder must be opened up first.
+class PermissionsApply
+{
+public:
+    PermissionsApply();
+    ~PermissionsApply();
+    PermissionsApply(const PermissionsApply &) = delete;
+    PermissionsApply &operator=(const PermissionsApply &) = delete;
+
+private:
+    bool m_switched = false;
+};
+
 } // namespace gearfile
