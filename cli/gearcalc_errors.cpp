@@ -1,5 +1,7 @@
 #include "cli/gearcalc_errors.h"
 
+#include "results/echoed_text.h"
+
 namespace cli {
 
 QString describe(results::NumberError error)
@@ -9,6 +11,8 @@ QString describe(results::NumberError error)
         return QStringLiteral("is not a number");
     case results::NumberError::NotFinite:
         return QStringLiteral("is not a finite number");
+    case results::NumberError::OutOfRange:
+        return QStringLiteral("is out of range");
     case results::NumberError::NegativeToothCount:
         return QStringLiteral("is not a gear (a tooth count is 0 or positive)");
     case results::NumberError::ZeroMetricPitch:
@@ -19,7 +23,7 @@ QString describe(results::NumberError error)
 
 QString quoted(const QString &text)
 {
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    return QLatin1Char('\'') + results::echoedText(text) + QLatin1Char('\'');
 }
 
 } // namespace cli

@@ -15,6 +15,7 @@ struct ArgumentError
 };
 
 QString describe(results::NumberError error);
+// The user's text in quotes, as an error line may show it.
 QString quoted(const QString &text);
 
 } // namespace cli

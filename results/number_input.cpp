@@ -1,6 +1,8 @@
 #include "results/number_input.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace results {
 
@@ -19,6 +21,16 @@ NumberConversion refused(NumberError error)
     return {0, error};
 }
 
+// QLocale refuses a number beyond a double's range just as it refuses a word.
+bool isOutOfRange(QLocale locale, const QString &text)
+{
+    const std::string plain =
+        QString(text).replace(locale.decimalPoint(), QStringLiteral(".")).toStdString();
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    return error == std::errc::result_out_of_range && end == plain.data() + plain.size();
+}
+
 } // namespace
 
 NumberConversion textToNumber(const QString &text, const QLocale &userLocale)
@@ -27,6 +39,8 @@ NumberConversion textToNumber(const QString &text, const QLocale &userLocale)
     std::optional<double> value = readIn(userLocale, trimmed);
     if (!value)
         value = readIn(QLocale::c(), trimmed);
+    if (!value && (isOutOfRange(userLocale, trimmed) || isOutOfRange(QLocale::c(), trimmed)))
+        return refused(NumberError::OutOfRange);
     if (!value)
         return refused(NumberError::NotANumber);
     if (!std::isfinite(*value))
@@ -39,6 +53,8 @@ NumberConversion textToToothCount(const QString &text, const QLocale &userLocale
     if (text.trimmed().isEmpty())
         return {0, std::nullopt};
     NumberConversion conversion = textToNumber(text, userLocale);
+    if (conversion.error == NumberError::NotANumber && text.contains(u','))
+        conversion = textToNumber(QString(text).replace(u',', u'.'), QLocale::c());
     if (conversion.ok() && conversion.value < 0)
         return refused(NumberError::NegativeToothCount);
     return conversion;

@@ -11,6 +11,7 @@ namespace results {
 enum class NumberError {
     NotANumber,
     NotFinite,
+    OutOfRange, // too large or too small for a double
     NegativeToothCount,
     ZeroMetricPitch,
 };
@@ -27,7 +28,8 @@ struct NumberConversion
 // blanks around the number are ignored. NaN and infinities are refused.
 NumberConversion textToNumber(const QString &text, const QLocale &userLocale = QLocale());
 
-// A blank text is an empty slot (0); a negative count is not a gear.
+// A blank text is an empty slot (0); a negative count is not a gear. A tooth count carries no
+// digit grouping, so a decimal comma reads as one in every locale.
 NumberConversion textToToothCount(const QString &text, const QLocale &userLocale = QLocale());
 
 // A metric pitch of 0 would give an infinite target and is refused.
