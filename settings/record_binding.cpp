@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace settings {
 
 RecordBinding::RecordBinding(const std::array<QLineEdit *, storage::kGearFieldCount> &gearBoxes,
@@ -65,6 +67,8 @@ void RecordBinding::boundLabelWritten(QLabel *label)
 
 std::optional<storage::DatabaseFault> RecordBinding::moveTo(int index)
 {
+    // Asked before the read, so that a change made after it is noticed at the next write.
+    m_database.changedElsewhere();
     const storage::RecordTexts record = m_database.readRecord(m_database.recordIds().at(index));
     if (record.fault)
         return record.fault;
@@ -82,11 +86,14 @@ void RecordBinding::moveRequested(int index)
         emit fileFault(*fault);
 }
 
+// A box keeps its cursor where its text stays the same, as the one being typed into does.
 void RecordBinding::show(const QStringList &texts)
 {
     m_showing = true;
-    for (int field = 0; field < storage::kGearFieldCount; ++field)
-        m_gearBoxes[field]->setText(texts.at(field));
+    for (int field = 0; field < storage::kGearFieldCount; ++field) {
+        if (m_gearBoxes[field]->text() != texts.at(field))
+            m_gearBoxes[field]->setText(texts.at(field));
+    }
     for (int i = 0; i < storage::kChoiceFieldCount; ++i)
         m_labels[i]->setText(texts.at(storage::kGearFieldCount + i));
     m_showing = false;
@@ -102,10 +109,31 @@ void RecordBinding::save(int field, const QString &text)
 {
     if (!m_saving)
         return;
-    if (auto fault = m_database.writeField(m_database.recordIds().at(m_current), field, text)) {
-        m_saving = false;
-        emit fileFault(*fault);
+    if (m_database.changedElsewhere()) {
+        if (auto fault = takeOtherChanges(field, text))
+            return stopSaving(*fault);
     }
+    if (auto fault = m_database.writeField(m_database.recordIds().at(m_current), field, text))
+        stopSaving(*fault);
+}
+
+std::optional<storage::DatabaseFault> RecordBinding::takeOtherChanges(int field,
+                                                                      const QString &text)
+{
+    storage::RecordTexts record = m_database.readRecord(m_database.recordIds().at(m_current));
+    if (record.fault)
+        return record.fault;
+    record.texts[field] = text;
+    show(record.texts);
+    if (!std::exchange(m_otherChangesSaid, true))
+        emit changedElsewhere();
+    return std::nullopt;
+}
+
+void RecordBinding::stopSaving(const storage::DatabaseFault &fault)
+{
+    m_saving = false;
+    emit fileFault(fault);
 }
 
 } // namespace settings

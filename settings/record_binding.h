@@ -47,6 +47,9 @@ public slots:
 signals:
     // A read or write after opening failed; after a failed write, changes are no longer saved.
     void fileFault(const storage::DatabaseFault &fault);
+    // Another running copy changed the file; the record on view was read again before the
+    // edit at hand was written. Said once a session.
+    void changedElsewhere();
 
 private:
     std::optional<storage::DatabaseFault> moveTo(int index);
@@ -54,6 +57,9 @@ private:
     void show(const QStringList &texts);
     void gearTextChanged(int field, const QString &text);
     void save(int field, const QString &text);
+    // Shows what another copy stored, with the edit at hand on top.
+    std::optional<storage::DatabaseFault> takeOtherChanges(int field, const QString &text);
+    void stopSaving(const storage::DatabaseFault &fault);
 
     std::array<QLineEdit *, storage::kGearFieldCount> m_gearBoxes;
     std::array<QLabel *, storage::kChoiceFieldCount> m_labels;
@@ -61,6 +67,7 @@ private:
     int m_current = -1;
     bool m_saving = false;
     bool m_showing = false;
+    bool m_otherChangesSaid = false;
 };
 
 } // namespace settings

@@ -68,6 +68,11 @@ constexpr Wording kInitialList{"La fenêtre montre à la place la liste d'engren
 constexpr Wording kNotSaved{"Aucune modification ne sera enregistrée jusqu'à la fin de la session.",
                             "No change will be saved for the rest of this session."};
 constexpr Wording kTitle{"Fichier des jeux d'engrenages", "Gear-set file"};
+constexpr Wording kOtherCopy{
+    "Une autre fenêtre a modifié ce jeu d'engrenages. La fenêtre montre maintenant ce qui est "
+    "enregistré, avec votre dernière modification.",
+    "Another window changed this gear set. This window now shows what is stored, with your "
+    "latest change."};
 
 QString reason(Language language, const storage::DatabaseFault &fault)
 {
@@ -87,6 +92,11 @@ FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFaul
     if (!outcome.savesChanges)
         lines << pick(kNotSaved, language);
     return {pick(kTitle, language), lines.join(u'\n')};
+}
+
+FileFaultMessage otherCopyMessage(Language language)
+{
+    return {pick(kTitle, language), pick(kOtherCopy, language)};
 }
 
 } // namespace window

@@ -24,4 +24,7 @@ struct FileFaultOutcome
 FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFault &fault,
                                   const FileFaultOutcome &outcome);
 
+// Another running copy changed the gear set on view; it was read again before the edit.
+FileFaultMessage otherCopyMessage(Language language);
+
 } // namespace window

@@ -83,6 +83,10 @@ void GearsWindow::connectBinding(const settings::ChoiceControls &choices)
     connect(this, &GearsWindow::boundLabelWritten, m_binding,
             &settings::RecordBinding::boundLabelWritten);
     connect(m_binding, &settings::RecordBinding::fileFault, this, &GearsWindow::fileFaultReported);
+    connect(m_binding, &settings::RecordBinding::changedElsewhere, this, [this] {
+        const FileFaultMessage message = otherCopyMessage(m_language);
+        openMessage(QStringLiteral("otherCopy"), message.title, message.text);
+    });
     auto *data1 = control<settings::RecordNavigator>(QStringLiteral("Data1"));
     using Nav = settings::RecordNavigator;
     using Binding = settings::RecordBinding;

@@ -54,6 +54,7 @@ private slots:
     void readOnlyFileShowsStoredRecordAndStaysUnchanged();
     void failedWriteIsReportedOnceAndSavingStops();
     void twoCopiesBothSaveToOneFile();
+    void otherCopysEditIsShownAndAnnouncedOnce();
     void killedRightAfterChangeLeavesSoundFileWithChange();
 
 private:
@@ -251,6 +252,39 @@ void RecordBindingTest::twoCopiesBothSaveToOneFile()
     expected[1] = QStringLiteral("219");
     QCOMPARE(gearfile::records(filePath()), QList<QStringList>{expected});
     QCOMPARE(gearfile::integrityCheck(filePath()), QStringLiteral("ok"));
+}
+
+void RecordBindingTest::otherCopysEditIsShownAndAnnouncedOnce()
+{
+    gearfile::write(filePath(), {kFirst});
+    BoundControls one;
+    BoundControls two;
+    VERIFY_NO_FAULT(one.startUp(filePath()));
+    VERIFY_NO_FAULT(two.startUp(filePath()));
+    QSignalSpy oneSaid(&one.binding, &settings::RecordBinding::changedElsewhere);
+    QSignalSpy twoSaid(&two.binding, &settings::RecordBinding::changedElsewhere);
+    const auto stored = [&](int field) { return gearfile::records(filePath()).at(0).at(field); };
+
+    // Both type into one box: the later edit wins, but not without a word.
+    two.gearBoxes[2]->setText(QStringLiteral("44"));
+    one.gearBoxes[2]->setText(QStringLiteral("33"));
+    QCOMPARE(oneSaid.size(), 1);
+    QCOMPARE(one.gearBoxes[2]->text(), QStringLiteral("33"));
+    QCOMPARE(stored(2), QStringLiteral("33"));
+
+    // Each takes the other's change before writing its own, and says so only once.
+    two.gearBoxes[3]->setText(QStringLiteral("55"));
+    QCOMPARE(twoSaid.size(), 1);
+    QCOMPARE(two.gearBoxes[2]->text(), QStringLiteral("33"));
+    one.choices.tpi->click();
+    QCOMPARE(one.gearBoxes[3]->text(), QStringLiteral("55"));
+    QCOMPARE(oneSaid.size(), 1);
+    QStringList expected = kFirst;
+    expected[2] = QStringLiteral("33");
+    expected[3] = QStringLiteral("55");
+    expected[storage::kGearFieldCount + 1] = QStringLiteral("2");
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{expected});
+    QCOMPARE(one.shownTexts(), expected);
 }
 
 void RecordBindingTest::killedRightAfterChangeLeavesSoundFileWithChange()

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -45,6 +46,14 @@ QList<QMessageBox *> faultMessages(const window::GearsWindow &window)
     return window.findChildren<QMessageBox *>(QStringLiteral("fileFault"));
 }
 
+void typeGear(const window::GearsWindow &window, int box, const QString &text)
+{
+    auto *gear = window.findChild<QLineEdit *>(QStringLiteral("Gear_set_%1").arg(box));
+    gear->setFocus();
+    gear->selectAll();
+    QTest::keyClicks(gear, text);
+}
+
 } // namespace
 
 class GearsWindowStoreTest : public QObject
@@ -65,6 +74,9 @@ private slots:
     void garbageFileIsLeftAloneAndReported();
     void readOnlyFileIsShownAndSaidOnce();
     void failedWriteDuringSessionIsSaidOnce();
+    void linkToNothingIsSaidAndLeftAlone();
+    void readOnlyFolderIsSaidAtStart();
+    void otherWindowsEditIsSaidOnce();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("gearcalc/gearset.sqlite")); }
@@ -282,6 +294,70 @@ void GearsWindowStoreTest::failedWriteDuringSessionIsSaidOnce()
              qPrintable(text));
     QCOMPARE(gearfile::records(filePath()).value(0).mid(20, 2),
              (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+}
+
+void GearsWindowStoreTest::linkToNothingIsSaidAndLeftAlone()
+{
+    const QString moved = m_dir->filePath(QStringLiteral("moved.sqlite"));
+    QVERIFY(QFile::link(moved, filePath()));
+    const auto window = start();
+    QCOMPARE(gearTexts(*window), storage::initialGearTexts());
+    const auto messages = faultMessages(*window);
+    QCOMPARE(messages.size(), 1);
+    const QString text = messages.first()->text();
+    QVERIFY2(text.contains(filePath()) && text.contains("lien symbolique") &&
+                 text.contains("liste d'engrenages initiale"),
+             qPrintable(text));
+    click(*window, "Mod_gear");
+    typeGear(*window, 3, QStringLiteral("7"));
+    QCOMPARE(QFile::symLinkTarget(filePath()), moved);
+    QVERIFY(!QFileInfo::exists(moved));
+}
+
+void GearsWindowStoreTest::readOnlyFolderIsSaidAtStart()
+{
+    const QString folder = QFileInfo(filePath()).absolutePath();
+    gearfile::write(filePath(), {kFirst});
+    const auto readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(folder, readAndEnter));
+    QVERIFY(QFile::setPermissions(m_dir->path(), readAndEnter | QFile::WriteOwner));
+    {
+        const gearfile::PermissionsApply asUser;
+        const auto window = start();
+        QCOMPARE(gearTexts(*window), kFirst.mid(0, storage::kGearFieldCount));
+        const auto messages = faultMessages(*window);
+        QCOMPARE(messages.size(), 1);
+        const QString text = messages.first()->text();
+        QVERIFY2(text.contains("dossier") && text.contains("lecture seule") &&
+                     text.contains("Aucune modification ne sera enregistrée"),
+                 qPrintable(text));
+        click(*window, "Mod_gear");
+        typeGear(*window, 3, QStringLiteral("7"));
+        QCOMPARE(faultMessages(*window).size(), 1);
+    }
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kFirst});
+}
+
+void GearsWindowStoreTest::otherWindowsEditIsSaidOnce()
+{
+    gearfile::write(filePath(), {kFirst});
+    const auto one = start();
+    const auto two = start();
+    click(*one, "Mod_gear");
+    click(*two, "Mod_gear");
+    typeGear(*two, 2, QStringLiteral("44"));
+    typeGear(*one, 2, QStringLiteral("33"));
+    typeGear(*one, 3, QStringLiteral("35"));
+    const auto said = one->findChildren<QMessageBox *>(QStringLiteral("otherCopy"));
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first()->text().contains("Une autre fenêtre a modifié ce jeu d'engrenages"),
+             qPrintable(said.first()->text()));
+    QVERIFY(two->findChildren<QMessageBox *>(QStringLiteral("otherCopy")).isEmpty());
+    QCOMPARE(gearfile::records(filePath()).at(0).mid(2, 2),
+             (QStringList{QStringLiteral("33"), QStringLiteral("35")}));
 }
 
 QTEST_MAIN(GearsWindowStoreTest)
