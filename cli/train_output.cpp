@@ -66,23 +66,24 @@ void printTable(const calculation::Result_table &table, bool pitchIsMetric, QTex
     }
     const QString pitchHeading =
         pitchIsMetric ? QStringLiteral("real pitch (mm)") : QStringLiteral("real pitch (tpi)");
-    out << QStringLiteral("%1%2%3%4%5%6  %7\n")
+    // A blank of its own between columns, so that a value wider than its column stays apart.
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
                .arg(QStringLiteral("#"), 4)
-               .arg(QStringLiteral("A"), 6)
-               .arg(QStringLiteral("B"), 6)
-               .arg(QStringLiteral("C"), 6)
-               .arg(QStringLiteral("D"), 6)
-               .arg(QStringLiteral("+/- %"), 12)
+               .arg(QStringLiteral("A"), 5)
+               .arg(QStringLiteral("B"), 5)
+               .arg(QStringLiteral("C"), 5)
+               .arg(QStringLiteral("D"), 5)
+               .arg(QStringLiteral("+/- %"), 11)
                .arg(pitchHeading);
     for (std::size_t s = 0; s < count; ++s) {
         const calculation::Train &t = table.slot(s);
-        out << QStringLiteral("%1%2%3%4%5%6  %7\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
                    .arg(results::formatNumber(static_cast<double>(s + 1)), 4)
-                   .arg(results::formatNumber(t.A), 6)
-                   .arg(results::formatNumber(t.B), 6)
-                   .arg(results::formatNumber(t.C), 6)
-                   .arg(results::formatNumber(t.D), 6)
-                   .arg(results::formatDeviation(t.Ratio), 12)
+                   .arg(results::formatNumber(t.A), 5)
+                   .arg(results::formatNumber(t.B), 5)
+                   .arg(results::formatNumber(t.C), 5)
+                   .arg(results::formatNumber(t.D), 5)
+                   .arg(results::formatDeviation(t.Ratio), 11)
                    .arg(results::formatRealPitch(t.Real_tpi, pitchIsMetric));
     }
 }

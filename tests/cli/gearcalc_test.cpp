@@ -60,6 +60,15 @@ TEST_F(GearcalcTest, TableShowsTheTrainsAsTheWindowDoes)
                                       "   4    30    40    42    50    0.01250%  1.00013\n"));
 }
 
+TEST_F(GearcalcTest, TableKeepsABlankBetweenWideValues)
+{
+    const Outcome run = gearcalc(
+        {QStringLiteral("--pitch=1.5"), QStringLiteral("--gears=100.25,100.25,120.5,120.5")});
+    EXPECT_EQ(run.out, QStringLiteral("   #     A     B     C     D       +/- %  real pitch (mm)\n"
+                                      "   1 120.5     0     0 120.5    0.00000%  1.5\n"
+                                      "   2 100.25     0     0 100.25    0.00000%  1.5\n"));
+}
+
 TEST_F(GearcalcTest, TableFollowsTheUserLocale)
 {
     QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
@@ -163,6 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"pitch_zero_mm", args({"--pitch", "0"}),
                 "--pitch: '0' is not a pitch (a metric pitch of 0 has no thread)"},
         BadCase{"pitch_nan", args({"--pitch", "nan"}), "--pitch: 'nan' is not a finite number"},
+        BadCase{"pitch_overflow", args({"--pitch", "1.8e308"}),
+                "--pitch: '1.8e308' is out of range"},
+        BadCase{"gear_underflow", args({"--pitch", "1", "--gears", "20,1e-400"}),
+                "--gears: position 2: '1e-400' is out of range"},
+        BadCase{"pitch_control_characters", args({"--pitch", "1\n\x1b[2J"}),
+                "--pitch: '1\\n\\x1b[2J' is not a number"},
+        BadCase{"pitch_too_long_to_echo",
+                {QStringLiteral("--pitch"), QString(100, u'9') + QStringLiteral("x")},
+                "--pitch: '99999999999999999999999999999999999999999999999999999999999999999999999"
+                "999999999…' is not a number"},
         BadCase{"unit", args({"--pitch", "1", "--unit", "cm"}),
                 "--unit: 'cm' is not one of mm, tpi"},
         BadCase{"lead_screw", args({"--pitch", "1", "--lead-screw", "2mm"}),
@@ -260,6 +279,71 @@ TEST_F(GearcalcStoredListTest, ReportsAnUnusableFileAndLeavesItAlone)
                   .status,
               0);
 }
+
+TEST_F(GearcalcStoredListTest, DecimalCommaReadsAlikeInEveryLocale)
+{
+    const QString path = createGearSet();
+    {
+        storage::GearDatabase database;
+        ASSERT_FALSE(database.open(path).has_value());
+        const QStringList gears{"20,5", "20,5", "41", "41"};
+        for (int slot = 0; slot < 13; ++slot)
+            ASSERT_FALSE(database
+                             .writeField(database.recordIds().first(), slot,
+                                         gears.value(slot, QStringLiteral("0")))
+                             .has_value());
+    }
+    for (const char *locale : {"C", "fr_FR", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        const Outcome run =
+            gearcalc({QStringLiteral("--pitch=16"), QStringLiteral("--unit=tpi"),
+                      QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")},
+                     path);
+        EXPECT_EQ(run.status, 0) << locale << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi\n"
+                                          "1,41,0,0,41,1,16\n"
+                                          "2,20.5,0,0,20.5,1,16\n"))
+            << locale;
+    }
+}
+
+struct UnreachableCase
+{
+    const char *name;
+    bool link; // else a folder stands in the file's place
+    const char *reason;
+};
+
+void PrintTo(const UnreachableCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class GearcalcUnreachableFileTest : public ::testing::TestWithParam<UnreachableCase>
+{
+};
+
+TEST_P(GearcalcUnreachableFileTest, ExitsOneNamingTheFileAndTheReason)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gearset.sqlite"));
+    if (GetParam().link)
+        ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("moved.sqlite")), path));
+    else
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("gearset.sqlite")));
+    const Outcome run = gearcalc({QStringLiteral("--pitch=1.5")}, path);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QStringLiteral("gearcalc: cannot read the gear list from %1: %2; give "
+                                      "--gears\n")
+                           .arg(path, QString::fromUtf8(GetParam().reason)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GearcalcUnreachableFileTest,
+    ::testing::Values(UnreachableCase{"link_to_nothing", true, "the link points to nothing"},
+                      UnreachableCase{"folder_in_place", false, "it is a folder, not a file"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GearcalcTest, HelpAndVersionGoToStandardOutput)
 {

@@ -49,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"c_word", "C", u"abc", {}}, InputCase{"c_empty", "C", u"", {}},
                       InputCase{"c_nan", "C", u"nan", {}, NumberError::NotFinite},
                       InputCase{"c_infinity", "C", u"inf", {}, NumberError::NotFinite},
+                      InputCase{"c_overflow", "C", u"1.8e308", {}, NumberError::OutOfRange},
+                      InputCase{"c_negative_overflow", "C", u"-1e400", {}, NumberError::OutOfRange},
+                      InputCase{"c_underflow", "C", u"1e-400", {}, NumberError::OutOfRange},
+                      InputCase{"fr_overflow", "fr_FR", u"1,8e308", {}, NumberError::OutOfRange},
+                      InputCase{"c_overflow_then_word", "C", u"1e400x", {}},
                       InputCase{"fr_comma", "fr_FR", u"20,5", 20.5},
                       InputCase{"fr_point_falls_back", "fr_FR", u"1.5", 1.5},
                       InputCase{"fr_grouping_refused", "fr_FR", u"1\u202f000", {}},
@@ -68,6 +73,23 @@ TEST(TextToToothCount, BlankIsAnEmptySlotAndNegativeIsNoGear)
     EXPECT_EQ(textToToothCount(QStringLiteral("127"), c).value, 127);
     EXPECT_EQ(textToToothCount(QStringLiteral("-20"), c).error, NumberError::NegativeToothCount);
     EXPECT_EQ(textToToothCount(QStringLiteral("x"), c).error, NumberError::NotANumber);
+}
+
+// A tooth count has no digit grouping, so its comma can only be a decimal one.
+TEST(TextToToothCount, DecimalCommaReadsAlikeInEveryLocale)
+{
+    for (const char *locale : {"C", "en_US", "fr_FR", "de_DE"}) {
+        const QLocale user{QString::fromLatin1(locale)};
+        EXPECT_EQ(textToToothCount(QStringLiteral("20,5"), user).value, 20.5) << locale;
+        EXPECT_EQ(textToToothCount(QStringLiteral("20.5"), user).value, 20.5) << locale;
+        EXPECT_EQ(textToToothCount(QStringLiteral("-20,5"), user).error,
+                  NumberError::NegativeToothCount)
+            << locale;
+        EXPECT_EQ(textToToothCount(QStringLiteral("20,5,1"), user).error, NumberError::NotANumber)
+            << locale;
+    }
+    EXPECT_EQ(textToPitch(QStringLiteral("1,5"), true, QLocale::c()).error,
+              NumberError::NotANumber);
 }
 
 TEST(TextToPitch, MetricZeroIsRefusedButAPerInchZeroIsNot)

@@ -77,6 +77,7 @@ private slots:
     void linkToNothingIsSaidAndLeftAlone();
     void readOnlyFolderIsSaidAtStart();
     void otherWindowsEditIsSaidOnce();
+    void storedTextIsEchoedOnOneLine();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("gearcalc/gearset.sqlite")); }
@@ -358,6 +359,19 @@ void GearsWindowStoreTest::otherWindowsEditIsSaidOnce()
     QVERIFY(two->findChildren<QMessageBox *>(QStringLiteral("otherCopy")).isEmpty());
     QCOMPARE(gearfile::records(filePath()).at(0).mid(2, 2),
              (QStringList{QStringLiteral("33"), QStringLiteral("35")}));
+}
+
+void GearsWindowStoreTest::storedTextIsEchoedOnOneLine()
+{
+    gearfile::write(filePath(), {gearfile::record({"20", "4\n0\x1b[2J"}, "1", "1", "2")});
+    const auto window = start();
+    QTest::keyClicks(window->findChild<QLineEdit *>("Pitch"), "1");
+    click(*window, "Calcul");
+    const auto said = window->findChildren<QMessageBox *>(QStringLiteral("inputError"));
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first()->text(),
+             QStringLiteral("Gear box 2 holds \"4\\n0\\x1b[2J\", which is "
+                            "not a number.\nThe calculation was not started."));
 }
 
 QTEST_MAIN(GearsWindowStoreTest)
