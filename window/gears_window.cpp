@@ -1,9 +1,8 @@
 #include "window/gears_window.h"
 
-#include "settings/gear_list_editing.h"
 #include "settings/record_binding.h"
 #include "settings/record_navigator.h"
-#include "settings/stored_choices.h"
+#include "settings/start_up.h"
 #include "window/control_factory.h"
 #include "window/control_layout.h"
 #include "window/file_faults.h"
@@ -58,27 +57,22 @@ GearsWindow::GearsWindow(const QString &databasePath, QWidget *parent) : QWidget
     buildControls(this, controlLayout());
     findControls();
     connectControls();
-    // The load step (the grid starts at slot 0). Nothing is bound yet, so its "1" in lang
-    // cannot reach the file before the stored language is read.
-    Set_french_captions();
     bindGearSets(databasePath);
 }
 
-// The binding must replace the load step's texts before the stored choices are applied.
 void GearsWindow::bindGearSets(const QString &databasePath)
 {
-    static_assert(std::tuple_size_v<decltype(m_gearSet)> == storage::kGearFieldCount);
-    const settings::ChoiceControls choices = choiceControls();
-    m_binding = new settings::RecordBinding(m_gearSet, choices.FILET_CHOIX, choices.LSP_CHOIX,
-                                            choices.lang, this);
-    connectBinding(choices);
-    if (auto fault = m_binding->open(databasePath))
+    const settings::GearSetControls controls = gearSetControls();
+    m_binding = settings::bindGearSetControls(controls, this);
+    connectBinding();
+    // The load step needs nothing of the grid's own: it starts at slot 0.
+    const settings::CaptionSets captions{[this] { Set_french_captions(); },
+                                         [this] { Set_english_captions(); }};
+    if (auto fault = settings::startUp(*m_binding, databasePath, controls.choices, captions))
         fileFaultReported(*fault);
-    settings::Apply_stored_choices(
-        choices, [this] { Set_french_captions(); }, [this] { Set_english_captions(); });
 }
 
-void GearsWindow::connectBinding(const settings::ChoiceControls &choices)
+void GearsWindow::connectBinding()
 {
     connect(this, &GearsWindow::boundLabelWritten, m_binding,
             &settings::RecordBinding::boundLabelWritten);
@@ -87,22 +81,14 @@ void GearsWindow::connectBinding(const settings::ChoiceControls &choices)
         const FileFaultMessage message = otherCopyMessage(m_language);
         openMessage(QStringLiteral("otherCopy"), message.title, message.text);
     });
-    auto *data1 = control<settings::RecordNavigator>(QStringLiteral("Data1"));
-    using Nav = settings::RecordNavigator;
-    using Binding = settings::RecordBinding;
-    connect(data1, &Nav::firstRequested, m_binding, &Binding::moveFirst);
-    connect(data1, &Nav::previousRequested, m_binding, &Binding::movePrevious);
-    connect(data1, &Nav::nextRequested, m_binding, &Binding::moveNext);
-    connect(data1, &Nav::lastRequested, m_binding, &Binding::moveLast);
-    settings::connectGearListEditing(control<QPushButton>(QStringLiteral("Mod_gear")),
-                                     control<QPushButton>(QStringLiteral("Mod_fin")), m_gearSet);
-    settings::connectChoiceButtons(choices, m_binding);
 }
 
+// A missing control is a fault of the layout table, met at the first start in any build.
 template <typename T> T *GearsWindow::control(const QString &name) const
 {
     T *found = findChild<T *>(name);
-    Q_ASSERT_X(found, "GearsWindow::control", qPrintable(name));
+    if (!found)
+        qFatal("The window has no control %s of the kind asked for", qPrintable(name));
     return found;
 }
 
@@ -124,17 +110,18 @@ void GearsWindow::findControls()
     m_lang = control<QLabel>(QStringLiteral("lang"));
 }
 
-settings::ChoiceControls GearsWindow::choiceControls() const
+settings::GearSetControls GearsWindow::gearSetControls() const
 {
-    return {control<QLabel>(QStringLiteral("FILET_CHOIX")),
-            control<QLabel>(QStringLiteral("LSP_CHOIX")),
-            m_lang,
-            m_metr,
-            control<QRadioButton>(QStringLiteral("Impe")),
-            m_mm,
-            control<QRadioButton>(QStringLiteral("tpi")),
-            control<QRadioButton>(QStringLiteral("Option5")),
-            control<QRadioButton>(QStringLiteral("Option6"))};
+    return {m_gearSet,
+            {control<QLabel>(QStringLiteral("FILET_CHOIX")),
+             control<QLabel>(QStringLiteral("LSP_CHOIX")), m_lang, m_metr,
+             control<QRadioButton>(QStringLiteral("Impe")), m_mm,
+             control<QRadioButton>(QStringLiteral("tpi")),
+             control<QRadioButton>(QStringLiteral("Option5")),
+             control<QRadioButton>(QStringLiteral("Option6"))},
+            control<QPushButton>(QStringLiteral("Mod_gear")),
+            control<QPushButton>(QStringLiteral("Mod_fin")),
+            control<settings::RecordNavigator>(QStringLiteral("Data1"))};
 }
 
 void GearsWindow::connectControls()

@@ -19,7 +19,7 @@ class QScrollBar;
 
 namespace settings {
 class RecordBinding;
-struct ChoiceControls;
+struct GearSetControls;
 } // namespace settings
 
 namespace window {
@@ -56,9 +56,10 @@ private:
     template <typename T> T *control(const QString &name) const;
     void findControls();
     void connectControls();
-    settings::ChoiceControls choiceControls() const;
+    settings::GearSetControls gearSetControls() const;
+    // The one start-up order, after which the stored choices are on view.
     void bindGearSets(const QString &databasePath);
-    void connectBinding(const settings::ChoiceControls &choices);
+    void connectBinding();
     void openMessage(const QString &name, const QString &title, const QString &text);
     void applyCaptions(Language language);
     void showInputError(std::optional<int> gearPosition, const QString &text,

@@ -35,23 +35,27 @@ void pair(QWidget *parent, QRadioButton *first, QRadioButton *second)
     group->addButton(second);
 }
 
+settings::GearSetControls makeControls(QWidget *window)
+{
+    return {makeGearBoxes(window),
+            {named<QLabel>(window, QStringLiteral("FILET_CHOIX"), QStringLiteral("1")),
+             named<QLabel>(window, QStringLiteral("LSP_CHOIX"), QStringLiteral("1")),
+             named<QLabel>(window, QStringLiteral("lang"), QStringLiteral("1")),
+             named<QRadioButton>(window, QStringLiteral("Metr")),
+             named<QRadioButton>(window, QStringLiteral("Impe")),
+             named<QRadioButton>(window, QStringLiteral("mm")),
+             named<QRadioButton>(window, QStringLiteral("tpi")),
+             named<QRadioButton>(window, QStringLiteral("Option5")),
+             named<QRadioButton>(window, QStringLiteral("Option6"))},
+            named<QPushButton>(window, QStringLiteral("Mod_gear")),
+            named<QPushButton>(window, QStringLiteral("Mod_fin")),
+            new settings::RecordNavigator(window)};
+}
+
 } // namespace
 
 BoundControls::BoundControls()
-    : gearBoxes(makeGearBoxes(&window)),
-      choices{named<QLabel>(&window, QStringLiteral("FILET_CHOIX"), QStringLiteral("1")),
-              named<QLabel>(&window, QStringLiteral("LSP_CHOIX"), QStringLiteral("1")),
-              named<QLabel>(&window, QStringLiteral("lang"), QStringLiteral("1")),
-              named<QRadioButton>(&window, QStringLiteral("Metr")),
-              named<QRadioButton>(&window, QStringLiteral("Impe")),
-              named<QRadioButton>(&window, QStringLiteral("mm")),
-              named<QRadioButton>(&window, QStringLiteral("tpi")),
-              named<QRadioButton>(&window, QStringLiteral("Option5")),
-              named<QRadioButton>(&window, QStringLiteral("Option6"))},
-      Mod_gear(named<QPushButton>(&window, QStringLiteral("Mod_gear"))),
-      Mod_fin(named<QPushButton>(&window, QStringLiteral("Mod_fin"))),
-      Data1(new settings::RecordNavigator(&window)),
-      binding(gearBoxes, choices.FILET_CHOIX, choices.LSP_CHOIX, choices.lang)
+    : controls(makeControls(&window)), binding(*settings::bindGearSetControls(controls, &window))
 {
     pair(&window, choices.Metr, choices.Impe);
     pair(&window, choices.mm, choices.tpi);
@@ -59,29 +63,17 @@ BoundControls::BoundControls()
     choices.Impe->setChecked(true);
     choices.mm->setChecked(true);
     choices.Option5->setChecked(true);
-
-    settings::connectChoiceButtons(choices, &binding);
     QObject::connect(choices.Option5, &QRadioButton::clicked, &binding,
                      [this] { Set_french_captions(); });
     QObject::connect(choices.Option6, &QRadioButton::clicked, &binding,
                      [this] { Set_english_captions(); });
-    QObject::connect(Data1, &settings::RecordNavigator::firstRequested, &binding,
-                     &settings::RecordBinding::moveFirst);
-    QObject::connect(Data1, &settings::RecordNavigator::previousRequested, &binding,
-                     &settings::RecordBinding::movePrevious);
-    QObject::connect(Data1, &settings::RecordNavigator::nextRequested, &binding,
-                     &settings::RecordBinding::moveNext);
-    QObject::connect(Data1, &settings::RecordNavigator::lastRequested, &binding,
-                     &settings::RecordBinding::moveLast);
 }
 
 std::optional<storage::DatabaseFault> BoundControls::startUp(const QString &path)
 {
-    Set_french_captions();
-    auto fault = binding.open(path);
-    settings::Apply_stored_choices(
-        choices, [this] { Set_french_captions(); }, [this] { Set_english_captions(); });
-    return fault;
+    return settings::startUp(
+        binding, path, choices,
+        {[this] { Set_french_captions(); }, [this] { Set_english_captions(); }});
 }
 
 QStringList BoundControls::shownTexts() const

@@ -1,11 +1,12 @@
-// The window's bound controls as bare widgets, with the start-up order the window runs.
+// The window's bound controls as bare widgets, bound and started as the window does it.
 #pragma once
 
-#include "storage/database_fault.h"
-#include "storage/gears_table.h"
 #include "settings/record_binding.h"
 #include "settings/record_navigator.h"
+#include "settings/start_up.h"
 #include "settings/stored_choices.h"
+#include "storage/database_fault.h"
+#include "storage/gears_table.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,17 +15,16 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 #include <optional>
 
 class BoundControls
 {
 public:
     // The window's initial state: locked boxes with the initial texts, labels "1", Impe, mm and
-    // Option5 selected.
+    // Option5 selected; bound, but nothing read yet.
     BoundControls();
 
-    // Load step (French captions, "1" into lang), opening the binding, Apply_stored_choices.
+    // The product's start-up order on the file at path.
     std::optional<storage::DatabaseFault> startUp(const QString &path);
 
     // The 27 texts on view, in field order.
@@ -36,11 +36,12 @@ public:
     void Set_english_captions();
 
     QWidget window;
-    std::array<QLineEdit *, storage::kGearFieldCount> gearBoxes{};
-    settings::ChoiceControls choices;
-    QPushButton *Mod_gear;
-    QPushButton *Mod_fin;
-    settings::RecordNavigator *Data1;
-    settings::RecordBinding binding;
+    settings::GearSetControls controls;
+    std::array<QLineEdit *, storage::kGearFieldCount> &gearBoxes = controls.gearBoxes;
+    settings::ChoiceControls &choices = controls.choices;
+    QPushButton *&Mod_gear = controls.Mod_gear;
+    QPushButton *&Mod_fin = controls.Mod_fin;
+    settings::RecordNavigator *&Data1 = controls.Data1;
+    settings::RecordBinding &binding;
     QString captions; // "French" or "English", as last put on the window
 };

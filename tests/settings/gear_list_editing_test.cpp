@@ -1,5 +1,3 @@
-#include "settings/gear_list_editing.h"
-
 #include "tests/settings/bound_controls.h"
 
 #include <QTest>
@@ -15,7 +13,6 @@ private slots:
 void GearListEditingTest::modGearUnlocksAndModFinLocksAllBoxes()
 {
     BoundControls controls;
-    settings::connectGearListEditing(controls.Mod_gear, controls.Mod_fin, controls.gearBoxes);
     const QStringList texts = controls.shownTexts();
     const auto lockedBoxes = [&] {
         int locked = 0;

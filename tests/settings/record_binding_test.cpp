@@ -1,6 +1,5 @@
 #include "settings/record_binding.h"
 
-#include "settings/gear_list_editing.h"
 #include "tests/settings/bound_controls.h"
 #include "tests/settings/gear_file.h"
 
@@ -119,7 +118,6 @@ void RecordBindingTest::typedGearReachesItsOwnRecordAtOnce()
     // Two equal records: a change must reach the record on view and no other.
     gearfile::write(filePath(), {kFirst, kFirst});
     BoundControls controls;
-    settings::connectGearListEditing(controls.Mod_gear, controls.Mod_fin, controls.gearBoxes);
     VERIFY_NO_FAULT(controls.startUp(filePath()));
     controls.Mod_gear->click();
 

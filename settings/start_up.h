@@ -1,0 +1,49 @@
+// The gear-set controls bound to the file, and the one start-up order that fills them.
+#pragma once
+
+#include "settings/stored_choices.h"
+#include "storage/database_fault.h"
+#include "storage/gears_table.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QObject;
+class QPushButton;
+
+namespace settings {
+
+class RecordBinding;
+class RecordNavigator;
+
+struct GearSetControls
+{
+    std::array<QLineEdit *, storage::kGearFieldCount> gearBoxes{}; // box i shows field Gi
+    ChoiceControls choices;
+    QPushButton *Mod_gear = nullptr;
+    QPushButton *Mod_fin = nullptr;
+    RecordNavigator *Data1 = nullptr;
+};
+
+struct CaptionSets
+{
+    std::function<void()> Set_french_captions;
+    std::function<void()> Set_english_captions;
+};
+
+// A new binding, owned by parent, with Data1's moves, list editing and the choice clicks
+// wired to it. Nothing is read until startUp.
+RecordBinding *bindGearSetControls(const GearSetControls &controls, QObject *parent);
+
+// The load step (French captions, which write "1" into lang), then the binding opens the file
+// and shows the first record, then Apply_stored_choices. Any other order loses the stored
+// language or applies choices that were never read.
+std::optional<storage::DatabaseFault> startUp(RecordBinding &binding, const QString &path,
+                                              const ChoiceControls &choices,
+                                              const CaptionSets &captions);
+
+} // namespace settings
