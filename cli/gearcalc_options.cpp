@@ -2,6 +2,7 @@
 
 #include "cli/stored_gears.h"
 #include "results/number_input.h"
+#include "storage/gears_table.h"
 
 #include <QDir>
 
@@ -29,6 +30,15 @@ std::optional<ArgumentError> readGears(const QString &list, calculation::Gear_li
         gears[static_cast<std::size_t>(i)] = count.value;
     }
     return std::nullopt;
+}
+
+// As --gears would take it: the empty slots at the end left out.
+QString initialGearList()
+{
+    QStringList texts = storage::initialGearTexts();
+    while (!texts.isEmpty() && texts.last() == u'0')
+        texts.removeLast();
+    return texts.join(u',');
 }
 
 // Matches a value against the allowed words; the first word is the one that means true.
@@ -130,8 +140,8 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
          QStringLiteral("Up to 24 tooth counts separated by commas, point as decimal "
                         "separator; 0 is an empty slot. Default: the list of the first "
                         "gear set in %1, or while that file does not exist the initial "
-                        "list 20,40,30,35,80,40,42,50,54,60,63,80,20.")
-             .arg(inUsersTerms(gearSetPath)),
+                        "list %2.")
+             .arg(inUsersTerms(gearSetPath), initialGearList()),
          QStringLiteral("LIST")},
         {QStringLiteral("format"),
          QStringLiteral("A table as the window shows it, or CSV or JSON with every value in "

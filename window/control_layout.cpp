@@ -1,5 +1,7 @@
 #include "window/control_layout.h"
 
+#include "storage/gears_table.h"
+
 #include <array>
 
 namespace window {
@@ -63,17 +65,15 @@ void addTitleArea(std::vector<LayoutEntry> &c)
 
 void addGearList(std::vector<LayoutEntry> &c)
 {
-    static const std::array<const char *, 24> initialTeeth = {
-        "20", "40", "30", "35", "80", "40", "42", "50", "54", "60", "63", "80",
-        "20", "0",  "0",  "0",  "0",  "0",  "0",  "0",  "0",  "0",  "0",  "0"};
+    const QStringList initialTeeth = storage::initialGearTexts();
     c.push_back({"GS", Kind::Label, {}, {300, 1125, 10740, 300}, kHeading, {}});
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < static_cast<int>(calculation::kGearSlots); ++i)
         c.push_back({indexed("Gear_set", i),
                      Kind::TextBox,
                      {},
                      {300 + 450 * i, 1425, 390, 285},
                      {.centred = true, .readOnly = true},
-                     initialTeeth[static_cast<size_t>(i)]});
+                     initialTeeth.at(i)});
     c.push_back({"Data1", Kind::DataControl, {}, {375, 1875, 1215, 345}, {}, {}});
     c.push_back({"Mod_gear", Kind::CommandButton, {}, {6150, 1875, 2190, 315}, kButton, {}});
     c.push_back({"Mod_fin", Kind::CommandButton, {}, {8850, 1875, 2190, 315}, kButton, {}});
@@ -139,7 +139,6 @@ void addBracket(std::vector<LayoutEntry> &c)
 
 void addResultGrid(std::vector<LayoutEntry> &c)
 {
-    static const std::array<const char *, 4> gearColumns = {"Gear_A", "Gear_B", "Gear_C", "Gear_D"};
     static const std::array<int, 4> gearHeadings = {4, 5, 11, 12};
     static const std::array<int, 4> gearLefts = {2775, 3225, 3675, 4125};
     static const std::array<const char *, 4> letters = {"A", "B", "C", "D"};
@@ -152,9 +151,13 @@ void addResultGrid(std::vector<LayoutEntry> &c)
                      letters[g]});
     c.push_back({"Label1_13", Kind::Label, {}, {4575, 4500, 915, 240}, kGridHeading, "+/- %"});
     c.push_back({"RP", Kind::Label, {}, {5550, 4500, 1065, 240}, kGridHeading, {}});
-    for (int r = 0; r < 9; ++r) {
+    using results::RowBox;
+    static const std::array<const char *, 4> gearColumns = {
+        rowBoxName(RowBox::Gear_A), rowBoxName(RowBox::Gear_B), rowBoxName(RowBox::Gear_C),
+        rowBoxName(RowBox::Gear_D)};
+    for (int r = 0; r < results::kGridRows; ++r) {
         const int top = 4800 + 375 * r;
-        c.push_back({indexed("Numero", r),
+        c.push_back({indexed(rowBoxName(RowBox::Numero), r),
                      Kind::TextBox,
                      {},
                      {2250, top, 390, 300},
@@ -167,13 +170,13 @@ void addResultGrid(std::vector<LayoutEntry> &c)
                          {gearLefts[g], top, 390, 315},
                          {.readOnly = true},
                          {}});
-        c.push_back({indexed("Marge", r),
+        c.push_back({indexed(rowBoxName(RowBox::Marge), r),
                      Kind::TextBox,
                      {},
                      {4575, top, 915, 315},
                      {.readOnly = true},
                      {}});
-        c.push_back({indexed("Real_pitch", r),
+        c.push_back({indexed(rowBoxName(RowBox::Real_pitch), r),
                      Kind::TextBox,
                      {},
                      {5550, top, 1065, 315},

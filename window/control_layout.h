@@ -1,6 +1,8 @@
 // The fixed layout of the main window: every control with its kind, place in twips and look.
 #pragma once
 
+#include "results/result_grid.h"
+
 #include <QString>
 
 #include <vector>
@@ -57,6 +59,31 @@ struct LayoutEntry
     ControlStyle style;
     QString text; // a caption no caption set changes, or a bound control's initial text
 };
+
+static_assert(results::kRowBoxes == static_cast<int>(results::RowBox::Real_pitch) + 1);
+
+// The name of a result row's text box; row r's box is "<name>_<r>".
+constexpr const char *rowBoxName(results::RowBox box)
+{
+    using results::RowBox;
+    switch (box) {
+    case RowBox::Numero:
+        return "Numero";
+    case RowBox::Gear_A:
+        return "Gear_A";
+    case RowBox::Gear_B:
+        return "Gear_B";
+    case RowBox::Gear_C:
+        return "Gear_C";
+    case RowBox::Gear_D:
+        return "Gear_D";
+    case RowBox::Marge:
+        return "Marge";
+    case RowBox::Real_pitch:
+        return "Real_pitch";
+    }
+    return "";
+}
 
 // Every control in stacking order, bottom first.
 std::vector<LayoutEntry> controlLayout();

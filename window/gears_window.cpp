@@ -23,9 +23,6 @@ namespace window {
 
 namespace {
 
-constexpr std::array<const char *, results::kRowBoxes> kRowBoxNames = {
-    "Numero", "Gear_A", "Gear_B", "Gear_C", "Gear_D", "Marge", "Real_pitch"};
-
 // The platform's sans-serif, condensed: the captions were worded for a narrower face than
 // today's defaults, and every one must fit its fixed box.
 QFont windowFont()
@@ -97,8 +94,9 @@ void GearsWindow::findControls()
     for (std::size_t i = 0; i < m_gearSet.size(); ++i)
         m_gearSet[i] = control<QLineEdit>(indexed("Gear_set", i));
     for (std::size_t r = 0; r < m_rows.size(); ++r)
-        for (std::size_t b = 0; b < kRowBoxNames.size(); ++b)
-            m_rows[r][b] = control<QLineEdit>(indexed(kRowBoxNames[b], r));
+        for (std::size_t b = 0; b < m_rows[r].size(); ++b)
+            m_rows[r][b] =
+                control<QLineEdit>(indexed(rowBoxName(static_cast<results::RowBox>(b)), r));
     m_pitch = control<QLineEdit>(QStringLiteral("Pitch"));
     m_mm = control<QRadioButton>(QStringLiteral("mm"));
     m_metr = control<QRadioButton>(QStringLiteral("Metr"));
