@@ -279,7 +279,8 @@ std::optional<DatabaseFault> GearDatabase::checkTable()
 // the file. The first read through a writable connection does it.
 std::optional<DatabaseFault> GearDatabase::undoInterruptedSave(const QString &path)
 {
-    if (!QFileInfo::exists(path + QStringLiteral("-journal")))
+    // An empty journal undoes nothing.
+    if (QFileInfo(path + QStringLiteral("-journal")).size() == 0)
         return std::nullopt;
     if (isMarkedReadOnly(path))
         return fault(DatabaseFault::Kind::InterruptedSave);

@@ -192,6 +192,8 @@ void GearDatabaseTest::readOnlyFileIsReadButNeverWritten()
     gearfile::write(filePath(), {stored});
     QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::ReadGroup));
     const QByteArray before = gearfile::bytes(filePath());
+    // Left by an engine that keeps its journal file; there is nothing to undo.
+    gearfile::writeBytes(journalPath(), {});
 
     {
         storage::GearDatabase database;
