@@ -41,6 +41,19 @@ QString initialGearList()
     return texts.join(u',');
 }
 
+std::optional<ArgumentError> readSetNumber(const QCommandLineParser &parser, qsizetype &number)
+{
+    if (!parser.isSet(QStringLiteral("set")))
+        return std::nullopt;
+    const QString value = parser.value(QStringLiteral("set"));
+    bool ok = false;
+    number = value.toLongLong(&ok);
+    if (!ok || number < 1)
+        return ArgumentError{QStringLiteral("--set: %1 is not a gear set number (1 for the first)")
+                                 .arg(quoted(value))};
+    return std::nullopt;
+}
+
 // Matches a value against the allowed words; the first word is the one that means true.
 std::optional<ArgumentError> readChoice(const QCommandLineParser &parser, const QString &option,
                                         const QString &yes, const QString &no, bool &choice)
@@ -118,9 +131,15 @@ std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
         return ArgumentError{
             QStringLiteral("--pitch: %1 %2").arg(quoted(pitchText), describe(*pitch.error))};
     inputs.pitch = pitch.value;
-    if (parser.isSet(QStringLiteral("gears")))
+    if (parser.isSet(QStringLiteral("gears"))) {
+        if (parser.isSet(QStringLiteral("set")))
+            return ArgumentError{QStringLiteral("--set and --gears cannot be given together")};
         return readGears(parser.value(QStringLiteral("gears")), inputs.gears);
-    return readStoredGears(gearSetPath, inputs.gears);
+    }
+    qsizetype setNumber = 1;
+    if (auto error = readSetNumber(parser, setNumber))
+        return error;
+    return readStoredGears(gearSetPath, setNumber, inputs.gears);
 }
 
 void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
@@ -143,6 +162,10 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
                         "list %2.")
              .arg(inUsersTerms(gearSetPath), initialGearList()),
          QStringLiteral("LIST")},
+        {QStringLiteral("set"),
+         QStringLiteral("Takes the list of gear set N of that file, counting from 1, instead of "
+                        "the first."),
+         QStringLiteral("N")},
         {QStringLiteral("format"),
          QStringLiteral("A table as the window shows it, or CSV or JSON with every value in "
                         "full."),

@@ -60,15 +60,28 @@ std::optional<ArgumentError> readGearTexts(const QString &path, const QStringLis
 
 } // namespace
 
-std::optional<ArgumentError> readStoredGears(const QString &path, calculation::Gear_list &gears)
+std::optional<ArgumentError> readStoredGears(const QString &path, qsizetype setNumber,
+                                             calculation::Gear_list &gears)
 {
-    const storage::StoredGearList stored = storage::readStoredGearList(path);
-    if (stored.fault && stored.fault->kind == storage::DatabaseFault::Kind::NoFile)
+    const storage::StoredGearList stored = storage::readStoredGearList(path, setNumber - 1);
+    const bool noFile = stored.fault && stored.fault->kind == storage::DatabaseFault::Kind::NoFile;
+    if (noFile && setNumber == 1)
         return readGearTexts(path, storage::initialGearTexts(), gears);
+    if (noFile)
+        return ArgumentError{QStringLiteral("--set: %1 does not exist yet, so there is only gear "
+                                            "set 1, the initial list")
+                                 .arg(path)};
     if (stored.fault)
         return ArgumentError{QStringLiteral("cannot read the gear list from %1: %2; give --gears")
                                  .arg(path, describeFault(*stored.fault)),
                              1};
+    if (stored.gears.isEmpty())
+        return ArgumentError{
+            QStringLiteral("--set: there is no gear set %1: %2 holds %3")
+                .arg(setNumber)
+                .arg(path, stored.setCount == 1
+                               ? QStringLiteral("1 gear set")
+                               : QStringLiteral("%1 gear sets").arg(stored.setCount))};
     return readGearTexts(path, stored.gears, gears);
 }
 

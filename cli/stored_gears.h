@@ -8,7 +8,9 @@
 
 namespace cli {
 
-// The first record's list; where there is no file yet, the list a new file starts with.
-std::optional<ArgumentError> readStoredGears(const QString &path, calculation::Gear_list &gears);
+// The list of gear set setNumber (1 for the first record); where there is no file yet, the
+// one list a new file starts with. A set the file does not hold is a bad argument.
+std::optional<ArgumentError> readStoredGears(const QString &path, qsizetype setNumber,
+                                             calculation::Gear_list &gears);
 
 } // namespace cli

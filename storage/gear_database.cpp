@@ -33,13 +33,18 @@ QString quoted(const QString &name)
     return u'"' + name + u'"';
 }
 
-QString selectRecordStatement()
+QString quotedFieldList()
 {
     QStringList fields;
     for (const QString &name : gearsFieldNames())
         fields << quoted(name);
+    return fields.join(u", ");
+}
+
+QString selectRecordStatement()
+{
     return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-        .arg(fields.join(u", "), quoted(gearsTableName()));
+        .arg(quotedFieldList(), quoted(gearsTableName()));
 }
 
 QString createTableStatement()
@@ -187,6 +192,42 @@ std::optional<DatabaseFault> GearDatabase::writeField(qint64 id, int field, cons
                      wordsOf(query.lastError()));
     if (query.numRowsAffected() != 1)
         return fault(DatabaseFault::Kind::NoRecord);
+    return std::nullopt;
+}
+
+std::optional<DatabaseFault> GearDatabase::addCopy(qint64 id)
+{
+    if (!m_writable)
+        return fault(DatabaseFault::Kind::ReadOnly);
+    const QString fields = quotedFieldList();
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE rowid = ?")
+                      .arg(quoted(gearsTableName()), fields));
+    query.addBindValue(id);
+    if (!query.exec())
+        return fault(kindOf(query.lastError(), DatabaseFault::Kind::SaveFailed),
+                     wordsOf(query.lastError()));
+    if (query.numRowsAffected() != 1)
+        return fault(DatabaseFault::Kind::NoRecord);
+    m_recordIds << query.lastInsertId().toLongLong();
+    return std::nullopt;
+}
+
+std::optional<DatabaseFault> GearDatabase::deleteRecord(qint64 id)
+{
+    if (!m_writable)
+        return fault(DatabaseFault::Kind::ReadOnly);
+    if (m_recordIds.size() <= 1)
+        return fault(DatabaseFault::Kind::SaveFailed);
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(gearsTableName())));
+    query.addBindValue(id);
+    if (!query.exec())
+        return fault(kindOf(query.lastError(), DatabaseFault::Kind::SaveFailed),
+                     wordsOf(query.lastError()));
+    if (query.numRowsAffected() != 1)
+        return fault(DatabaseFault::Kind::NoRecord);
+    m_recordIds.removeOne(id);
     return std::nullopt;
 }
 

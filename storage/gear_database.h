@@ -43,6 +43,11 @@ public:
     RecordTexts readRecord(qint64 id) const;
     std::optional<DatabaseFault> writeField(qint64 id, int field, const QString &text);
 
+    // A copy of the record as a new last record, whose rowid then ends recordIds().
+    std::optional<DatabaseFault> addCopy(qint64 id);
+    // Never the last remaining record: the file must always hold one.
+    std::optional<DatabaseFault> deleteRecord(qint64 id);
+
     // Whether another connection changed the file since this one last asked; the first
     // question only marks the start.
     bool changedElsewhere();

@@ -5,15 +5,18 @@
 
 namespace storage {
 
-StoredGearList readStoredGearList(const QString &path)
+StoredGearList readStoredGearList(const QString &path, qsizetype index)
 {
     GearDatabase database;
     if (auto fault = database.openReadOnly(path))
-        return {{}, fault};
-    RecordTexts first = database.readRecord(database.recordIds().first());
-    if (first.fault)
-        return {{}, first.fault};
-    return {first.texts.first(kGearFieldCount), std::nullopt};
+        return {{}, 0, fault};
+    const QList<qint64> &ids = database.recordIds();
+    if (index < 0 || index >= ids.size())
+        return {{}, ids.size(), std::nullopt};
+    RecordTexts record = database.readRecord(ids.at(index));
+    if (record.fault)
+        return {{}, ids.size(), record.fault};
+    return {record.texts.first(kGearFieldCount), ids.size(), std::nullopt};
 }
 
 } // namespace storage

@@ -1,4 +1,4 @@
-// The gear list of the gear-set file's first record, for the command line.
+// The gear list of one record of the gear-set file, for the command line.
 #pragma once
 
 #include "storage/database_fault.h"
@@ -12,11 +12,13 @@ namespace storage {
 
 struct StoredGearList
 {
-    QStringList gears; // 24 texts, empty on a fault
+    QStringList gears; // 24 texts, empty on a fault or when there is no such record
+    qsizetype setCount = 0;
     std::optional<DatabaseFault> fault;
 };
 
-// Opens the file read-only and never creates it: a missing file is the fault NoFile.
-StoredGearList readStoredGearList(const QString &path);
+// The list of the record at index (0 for the first), or none when the file holds fewer
+// records. Opens the file read-only and never creates it: a missing file is the fault NoFile.
+StoredGearList readStoredGearList(const QString &path, qsizetype index = 0);
 
 } // namespace storage

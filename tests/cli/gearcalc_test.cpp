@@ -307,6 +307,56 @@ TEST_F(GearcalcStoredListTest, DecimalCommaReadsAlikeInEveryLocale)
     }
 }
 
+TEST_F(GearcalcStoredListTest, SetChoosesTheRecordCountingFromOne)
+{
+    const QString path = createGearSet();
+    {
+        storage::GearDatabase database;
+        ASSERT_FALSE(database.open(path).has_value());
+        ASSERT_FALSE(database.addCopy(database.recordIds().first()).has_value());
+        for (int slot = 0; slot < 13; ++slot)
+            ASSERT_FALSE(database
+                             .writeField(database.recordIds().last(), slot,
+                                         QStringList{"33", "33", "66", "66"}.value(
+                                             slot, QStringLiteral("0")))
+                             .has_value());
+    }
+    const QStringList csv{QStringLiteral("--pitch=16"), QStringLiteral("--unit=tpi"),
+                          QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")};
+    const Outcome second = gearcalc(csv + QStringList{QStringLiteral("--set=2")}, path);
+    EXPECT_EQ(second.status, 0) << second.err.toStdString();
+    EXPECT_EQ(second.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi\n"
+                                         "1,66,0,0,66,1,16\n"
+                                         "2,33,0,0,33,1,16\n"));
+    EXPECT_EQ(gearcalc(csv + QStringList{QStringLiteral("--set=1")}, path).out,
+              gearcalc(csv, path).out);
+
+    const struct
+    {
+        QStringList arguments;
+        QString message;
+    } refusals[] = {
+        {{QStringLiteral("--set=3")},
+         QStringLiteral("--set: there is no gear set 3: %1 holds 2 gear sets").arg(path)},
+        {{QStringLiteral("--set=0")},
+         QStringLiteral("--set: '0' is not a gear set number (1 for the first)")},
+        {{QStringLiteral("--set=two")},
+         QStringLiteral("--set: 'two' is not a gear set number (1 for the first)")},
+        {{QStringLiteral("--set=1"), QStringLiteral("--gears=20,20")},
+         QStringLiteral("--set and --gears cannot be given together")},
+    };
+    for (const auto &refusal : refusals) {
+        const Outcome run = gearcalc(csv + refusal.arguments, path);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err, QStringLiteral("gearcalc: ") + refusal.message + u'\n');
+    }
+    const Outcome noFile = gearcalc(csv + QStringList{QStringLiteral("--set=2")});
+    EXPECT_EQ(noFile.status, 2);
+    EXPECT_TRUE(noFile.err.contains(QStringLiteral("only gear set 1, the initial list")))
+        << noFile.err.toStdString();
+}
+
 struct UnreachableCase
 {
     const char *name;
