@@ -180,54 +180,49 @@ RecordTexts GearDatabase::readRecord(qint64 id) const
 
 std::optional<DatabaseFault> GearDatabase::writeField(qint64 id, int field, const QString &text)
 {
-    if (!m_writable)
-        return fault(DatabaseFault::Kind::ReadOnly);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                       .arg(quoted(gearsTableName()), quoted(gearsFieldNames().at(field))));
     query.addBindValue(text);
     query.addBindValue(id);
-    if (!query.exec())
-        return fault(kindOf(query.lastError(), DatabaseFault::Kind::SaveFailed),
-                     wordsOf(query.lastError()));
-    if (query.numRowsAffected() != 1)
-        return fault(DatabaseFault::Kind::NoRecord);
-    return std::nullopt;
+    return changeOneRecord(query);
 }
 
 std::optional<DatabaseFault> GearDatabase::addCopy(qint64 id)
 {
-    if (!m_writable)
-        return fault(DatabaseFault::Kind::ReadOnly);
-    const QString fields = quotedFieldList();
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE rowid = ?")
-                      .arg(quoted(gearsTableName()), fields));
+                      .arg(quoted(gearsTableName()), quotedFieldList()));
     query.addBindValue(id);
-    if (!query.exec())
-        return fault(kindOf(query.lastError(), DatabaseFault::Kind::SaveFailed),
-                     wordsOf(query.lastError()));
-    if (query.numRowsAffected() != 1)
-        return fault(DatabaseFault::Kind::NoRecord);
-    m_recordIds << query.lastInsertId().toLongLong();
-    return std::nullopt;
+    auto failed = changeOneRecord(query);
+    if (!failed)
+        m_recordIds << query.lastInsertId().toLongLong();
+    return failed;
 }
 
 std::optional<DatabaseFault> GearDatabase::deleteRecord(qint64 id)
 {
-    if (!m_writable)
-        return fault(DatabaseFault::Kind::ReadOnly);
     if (m_recordIds.size() <= 1)
         return fault(DatabaseFault::Kind::SaveFailed);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(gearsTableName())));
     query.addBindValue(id);
+    auto failed = changeOneRecord(query);
+    if (!failed)
+        m_recordIds.removeOne(id);
+    return failed;
+}
+
+// Runs the prepared change, which must touch exactly one record.
+std::optional<DatabaseFault> GearDatabase::changeOneRecord(QSqlQuery &query)
+{
+    if (!m_writable)
+        return fault(DatabaseFault::Kind::ReadOnly);
     if (!query.exec())
         return fault(kindOf(query.lastError(), DatabaseFault::Kind::SaveFailed),
                      wordsOf(query.lastError()));
     if (query.numRowsAffected() != 1)
         return fault(DatabaseFault::Kind::NoRecord);
-    m_recordIds.removeOne(id);
     return std::nullopt;
 }
 

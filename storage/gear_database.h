@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QSqlQuery;
+
 namespace storage {
 
 struct RecordTexts
@@ -59,6 +61,7 @@ private:
     std::optional<DatabaseFault> fillNewFile(const QString &path);
     std::optional<DatabaseFault> checkTable();
     std::optional<DatabaseFault> undoInterruptedSave(const QString &path);
+    std::optional<DatabaseFault> changeOneRecord(QSqlQuery &query);
     std::optional<DatabaseFault> probeWrite();
     DatabaseFault fault(DatabaseFault::Kind kind, const QString &detail = {}) const;
 
