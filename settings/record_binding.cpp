@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <utility>
 
 namespace settings {
@@ -29,6 +30,7 @@ std::optional<storage::DatabaseFault> RecordBinding::open(const QString &path)
     if (m_current < 0)
         show(storage::initialRecord());
     m_saving = !fault && m_database.isWritable();
+    emit positionChanged();
     return fault;
 }
 
@@ -65,6 +67,26 @@ void RecordBinding::boundLabelWritten(QLabel *label)
     }
 }
 
+void RecordBinding::addCopy()
+{
+    if (!m_saving)
+        return;
+    if (auto fault = m_database.addCopy(shownId()))
+        return stopSaving(*fault);
+    moveRequested(recordCount() - 1);
+}
+
+void RecordBinding::deleteShown()
+{
+    if (!m_saving || recordCount() <= 1)
+        return;
+    if (auto fault = m_database.deleteRecord(shownId()))
+        return stopSaving(*fault);
+    m_current = std::min(m_current, recordCount() - 1);
+    if (auto fault = moveTo(m_current))
+        stopSaving(*fault);
+}
+
 std::optional<storage::DatabaseFault> RecordBinding::moveTo(int index)
 {
     // Asked before the read, so that a change made after it is noticed at the next write.
@@ -74,6 +96,7 @@ std::optional<storage::DatabaseFault> RecordBinding::moveTo(int index)
         return record.fault;
     m_current = index;
     show(record.texts);
+    emit positionChanged();
     return std::nullopt;
 }
 
@@ -113,14 +136,14 @@ void RecordBinding::save(int field, const QString &text)
         if (auto fault = takeOtherChanges(field, text))
             return stopSaving(*fault);
     }
-    if (auto fault = m_database.writeField(m_database.recordIds().at(m_current), field, text))
+    if (auto fault = m_database.writeField(shownId(), field, text))
         stopSaving(*fault);
 }
 
 std::optional<storage::DatabaseFault> RecordBinding::takeOtherChanges(int field,
                                                                       const QString &text)
 {
-    storage::RecordTexts record = m_database.readRecord(m_database.recordIds().at(m_current));
+    storage::RecordTexts record = m_database.readRecord(shownId());
     if (record.fault)
         return record.fault;
     record.texts[field] = text;
@@ -133,6 +156,7 @@ std::optional<storage::DatabaseFault> RecordBinding::takeOtherChanges(int field,
 void RecordBinding::stopSaving(const storage::DatabaseFault &fault)
 {
     m_saving = false;
+    emit positionChanged();
     emit fileFault(fault);
 }
 

@@ -43,8 +43,15 @@ public slots:
     void moveLast();
     // Code that writes a bound label calls this, so that the text reaches the record.
     void boundLabelWritten(QLabel *label);
+    // A copy of the record on view becomes the new last record, and is shown.
+    void addCopy();
+    // Deletes the record on view and shows the one that took its place; the last remaining
+    // record stays.
+    void deleteShown();
 
 signals:
+    // The record on view, the number of records or whether changes are saved may differ.
+    void positionChanged();
     // A read or write after opening failed; after a failed write, changes are no longer saved.
     void fileFault(const storage::DatabaseFault &fault);
     // Another running copy changed the file; the record on view was read again before the
@@ -53,6 +60,7 @@ signals:
 
 private:
     std::optional<storage::DatabaseFault> moveTo(int index);
+    qint64 shownId() const { return m_database.recordIds().at(m_current); }
     void moveRequested(int index);
     void show(const QStringList &texts);
     void gearTextChanged(int field, const QString &text);

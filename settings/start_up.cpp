@@ -4,9 +4,31 @@
 #include "settings/record_binding.h"
 #include "settings/record_navigator.h"
 
+#include <QLabel>
+#include <QPushButton>
+
 namespace settings {
 
-RecordBinding *bindGearSetControls(const GearSetControls &controls, QObject *parent)
+namespace {
+
+void connectSetButtons(const GearSetControls &controls, const std::function<void()> &confirmDelete,
+                       RecordBinding *binding)
+{
+    QObject::connect(controls.Set_add, &QPushButton::clicked, binding, &RecordBinding::addCopy);
+    QObject::connect(controls.Set_delete, &QPushButton::clicked, binding, confirmDelete);
+    QObject::connect(binding, &RecordBinding::positionChanged, binding, [controls, binding] {
+        const int count = binding->recordCount();
+        controls.Set_position->setText(
+            QStringLiteral("%1 / %2").arg(binding->currentRecord() + 1).arg(count));
+        controls.Set_add->setEnabled(binding->savesChanges());
+        controls.Set_delete->setEnabled(binding->savesChanges() && count > 1);
+    });
+}
+
+} // namespace
+
+RecordBinding *bindGearSetControls(const GearSetControls &controls,
+                                   const std::function<void()> &confirmDelete, QObject *parent)
 {
     const ChoiceControls &choices = controls.choices;
     auto *binding = new RecordBinding(controls.gearBoxes, choices.FILET_CHOIX, choices.LSP_CHOIX,
@@ -21,6 +43,7 @@ RecordBinding *bindGearSetControls(const GearSetControls &controls, QObject *par
                      &RecordBinding::moveLast);
     connectGearListEditing(controls.Mod_gear, controls.Mod_fin, controls.gearBoxes);
     connectChoiceButtons(choices, binding);
+    connectSetButtons(controls, confirmDelete, binding);
     return binding;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QObject;
 class QPushButton;
@@ -27,6 +28,9 @@ struct GearSetControls
     QPushButton *Mod_gear = nullptr;
     QPushButton *Mod_fin = nullptr;
     RecordNavigator *Data1 = nullptr;
+    QLabel *Set_position = nullptr; // "2 / 3": the set on view, of how many
+    QPushButton *Set_add = nullptr;
+    QPushButton *Set_delete = nullptr;
 };
 
 struct CaptionSets
@@ -35,9 +39,11 @@ struct CaptionSets
     std::function<void()> Set_english_captions;
 };
 
-// A new binding, owned by parent, with Data1's moves, list editing and the choice clicks
-// wired to it. Nothing is read until startUp.
-RecordBinding *bindGearSetControls(const GearSetControls &controls, QObject *parent);
+// A new binding, owned by parent, with Data1's moves, list editing, the choice clicks and the
+// set buttons wired to it. Set_delete calls confirmDelete, which answers by calling the
+// binding's deleteShown() or not. Nothing is read until startUp.
+RecordBinding *bindGearSetControls(const GearSetControls &controls,
+                                   const std::function<void()> &confirmDelete, QObject *parent);
 
 // The load step (French captions, which write "1" into lang), then the binding opens the file
 // and shows the first record, then Apply_stored_choices. Any other order loses the stored

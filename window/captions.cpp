@@ -7,7 +7,7 @@ namespace window {
 namespace {
 
 // Runs of blanks are part of the texts and stay as written.
-constexpr std::array<CaptionRow, 20> kCaptionRows = {{
+constexpr std::array<CaptionRow, 22> kCaptionRows = {{
     {"Gears", "Calcul des engrenages pour faire des filets sur un Mini Tour à métal     V 1.06",
      "Gears calculation for threading on Mini Metal Lathe     V 1.06"},
     {"GS", "Liste des engrenages disponibles", "Gears set available"},
@@ -33,6 +33,8 @@ constexpr std::array<CaptionRow, 20> kCaptionRows = {{
      "you                                         Orvan"},
     {"Mod_gear", "Modification de la liste", "Modify list of gears"},
     {"Mod_fin", "Modification terminée", "End modification"},
+    {"Set_add", "Copier ce jeu", "Copy this set"},
+    {"Set_delete", "Supprimer ce jeu", "Delete this set"},
     {"Label3", "Si B=0 et C=0 alors B peut être n'importe quel engrenage",
      "If B=0 and C=0 then B can be any gear"},
     {"lang", "1", "2"},

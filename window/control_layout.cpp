@@ -75,6 +75,14 @@ void addGearList(std::vector<LayoutEntry> &c)
                      {.centred = true, .readOnly = true},
                      initialTeeth.at(i)});
     c.push_back({"Data1", Kind::DataControl, {}, {375, 1875, 1215, 345}, {}, {}});
+    c.push_back({"Set_position",
+                 Kind::Label,
+                 {},
+                 {1665, 1920, 660, 240},
+                 {.font = FontStyle::Bold8, .centred = true, .transparent = true},
+                 {}});
+    c.push_back({"Set_add", Kind::CommandButton, {}, {2400, 1875, 1665, 315}, kButton, {}});
+    c.push_back({"Set_delete", Kind::CommandButton, {}, {4215, 1875, 1665, 315}, kButton, {}});
     c.push_back({"Mod_gear", Kind::CommandButton, {}, {6150, 1875, 2190, 315}, kButton, {}});
     c.push_back({"Mod_fin", Kind::CommandButton, {}, {8850, 1875, 2190, 315}, kButton, {}});
 }

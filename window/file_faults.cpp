@@ -94,6 +94,15 @@ FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFaul
     return {pick(kTitle, language), lines.join(u'\n')};
 }
 
+DeleteQuestion deleteQuestion(Language language, const QString &position)
+{
+    constexpr Wording text{"Supprimer le jeu d'engrenages %1 du fichier ? Il ne pourra pas "
+                           "être rétabli.",
+                           "Delete gear set %1 from the file? It cannot be brought back."};
+    return {pick(kTitle, language), pick(text, language).arg(position),
+            pick({"Supprimer", "Delete"}, language), pick({"Garder", "Keep"}, language)};
+}
+
 FileFaultMessage otherCopyMessage(Language language)
 {
     return {pick(kTitle, language), pick(kOtherCopy, language)};

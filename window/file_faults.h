@@ -1,4 +1,4 @@
-// The words for a gear-set file that cannot be used or saved to.
+// The window's words about the gear-set file: faults, another copy's change, a deletion.
 #pragma once
 
 #include "storage/database_fault.h"
@@ -26,5 +26,16 @@ FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFaul
 
 // Another running copy changed the gear set on view; it was read again before the edit.
 FileFaultMessage otherCopyMessage(Language language);
+
+struct DeleteQuestion
+{
+    QString title;
+    QString text;
+    QString deleteButton;
+    QString keepButton;
+};
+
+// Asked before the set on view (position "2 / 3") is deleted from the file.
+DeleteQuestion deleteQuestion(Language language, const QString &position);
 
 } // namespace window

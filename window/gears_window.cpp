@@ -60,7 +60,8 @@ GearsWindow::GearsWindow(const QString &databasePath, QWidget *parent) : QWidget
 void GearsWindow::bindGearSets(const QString &databasePath)
 {
     const settings::GearSetControls controls = gearSetControls();
-    m_binding = settings::bindGearSetControls(controls, this);
+    m_binding = settings::bindGearSetControls(
+        controls, [this] { confirmDelete(); }, this);
     connectBinding();
     // The load step needs nothing of the grid's own: it starts at slot 0.
     const settings::CaptionSets captions{[this] { Set_french_captions(); },
@@ -106,6 +107,7 @@ void GearsWindow::findControls()
     m_upToDate = control<QWidget>(QStringLiteral("temoin_OK"));
     m_waiting = control<QWidget>(QStringLiteral("temoin_attend"));
     m_lang = control<QLabel>(QStringLiteral("lang"));
+    m_setPosition = control<QLabel>(QStringLiteral("Set_position"));
 }
 
 settings::GearSetControls GearsWindow::gearSetControls() const
@@ -119,7 +121,27 @@ settings::GearSetControls GearsWindow::gearSetControls() const
              control<QRadioButton>(QStringLiteral("Option6"))},
             control<QPushButton>(QStringLiteral("Mod_gear")),
             control<QPushButton>(QStringLiteral("Mod_fin")),
-            control<settings::RecordNavigator>(QStringLiteral("Data1"))};
+            control<settings::RecordNavigator>(QStringLiteral("Data1")),
+            m_setPosition,
+            control<QPushButton>(QStringLiteral("Set_add")),
+            control<QPushButton>(QStringLiteral("Set_delete"))};
+}
+
+// Opened without an event loop of its own, so that a test can answer it.
+void GearsWindow::confirmDelete()
+{
+    const DeleteQuestion question = deleteQuestion(m_language, m_setPosition->text());
+    auto *box = new QMessageBox(QMessageBox::Question, question.title, question.text,
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("deleteSet"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *deleteButton = box->addButton(question.deleteButton, QMessageBox::DestructiveRole);
+    deleteButton->setObjectName(QStringLiteral("delete"));
+    QPushButton *keepButton = box->addButton(question.keepButton, QMessageBox::RejectRole);
+    keepButton->setObjectName(QStringLiteral("keep"));
+    box->setDefaultButton(keepButton);
+    connect(deleteButton, &QPushButton::clicked, m_binding, &settings::RecordBinding::deleteShown);
+    box->open();
 }
 
 void GearsWindow::connectControls()

@@ -60,6 +60,7 @@ private:
     // The one start-up order, after which the stored choices are on view.
     void bindGearSets(const QString &databasePath);
     void connectBinding();
+    void confirmDelete();
     void openMessage(const QString &name, const QString &title, const QString &text);
     void applyCaptions(Language language);
     void showInputError(std::optional<int> gearPosition, const QString &text,
@@ -85,6 +86,7 @@ private:
     QWidget *m_upToDate = nullptr;
     QWidget *m_waiting = nullptr;
     QLabel *m_lang = nullptr;
+    QLabel *m_setPosition = nullptr;
     settings::RecordBinding *m_binding = nullptr;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;

@@ -49,13 +49,17 @@ settings::GearSetControls makeControls(QWidget *window)
              named<QRadioButton>(window, QStringLiteral("Option6"))},
             named<QPushButton>(window, QStringLiteral("Mod_gear")),
             named<QPushButton>(window, QStringLiteral("Mod_fin")),
-            new settings::RecordNavigator(window)};
+            new settings::RecordNavigator(window),
+            named<QLabel>(window, QStringLiteral("Set_position")),
+            named<QPushButton>(window, QStringLiteral("Set_add")),
+            named<QPushButton>(window, QStringLiteral("Set_delete"))};
 }
 
 } // namespace
 
 BoundControls::BoundControls()
-    : controls(makeControls(&window)), binding(*settings::bindGearSetControls(controls, &window))
+    : controls(makeControls(&window)), binding(*settings::bindGearSetControls(
+                                           controls, [this] { binding.deleteShown(); }, &window))
 {
     pair(&window, choices.Metr, choices.Impe);
     pair(&window, choices.mm, choices.tpi);

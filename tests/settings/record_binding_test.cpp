@@ -54,6 +54,8 @@ private slots:
     void failedWriteIsReportedOnceAndSavingStops();
     void twoCopiesBothSaveToOneFile();
     void otherCopysEditIsShownAndAnnouncedOnce();
+    void setsAreAddedAndDeletedInTheFileAtOnce();
+    void readOnlyFileOffersNoSetChanges();
     void killedRightAfterChangeLeavesSoundFileWithChange();
 
 private:
@@ -283,6 +285,64 @@ void RecordBindingTest::otherCopysEditIsShownAndAnnouncedOnce()
     expected[storage::kGearFieldCount + 1] = QStringLiteral("2");
     QCOMPARE(gearfile::records(filePath()), QList<QStringList>{expected});
     QCOMPARE(one.shownTexts(), expected);
+}
+
+void RecordBindingTest::setsAreAddedAndDeletedInTheFileAtOnce()
+{
+    gearfile::write(filePath(), {kFirst, kSecond});
+    QStringList copy = kSecond;
+    {
+        BoundControls controls;
+        VERIFY_NO_FAULT(controls.startUp(filePath()));
+        QCOMPARE(controls.controls.Set_position->text(), QStringLiteral("1 / 2"));
+        clickData1(controls, "next");
+        controls.controls.Set_add->click();
+        QCOMPARE(controls.controls.Set_position->text(), QStringLiteral("3 / 3"));
+        QCOMPARE(controls.shownTexts(), kSecond);
+        // The copy is a record of its own: an edit reaches it and no other.
+        controls.gearBoxes[7]->setText(QStringLiteral("77"));
+        copy[7] = QStringLiteral("77");
+        QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{kFirst, kSecond, copy}));
+    }
+    BoundControls controls;
+    VERIFY_NO_FAULT(controls.startUp(filePath()));
+    QCOMPARE(controls.controls.Set_position->text(), QStringLiteral("1 / 3"));
+    const struct
+    {
+        const char *move;
+        QString position;
+        QStringList shown;
+        QList<QStringList> stored;
+    } deletions[] = {
+        {"next", QStringLiteral("2 / 2"), copy, {kFirst, copy}},
+        {"last", QStringLiteral("1 / 1"), kFirst, {kFirst}},
+    };
+    for (const auto &deletion : deletions) {
+        clickData1(controls, deletion.move);
+        QVERIFY(controls.controls.Set_delete->isEnabled());
+        controls.controls.Set_delete->click();
+        QCOMPARE(controls.controls.Set_position->text(), deletion.position);
+        QCOMPARE(controls.shownTexts(), deletion.shown);
+        QCOMPARE(gearfile::records(filePath()), deletion.stored);
+    }
+    QVERIFY(!controls.controls.Set_delete->isEnabled());
+    controls.binding.deleteShown();
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kFirst});
+}
+
+void RecordBindingTest::readOnlyFileOffersNoSetChanges()
+{
+    gearfile::write(filePath(), {kFirst, kSecond});
+    QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray stored = gearfile::bytes(filePath());
+    BoundControls controls;
+    QVERIFY(controls.startUp(filePath()));
+    QCOMPARE(controls.controls.Set_position->text(), QStringLiteral("1 / 2"));
+    QVERIFY(!controls.controls.Set_add->isEnabled());
+    QVERIFY(!controls.controls.Set_delete->isEnabled());
+    controls.binding.addCopy();
+    controls.binding.deleteShown();
+    QCOMPARE(gearfile::bytes(filePath()), stored);
 }
 
 void RecordBindingTest::killedRightAfterChangeLeavesSoundFileWithChange()

@@ -78,6 +78,9 @@ private slots:
     void readOnlyFolderIsSaidAtStart();
     void otherWindowsEditIsSaidOnce();
     void storedTextIsEchoedOnOneLine();
+    void setControlsSitBetweenData1AndModGear();
+    void deletingASetIsConfirmedInTheCaptionLanguage_data();
+    void deletingASetIsConfirmedInTheCaptionLanguage();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("gearcalc/gearset.sqlite")); }
@@ -372,6 +375,63 @@ void GearsWindowStoreTest::storedTextIsEchoedOnOneLine()
     QCOMPARE(said.first()->text(),
              QStringLiteral("Gear box 2 holds \"4\\n0\\x1b[2J\", which is "
                             "not a number.\nThe calculation was not started."));
+}
+
+void GearsWindowStoreTest::setControlsSitBetweenData1AndModGear()
+{
+    const auto window = start();
+    const QRect data1 = window->findChild<QWidget *>("Data1")->geometry();
+    const QRect modGear = window->findChild<QWidget *>("Mod_gear")->geometry();
+    int left = data1.right();
+    for (const char *name : {"Set_position", "Set_add", "Set_delete"}) {
+        const QRect place = window->findChild<QWidget *>(name)->geometry();
+        QVERIFY2(place.left() > left && place.top() >= data1.top() &&
+                     place.bottom() <= data1.bottom(),
+                 name);
+        left = place.right();
+    }
+    QVERIFY(left < modGear.left());
+}
+
+void GearsWindowStoreTest::deletingASetIsConfirmedInTheCaptionLanguage_data()
+{
+    QTest::addColumn<QString>("Langue");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("addCaption");
+    QTest::newRow("French") << "1"
+                            << "Supprimer le jeu d'engrenages 2 / 2 du fichier ?"
+                            << "Copier ce jeu";
+    QTest::newRow("English") << "2"
+                             << "Delete gear set 2 / 2 from the file?"
+                             << "Copy this set";
+}
+
+void GearsWindowStoreTest::deletingASetIsConfirmedInTheCaptionLanguage()
+{
+    QFETCH(QString, Langue);
+    QFETCH(QString, question);
+    QFETCH(QString, addCaption);
+    const QStringList first = gearfile::record({"20"}, "1", "1", Langue);
+    const QStringList second = gearfile::record({"33"}, "1", "1", Langue);
+    gearfile::write(filePath(), {first, second});
+    const auto window = start();
+    QCOMPARE(window->findChild<QPushButton *>("Set_add")->text(), addCaption);
+    clickData1(*window, "last");
+    const auto answer = [&](const char *button) {
+        click(*window, "Set_delete");
+        const auto asked = window->findChildren<QMessageBox *>(QStringLiteral("deleteSet"));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first()->text().startsWith(question), qPrintable(asked.first()->text()));
+        asked.first()->findChild<QPushButton *>(button)->click();
+        QTRY_VERIFY(window->findChildren<QMessageBox *>(QStringLiteral("deleteSet")).isEmpty());
+    };
+    answer("keep");
+    QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{first, second}));
+    answer("delete");
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{first});
+    QCOMPARE(window->findChild<QLabel *>("Set_position")->text(), QStringLiteral("1 / 1"));
+    QCOMPARE(gearTexts(*window), first.mid(0, storage::kGearFieldCount));
+    QVERIFY(!window->findChild<QPushButton *>("Set_delete")->isEnabled());
 }
 
 QTEST_MAIN(GearsWindowStoreTest)
