@@ -71,6 +71,8 @@ void RecordBinding::addCopy()
 {
     if (!m_saving)
         return;
+    if (auto fault = catchUp())
+        return stopSaving(*fault);
     if (auto fault = m_database.addCopy(shownId()))
         return stopSaving(*fault);
     moveRequested(recordCount() - 1);
@@ -78,7 +80,11 @@ void RecordBinding::addCopy()
 
 void RecordBinding::deleteShown()
 {
-    if (!m_saving || recordCount() <= 1)
+    if (!m_saving)
+        return;
+    if (auto fault = catchUp())
+        return stopSaving(*fault);
+    if (recordCount() <= 1)
         return;
     if (auto fault = m_database.deleteRecord(shownId()))
         return stopSaving(*fault);
@@ -132,22 +138,38 @@ void RecordBinding::save(int field, const QString &text)
 {
     if (!m_saving)
         return;
-    if (m_database.changedElsewhere()) {
-        if (auto fault = takeOtherChanges(field, text))
-            return stopSaving(*fault);
-    }
+    if (auto fault = catchUp(field, text))
+        return stopSaving(*fault);
     if (auto fault = m_database.writeField(shownId(), field, text))
         stopSaving(*fault);
 }
 
-std::optional<storage::DatabaseFault> RecordBinding::takeOtherChanges(int field,
+std::optional<storage::DatabaseFault> RecordBinding::catchUp(std::optional<int> field,
+                                                             const QString &text)
+{
+    if (!m_database.changedElsewhere())
+        return std::nullopt;
+    const qint64 shown = shownId();
+    if (auto fault = m_database.readRecordIds())
+        return fault;
+    const int index = int(m_database.recordIds().indexOf(shown));
+    // The set on view was deleted elsewhere: its edit has no record to go to.
+    m_current = index < 0 ? std::min(m_current, recordCount() - 1) : index;
+    if (index < 0)
+        return m_database.readRecord(shown).fault;
+    return takeOtherChanges(field, text);
+}
+
+std::optional<storage::DatabaseFault> RecordBinding::takeOtherChanges(std::optional<int> field,
                                                                       const QString &text)
 {
     storage::RecordTexts record = m_database.readRecord(shownId());
     if (record.fault)
         return record.fault;
-    record.texts[field] = text;
+    if (field)
+        record.texts[*field] = text;
     show(record.texts);
+    emit positionChanged();
     if (!std::exchange(m_otherChangesSaid, true))
         emit changedElsewhere();
     return std::nullopt;

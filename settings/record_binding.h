@@ -65,8 +65,12 @@ private:
     void show(const QStringList &texts);
     void gearTextChanged(int field, const QString &text);
     void save(int field, const QString &text);
-    // Shows what another copy stored, with the edit at hand on top.
-    std::optional<storage::DatabaseFault> takeOtherChanges(int field, const QString &text);
+    // When another copy changed the file, shows what it stored (its sets too), with the edit
+    // at hand on top.
+    std::optional<storage::DatabaseFault> catchUp(std::optional<int> field = std::nullopt,
+                                                  const QString &text = {});
+    std::optional<storage::DatabaseFault> takeOtherChanges(std::optional<int> field,
+                                                           const QString &text);
     void stopSaving(const storage::DatabaseFault &fault);
 
     std::array<QLineEdit *, storage::kGearFieldCount> m_gearBoxes;

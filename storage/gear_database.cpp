@@ -299,11 +299,17 @@ std::optional<DatabaseFault> GearDatabase::checkTable()
     }
     if (!missing.isEmpty())
         return fault(DatabaseFault::Kind::FieldMissing, missing.join(u", "));
+    return readRecordIds();
+}
 
+std::optional<DatabaseFault> GearDatabase::readRecordIds()
+{
+    QSqlQuery query(m_db);
     if (!query.exec(
             QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoted(gearsTableName()))))
         return fault(kindOf(query.lastError(), DatabaseFault::Kind::Unreadable),
                      wordsOf(query.lastError()));
+    m_recordIds.clear();
     while (query.next())
         m_recordIds << query.value(0).toLongLong();
     if (m_recordIds.isEmpty())

@@ -50,6 +50,9 @@ public:
     // Never the last remaining record: the file must always hold one.
     std::optional<DatabaseFault> deleteRecord(qint64 id);
 
+    // Reads the records' rowids again, after another connection may have added or deleted some.
+    std::optional<DatabaseFault> readRecordIds();
+
     // Whether another connection changed the file since this one last asked; the first
     // question only marks the start.
     bool changedElsewhere();

@@ -56,6 +56,7 @@ private slots:
     void otherCopysEditIsShownAndAnnouncedOnce();
     void setsAreAddedAndDeletedInTheFileAtOnce();
     void readOnlyFileOffersNoSetChanges();
+    void otherCopysSetsAreTakenIn();
     void killedRightAfterChangeLeavesSoundFileWithChange();
 
 private:
@@ -343,6 +344,31 @@ void RecordBindingTest::readOnlyFileOffersNoSetChanges()
     controls.binding.addCopy();
     controls.binding.deleteShown();
     QCOMPARE(gearfile::bytes(filePath()), stored);
+}
+
+void RecordBindingTest::otherCopysSetsAreTakenIn()
+{
+    gearfile::write(filePath(), {kFirst, kSecond});
+    BoundControls one;
+    BoundControls two;
+    VERIFY_NO_FAULT(one.startUp(filePath()));
+    VERIFY_NO_FAULT(two.startUp(filePath()));
+    QSignalSpy oneFaults(&one.binding, &settings::RecordBinding::fileFault);
+
+    clickData1(two, "last");
+    two.controls.Set_add->click();
+    one.gearBoxes[4]->setText(QStringLiteral("44"));
+    QCOMPARE(one.controls.Set_position->text(), QStringLiteral("1 / 3"));
+
+    // The set on view is deleted elsewhere: the edit is refused aloud, and nothing else changes.
+    clickData1(two, "first");
+    two.controls.Set_delete->click();
+    const QList<QStringList> stored = gearfile::records(filePath());
+    one.gearBoxes[5]->setText(QStringLiteral("55"));
+    QCOMPARE(oneFaults.size(), 1);
+    QCOMPARE(oneFaults.first().first().value<storage::DatabaseFault>().kind, Kind::NoRecord);
+    QCOMPARE(gearfile::records(filePath()), stored);
+    QCOMPARE(stored.size(), 2);
 }
 
 void RecordBindingTest::killedRightAfterChangeLeavesSoundFileWithChange()
