@@ -300,9 +300,10 @@ TEST_F(GearcalcStoredListTest, DecimalCommaReadsAlikeInEveryLocale)
                       QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")},
                      path);
         EXPECT_EQ(run.status, 0) << locale << ": " << run.err.toStdString();
-        EXPECT_EQ(run.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi\n"
-                                          "1,41,0,0,41,1,16\n"
-                                          "2,20.5,0,0,20.5,1,16\n"))
+        EXPECT_EQ(run.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi,deviation_percent,"
+                                          "real_pitch_mm\n"
+                                          "1,41,0,0,41,1,16,0,1.5875\n"
+                                          "2,20.5,0,0,20.5,1,16,0,1.5875\n"))
             << locale;
     }
 }
@@ -325,9 +326,10 @@ TEST_F(GearcalcStoredListTest, SetChoosesTheRecordCountingFromOne)
                           QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")};
     const Outcome second = gearcalc(csv + QStringList{QStringLiteral("--set=2")}, path);
     EXPECT_EQ(second.status, 0) << second.err.toStdString();
-    EXPECT_EQ(second.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi\n"
-                                         "1,66,0,0,66,1,16\n"
-                                         "2,33,0,0,33,1,16\n"));
+    EXPECT_EQ(second.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi,deviation_percent,"
+                                         "real_pitch_mm\n"
+                                         "1,66,0,0,66,1,16,0,1.5875\n"
+                                         "2,33,0,0,33,1,16,0,1.5875\n"));
     EXPECT_EQ(gearcalc(csv + QStringList{QStringLiteral("--set=1")}, path).out,
               gearcalc(csv, path).out);
 
