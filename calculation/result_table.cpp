@@ -53,9 +53,9 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     Remove_exact_duplicates(table);
     Order_by_error(table);
     Order_ties_by_size(table);
+    Remove_unfit_trains(table);
     Remove_stage_swapped_duplicates(table);
     Remove_driven_swapped_duplicates(table);
-    Remove_unfit_trains(table);
     Keep_shown_slots(table);
     return state;
 }

@@ -16,9 +16,10 @@ void Remove_exact_duplicates(Result_table &table);
 void Order_by_error(Result_table &table);
 // Within runs of identical error, larger tooth sum first.
 void Order_ties_by_size(Result_table &table);
+void Remove_unfit_trains(Result_table &table);
+// Only trains that can be mounted are left to hide their mirrors.
 void Remove_stage_swapped_duplicates(Result_table &table);
 void Remove_driven_swapped_duplicates(Result_table &table);
-void Remove_unfit_trains(Result_table &table);
 // Cuts the table to the trains the display shows.
 void Keep_shown_slots(Result_table &table);
 

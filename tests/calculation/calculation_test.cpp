@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -31,7 +32,9 @@ Gear_list adversarialList()
 
 TEST(Calculation, InitialListCutsOneAndAHalfMillimetreExactly)
 {
-    const std::vector<Gears> expected{{40, 42, 63, 60}, {42, 40, 60, 63}, {42, 35, 50, 60},
+    const std::vector<Gears> expected{{80, 40, 30, 60}, {60, 30, 40, 80}, {40, 42, 63, 60},
+                                      {42, 40, 60, 63}, {35, 50, 60, 42}, {42, 35, 50, 60},
+                                      {60, 50, 35, 42}, {30, 54, 63, 35}, {35, 63, 54, 30},
                                       {80, 0, 0, 80},   {40, 0, 0, 40},   {20, 0, 0, 20}};
     for (const bool leadScrewIsMetric : {true, false}) {
         const Calculation_state state = Run_calculation(
@@ -46,11 +49,21 @@ TEST(Calculation, InitialListCutsOneAndAHalfMillimetreExactly)
 TEST(Calculation, InitialListOnTheInchLeadScrewForOneMillimetre)
 {
     const Calculation_state state = Run_calculation({kInitialList, kInchLeadScrewIn, true, 1});
-    const std::vector<Gears> expected{
-        {40, 80, 63, 50}, {42, 80, 60, 50}, {35, 50, 54, 60}, {30, 40, 42, 50}};
+    const std::vector<Gears> expected{{40, 80, 63, 50}, {42, 80, 60, 50}, {30, 60, 63, 50},
+                                      {63, 60, 30, 50}, {35, 50, 54, 60}, {63, 40, 20, 50},
+                                      {30, 40, 42, 50}};
     EXPECT_EQ(gearsIn(state.results), expected);
     for (const Train &t : state.results.trains)
         EXPECT_EQ(t.Real_tpi, 25.396825396825395);
+}
+
+// 60, 55, 127, 90 stands first in search order and cannot be mounted (60 + 55 < 127 + 18);
+// it must not take its mountable mirror 60, 90, 127, 55 out with it.
+TEST(Calculation, AnUnmountableMirrorHidesNoTrain)
+{
+    const Calculation_state state =
+        Run_calculation({gearsOf({60, 55, 90, 127}), kMetricLeadScrewIn, false, 11});
+    EXPECT_EQ(gearsIn(state.results), (std::vector<Gears>{{60, 90, 127, 55}, {127, 90, 60, 55}}));
 }
 
 TEST(Calculation, NoTrainForAZeroOrNegativeTarget)
@@ -134,6 +147,47 @@ INSTANTIATE_TEST_SUITE_P(
                       PitchCase{true, 3.5}, PitchCase{true, 4}, PitchCase{false, 10},
                       PitchCase{false, 12}, PitchCase{false, 20}),
     nameOf);
+
+// Whether (A / B) x (C / D), or A / D for two gears, is exactly numerator / denominator, in
+// whole numbers: the rounded Ratio cannot tell an exact train from one a bit off.
+bool hasRatio(const Train &t, double numerator, double denominator)
+{
+    const double driven = t.B == 0 ? t.D : t.B * t.D;
+    const double drivers = t.B == 0 ? t.A : t.A * t.C;
+    return drivers * denominator == driven * numerator;
+}
+
+class FullListInchTest : public ::testing::TestWithParam<double>
+{
+};
+
+// On the 1.5 mm lead screw a train cuts N tpi exactly when its ratio is 254 / (15 N). The
+// 127-tooth gear cuts each of these exactly; no unmountable mirror may hide that train.
+TEST_P(FullListInchTest, ShowsAnExactTrainFirst)
+{
+    const Calculation_state state =
+        Run_calculation({kFullList, kMetricLeadScrewIn, false, GetParam()});
+    ASSERT_FALSE(state.results.trains.empty());
+    const Train &best = state.results.trains.front();
+    EXPECT_TRUE(hasRatio(best, 254, 15 * GetParam()))
+        << Gears{best.A, best.B, best.C, best.D} << " for " << GetParam() << " tpi";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pitches, FullListInchTest,
+                         ::testing::Values(11, 13, 14, 18, 19, 24, 26, 27, 28, 32, 36, 40, 48),
+                         [](const auto &info) {
+                             return "tpi_" + std::to_string(static_cast<int>(info.param));
+                         });
+
+// More than 101 mountable trains cut 1 mm exactly; with unmountable mirrors hiding some of
+// them, only 51 of the shown trains were exact.
+TEST(Calculation, ShowsOnlyExactTrainsOfTheFullListForOneMillimetre)
+{
+    const Calculation_state state = Run_calculation({kFullList, kMetricLeadScrewIn, true, 1});
+    ASSERT_EQ(state.results.trains.size(), kResultSlots);
+    for (const Train &t : state.results.trains)
+        EXPECT_TRUE(hasRatio(t, 2, 3)) << Gears{t.A, t.B, t.C, t.D};
+}
 
 std::vector<Calculation_inputs> randomInputs(int lists, int minGears, int maxGears)
 {

@@ -121,9 +121,9 @@ SlotBySlotResult calculateSlotBySlot(const Calculation_inputs &inputs)
     removeMatches(s, same, 3);
     bubble(s, false);
     bubble(s, true);
+    removeUnfit(s, 3);
     removeMatches(s, stageSwapped, 3);
     removeMatches(s, drivenSwapped, 3);
-    removeUnfit(s, 3);
     Slots again = s;
     result.passesComplete = !removeMatches(again, same, 1) &&
                             !removeMatches(again, stageSwapped, 1) &&

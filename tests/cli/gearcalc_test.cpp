@@ -56,8 +56,11 @@ TEST_F(GearcalcTest, TableShowsTheTrainsAsTheWindowDoes)
     EXPECT_EQ(run.out, QStringLiteral("   #     A     B     C     D       +/- %  real pitch (mm)\n"
                                       "   1    40    80    63    50    0.01250%  1.00013\n"
                                       "   2    42    80    60    50    0.01250%  1.00013\n"
-                                      "   3    35    50    54    60    0.01250%  1.00013\n"
-                                      "   4    30    40    42    50    0.01250%  1.00013\n"));
+                                      "   3    30    60    63    50    0.01250%  1.00013\n"
+                                      "   4    63    60    30    50    0.01250%  1.00013\n"
+                                      "   5    35    50    54    60    0.01250%  1.00013\n"
+                                      "   6    63    40    20    50    0.01250%  1.00013\n"
+                                      "   7    30    40    42    50    0.01250%  1.00013\n"));
 }
 
 TEST_F(GearcalcTest, TableKeepsABlankBetweenWideValues)
@@ -75,7 +78,7 @@ TEST_F(GearcalcTest, TableFollowsTheUserLocale)
     const Outcome run = gearcalc({QStringLiteral("--pitch"), QStringLiteral("1,5"),
                                   QStringLiteral("--unit"), QStringLiteral("mm")});
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.contains(QStringLiteral("   1    40    42    63    60    0,00000%  1,5\n")))
+    EXPECT_TRUE(run.out.contains(QStringLiteral("   1    80    40    30    60    0,00000%  1,5\n")))
         << run.out.toStdString();
 }
 

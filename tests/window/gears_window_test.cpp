@@ -305,16 +305,19 @@ void GearsWindowTest::calculationWithTheInitialList()
 {
     calculate("1.5", "Metr", "mm");
     const QList<QStringList> expected = {
-        {"1", "40", "42", "63", "60", "0.00000%", "1.5"},
-        {"2", "42", "40", "60", "63", "0.00000%", "1.5"},
-        {"3", "42", "35", "50", "60", "0.00000%", "1.5"},
-        {"4", "80", "0", "0", "80", "0.00000%", "1.5"},
-        {"5", "40", "0", "0", "40", "0.00000%", "1.5"},
-        {"6", "20", "0", "0", "20", "0.00000%", "1.5"},
+        {"1", "80", "40", "30", "60", "0.00000%", "1.5"},
+        {"2", "60", "30", "40", "80", "0.00000%", "1.5"},
+        {"3", "40", "42", "63", "60", "0.00000%", "1.5"},
+        {"4", "42", "40", "60", "63", "0.00000%", "1.5"},
+        {"5", "35", "50", "60", "42", "0.00000%", "1.5"},
+        {"6", "42", "35", "50", "60", "0.00000%", "1.5"},
+        {"7", "60", "50", "35", "42", "0.00000%", "1.5"},
+        {"8", "30", "54", "63", "35", "0.00000%", "1.5"},
+        {"9", "35", "63", "54", "30", "0.00000%", "1.5"},
     };
     for (int row = 0; row < 9; ++row)
-        QCOMPARE(rowTexts(row), expected.value(row, QStringList(7, QString())));
-    QCOMPARE(get<QScrollBar>("VScroll1")->maximum(), 0);
+        QCOMPARE(rowTexts(row), expected[row]);
+    QCOMPARE(get<QScrollBar>("VScroll1")->maximum(), 3);
     QVERIFY(upToDate());
     QVERIFY(!get("temoin_attend")->isVisible());
 }
@@ -349,7 +352,7 @@ void GearsWindowTest::pagingOverAFullTable()
     QCOMPARE(cell("Numero", 0), "11");
 
     setGearList({"20", "40", "30", "35", "80", "40", "42", "50", "54", "60", "63", "80", "20"});
-    calculate("1.5", "Metr", "mm");
+    calculate("0.6", "Metr", "mm");
     QCOMPARE(bar->value(), 0);
     QCOMPARE(bar->maximum(), 0);
     QCOMPARE(cell("Numero", 5), "6");
@@ -589,12 +592,12 @@ void GearsWindowTest::numberFormatsFollowTheLocale()
     QFETCH(QString, deviation);
     QLocale::setDefault(locale);
     calculate(pitch, qPrintable(unit), "tpi");
-    for (int row = 0; row < 4; ++row) {
+    for (int row = 0; row < 7; ++row) {
         QCOMPARE(cell("Real_pitch", row), realPitch);
         QCOMPARE(cell("Marge", row), deviation);
     }
     QCOMPARE(rowTexts(0).mid(0, 5), QStringList({"1", "40", "80", "63", "50"}));
-    QVERIFY(rowTexts(4).join("").isEmpty());
+    QVERIFY(rowTexts(7).join("").isEmpty());
 }
 
 QTEST_MAIN(GearsWindowTest)
