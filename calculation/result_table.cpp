@@ -41,13 +41,18 @@ Calculation_state Run_calculation(const Calculation_inputs &inputs)
     return calculator.run(inputs);
 }
 
+Calculator::Calculator() : m_buffers(std::make_unique<Calculation_buffers>()) {}
+Calculator::~Calculator() = default;
+Calculator::Calculator(Calculator &&) noexcept = default;
+Calculator &Calculator::operator=(Calculator &&) noexcept = default;
+
 const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
 {
     Calculation_state &state = m_state;
     Clear_results(state);
     state.gears = inputs.gears;
     Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch);
-    Search_trains(state);
+    Search_trains(state, m_buffers->search);
     Result_table &table = state.results;
     Simplify_trains(table);
     Remove_exact_duplicates(table);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace calculation {
@@ -64,14 +65,23 @@ struct Calculation_state
 // Runs every stage in order; the returned state holds at most kResultSlots trains.
 Calculation_state Run_calculation(const Calculation_inputs &inputs);
 
-// Runs one calculation after another, keeping its buffers between them.
+struct Calculation_buffers;
+
+// Runs one calculation after another, keeping its buffers between them, and the search
+// tables while the gear list stays the same.
 class Calculator
 {
 public:
+    Calculator();
+    ~Calculator();
+    Calculator(Calculator &&) noexcept;
+    Calculator &operator=(Calculator &&) noexcept;
+
     const Calculation_state &run(const Calculation_inputs &inputs);
 
 private:
     Calculation_state m_state;
+    std::unique_ptr<Calculation_buffers> m_buffers;
 };
 
 } // namespace calculation

@@ -1,8 +1,28 @@
 #include "calculation/stages.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
 namespace calculation {
 
 namespace {
+
+Slot_mask bitOf(std::size_t slot)
+{
+    return Slot_mask{1} << slot;
+}
+
+std::size_t lowestSlot(Slot_mask mask)
+{
+    return static_cast<std::size_t>(std::countr_zero(mask));
+}
+
+bool holdsGear(double teeth)
+{
+    // A train with a NaN count never lies in a band, so such a slot counts as empty.
+    return teeth != 0 && !std::isnan(teeth);
+}
 
 bool sameGears(const Train &a, const Train &b)
 {
@@ -23,6 +43,141 @@ void storeTrain(Calculation_state &state, const Train &train)
         state.Result_count = s + 1;
 }
 
+// Found several times in a row, a train is stored once and then once more as its repeat;
+// further copies would only write the same values over that repeat.
+void storeTrains(Calculation_state &state, const Train &train, int copies)
+{
+    storeTrain(state, train);
+    if (copies > 1)
+        storeTrain(state, train);
+}
+
+void rankGears(Search_tables &tables, const Gear_list &gears)
+{
+    std::array<std::size_t, kGearSlots> slots{};
+    std::size_t count = 0;
+    for (std::size_t s = 0; s < kGearSlots; ++s)
+        if (holdsGear(gears[s]))
+            slots[count++] = s;
+    std::sort(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(count),
+              [&gears](std::size_t a, std::size_t b) { return gears[a] < gears[b]; });
+    tables.gearSlots = 0;
+    tables.slotsOfRank.fill(0);
+    std::size_t ranks = 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t s = slots[n];
+        if (ranks == 0 || gears[s] != tables.teethOfRank[ranks - 1])
+            tables.teethOfRank[ranks++] = gears[s];
+        tables.rankOfSlot[s] = static_cast<std::uint8_t>(ranks - 1);
+        tables.slotsOfRank[ranks - 1] |= bitOf(s);
+        tables.gearSlots |= bitOf(s);
+    }
+    tables.pairs.clear();
+    for (std::size_t a = 0; a < ranks; ++a)
+        for (std::size_t b = 0; b < ranks; ++b)
+            if (a != b || std::popcount(tables.slotsOfRank[a]) > 1)
+                tables.pairs.push_back({tables.teethOfRank[a] / tables.teethOfRank[b],
+                                        static_cast<std::uint8_t>(a),
+                                        static_cast<std::uint8_t>(b)});
+}
+
+void prepareTables(Search_tables &tables, const Gear_list &gears)
+{
+    if (tables.built && tables.gears == gears)
+        return;
+    tables.gears = gears;
+    tables.built = true;
+    rankGears(tables, gears);
+    std::vector<Gear_pair> &pairs = tables.pairs;
+    tables.quotientsOrdered =
+        std::all_of(pairs.begin(), pairs.end(), [](const Gear_pair &p) { return p.quotient > 0; });
+    if (tables.quotientsOrdered)
+        std::sort(pairs.begin(), pairs.end(),
+                  [](const Gear_pair &x, const Gear_pair &y) { return x.quotient < y.quotient; });
+    for (std::size_t p = 0; p < pairs.size(); ++p)
+        tables.pairOfRanks[pairs[p].numerator][pairs[p].denominator] =
+            static_cast<std::uint16_t>(p);
+}
+
+struct Band
+{
+    double leadScrewIn, low, high;
+
+    // The same operations, in the same order, as the definition of the search.
+    double tpiOf(double q1, double q2) const { return 1 / ((q1 * q2) * leadScrewIn); }
+    bool holds(double tpi) const { return tpi > low && tpi < high; }
+};
+
+// With the quotients ordered, every rounding step of tpiOf is monotone, so for each outer
+// quotient the inner pairs in the band form one run, and its ends only move down as the outer
+// quotient grows. Otherwise every inner pair is tried.
+void findRuns(Search_tables &tables, const Band &band)
+{
+    const std::vector<Gear_pair> &pairs = tables.pairs;
+    const std::size_t n = pairs.size();
+    tables.runBegin.assign(n, 0);
+    tables.runEnd.assign(n, static_cast<std::uint16_t>(n));
+    if (!tables.quotientsOrdered || !(band.leadScrewIn > 0))
+        return;
+    std::size_t begin = n;
+    std::size_t end = n;
+    for (std::size_t outer = 0; outer < n; ++outer) {
+        const double q2 = pairs[outer].quotient;
+        while (begin > 0 && band.tpiOf(pairs[begin - 1].quotient, q2) < band.high)
+            --begin;
+        while (end > 0 && !(band.tpiOf(pairs[end - 1].quotient, q2) > band.low))
+            --end;
+        tables.runBegin[outer] = static_cast<std::uint16_t>(begin);
+        tables.runEnd[outer] = static_cast<std::uint16_t>(end);
+    }
+}
+
+// Stores the trains with A and B in slots i and j, in the order of their C and D slots.
+void storeTrainsOf(Calculation_state &state, const Search_tables &tables, const Band &band,
+                   std::size_t i, std::size_t j)
+{
+    const std::size_t outer = tables.pairOfRanks[tables.rankOfSlot[i]][tables.rankOfSlot[j]];
+    if (tables.runBegin[outer] >= tables.runEnd[outer])
+        return;
+    const double q2 = tables.pairs[outer].quotient;
+    const Slot_mask taken = bitOf(i) | bitOf(j);
+    // For each slot that can stand at C, the ranks of the counts that fit at D.
+    std::array<Slot_mask, kGearSlots> ranksAtD{};
+    Slot_mask slotsAtC = 0;
+    for (std::size_t p = tables.runBegin[outer]; p < tables.runEnd[outer]; ++p) {
+        const Gear_pair &inner = tables.pairs[p];
+        if (!band.holds(band.tpiOf(inner.quotient, q2)))
+            continue;
+        const Slot_mask cSlots = tables.slotsOfRank[inner.numerator] & ~taken;
+        for (Slot_mask rest = cSlots; rest != 0; rest &= rest - 1)
+            ranksAtD[lowestSlot(rest)] |= bitOf(inner.denominator);
+        slotsAtC |= cSlots;
+    }
+    const Gear_list &g = state.gears;
+    for (; slotsAtC != 0; slotsAtC &= slotsAtC - 1) {
+        const std::size_t k = lowestSlot(slotsAtC);
+        Slot_mask dSlots = 0;
+        for (Slot_mask ranks = ranksAtD[k]; ranks != 0; ranks &= ranks - 1)
+            dSlots |= tables.slotsOfRank[lowestSlot(ranks)];
+        dSlots &= ~(taken | bitOf(k));
+        // Neighbouring D slots of one count give one train again and again.
+        while (dSlots != 0) {
+            const std::size_t l = lowestSlot(dSlots);
+            const Slot_mask sameCount = tables.slotsOfRank[tables.rankOfSlot[l]];
+            const Slot_mask others = dSlots & ~sameCount;
+            const Slot_mask below = others == 0 ? ~Slot_mask{0} : bitOf(lowestSlot(others)) - 1;
+            const Slot_mask run = dSlots & sameCount & below;
+            const double q1 =
+                tables.pairs[tables.pairOfRanks[tables.rankOfSlot[k]][tables.rankOfSlot[l]]]
+                    .quotient;
+            const double t = band.tpiOf(q1, q2);
+            storeTrains(state, {g[i], g[j], g[k], g[l], t / state.Target_tpi, t},
+                        std::popcount(run));
+            dSlots &= ~run;
+        }
+    }
+}
+
 } // namespace
 
 void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch)
@@ -34,33 +189,15 @@ void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric
     state.Tpi_high = state.Target_tpi * 1.005;
 }
 
-void Search_trains(Calculation_state &state)
+void Search_trains(Calculation_state &state, Search_tables &tables)
 {
-    const Gear_list &g = state.gears;
-    const std::size_t n = kGearSlots;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (g[i] == 0)
-            continue;
-        for (std::size_t j = 0; j < n; ++j) {
-            if (j == i || g[j] == 0)
-                continue;
-            // Hoisted out of the inner loops: the same division on the same operands.
-            const double q2 = g[i] / g[j];
-            for (std::size_t k = 0; k < n; ++k) {
-                if (k == i || k == j || g[k] == 0)
-                    continue;
-                for (std::size_t l = 0; l < n; ++l) {
-                    if (l == i || l == j || l == k || g[l] == 0)
-                        continue;
-                    const double q1 = g[k] / g[l];
-                    const double e = q1 * q2;
-                    const double p = e * state.Lead_screw_in;
-                    const double t = 1 / p;
-                    if (t > state.Tpi_low && t < state.Tpi_high)
-                        storeTrain(state, {g[i], g[j], g[k], g[l], t / state.Target_tpi, t});
-                }
-            }
-        }
+    prepareTables(tables, state.gears);
+    const Band band{state.Lead_screw_in, state.Tpi_low, state.Tpi_high};
+    findRuns(tables, band);
+    for (Slot_mask is = tables.gearSlots; is != 0; is &= is - 1) {
+        const std::size_t i = lowestSlot(is);
+        for (Slot_mask js = tables.gearSlots & ~bitOf(i); js != 0; js &= js - 1)
+            storeTrainsOf(state, tables, band, i, lowestSlot(js));
     }
 }
 

@@ -2,14 +2,22 @@
 #pragma once
 
 #include "calculation/result_table.h"
+#include "calculation/search_tables.h"
 
 namespace calculation {
+
+// What a Calculator keeps from one calculation to the next.
+struct Calculation_buffers
+{
+    Search_tables search;
+};
 
 void Clear_results(Calculation_state &state);
 void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch);
 // Stores every train strictly inside the band, in enumeration order; an immediate repeat
-// of the train stored just before is written over by the next one, uncounted.
-void Search_trains(Calculation_state &state);
+// of the train stored just before is written over by the next one, uncounted. The tables
+// are rebuilt only when the gear list differs from the last one.
+void Search_trains(Calculation_state &state, Search_tables &tables);
 void Simplify_trains(Result_table &table);
 void Remove_exact_duplicates(Result_table &table);
 // Orders by increasing error, stable, so trains equal in error keep their search order.

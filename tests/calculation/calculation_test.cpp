@@ -13,11 +13,11 @@
 namespace calculation {
 namespace {
 
-using testing::checkShownTrains;
-using testing::Gears;
-using testing::gearsIn;
-using testing::gearsOf;
-using testing::kInitialList;
+using test_support::checkShownTrains;
+using test_support::Gears;
+using test_support::gearsIn;
+using test_support::gearsOf;
+using test_support::kInitialList;
 
 const Gear_list kFullList = gearsOf({20, 20, 25, 30, 35, 40, 40, 45, 50, 52, 54,  55,
                                      57, 60, 63, 65, 70, 72, 75, 80, 80, 90, 100, 127});
@@ -223,7 +223,7 @@ TEST(Calculation, MatchesTheSlotBySlotCalculationWhereItIsComplete)
 {
     int compared = 0;
     for (const Calculation_inputs &input : randomInputs(60, 5, 10)) {
-        const testing::SlotBySlotResult expected = testing::calculateSlotBySlot(input);
+        const test_support::SlotBySlotResult expected = test_support::calculateSlotBySlot(input);
         if (expected.searchCount >= kResultSlots || !expected.passesComplete)
             continue;
         ++compared;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-namespace calculation::testing {
+namespace calculation::test_support {
 
 namespace {
 
@@ -131,4 +131,4 @@ SlotBySlotResult calculateSlotBySlot(const Calculation_inputs &inputs)
     return result;
 }
 
-} // namespace calculation::testing
+} // namespace calculation::test_support

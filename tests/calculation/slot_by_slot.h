@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace calculation::testing {
+namespace calculation::test_support {
 
 struct SlotBySlotResult
 {
@@ -18,4 +18,4 @@ struct SlotBySlotResult
 
 SlotBySlotResult calculateSlotBySlot(const Calculation_inputs &inputs);
 
-} // namespace calculation::testing
+} // namespace calculation::test_support

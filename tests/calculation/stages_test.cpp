@@ -10,10 +10,10 @@
 namespace calculation {
 namespace {
 
-using testing::Gears;
-using testing::gearsIn;
-using testing::gearsOf;
-using testing::kInitialList;
+using test_support::Gears;
+using test_support::gearsIn;
+using test_support::gearsOf;
+using test_support::kInitialList;
 
 Train train(Gears g, double ratio = 1)
 {
@@ -34,7 +34,8 @@ Calculation_state searched(const Gear_list &gears, double leadScrewIn, bool pitc
     Calculation_state state;
     state.gears = gears;
     Set_target(state, leadScrewIn, pitchIsMetric, pitch);
-    Search_trains(state);
+    Search_tables tables;
+    Search_trains(state, tables);
     return state;
 }
 
@@ -130,7 +131,8 @@ TEST(SearchTrains, StoresNothingOnABandEdgeOrWithFewerThanFourGears)
     edge.gears = gearsOf({20, 20, 40, 40});
     Set_target(edge, kInchLeadScrewIn, false, 15.920398009950251);
     ASSERT_EQ(edge.Tpi_high, 16);
-    Search_trains(edge);
+    Search_tables tables;
+    Search_trains(edge, tables);
     EXPECT_TRUE(edge.results.trains.empty());
 
     const Calculation_state three = searched(gearsOf({20, 0, 40, 40}), kInchLeadScrewIn, false, 16);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-namespace calculation::testing {
+namespace calculation::test_support {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::string checkShownTrains(const Calculation_state &state)
     return {};
 }
 
-} // namespace calculation::testing
+} // namespace calculation::test_support

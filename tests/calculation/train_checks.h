@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace calculation::testing {
+namespace calculation::test_support {
 
 Gear_list gearsOf(std::initializer_list<double> teeth);
 
@@ -27,4 +27,4 @@ inline const Gear_list kInitialList = gearsOf({20, 40, 30, 35, 80, 40, 42, 50, 5
 // every match test and stands in order; otherwise what is wrong.
 std::string checkShownTrains(const Calculation_state &state);
 
-} // namespace calculation::testing
+} // namespace calculation::test_support

@@ -1,0 +1,208 @@
+#include "calculation/stages.h"
+
+#include "plain_search.h"
+#include "train_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace calculation {
+namespace {
+
+using test_support::gearsOf;
+using test_support::kInitialList;
+
+struct SearchCase
+{
+    std::string name;
+    Calculation_inputs inputs;
+};
+
+void PrintTo(const SearchCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+Calculation_state targetFor(const Calculation_inputs &inputs)
+{
+    Calculation_state state;
+    state.gears = inputs.gears;
+    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch);
+    return state;
+}
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool sameTrain(const Train &a, const Train &b)
+{
+    return sameBits(a.A, b.A) && sameBits(a.B, b.B) && sameBits(a.C, b.C) && sameBits(a.D, b.D) &&
+           sameBits(a.Ratio, b.Ratio) && sameBits(a.Real_tpi, b.Real_tpi);
+}
+
+// Empty when both states hold the same count and the same slots, bit for bit.
+std::string differences(const Calculation_state &want, const Calculation_state &got)
+{
+    std::ostringstream out;
+    if (got.Result_count != want.Result_count)
+        out << "Result_count " << got.Result_count << ", wanted " << want.Result_count << "; ";
+    if (got.results.trains.size() != want.results.trains.size())
+        out << got.results.trains.size() << " slots stored, wanted " << want.results.trains.size()
+            << "; ";
+    const std::size_t common = std::min(got.results.trains.size(), want.results.trains.size());
+    for (std::size_t s = 0; s < common; ++s) {
+        const Train &w = want.results.trains[s];
+        const Train &g = got.results.trains[s];
+        if (!sameTrain(w, g)) {
+            out << "slot " << s << " holds (" << g.A << ", " << g.B << ", " << g.C << ", " << g.D
+                << ", " << g.Real_tpi << "), wanted (" << w.A << ", " << w.B << ", " << w.C << ", "
+                << w.D << ", " << w.Real_tpi << ")";
+            break;
+        }
+    }
+    return out.str();
+}
+
+class SearchTest : public ::testing::TestWithParam<SearchCase>
+{
+};
+
+TEST_P(SearchTest, StoresWhatTheLoopOverEveryCandidateStores)
+{
+    Calculation_state expected = targetFor(GetParam().inputs);
+    test_support::searchEveryCandidate(expected);
+    Calculation_state state = targetFor(GetParam().inputs);
+    Search_tables tables;
+    Search_trains(state, tables);
+    EXPECT_EQ(differences(expected, state), "");
+}
+
+const Gear_list kFullList = gearsOf({20, 20, 25, 30, 35, 40, 40, 45, 50, 52, 54,  55,
+                                     57, 60, 63, 65, 70, 72, 75, 80, 80, 90, 100, 127});
+
+Gear_list alternating(double a, double b)
+{
+    Gear_list gears{};
+    for (std::size_t i = 0; i < kGearSlots; ++i)
+        gears[i] = i % 2 == 0 ? a : b;
+    return gears;
+}
+
+const double kTwoMillimetres = 2 / 25.4;
+const double kEightTpi = 1.0 / 8;
+
+std::vector<SearchCase> fixedCases()
+{
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const double huge = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    return {
+        {"repeats_20_20_40_40", {gearsOf({20, 20, 40, 40}), kInchLeadScrewIn, false, 16}},
+        {"initial_16tpi", {kInitialList, kInchLeadScrewIn, false, 16}},
+        {"initial_0_8mm", {kInitialList, kMetricLeadScrewIn, true, 0.8}},
+        {"initial_1_5mm", {kInitialList, kMetricLeadScrewIn, true, 1.5}},
+        {"band_edge", {gearsOf({20, 20, 40, 40}), kInchLeadScrewIn, false, 15.920398009950251}},
+        {"three_gears", {gearsOf({20, 0, 40, 40}), kInchLeadScrewIn, false, 16}},
+        {"full_1_5mm", {kFullList, kMetricLeadScrewIn, true, 1.5}},
+        {"full_1mm_inch_screw", {kFullList, kInchLeadScrewIn, true, 1}},
+        {"full_11tpi", {kFullList, kMetricLeadScrewIn, false, 11}},
+        {"full_2mm_screw", {kFullList, kTwoMillimetres, true, 0.7}},
+        {"full_8tpi_screw", {kFullList, kEightTpi, false, 27}},
+        {"adversarial_16tpi", {alternating(20, 40), kInchLeadScrewIn, false, 16}},
+        {"adversarial_1_5mm", {alternating(20, 40), kMetricLeadScrewIn, true, 1.5}},
+        {"all_one_count", {alternating(40, 40), kInchLeadScrewIn, false, 16}},
+        {"zero_pitch", {kFullList, kMetricLeadScrewIn, false, 0}},
+        {"negative_pitch", {kFullList, kMetricLeadScrewIn, true, -1.5}},
+        {"fractional",
+         {gearsOf({20.5, 41, 30.25, 60.5, 127, 0, 63.5, 31.75}), kInchLeadScrewIn, false, 16}},
+        {"products_overflow",
+         {gearsOf({1e160, 20, 1e-160, 40, 1e160, 60}), kMetricLeadScrewIn, true, 1.5}},
+        {"quotients_overflow",
+         {gearsOf({1e300, 20, 1e-300, 40, 20, 60, 1e-300}), kInchLeadScrewIn, false, 16}},
+        {"smallest_and_largest",
+         {gearsOf({tiny, huge, 20, 40, 40, 20}), kInchLeadScrewIn, false, 16}},
+        {"infinite_and_nan", {gearsOf({inf, 20, nan, 40, 40, 20}), kInchLeadScrewIn, false, 16}},
+        {"negative_counts", {gearsOf({-20, 20, -40, 40, 40, 20}), kInchLeadScrewIn, false, 16}},
+        {"negative_lead_screw", {kInitialList, -kInchLeadScrewIn, false, -16}},
+        {"zero_lead_screw", {kInitialList, 0, false, 16}},
+    };
+}
+
+// Lists as users keep them: 10 to 130 teeth, repeated counts, empty slots, some half and
+// quarter teeth, on every lead screw, with the wanted pitch near that of one of their trains.
+std::vector<SearchCase> randomCases(int count)
+{
+    std::mt19937 random(7202612);
+    std::uniform_int_distribution<int> teeth(10, 130);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<std::size_t> slot(0, kGearSlots - 1);
+    const double leadScrews[] = {kMetricLeadScrewIn, kInchLeadScrewIn, kTwoMillimetres, kEightTpi};
+    std::vector<SearchCase> cases;
+    for (int n = 0; n < count; ++n) {
+        Gear_list gears{};
+        for (double &g : gears) {
+            const int kind = percent(random);
+            if (kind < 20)
+                g = 0;
+            else if (kind < 35)
+                g = gears[slot(random)];
+            else if (kind < 42)
+                g = teeth(random) + 0.25 * (1 + percent(random) % 3);
+            else
+                g = teeth(random);
+        }
+        const double leadScrewIn = leadScrews[n % 4];
+        const double ratio = (gears[slot(random)] / gears[slot(random)]) *
+                             (gears[slot(random)] / gears[slot(random)]);
+        const double tpi = 1 / (ratio * leadScrewIn) * (0.994 + 0.012 * percent(random) / 99);
+        const bool metric = n % 3 != 0;
+        const double pitch = std::isfinite(tpi) && tpi > 0 ? (metric ? 25.4 / tpi : tpi) : 1.5;
+        cases.push_back({"random_" + std::to_string(n), {gears, leadScrewIn, metric, pitch}});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixed, SearchTest, ::testing::ValuesIn(fixedCases()),
+                         [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Random, SearchTest, ::testing::ValuesIn(randomCases(120)),
+                         [](const auto &info) { return info.param.name; });
+
+// The kept tables belong to one gear list; one slot changed, emptied or filled must not
+// leave a stale table behind.
+TEST(Calculator, GivesWhatAFreshCalculationGivesWhateverCameBefore)
+{
+    Gear_list changed = kFullList;
+    changed[5] = 41;
+    Gear_list emptied = kFullList;
+    emptied[23] = 0;
+    Gear_list refilled = kInitialList;
+    refilled[20] = 127;
+    const std::vector<Calculation_inputs> sequence{
+        {kFullList, kMetricLeadScrewIn, true, 1.5},
+        {kFullList, kMetricLeadScrewIn, true, 1},
+        {changed, kMetricLeadScrewIn, true, 1},
+        {emptied, kMetricLeadScrewIn, false, 11},
+        {kFullList, kInchLeadScrewIn, false, 11},
+        {kInitialList, kInchLeadScrewIn, true, 1},
+        {refilled, kInchLeadScrewIn, true, 1},
+        {alternating(20, 40), kInchLeadScrewIn, false, 16},
+        {kFullList, kMetricLeadScrewIn, true, 1.5},
+    };
+    Calculator calculator;
+    for (std::size_t n = 0; n < sequence.size(); ++n) {
+        const Calculation_state expected = Run_calculation(sequence[n]);
+        EXPECT_EQ(differences(expected, calculator.run(sequence[n])), "") << "run " << n;
+    }
+}
+
+} // namespace
+} // namespace calculation
