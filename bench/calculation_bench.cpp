@@ -27,12 +27,12 @@ Gear_list adversarialList()
     return gears;
 }
 
+// One calculator for every run, as the window and the threading chart keep theirs.
 void runCalculation(benchmark::State &state, const Calculation_inputs &inputs)
 {
-    for (auto _ : state) {
-        calculation::Calculation_state result = calculation::Run_calculation(inputs);
-        benchmark::DoNotOptimize(result);
-    }
+    calculation::Calculator calculator;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calculator.run(inputs).results.trains.data());
 }
 
 void BM_Calculation_initial(benchmark::State &state)
@@ -48,6 +48,20 @@ void BM_Calculation_full24(benchmark::State &state)
 void BM_Calculation_adversarial(benchmark::State &state)
 {
     runCalculation(state, {adversarialList(), calculation::kInchLeadScrewIn, false, 16});
+}
+
+// Lists that differ in one gear, one after the other, as when looking for the gear to buy:
+// the search tables are built afresh each time.
+void BM_Calculation_full24_changing(benchmark::State &state)
+{
+    Calculation_inputs inputs{fullList(), calculation::kMetricLeadScrewIn, true, 1.5};
+    calculation::Calculator calculator;
+    double extraGear = 0;
+    for (auto _ : state) {
+        extraGear = extraGear == 0 ? 127 : 0;
+        inputs.gears[1] = extraGear;
+        benchmark::DoNotOptimize(calculator.run(inputs).results.trains.data());
+    }
 }
 
 // The floor of any exhaustive search: every candidate of four distinct slots, computing its
@@ -81,4 +95,5 @@ void BM_Enumeration_full24(benchmark::State &state)
 BENCHMARK(BM_Calculation_initial)->Name("BM_Calculation/initial");
 BENCHMARK(BM_Calculation_full24)->Name("BM_Calculation/full24");
 BENCHMARK(BM_Calculation_adversarial)->Name("BM_Calculation/adversarial");
+BENCHMARK(BM_Calculation_full24_changing)->Name("BM_Calculation/full24_changing");
 BENCHMARK(BM_Enumeration_full24)->Name("BM_Enumeration/full24");

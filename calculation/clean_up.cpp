@@ -1,50 +1,49 @@
 #include "calculation/stages.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <unordered_set>
 
 namespace calculation {
 
 namespace {
 
-using GearKey = std::array<double, 4>;
-
-struct GearKeyHash
-{
-    std::size_t operator()(const GearKey &key) const
-    {
-        std::uint64_t h = 0xcbf29ce484222325u;
-        for (double v : key) {
-            // + 0.0 folds -0 into 0, which compare equal.
-            h ^= std::bit_cast<std::uint64_t>(v + 0.0);
-            h *= 0x100000001b3u;
-            h ^= h >> 29;
-        }
-        return static_cast<std::size_t>(h);
-    }
-};
-
-GearKey gearsOf(const Train &t)
+Gear_key gearsOf(const Train &t)
 {
     return {t.A, t.B, t.C, t.D};
 }
 
 // Keeps, of every group of trains that match, the one that stands first. A later train
 // matches a kept one when its gears, rearranged by matchKey, are the kept train's gears.
-template <typename MatchKey> void removeLaterMatches(Result_table &table, MatchKey matchKey)
+template <typename MatchKey>
+void removeLaterMatches(Result_table &table, Clean_up_buffers &buffers, MatchKey matchKey)
 {
-    std::unordered_set<GearKey, GearKeyHash> kept;
-    kept.reserve(table.trains.size());
+    Gear_key_set &kept = buffers.kept;
+    kept.clear(table.trains.size());
     std::erase_if(table.trains, [&](const Train &t) {
         if (kept.contains(matchKey(t)))
             return true;
         kept.insert(gearsOf(t));
         return false;
     });
+}
+
+// Orders trains first to last by increasing key, equal keys in the order they stood in.
+template <typename KeyOf>
+void orderByKey(std::vector<Train>::iterator first, std::vector<Train>::iterator last,
+                Clean_up_buffers &buffers, KeyOf keyOf)
+{
+    std::vector<Order_key> &order = buffers.order;
+    order.clear();
+    for (auto t = first; t != last; ++t)
+        order.push_back({keyOf(*t), static_cast<std::uint32_t>(t - first)});
+    std::sort(order.begin(), order.end(), [](const Order_key &a, const Order_key &b) {
+        return a.key < b.key || (a.key == b.key && a.position < b.position);
+    });
+    std::vector<Train> &ordered = buffers.trains;
+    ordered.clear();
+    for (const Order_key &k : order)
+        ordered.push_back(first[k.position]);
+    std::copy(ordered.begin(), ordered.end(), first);
 }
 
 double errorOf(const Train &t)
@@ -79,36 +78,49 @@ void Simplify_trains(Result_table &table)
     }
 }
 
-void Remove_exact_duplicates(Result_table &table)
+void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers)
 {
-    removeLaterMatches(table, gearsOf);
+    Gear_key_set &kept = buffers.kept;
+    kept.clear(table.trains.size());
+    // A copy of the train just before goes without a look into the set, whether that one
+    // stayed or went: the search and the simplification leave long runs of copies.
+    Gear_key before{};
+    bool first = true;
+    std::erase_if(table.trains, [&](const Train &t) {
+        const Gear_key gears = gearsOf(t);
+        const bool copy = (!first && gears == before) || kept.contains(gears);
+        if (!copy)
+            kept.insert(gears);
+        before = gears;
+        first = false;
+        return copy;
+    });
 }
 
-void Remove_stage_swapped_duplicates(Result_table &table)
+void Remove_stage_swapped_duplicates(Result_table &table, Clean_up_buffers &buffers)
 {
-    removeLaterMatches(table, [](const Train &t) { return GearKey{t.C, t.D, t.A, t.B}; });
+    removeLaterMatches(table, buffers, [](const Train &t) { return Gear_key{t.C, t.D, t.A, t.B}; });
 }
 
-void Remove_driven_swapped_duplicates(Result_table &table)
+void Remove_driven_swapped_duplicates(Result_table &table, Clean_up_buffers &buffers)
 {
-    removeLaterMatches(table, [](const Train &t) { return GearKey{t.A, t.D, t.C, t.B}; });
+    removeLaterMatches(table, buffers, [](const Train &t) { return Gear_key{t.A, t.D, t.C, t.B}; });
 }
 
-void Order_by_error(Result_table &table)
+void Order_by_error(Result_table &table, Clean_up_buffers &buffers)
 {
-    std::stable_sort(table.trains.begin(), table.trains.end(),
-                     [](const Train &a, const Train &b) { return errorOf(a) < errorOf(b); });
+    orderByKey(table.trains.begin(), table.trains.end(), buffers, errorOf);
 }
 
-void Order_ties_by_size(Result_table &table)
+void Order_ties_by_size(Result_table &table, Clean_up_buffers &buffers)
 {
     auto run = table.trains.begin();
     while (run != table.trains.end()) {
         const double error = errorOf(*run);
-        const auto runEnd = std::find_if(run, table.trains.end(),
+        const auto runEnd = std::find_if(run + 1, table.trains.end(),
                                          [error](const Train &t) { return errorOf(t) != error; });
-        std::stable_sort(run, runEnd,
-                         [](const Train &a, const Train &b) { return toothSum(a) > toothSum(b); });
+        if (runEnd - run > 1)
+            orderByKey(run, runEnd, buffers, [](const Train &t) { return -toothSum(t); });
         run = runEnd;
     }
 }

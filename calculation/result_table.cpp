@@ -54,13 +54,14 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch);
     Search_trains(state, m_buffers->search);
     Result_table &table = state.results;
+    Clean_up_buffers &buffers = m_buffers->cleanUp;
     Simplify_trains(table);
-    Remove_exact_duplicates(table);
-    Order_by_error(table);
-    Order_ties_by_size(table);
+    Remove_exact_duplicates(table, buffers);
+    Order_by_error(table, buffers);
+    Order_ties_by_size(table, buffers);
     Remove_unfit_trains(table);
-    Remove_stage_swapped_duplicates(table);
-    Remove_driven_swapped_duplicates(table);
+    Remove_stage_swapped_duplicates(table, buffers);
+    Remove_driven_swapped_duplicates(table, buffers);
     Keep_shown_slots(table);
     return state;
 }

@@ -24,33 +24,48 @@ bool holdsGear(double teeth)
     return teeth != 0 && !std::isnan(teeth);
 }
 
+bool severalSlots(Slot_mask mask)
+{
+    return (mask & (mask - 1)) != 0;
+}
+
 bool sameGears(const Train &a, const Train &b)
 {
     return a.A == b.A && a.B == b.B && a.C == b.C && a.D == b.D;
 }
 
-// Writes the train into the slot Result_count points at; an immediate repeat of the slot
-// before it stays there uncounted, to be written over by the next train.
-void storeTrain(Calculation_state &state, const Train &train)
+// Stores trains in the order found. A train found again right after itself is an immediate
+// repeat: uncounted, it waits in the slot after the last train, where the next train would
+// write over it, so only a repeat of the last train stays.
+class Train_store
 {
-    std::vector<Train> &trains = state.results.trains;
-    const std::size_t s = state.Result_count;
-    if (s < trains.size())
-        trains[s] = train;
-    else
-        trains.push_back(train);
-    if (s == 0 || !sameGears(trains[s], trains[s - 1]))
-        state.Result_count = s + 1;
-}
+public:
+    explicit Train_store(std::vector<Train> &trains) : m_trains(trains) { m_trains.clear(); }
 
-// Found several times in a row, a train is stored once and then once more as its repeat;
-// further copies would only write the same values over that repeat.
-void storeTrains(Calculation_state &state, const Train &train, int copies)
-{
-    storeTrain(state, train);
-    if (copies > 1)
-        storeTrain(state, train);
-}
+    // The train, found once or several times in a row.
+    void add(const Train &train, bool repeated)
+    {
+        if (!m_trains.empty() && sameGears(m_trains.back(), train)) {
+            m_repeatWaiting = true;
+            return;
+        }
+        m_trains.push_back(train);
+        m_repeatWaiting = repeated;
+    }
+
+    // Puts the waiting repeat in place and returns how many trains were counted.
+    std::size_t finish()
+    {
+        const std::size_t counted = m_trains.size();
+        if (m_repeatWaiting)
+            m_trains.push_back(m_trains.back());
+        return counted;
+    }
+
+private:
+    std::vector<Train> &m_trains;
+    bool m_repeatWaiting = false;
+};
 
 void rankGears(Search_tables &tables, const Gear_list &gears)
 {
@@ -75,7 +90,7 @@ void rankGears(Search_tables &tables, const Gear_list &gears)
     tables.pairs.clear();
     for (std::size_t a = 0; a < ranks; ++a)
         for (std::size_t b = 0; b < ranks; ++b)
-            if (a != b || std::popcount(tables.slotsOfRank[a]) > 1)
+            if (a != b || severalSlots(tables.slotsOfRank[a]))
                 tables.pairs.push_back({tables.teethOfRank[a] / tables.teethOfRank[b],
                                         static_cast<std::uint8_t>(a),
                                         static_cast<std::uint8_t>(b)});
@@ -117,6 +132,8 @@ void findRuns(Search_tables &tables, const Band &band)
     const std::size_t n = pairs.size();
     tables.runBegin.assign(n, 0);
     tables.runEnd.assign(n, static_cast<std::uint16_t>(n));
+    tables.tpiOfInner.resize(n);
+    tables.ratioOfInner.resize(n);
     if (!tables.quotientsOrdered || !(band.leadScrewIn > 0))
         return;
     std::size_t begin = n;
@@ -133,46 +150,43 @@ void findRuns(Search_tables &tables, const Band &band)
 }
 
 // Stores the trains with A and B in slots i and j, in the order of their C and D slots.
-void storeTrainsOf(Calculation_state &state, const Search_tables &tables, const Band &band,
-                   std::size_t i, std::size_t j)
+void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_tables &tables,
+                   const Band &band, std::size_t i, std::size_t j)
 {
     const std::size_t outer = tables.pairOfRanks[tables.rankOfSlot[i]][tables.rankOfSlot[j]];
     if (tables.runBegin[outer] >= tables.runEnd[outer])
         return;
     const double q2 = tables.pairs[outer].quotient;
     const Slot_mask taken = bitOf(i) | bitOf(j);
-    // For each slot that can stand at C, the ranks of the counts that fit at D.
-    std::array<Slot_mask, kGearSlots> ranksAtD{};
+    // For each count at C, the slots whose counts fit at D.
+    std::array<Slot_mask, kGearSlots> slotsAtD{};
     Slot_mask slotsAtC = 0;
     for (std::size_t p = tables.runBegin[outer]; p < tables.runEnd[outer]; ++p) {
         const Gear_pair &inner = tables.pairs[p];
-        if (!band.holds(band.tpiOf(inner.quotient, q2)))
+        const double t = band.tpiOf(inner.quotient, q2);
+        if (!band.holds(t))
             continue;
-        const Slot_mask cSlots = tables.slotsOfRank[inner.numerator] & ~taken;
-        for (Slot_mask rest = cSlots; rest != 0; rest &= rest - 1)
-            ranksAtD[lowestSlot(rest)] |= bitOf(inner.denominator);
-        slotsAtC |= cSlots;
+        tables.tpiOfInner[p] = t;
+        tables.ratioOfInner[p] = t / state.Target_tpi;
+        slotsAtD[inner.numerator] |= tables.slotsOfRank[inner.denominator] & ~taken;
+        slotsAtC |= tables.slotsOfRank[inner.numerator] & ~taken;
     }
     const Gear_list &g = state.gears;
     for (; slotsAtC != 0; slotsAtC &= slotsAtC - 1) {
         const std::size_t k = lowestSlot(slotsAtC);
-        Slot_mask dSlots = 0;
-        for (Slot_mask ranks = ranksAtD[k]; ranks != 0; ranks &= ranks - 1)
-            dSlots |= tables.slotsOfRank[lowestSlot(ranks)];
-        dSlots &= ~(taken | bitOf(k));
+        const std::size_t rankAtC = tables.rankOfSlot[k];
+        Slot_mask dSlots = slotsAtD[rankAtC] & ~bitOf(k);
         // Neighbouring D slots of one count give one train again and again.
         while (dSlots != 0) {
             const std::size_t l = lowestSlot(dSlots);
             const Slot_mask sameCount = tables.slotsOfRank[tables.rankOfSlot[l]];
             const Slot_mask others = dSlots & ~sameCount;
             const Slot_mask below = others == 0 ? ~Slot_mask{0} : bitOf(lowestSlot(others)) - 1;
-            const Slot_mask run = dSlots & sameCount & below;
-            const double q1 =
-                tables.pairs[tables.pairOfRanks[tables.rankOfSlot[k]][tables.rankOfSlot[l]]]
-                    .quotient;
-            const double t = band.tpiOf(q1, q2);
-            storeTrains(state, {g[i], g[j], g[k], g[l], t / state.Target_tpi, t},
-                        std::popcount(run));
+            const Slot_mask run = dSlots & below;
+            const std::size_t inner = tables.pairOfRanks[rankAtC][tables.rankOfSlot[l]];
+            store.add(
+                {g[i], g[j], g[k], g[l], tables.ratioOfInner[inner], tables.tpiOfInner[inner]},
+                severalSlots(run));
             dSlots &= ~run;
         }
     }
@@ -194,11 +208,13 @@ void Search_trains(Calculation_state &state, Search_tables &tables)
     prepareTables(tables, state.gears);
     const Band band{state.Lead_screw_in, state.Tpi_low, state.Tpi_high};
     findRuns(tables, band);
+    Train_store store(state.results.trains);
     for (Slot_mask is = tables.gearSlots; is != 0; is &= is - 1) {
         const std::size_t i = lowestSlot(is);
         for (Slot_mask js = tables.gearSlots & ~bitOf(i); js != 0; js &= js - 1)
-            storeTrainsOf(state, tables, band, i, lowestSlot(js));
+            storeTrainsOf(store, state, tables, band, i, lowestSlot(js));
     }
+    state.Result_count = store.finish();
 }
 
 } // namespace calculation

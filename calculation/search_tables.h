@@ -38,6 +38,9 @@ struct Search_tables
     // For each outer pair, the run of inner pairs whose trains may lie in the band.
     std::vector<std::uint16_t> runBegin;
     std::vector<std::uint16_t> runEnd;
+    // Threads per inch and Ratio of the trains of the outer pair at hand, by inner pair.
+    std::vector<double> tpiOfInner;
+    std::vector<double> ratioOfInner;
 };
 
 } // namespace calculation

@@ -1,6 +1,7 @@
 // The stages of the calculation, in the order Run_calculation runs them.
 #pragma once
 
+#include "calculation/clean_up_buffers.h"
 #include "calculation/result_table.h"
 #include "calculation/search_tables.h"
 
@@ -10,6 +11,7 @@ namespace calculation {
 struct Calculation_buffers
 {
     Search_tables search;
+    Clean_up_buffers cleanUp;
 };
 
 void Clear_results(Calculation_state &state);
@@ -19,15 +21,15 @@ void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric
 // are rebuilt only when the gear list differs from the last one.
 void Search_trains(Calculation_state &state, Search_tables &tables);
 void Simplify_trains(Result_table &table);
-void Remove_exact_duplicates(Result_table &table);
+void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers);
 // Orders by increasing error, stable, so trains equal in error keep their search order.
-void Order_by_error(Result_table &table);
+void Order_by_error(Result_table &table, Clean_up_buffers &buffers);
 // Within runs of identical error, larger tooth sum first.
-void Order_ties_by_size(Result_table &table);
+void Order_ties_by_size(Result_table &table, Clean_up_buffers &buffers);
 void Remove_unfit_trains(Result_table &table);
 // Only trains that can be mounted are left to hide their mirrors.
-void Remove_stage_swapped_duplicates(Result_table &table);
-void Remove_driven_swapped_duplicates(Result_table &table);
+void Remove_stage_swapped_duplicates(Result_table &table, Clean_up_buffers &buffers);
+void Remove_driven_swapped_duplicates(Result_table &table, Clean_up_buffers &buffers);
 // Cuts the table to the trains the display shows.
 void Keep_shown_slots(Result_table &table);
 

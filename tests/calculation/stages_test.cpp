@@ -208,7 +208,8 @@ TEST(RemoveExactDuplicates, KeepsTheFirstOfEveryRunOfCopies)
                                   {30, 0, 0, 60},
                                   {40, 30, 50, 60},
                                   {30, 0, 0, 60}});
-    Remove_exact_duplicates(table);
+    Clean_up_buffers buffers;
+    Remove_exact_duplicates(table, buffers);
     EXPECT_EQ(gearsIn(table), (std::vector<Gears>{{30, 0, 0, 60}, {40, 30, 50, 60}}));
 }
 
@@ -216,14 +217,15 @@ TEST(RemoveExactDuplicates, CleansTheSimplifiedRepeatsOfTwoGearTrains)
 {
     Calculation_state state = searched(gearsOf({20, 20, 40, 40}), kInchLeadScrewIn, false, 16);
     Simplify_trains(state.results);
-    Remove_exact_duplicates(state.results);
+    Clean_up_buffers buffers;
+    Remove_exact_duplicates(state.results, buffers);
     EXPECT_EQ(gearsIn(state.results), (std::vector<Gears>{{40, 0, 0, 40}, {20, 0, 0, 20}}));
 }
 
 struct MirrorCase
 {
     const char *name;
-    void (*stage)(Result_table &);
+    void (*stage)(Result_table &, Clean_up_buffers &);
     Gears first, second;
     bool secondRemoved;
 };
@@ -241,7 +243,8 @@ TEST_P(MirrorRemovalTest, RemovesOnlyTheLaterMirror)
 {
     const MirrorCase &c = GetParam();
     Result_table table = tableOf({c.first, {70, 62, 30, 50}, c.second});
-    c.stage(table);
+    Clean_up_buffers buffers;
+    c.stage(table, buffers);
     std::vector<Gears> expected{c.first, {70, 62, 30, 50}};
     if (!c.secondRemoved)
         expected.push_back(c.second);
@@ -289,8 +292,9 @@ TEST(Ordering, SortsByErrorThenLargerTrainsFirstAndOtherwiseKeepsSearchOrder)
                         train({40, 0, 0, 40}, 1.002), train({30, 40, 42, 50}, 0.999),
                         train({35, 50, 54, 60}, 0.999), train({25, 0, 0, 25}, 1.002),
                         train({60, 0, 0, 100}, 0.999)}};
-    Order_by_error(table);
-    Order_ties_by_size(table);
+    Clean_up_buffers buffers;
+    Order_by_error(table, buffers);
+    Order_ties_by_size(table, buffers);
     const std::vector<Gears> expected{{35, 50, 54, 60}, {30, 40, 42, 50}, {80, 0, 0, 80},
                                       {60, 0, 0, 100},  {40, 0, 0, 40},   {25, 0, 0, 25},
                                       {20, 0, 0, 20}};
@@ -304,8 +308,9 @@ TEST(Ordering, ErrorsOneBitApartAreOrderedByErrorAlone)
     const double ratio = 1.0025;
     const double nextUp = std::nextafter(ratio, 2.0);
     Result_table table{{train({20, 0, 0, 20}, ratio), train({40, 30, 50, 60}, nextUp)}};
-    Order_by_error(table);
-    Order_ties_by_size(table);
+    Clean_up_buffers buffers;
+    Order_by_error(table, buffers);
+    Order_ties_by_size(table, buffers);
     EXPECT_EQ(gearsIn(table), (std::vector<Gears>{{20, 0, 0, 20}, {40, 30, 50, 60}}));
 }
 
