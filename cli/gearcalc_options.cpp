@@ -103,6 +103,28 @@ QList<QCommandLineOption> withDefaultsShown(QList<QCommandLineOption> options)
     return options;
 }
 
+// A lead screw given by its pitch, Nmm, or its threads per inch, Ntpi, with N above 0;
+// 1.5mm and 16tpi come out as exactly the window's two.
+std::optional<ArgumentError> readLeadScrew(const QString &value, double &leadScrewIn)
+{
+    const bool metric = value.endsWith(QLatin1String("mm"));
+    if (!metric && !value.endsWith(QLatin1String("tpi")))
+        return ArgumentError{
+            QStringLiteral("--lead-screw: %1 has no unit; give Nmm or Ntpi, such as 1.5mm or 16tpi")
+                .arg(quoted(value))};
+    const QString number = value.chopped(metric ? 2 : 3);
+    const results::NumberConversion n = results::textToNumber(number, QLocale::c());
+    if (!n.ok())
+        return ArgumentError{QStringLiteral("--lead-screw: %1: %2 %3")
+                                 .arg(quoted(value), quoted(number), describe(*n.error))};
+    if (!(n.value > 0))
+        return ArgumentError{
+            QStringLiteral("--lead-screw: %1 is not a lead screw (N must be above 0)")
+                .arg(quoted(value))};
+    leadScrewIn = metric ? n.value / 25.4 : 1 / n.value;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
@@ -115,12 +137,8 @@ std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
     if (auto error = readChoice(parser, QStringLiteral("unit"), QStringLiteral("mm"),
                                 QStringLiteral("tpi"), inputs.pitchIsMetric))
         return error;
-    bool leadScrewIsMetric = true;
-    if (auto error = readChoice(parser, QStringLiteral("lead-screw"), QStringLiteral("1.5mm"),
-                                QStringLiteral("16tpi"), leadScrewIsMetric))
+    if (auto error = readLeadScrew(parser.value(QStringLiteral("lead-screw")), inputs.leadScrewIn))
         return error;
-    inputs.leadScrewIn =
-        leadScrewIsMetric ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn;
     if (auto error = readFormat(parser, request.format))
         return error;
     if (!parser.isSet(QStringLiteral("pitch")))
@@ -153,8 +171,10 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
         {QStringLiteral("unit"),
          QStringLiteral("Unit of the pitch: mm of pitch or threads per inch."),
          QStringLiteral("mm|tpi"), QStringLiteral("mm")},
-        {QStringLiteral("lead-screw"), QStringLiteral("The lathe's lead screw."),
-         QStringLiteral("1.5mm|16tpi"), QStringLiteral("1.5mm")},
+        {QStringLiteral("lead-screw"),
+         QStringLiteral("The lathe's lead screw: its pitch in mm (1.5mm, 2mm) or its threads "
+                        "per inch (16tpi, 8tpi)."),
+         QStringLiteral("Nmm|Ntpi"), QStringLiteral("1.5mm")},
         {QStringLiteral("gears"),
          QStringLiteral("Up to 24 tooth counts separated by commas, point as decimal "
                         "separator; 0 is an empty slot. Default: the list of the first "

@@ -1,4 +1,5 @@
 #include "cli/gearcalc_command.h"
+#include "cli/gearcalc_options.h"
 
 #include "cli/json_rows.h"
 #include "storage/gear_database.h"
@@ -187,8 +188,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "999999999…' is not a number"},
         BadCase{"unit", args({"--pitch", "1", "--unit", "cm"}),
                 "--unit: 'cm' is not one of mm, tpi"},
-        BadCase{"lead_screw", args({"--pitch", "1", "--lead-screw", "2mm"}),
-                "--lead-screw: '2mm' is not one of 1.5mm, 16tpi"},
+        BadCase{"lead_screw_without_unit", args({"--pitch", "1", "--lead-screw", "2"}),
+                "--lead-screw: '2' has no unit; give Nmm or Ntpi, such as 1.5mm or 16tpi"},
+        BadCase{"lead_screw_other_unit", args({"--pitch", "1", "--lead-screw", "2cm"}),
+                "--lead-screw: '2cm' has no unit; give Nmm or Ntpi, such as 1.5mm or 16tpi"},
+        BadCase{"lead_screw_word", args({"--pitch", "1", "--lead-screw", "finetpi"}),
+                "--lead-screw: 'finetpi': 'fine' is not a number"},
+        BadCase{"lead_screw_unit_alone", args({"--pitch", "1", "--lead-screw", "mm"}),
+                "--lead-screw: 'mm': '' is not a number"},
+        BadCase{"lead_screw_nan", args({"--pitch", "1", "--lead-screw", "nanmm"}),
+                "--lead-screw: 'nanmm': 'nan' is not a finite number"},
+        BadCase{"lead_screw_zero", args({"--pitch", "1", "--lead-screw", "0mm"}),
+                "--lead-screw: '0mm' is not a lead screw (N must be above 0)"},
+        BadCase{"lead_screw_negative", args({"--pitch", "1", "--lead-screw", "-16tpi"}),
+                "--lead-screw: '-16tpi' is not a lead screw (N must be above 0)"},
         BadCase{"format", args({"--pitch", "1", "--format", "xml"}),
                 "--format: 'xml' is not one of table, csv, json"},
         BadCase{"gear_word", args({"--pitch", "1", "--gears", "20,forty"}),
@@ -205,6 +218,56 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"missing_value", args({"--pitch"}), "Missing value after '--pitch'."},
         BadCase{"positional", args({"--pitch", "1", "extra"}), "unexpected argument 'extra'"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+struct LeadScrewCase
+{
+    const char *name;
+    const char *value;
+    double leadScrewIn;
+};
+
+void PrintTo(const LeadScrewCase &c, std::ostream *out)
+{
+    *out << c.value;
+}
+
+class GearcalcLeadScrewTest : public ::testing::TestWithParam<LeadScrewCase>
+{
+};
+
+TEST_P(GearcalcLeadScrewTest, GivesInchesPerTurn)
+{
+    QCommandLineParser parser;
+    addOptions(parser, missingGearSetFile());
+    ASSERT_TRUE(parser.parse(args({"gearcalc", "--pitch", "1", "--lead-screw", GetParam().value})));
+    Request request;
+    const std::optional<ArgumentError> error = readRequest(parser, missingGearSetFile(), request);
+    ASSERT_FALSE(error.has_value()) << error->message.toStdString();
+    EXPECT_EQ(request.inputs.leadScrewIn, GetParam().leadScrewIn);
+}
+
+// The window's two are exact expressions; the others are N / 25.4 or 1 / N.
+INSTANTIATE_TEST_SUITE_P(
+    Values, GearcalcLeadScrewTest,
+    ::testing::Values(LeadScrewCase{"metric_1_5", "1.5mm", calculation::kMetricLeadScrewIn},
+                      LeadScrewCase{"inch_16", "16tpi", calculation::kInchLeadScrewIn},
+                      LeadScrewCase{"metric_2", "2mm", 2 / 25.4},
+                      LeadScrewCase{"metric_3", "3mm", 3 / 25.4},
+                      LeadScrewCase{"metric_1_25", "1.25mm", 1.25 / 25.4},
+                      LeadScrewCase{"inch_8", "8tpi", 0.125},
+                      LeadScrewCase{"inch_12", "12tpi", 1.0 / 12}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GearcalcTest, CalculatesOnAnyLeadScrew)
+{
+    const Outcome run =
+        gearcalc({QStringLiteral("--pitch=2"), QStringLiteral("--lead-screw=2mm"),
+                  QStringLiteral("--gears=20,20,40,40"), QStringLiteral("--format=csv")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi\n"
+                                      "1,40,0,0,40,1,12.7\n"
+                                      "2,20,0,0,20,1,12.7\n"));
+}
 
 class GearcalcStoredListTest : public GearcalcTest
 {
@@ -404,7 +467,7 @@ TEST_F(GearcalcTest, HelpAndVersionGoToStandardOutput)
 {
     const Outcome help = gearcalc({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.contains(QStringLiteral("--lead-screw <1.5mm|16tpi>")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--lead-screw <Nmm|Ntpi>")));
     const Outcome version = gearcalc({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("gearcalc ")));
