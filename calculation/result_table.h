@@ -23,8 +23,9 @@ struct Train
     double B = 0;
     double C = 0;
     double D = 0;
-    double Ratio = 0;           // threads per inch produced / Target_tpi
-    double Real_tpi = 0.000005; // threads per inch produced
+    double Ratio = 0; // threads per inch produced / Target_tpi
+    // Threads per inch produced; cleared to 0.000005, not 0, as the metric pitch divides by it.
+    double Real_tpi = 0.000005;
 
     bool isFilled() const { return A > 0; }
 };
@@ -59,7 +60,9 @@ struct Calculation_state
     double Target_tpi = 0;
     double Tpi_low = 0;
     double Tpi_high = 0;
-    std::size_t Result_count = 0; // trains the search counted, before any clean-up
+    // Trains the search counted, immediate repeats not, before any clean-up; what the
+    // display shows is counted apart, as the filled slots of results.
+    std::size_t Result_count = 0;
 };
 
 // Runs every stage in order; the returned state holds at most kResultSlots trains.

@@ -33,8 +33,8 @@ int scrollMaximum(std::size_t resultCount)
 void ResultGrid::Show_results(calculation::Calculation_state state)
 {
     m_state = std::move(state);
-    m_state.Result_count = m_state.results.filledSlots();
-    m_view.setScrollMaximum(scrollMaximum(m_state.Result_count));
+    const std::size_t shownCount = m_state.results.filledSlots();
+    m_view.setScrollMaximum(scrollMaximum(shownCount));
     m_view.setScrollPosition(0);
     m_scrollOffset = static_cast<std::size_t>(m_view.scrollPosition());
     drawRows();
