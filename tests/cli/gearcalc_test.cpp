@@ -264,9 +264,10 @@ TEST_F(GearcalcTest, CalculatesOnAnyLeadScrew)
         gearcalc({QStringLiteral("--pitch=2"), QStringLiteral("--lead-screw=2mm"),
                   QStringLiteral("--gears=20,20,40,40"), QStringLiteral("--format=csv")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi\n"
-                                      "1,40,0,0,40,1,12.7\n"
-                                      "2,20,0,0,20,1,12.7\n"));
+    EXPECT_EQ(run.out,
+              QStringLiteral("number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm\n"
+                             "1,40,0,0,40,1,12.7,0,2\n"
+                             "2,20,0,0,20,1,12.7,0,2\n"));
 }
 
 class GearcalcStoredListTest : public GearcalcTest

@@ -31,7 +31,7 @@ done
     "gears $version" ] || fail "gears --version"
 
 export XDG_DATA_HOME="${TMPDIR:-/tmp}/gearcalc-install-test-$$" QT_QPA_PLATFORM=offscreen
-"$prefix/bin/gearcalc" --pitch 1.5 | grep -q '^   1    40    42    63    60' ||
+"$prefix/bin/gearcalc" --pitch 1.5 | grep -q '^   1    80    40    30    60' ||
     fail "the installed gearcalc gives no train for a pitch of 1.5"
 timeout 3 "$prefix/bin/gears" > /dev/null 2>&1
 [ $? -eq 124 ] || fail "the installed gears did not stay up"
