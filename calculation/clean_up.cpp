@@ -88,9 +88,7 @@ void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers)
     bool first = true;
     std::erase_if(table.trains, [&](const Train &t) {
         const Gear_key gears = gearsOf(t);
-        const bool copy = (!first && gears == before) || kept.contains(gears);
-        if (!copy)
-            kept.insert(gears);
+        const bool copy = (!first && gears == before) || !kept.insert(gears);
         before = gears;
         first = false;
         return copy;

@@ -13,25 +13,28 @@ namespace calculation {
 // The four tooth counts of a train, A to D, compared exactly.
 using Gear_key = std::array<double, 4>;
 
-// std::unordered_set allocates a node per key; this set keeps one open-addressed array.
+// std::unordered_set allocates a node per key; this set keeps its keys in one array and
+// looks them up through a small open-addressed table of their places.
 class Gear_key_set
 {
 public:
     // Empties the set and makes room for this many keys.
     void clear(std::size_t keys);
     bool contains(const Gear_key &key) const;
-    void insert(const Gear_key &key);
+    // Whether the key was new to the set.
+    bool insert(const Gear_key &key);
 
 private:
     struct Entry
     {
-        Gear_key key{};
-        std::uint32_t generation = 0; // the entry is in the set while this is m_generation
+        std::uint32_t generation = 0; // the entry is in use while this is m_generation
+        std::uint32_t key = 0;        // its place in m_keys
     };
 
     // The entry that holds the key, or the free entry where it belongs.
     std::size_t find(const Gear_key &key) const;
 
+    std::vector<Gear_key> m_keys;
     std::vector<Entry> m_entries;
     std::uint32_t m_generation = 0;
 };
