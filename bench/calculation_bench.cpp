@@ -27,7 +27,7 @@ Gear_list adversarialList()
     return gears;
 }
 
-// One calculator for every run, as the window and the threading chart keep theirs.
+// One calculator for every run, as a threading chart keeps one for all its rows.
 void runCalculation(benchmark::State &state, const Calculation_inputs &inputs)
 {
     calculation::Calculator calculator;
