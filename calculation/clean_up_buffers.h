@@ -5,6 +5,7 @@
 #include "calculation/result_table.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -20,9 +21,22 @@ class Gear_key_set
 public:
     // Empties the set and makes room for this many keys.
     void clear(std::size_t keys);
-    bool contains(const Gear_key &key) const;
+
+    bool contains(const Gear_key &key) const
+    {
+        return m_entries[find(key)].generation == m_generation;
+    }
+
     // Whether the key was new to the set.
-    bool insert(const Gear_key &key);
+    bool insert(const Gear_key &key)
+    {
+        Entry &e = m_entries[find(key)];
+        if (e.generation == m_generation)
+            return false;
+        e = {m_generation, static_cast<std::uint32_t>(m_keys.size())};
+        m_keys.push_back(key);
+        return true;
+    }
 
 private:
     struct Entry
@@ -31,11 +45,29 @@ private:
         std::uint32_t key = 0;        // its place in m_keys
     };
 
-    // The entry that holds the key, or the free entry where it belongs.
-    std::size_t find(const Gear_key &key) const;
+    static std::uint64_t bitsOf(double teeth)
+    {
+        // + 0.0 folds -0 into 0, which compare equal.
+        return std::bit_cast<std::uint64_t>(teeth + 0.0);
+    }
+
+    // The entry that holds the key, or the free entry where it belongs. A count's own bits
+    // sit high in its double, so the top bits of the products choose the entry.
+    std::size_t find(const Gear_key &key) const
+    {
+        const std::uint64_t hash =
+            (bitsOf(key[0]) * 0x9e3779b97f4a7c15u) ^ (bitsOf(key[1]) * 0xc2b2ae3d27d4eb4fu) ^
+            (bitsOf(key[2]) * 0x165667b19e3779f9u) ^ (bitsOf(key[3]) * 0xd6e8feb86659fd93u);
+        const std::size_t mask = m_entries.size() - 1;
+        std::size_t e = static_cast<std::size_t>(hash >> m_shift);
+        while (m_entries[e].generation == m_generation && m_keys[m_entries[e].key] != key)
+            e = (e + 1) & mask;
+        return e;
+    }
 
     std::vector<Gear_key> m_keys;
     std::vector<Entry> m_entries;
+    int m_shift = 64; // leaves as many top bits of a hash as index the entries
     std::uint32_t m_generation = 0;
 };
 

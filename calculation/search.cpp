@@ -29,9 +29,13 @@ bool severalSlots(Slot_mask mask)
     return (mask & (mask - 1)) != 0;
 }
 
-bool sameGears(const Train &a, const Train &b)
+// The ranks of a train's four counts, one number: equal for two trains exactly when their
+// counts are.
+using Train_ranks = std::uint32_t;
+
+Train_ranks ranksOf(std::size_t a, std::size_t b, std::size_t c, std::size_t d)
 {
-    return a.A == b.A && a.B == b.B && a.C == b.C && a.D == b.D;
+    return static_cast<Train_ranks>(a | b << 5 | c << 10 | d << 15);
 }
 
 // Stores trains in the order found. A train found again right after itself is an immediate
@@ -43,13 +47,14 @@ public:
     explicit Train_store(std::vector<Train> &trains) : m_trains(trains) { m_trains.clear(); }
 
     // The train, found once or several times in a row.
-    void add(const Train &train, bool repeated)
+    void add(const Train &train, Train_ranks ranks, bool repeated)
     {
-        if (!m_trains.empty() && sameGears(m_trains.back(), train)) {
+        if (!m_trains.empty() && ranks == m_lastRanks) {
             m_repeatWaiting = true;
             return;
         }
         m_trains.push_back(train);
+        m_lastRanks = ranks;
         m_repeatWaiting = repeated;
     }
 
@@ -64,6 +69,7 @@ public:
 
 private:
     std::vector<Train> &m_trains;
+    Train_ranks m_lastRanks = 0;
     bool m_repeatWaiting = false;
 };
 
@@ -172,6 +178,7 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
         slotsAtC |= tables.slotsOfRank[inner.numerator] & ~taken;
     }
     const Gear_list &g = state.gears;
+    const Train_ranks ranksAtAB = ranksOf(tables.rankOfSlot[i], tables.rankOfSlot[j], 0, 0);
     for (; slotsAtC != 0; slotsAtC &= slotsAtC - 1) {
         const std::size_t k = lowestSlot(slotsAtC);
         const std::size_t rankAtC = tables.rankOfSlot[k];
@@ -179,14 +186,14 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
         // Neighbouring D slots of one count give one train again and again.
         while (dSlots != 0) {
             const std::size_t l = lowestSlot(dSlots);
-            const Slot_mask sameCount = tables.slotsOfRank[tables.rankOfSlot[l]];
-            const Slot_mask others = dSlots & ~sameCount;
+            const std::size_t rankAtD = tables.rankOfSlot[l];
+            const Slot_mask others = dSlots & ~tables.slotsOfRank[rankAtD];
             const Slot_mask below = others == 0 ? ~Slot_mask{0} : bitOf(lowestSlot(others)) - 1;
             const Slot_mask run = dSlots & below;
-            const std::size_t inner = tables.pairOfRanks[rankAtC][tables.rankOfSlot[l]];
+            const std::size_t inner = tables.pairOfRanks[rankAtC][rankAtD];
             store.add(
                 {g[i], g[j], g[k], g[l], tables.ratioOfInner[inner], tables.tpiOfInner[inner]},
-                severalSlots(run));
+                ranksAtAB | ranksOf(0, 0, rankAtC, rankAtD), severalSlots(run));
             dSlots &= ~run;
         }
     }
