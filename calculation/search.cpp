@@ -155,6 +155,23 @@ void findRuns(Search_tables &tables, const Band &band)
     }
 }
 
+// The slots of mask that come before the first slot of others; all of them without others.
+Slot_mask slotsBefore(Slot_mask mask, Slot_mask others)
+{
+    return others == 0 ? mask : mask & (bitOf(lowestSlot(others)) - 1);
+}
+
+// In how many ways a slot at C and another slot at D can be chosen: 0, 1, or 2 for more.
+int pairingsOf(Slot_mask cSlots, Slot_mask dSlots)
+{
+    if (cSlots == 0 || dSlots == 0)
+        return 0;
+    if (severalSlots(dSlots))
+        return severalSlots(cSlots) || severalSlots(dSlots & ~cSlots) ? 2 : 1;
+    const Slot_mask others = cSlots & ~dSlots;
+    return others == 0 ? 0 : severalSlots(others) ? 2 : 1;
+}
+
 // Stores the trains with A and B in slots i and j, in the order of their C and D slots.
 void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_tables &tables,
                    const Band &band, std::size_t i, std::size_t j)
@@ -179,23 +196,37 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
     }
     const Gear_list &g = state.gears;
     const Train_ranks ranksAtAB = ranksOf(tables.rankOfSlot[i], tables.rankOfSlot[j], 0, 0);
-    for (; slotsAtC != 0; slotsAtC &= slotsAtC - 1) {
-        const std::size_t k = lowestSlot(slotsAtC);
+    const auto add = [&](std::size_t k, std::size_t l, bool repeated) {
         const std::size_t rankAtC = tables.rankOfSlot[k];
-        Slot_mask dSlots = slotsAtD[rankAtC] & ~bitOf(k);
-        // Neighbouring D slots of one count give one train again and again.
-        while (dSlots != 0) {
-            const std::size_t l = lowestSlot(dSlots);
-            const std::size_t rankAtD = tables.rankOfSlot[l];
-            const Slot_mask others = dSlots & ~tables.slotsOfRank[rankAtD];
-            const Slot_mask below = others == 0 ? ~Slot_mask{0} : bitOf(lowestSlot(others)) - 1;
-            const Slot_mask run = dSlots & below;
-            const std::size_t inner = tables.pairOfRanks[rankAtC][rankAtD];
-            store.add(
-                {g[i], g[j], g[k], g[l], tables.ratioOfInner[inner], tables.tpiOfInner[inner]},
-                ranksAtAB | ranksOf(0, 0, rankAtC, rankAtD), severalSlots(run));
-            dSlots &= ~run;
+        const std::size_t rankAtD = tables.rankOfSlot[l];
+        const std::size_t inner = tables.pairOfRanks[rankAtC][rankAtD];
+        store.add({g[i], g[j], g[k], g[l], tables.ratioOfInner[inner], tables.tpiOfInner[inner]},
+                  ranksAtAB | ranksOf(0, 0, rankAtC, rankAtD), repeated);
+    };
+    while (slotsAtC != 0) {
+        const std::size_t k = lowestSlot(slotsAtC);
+        const Slot_mask sameAtC = tables.slotsOfRank[tables.rankOfSlot[k]];
+        const Slot_mask dSlots = slotsAtD[tables.rankOfSlot[k]];
+        const Slot_mask sameAtD =
+            dSlots == 0 ? 0 : tables.slotsOfRank[tables.rankOfSlot[lowestSlot(dSlots)]];
+        if ((dSlots & ~sameAtD) == 0) {
+            // One count fits at D: the C slots of this count, up to the next C slot of another
+            // count, all give this one train, found as often as C and D differ in slot.
+            const Slot_mask block = slotsBefore(slotsAtC & sameAtC, slotsAtC & ~sameAtC);
+            const int found = pairingsOf(block, dSlots);
+            if (found > 0)
+                add(k, lowestSlot(dSlots), found > 1);
+            slotsAtC &= ~block;
+            continue;
         }
+        // Neighbouring D slots of one count give one train again and again.
+        for (Slot_mask rest = dSlots & ~bitOf(k); rest != 0;) {
+            const Slot_mask sameCount = tables.slotsOfRank[tables.rankOfSlot[lowestSlot(rest)]];
+            const Slot_mask run = slotsBefore(rest & sameCount, rest & ~sameCount);
+            add(k, lowestSlot(rest), severalSlots(run));
+            rest &= ~run;
+        }
+        slotsAtC &= slotsAtC - 1;
     }
 }
 
