@@ -161,10 +161,11 @@ Slot_mask slotsBefore(Slot_mask mask, Slot_mask others)
     return others == 0 ? mask : mask & (bitOf(lowestSlot(others)) - 1);
 }
 
-// In how many ways a slot at C and another slot at D can be chosen: 0, 1, or 2 for more.
+// In how many ways one of the C slots, at least one, and another slot at D can be chosen:
+// 0, 1, or 2 for more.
 int pairingsOf(Slot_mask cSlots, Slot_mask dSlots)
 {
-    if (cSlots == 0 || dSlots == 0)
+    if (dSlots == 0)
         return 0;
     if (severalSlots(dSlots))
         return severalSlots(cSlots) || severalSlots(dSlots & ~cSlots) ? 2 : 1;

@@ -112,6 +112,8 @@ std::vector<SearchCase> fixedCases()
         {"initial_1_5mm", {kInitialList, kMetricLeadScrewIn, true, 1.5}},
         {"band_edge", {gearsOf({20, 20, 40, 40}), kInchLeadScrewIn, false, 15.920398009950251}},
         {"three_gears", {gearsOf({20, 0, 40, 40}), kInchLeadScrewIn, false, 16}},
+        // The last train is found just once: C and D hold one count, from two slots.
+        {"last_found_once", {gearsOf({30, 20, 30, 20, 20, 20}), kInchLeadScrewIn, false, 16}},
         {"full_1_5mm", {kFullList, kMetricLeadScrewIn, true, 1.5}},
         {"full_1mm_inch_screw", {kFullList, kInchLeadScrewIn, true, 1}},
         {"full_11tpi", {kFullList, kMetricLeadScrewIn, false, 11}},
