@@ -173,6 +173,33 @@ int pairingsOf(Slot_mask cSlots, Slot_mask dSlots)
     return others == 0 ? 0 : severalSlots(others) ? 2 : 1;
 }
 
+// Where the trains of one outer pair can put C and D: the C slots, and for each count at C
+// the slots whose counts fit at D.
+struct Fits
+{
+    Slot_mask atC = 0;
+    std::array<Slot_mask, kGearSlots> atD{};
+};
+
+// Also notes the threads per inch and Ratio of each inner pair that fits.
+Fits fitsOf(Search_tables &tables, const Band &band, double targetTpi, std::size_t outer,
+            Slot_mask taken)
+{
+    Fits fits;
+    const double q2 = tables.pairs[outer].quotient;
+    for (std::size_t p = tables.runBegin[outer]; p < tables.runEnd[outer]; ++p) {
+        const Gear_pair &inner = tables.pairs[p];
+        const double t = band.tpiOf(inner.quotient, q2);
+        if (!band.holds(t))
+            continue;
+        tables.tpiOfInner[p] = t;
+        tables.ratioOfInner[p] = t / targetTpi;
+        fits.atD[inner.numerator] |= tables.slotsOfRank[inner.denominator] & ~taken;
+        fits.atC |= tables.slotsOfRank[inner.numerator] & ~taken;
+    }
+    return fits;
+}
+
 // Stores the trains with A and B in slots i and j, in the order of their C and D slots.
 void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_tables &tables,
                    const Band &band, std::size_t i, std::size_t j)
@@ -180,21 +207,7 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
     const std::size_t outer = tables.pairOfRanks[tables.rankOfSlot[i]][tables.rankOfSlot[j]];
     if (tables.runBegin[outer] >= tables.runEnd[outer])
         return;
-    const double q2 = tables.pairs[outer].quotient;
-    const Slot_mask taken = bitOf(i) | bitOf(j);
-    // For each count at C, the slots whose counts fit at D.
-    std::array<Slot_mask, kGearSlots> slotsAtD{};
-    Slot_mask slotsAtC = 0;
-    for (std::size_t p = tables.runBegin[outer]; p < tables.runEnd[outer]; ++p) {
-        const Gear_pair &inner = tables.pairs[p];
-        const double t = band.tpiOf(inner.quotient, q2);
-        if (!band.holds(t))
-            continue;
-        tables.tpiOfInner[p] = t;
-        tables.ratioOfInner[p] = t / state.Target_tpi;
-        slotsAtD[inner.numerator] |= tables.slotsOfRank[inner.denominator] & ~taken;
-        slotsAtC |= tables.slotsOfRank[inner.numerator] & ~taken;
-    }
+    const Fits fits = fitsOf(tables, band, state.Target_tpi, outer, bitOf(i) | bitOf(j));
     const Gear_list &g = state.gears;
     const Train_ranks ranksAtAB = ranksOf(tables.rankOfSlot[i], tables.rankOfSlot[j], 0, 0);
     const auto add = [&](std::size_t k, std::size_t l, bool repeated) {
@@ -204,20 +217,20 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
         store.add({g[i], g[j], g[k], g[l], tables.ratioOfInner[inner], tables.tpiOfInner[inner]},
                   ranksAtAB | ranksOf(0, 0, rankAtC, rankAtD), repeated);
     };
-    while (slotsAtC != 0) {
-        const std::size_t k = lowestSlot(slotsAtC);
+    for (Slot_mask cSlots = fits.atC; cSlots != 0;) {
+        const std::size_t k = lowestSlot(cSlots);
         const Slot_mask sameAtC = tables.slotsOfRank[tables.rankOfSlot[k]];
-        const Slot_mask dSlots = slotsAtD[tables.rankOfSlot[k]];
+        const Slot_mask dSlots = fits.atD[tables.rankOfSlot[k]];
         const Slot_mask sameAtD =
             dSlots == 0 ? 0 : tables.slotsOfRank[tables.rankOfSlot[lowestSlot(dSlots)]];
         if ((dSlots & ~sameAtD) == 0) {
             // One count fits at D: the C slots of this count, up to the next C slot of another
             // count, all give this one train, found as often as C and D differ in slot.
-            const Slot_mask block = slotsBefore(slotsAtC & sameAtC, slotsAtC & ~sameAtC);
+            const Slot_mask block = slotsBefore(cSlots & sameAtC, cSlots & ~sameAtC);
             const int found = pairingsOf(block, dSlots);
             if (found > 0)
                 add(k, lowestSlot(dSlots), found > 1);
-            slotsAtC &= ~block;
+            cSlots &= ~block;
             continue;
         }
         // Neighbouring D slots of one count give one train again and again.
@@ -227,7 +240,7 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
             add(k, lowestSlot(rest), severalSlots(run));
             rest &= ~run;
         }
-        slotsAtC &= slotsAtC - 1;
+        cSlots &= cSlots - 1;
     }
 }
 
