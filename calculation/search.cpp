@@ -131,7 +131,8 @@ struct Band
 
 // With the quotients ordered, every rounding step of tpiOf is monotone, so for each outer
 // quotient the inner pairs in the band form one run, and its ends only move down as the outer
-// quotient grows. Otherwise every inner pair is tried.
+// quotient grows. Otherwise every inner pair is tried. (A lead screw that is not above 0
+// cuts no thread in any band, whatever the runs.)
 void findRuns(Search_tables &tables, const Band &band)
 {
     const std::vector<Gear_pair> &pairs = tables.pairs;
@@ -140,7 +141,7 @@ void findRuns(Search_tables &tables, const Band &band)
     tables.runEnd.assign(n, static_cast<std::uint16_t>(n));
     tables.tpiOfInner.resize(n);
     tables.ratioOfInner.resize(n);
-    if (!tables.quotientsOrdered || !(band.leadScrewIn > 0))
+    if (!tables.quotientsOrdered)
         return;
     std::size_t begin = n;
     std::size_t end = n;

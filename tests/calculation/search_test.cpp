@@ -126,8 +126,9 @@ std::vector<SearchCase> fixedCases()
         {"negative_pitch", {kFullList, kMetricLeadScrewIn, true, -1.5}},
         {"fractional",
          {gearsOf({20.5, 41, 30.25, 60.5, 127, 0, 63.5, 31.75}), kInchLeadScrewIn, false, 16}},
+        // Infinite quotients and products beside ordinary trains, but no quotient of 0.
         {"products_overflow",
-         {gearsOf({1e160, 20, 1e-160, 40, 1e160, 60}), kMetricLeadScrewIn, true, 1.5}},
+         {gearsOf({1e160, 20, 1e-160, 40, 1e160, 40, 20}), kInchLeadScrewIn, false, 16}},
         {"quotients_overflow",
          {gearsOf({1e300, 20, 1e-300, 40, 20, 60, 1e-300}), kInchLeadScrewIn, false, 16}},
         {"smallest_and_largest",
