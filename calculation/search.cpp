@@ -132,7 +132,7 @@ struct Band
 // With the quotients ordered, every rounding step of tpiOf is monotone, so for each outer
 // quotient the inner pairs in the band form one run, and its ends only move down as the outer
 // quotient grows. Otherwise every inner pair is tried. (A lead screw that is not above 0
-// cuts no thread in any band, whatever the runs.)
+// cuts no thread inside a band that Set_target makes, whatever the runs.)
 void findRuns(Search_tables &tables, const Band &band)
 {
     const std::vector<Gear_pair> &pairs = tables.pairs;
