@@ -70,7 +70,7 @@ if [ -f "$completion_library" ]; then
     done
     [ "$(echo "$completed" | sed -n 2,4p)" = "table csv json
 mm tpi
-1.5mm 16tpi" ] || fail "completion of the values: $completed"
+1.5mm 2mm 3mm 16tpi 12tpi 10tpi 8tpi" ] || fail "completion of the values: $completed"
 fi
 
 [ "$failures" -eq 0 ]
