@@ -1,6 +1,7 @@
 #include "window/control_factory.h"
 
 #include "settings/record_navigator.h"
+#include "window/flat_controls.h"
 #include "window/line_widget.h"
 #include "window/shape_widget.h"
 
@@ -30,25 +31,25 @@ void fillBackground(QWidget *widget, int colour)
     widget->setAutoFillBackground(true);
 }
 
-QString labelStyleSheet(const ControlStyle &style)
+void setTextColour(QWidget *widget, int colour)
 {
-    QString sheet;
-    if (style.background != kNoColour && !style.transparent)
-        sheet += QStringLiteral("background-color: %1;").arg(rgb(style.background).name());
-    if (style.foreground != kNoColour)
-        sheet += QStringLiteral("color: %1;").arg(rgb(style.foreground).name());
-    if (style.border)
-        sheet += QStringLiteral("border: 1px solid black; padding: 0px 1px;");
-    return sheet;
+    if (colour == kNoColour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, rgb(colour));
+    widget->setPalette(palette);
 }
 
 QWidget *makeLabel(const LayoutEntry &entry, QWidget *parent)
 {
-    auto *label = new QLabel(entry.text, parent);
+    QLabel *label =
+        entry.style.border ? new FramedLabel(entry.text, parent) : new QLabel(entry.text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(!entry.style.sizeToText);
     label->setAlignment((entry.style.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    label->setStyleSheet(labelStyleSheet(entry.style));
+    if (!entry.style.transparent)
+        fillBackground(label, entry.style.background);
+    setTextColour(label, entry.style.foreground);
     // Read back by the caption sets, which resize such a label to its new caption.
     label->setProperty("sizeToText", entry.style.sizeToText);
     return label;
@@ -56,14 +57,11 @@ QWidget *makeLabel(const LayoutEntry &entry, QWidget *parent)
 
 QWidget *makeTextBox(const LayoutEntry &entry, QWidget *parent)
 {
-    auto *box = new QLineEdit(entry.text, parent);
+    QLineEdit *box = entry.style.lockable ? new GearBox(entry.text, parent)
+                                          : new FlatLineEdit(entry.text, parent);
     box->setReadOnly(entry.style.readOnly);
     if (entry.style.centred)
         box->setAlignment(Qt::AlignCenter);
-    // The boxes are narrow: keep every pixel for the digits.
-    box->setTextMargins(0, 0, 0, 0);
-    box->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; padding: 0px; "
-                                      "background: white; }"));
     return box;
 }
 
@@ -71,7 +69,6 @@ QWidget *makeOptionButton(const LayoutEntry &entry, QWidget *parent)
 {
     auto *option = new QRadioButton(entry.text, parent);
     option->setChecked(entry.style.selected);
-    fillBackground(option, entry.style.background);
     return option;
 }
 

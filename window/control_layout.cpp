@@ -15,8 +15,9 @@ constexpr int kRed = 0xFF0000;
 constexpr int kBlue = 0x0000FF;
 
 constexpr ControlStyle kFrame{.background = kGrey};
-constexpr ControlStyle kOption{.background = kGrey};
-constexpr ControlStyle kChosenOption{.background = kGrey, .selected = true};
+// Options show the colour of their frame.
+constexpr ControlStyle kOption{};
+constexpr ControlStyle kChosenOption{.selected = true};
 constexpr ControlStyle kHiddenLabel{.hidden = true};
 constexpr ControlStyle kHeading{
     .font = FontStyle::Bold10, .background = kGrey, .border = true, .centred = true};
@@ -72,7 +73,7 @@ void addGearList(std::vector<LayoutEntry> &c)
                      Kind::TextBox,
                      {},
                      {300 + 450 * i, 1425, 390, 285},
-                     {.centred = true, .readOnly = true},
+                     {.centred = true, .readOnly = true, .lockable = true},
                      initialTeeth.at(i)});
     c.push_back({"Data1", Kind::DataControl, {}, {375, 1875, 1215, 345}, {}, {}});
     c.push_back({"Set_position",

@@ -44,6 +44,7 @@ struct ControlStyle
     bool transparent = false;
     bool hidden = false;
     bool readOnly = false;
+    bool lockable = false;   // a text box the user unlocks for typing, and that shows its lock
     bool selected = false;   // option button chosen at start
     bool sizeToText = false; // the label takes the width of its caption
     bool dotted = false;     // shape border

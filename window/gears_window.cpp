@@ -34,6 +34,17 @@ QFont windowFont()
     return font;
 }
 
+// Fixed, each background with its text, so that no desktop theme leaves text on a like colour.
+QPalette windowColours()
+{
+    QPalette colours;
+    colours.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    return colours;
+}
+
 QString indexed(const char *name, std::size_t index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
@@ -45,9 +56,7 @@ GearsWindow::GearsWindow(const QString &databasePath, QWidget *parent) : QWidget
 {
     setObjectName(QStringLiteral("Gears"));
     setWindowIcon(gearsIcon());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    setPalette(background);
+    setPalette(windowColours());
     setAutoFillBackground(true);
     setFont(windowFont());
     resize(toPixels({0, 0, 11400, 8595}).size());

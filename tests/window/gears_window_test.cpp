@@ -210,8 +210,7 @@ void GearsWindowTest::captionsFitTheirBoxes()
         if (label->isHidden() && label->objectName() != "Pr")
             continue;
         // A border and its padding take two pixels each side, one above and below.
-        const bool framed = label->styleSheet().contains("border");
-        const QRect room = framed ? label->rect().adjusted(2, 1, -2, -1) : label->rect();
+        const QRect room = label->contentsRect();
         QRect needed = label->fontMetrics().boundingRect(
             room, Qt::TextWordWrap | label->alignment(), label->text());
         // Below the last line only descending letters have ink.
