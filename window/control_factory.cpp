@@ -21,23 +21,19 @@ QColor rgb(int colour)
     return QColor::fromRgb(static_cast<QRgb>(colour));
 }
 
+void setColour(QWidget *widget, QPalette::ColorRole role, int colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, rgb(colour));
+    widget->setPalette(palette);
+}
+
 void fillBackground(QWidget *widget, int colour)
 {
     if (colour == kNoColour)
         return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, rgb(colour));
-    widget->setPalette(palette);
+    setColour(widget, QPalette::Window, colour);
     widget->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget *widget, int colour)
-{
-    if (colour == kNoColour)
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, rgb(colour));
-    widget->setPalette(palette);
 }
 
 QWidget *makeLabel(const LayoutEntry &entry, QWidget *parent)
@@ -49,7 +45,8 @@ QWidget *makeLabel(const LayoutEntry &entry, QWidget *parent)
     label->setAlignment((entry.style.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     if (!entry.style.transparent)
         fillBackground(label, entry.style.background);
-    setTextColour(label, entry.style.foreground);
+    if (entry.style.foreground != kNoColour)
+        setColour(label, QPalette::WindowText, entry.style.foreground);
     // Read back by the caption sets, which resize such a label to its new caption.
     label->setProperty("sizeToText", entry.style.sizeToText);
     return label;
