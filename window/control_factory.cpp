@@ -150,7 +150,9 @@ void buildControls(QWidget *window, const std::vector<LayoutEntry> &layout)
             entry.parent.isEmpty() ? window : window->findChild<QWidget *>(entry.parent);
         QWidget *control = makeControl(entry, parent);
         control->setObjectName(entry.name);
-        control->setFont(controlFont(entry.style.font, window->font()));
+        // The others take the window's font without a font change of their own.
+        if (entry.style.font != FontStyle::Default)
+            control->setFont(controlFont(entry.style.font, window->font()));
         if (entry.kind != ControlKind::Line)
             control->setGeometry(toPixels(entry.place));
         control->setVisible(!entry.style.hidden);
