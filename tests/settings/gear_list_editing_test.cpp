@@ -21,13 +21,20 @@ void GearListEditingTest::modGearUnlocksAndModFinLocksAllBoxes()
         return locked;
     };
 
+    // Only the command that changes the state can be given.
+    QVERIFY(controls.Mod_gear->isEnabled());
+    QVERIFY(!controls.Mod_fin->isEnabled());
     for (int click = 0; click < 2; ++click) {
         controls.Mod_gear->click();
         QCOMPARE(lockedBoxes(), 0);
+        QVERIFY(!controls.Mod_gear->isEnabled());
+        QVERIFY(controls.Mod_fin->isEnabled());
     }
     for (int click = 0; click < 2; ++click) {
         controls.Mod_fin->click();
         QCOMPARE(lockedBoxes(), storage::kGearFieldCount);
+        QVERIFY(controls.Mod_gear->isEnabled());
+        QVERIFY(!controls.Mod_fin->isEnabled());
     }
     QCOMPARE(controls.shownTexts(), texts);
 }
