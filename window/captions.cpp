@@ -7,7 +7,7 @@ namespace window {
 namespace {
 
 // Runs of blanks are part of the texts and stay as written.
-constexpr std::array<CaptionRow, 22> kCaptionRows = {{
+constexpr auto kCaptionRows = std::to_array<CaptionRow>({
     {"Gears", "Calcul des engrenages pour faire des filets sur un Mini Tour à métal     V 1.06",
      "Gears calculation for threading on Mini Metal Lathe     V 1.06"},
     {"GS", "Liste des engrenages disponibles", "Gears set available"},
@@ -50,7 +50,9 @@ constexpr std::array<CaptionRow, 22> kCaptionRows = {{
      "NOTE:                          Some gears sets giving in the result area may be unusable on "
      "your lathe. This program can be used to calculate gears for a wide range of lathes and also "
      "a wide range of gears set."},
-}};
+    {"Label2_1", "README : Signaler une erreur", "README : Reporting a fault"},
+    {"No_result", "Aucun train d'engrenages à ±0,5 %", "No gear train within ±0.5 %"},
+});
 
 } // namespace
 

@@ -206,6 +206,13 @@ void addResultGrid(std::vector<LayoutEntry> &c)
                  {.background = 0x00FF00, .hidden = true, .borderWidth = 2},
                  {}});
     c.push_back({"VScroll1", Kind::ScrollBar, {}, {6825, 4800, 240, 3315}, {}, {}});
+    // Under the grid, in the band below the diagrams and the credits.
+    c.push_back({"No_result",
+                 Kind::Label,
+                 {},
+                 {2250, 8175, 4365, 240},
+                 {.font = FontStyle::Bold8, .transparent = true, .hidden = true},
+                 {}});
 }
 
 void addDiagrams(std::vector<LayoutEntry> &c)
@@ -265,12 +272,7 @@ void addCredits(std::vector<LayoutEntry> &c)
                  QStringLiteral("Gearcalc")});
     ControlStyle address = kCredit;
     address.foreground = kBlue;
-    c.push_back({"Label2_1",
-                 Kind::Label,
-                 "Frame4",
-                 {150, 600, 3465, 315},
-                 address,
-                 QStringLiteral("README : Reporting a fault")});
+    c.push_back({"Label2_1", Kind::Label, "Frame4", {150, 600, 3465, 315}, address, {}});
     c.push_back({"Label2_2", Kind::Label, "Frame4", {150, 975, 3465, 315}, kCredit, {}});
     c.push_back({"Label2_3", Kind::Label, "Frame4", {150, 1350, 3465, 1515}, kCredit, {}});
     ControlStyle apology = kCredit;

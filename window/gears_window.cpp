@@ -3,6 +3,7 @@
 #include "settings/record_binding.h"
 #include "settings/record_navigator.h"
 #include "settings/start_up.h"
+#include "window/accessible_names.h"
 #include "window/control_factory.h"
 #include "window/control_layout.h"
 #include "window/file_faults.h"
@@ -10,6 +11,7 @@
 #include "window/input_errors.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -59,11 +61,16 @@ GearsWindow::GearsWindow(const QString &databasePath, QWidget *parent) : QWidget
     setPalette(windowColours());
     setAutoFillBackground(true);
     setFont(windowFont());
-    resize(toPixels({0, 0, 11400, 8595}).size());
+    const QSize layoutSize = toPixels({0, 0, 11400, 8595}).size();
+    // The controls keep their places; a smaller window would only cut them off.
+    setMinimumSize(layoutSize);
+    resize(layoutSize);
     buildControls(this, controlLayout());
     findControls();
     connectControls();
+    setUpKeyboard();
     bindGearSets(databasePath);
+    m_pitch->setFocus();
 }
 
 void GearsWindow::bindGearSets(const QString &databasePath)
@@ -117,6 +124,37 @@ void GearsWindow::findControls()
     m_waiting = control<QWidget>(QStringLiteral("temoin_attend"));
     m_lang = control<QLabel>(QStringLiteral("lang"));
     m_setPosition = control<QLabel>(QStringLiteral("Set_position"));
+    m_noResult = control<QLabel>(QStringLiteral("No_result"));
+}
+
+// The read-only grid stays out of the Tab chain; its paging keys and the wheel over it go to
+// the scroll bar.
+void GearsWindow::setUpKeyboard()
+{
+    for (const auto &row : m_rows) {
+        for (QLineEdit *box : row) {
+            box->setFocusPolicy(Qt::ClickFocus);
+            box->installEventFilter(this);
+        }
+    }
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
+}
+
+bool GearsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool pages =
+        event->type() == QEvent::Wheel ||
+        (event->type() == QEvent::KeyPress && pagesTheGrid(static_cast<QKeyEvent *>(event)->key()));
+    if (!pages)
+        return QWidget::eventFilter(watched, event);
+    QCoreApplication::sendEvent(m_scroll, event);
+    return true;
+}
+
+bool GearsWindow::pagesTheGrid(int key)
+{
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up ||
+           key == Qt::Key_Down;
 }
 
 settings::GearSetControls GearsWindow::gearSetControls() const
@@ -156,7 +194,11 @@ void GearsWindow::confirmDelete()
 void GearsWindow::connectControls()
 {
     connect(m_pitch, &QLineEdit::textChanged, this, &GearsWindow::pitchChanged);
+    connect(m_pitch, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
     connect(m_calcul, &QPushButton::clicked, this, &GearsWindow::calculateClicked);
+    // One button of each pair toggles whenever the choice changes.
+    connect(m_metr, &QRadioButton::toggled, this, &GearsWindow::choiceChanged);
+    connect(m_mm, &QRadioButton::toggled, this, &GearsWindow::choiceChanged);
     connect(control<QPushButton>(QStringLiteral("Sortir")), &QPushButton::clicked, this,
             &GearsWindow::exitClicked);
     connect(m_scroll, &QScrollBar::valueChanged, this, &GearsWindow::scrollChanged);
@@ -194,6 +236,19 @@ void GearsWindow::applyCaptions(Language language)
             control<QAbstractButton>(name)->setText(text);
         }
     }
+    nameBoxesForAssistiveTools();
+}
+
+void GearsWindow::nameBoxesForAssistiveTools()
+{
+    for (std::size_t i = 0; i < m_gearSet.size(); ++i)
+        m_gearSet[i]->setAccessibleName(gearBoxName(m_language, static_cast<int>(i) + 1));
+    m_pitch->setAccessibleName(pitchBoxName(m_language));
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        for (std::size_t b = 0; b < m_rows[r].size(); ++b)
+            m_rows[r][b]->setAccessibleName(
+                gridCellName(m_language, static_cast<int>(r) + 1, static_cast<results::RowBox>(b)));
+    }
 }
 
 void GearsWindow::pitchChanged(const QString &text)
@@ -202,6 +257,18 @@ void GearsWindow::pitchChanged(const QString &text)
     m_calcul->setVisible(!text.isEmpty());
     m_upToDate->hide();
     m_waiting->show();
+}
+
+// The grid then shows trains for the choice before: the same as an edit of the pitch.
+void GearsWindow::choiceChanged()
+{
+    pitchChanged(m_pitch->text());
+}
+
+void GearsWindow::pitchEntered()
+{
+    if (!m_calcul->isHidden())
+        m_calcul->click();
 }
 
 void GearsWindow::calculateClicked()
@@ -227,6 +294,7 @@ void GearsWindow::calculateClicked()
     }
     inputs.pitch = pitch.value;
     m_grid.Show_results(calculation::Run_calculation(inputs));
+    m_noResult->setVisible(m_grid.state().Result_count == 0);
 }
 
 void GearsWindow::showInputError(std::optional<int> gearPosition, const QString &text,

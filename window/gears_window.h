@@ -44,6 +44,8 @@ signals:
 
 private slots:
     void pitchChanged(const QString &text);
+    void choiceChanged();
+    void pitchEntered();
     void calculateClicked();
     void exitClicked();
     void scrollChanged();
@@ -51,11 +53,15 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     template <typename T> T *control(const QString &name) const;
     void findControls();
     void connectControls();
+    void setUpKeyboard();
+    static bool pagesTheGrid(int key);
+    void nameBoxesForAssistiveTools();
     settings::GearSetControls gearSetControls() const;
     // The one start-up order, after which the stored choices are on view.
     void bindGearSets(const QString &databasePath);
@@ -87,6 +93,7 @@ private:
     QWidget *m_waiting = nullptr;
     QLabel *m_lang = nullptr;
     QLabel *m_setPosition = nullptr;
+    QLabel *m_noResult = nullptr;
     settings::RecordBinding *m_binding = nullptr;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;

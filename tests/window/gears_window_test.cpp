@@ -3,17 +3,22 @@
 #include "window/gears_icon.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -25,6 +30,95 @@ const QStringList kLargeGearList = {"20",  "25", "30", "35", "40", "45", "50", "
 
 const char *const kRowBoxes[] = {"Numero", "Gear_A", "Gear_B",    "Gear_C",
                                  "Gear_D", "Marge",  "Real_pitch"};
+
+const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
+
+// A dark theme as a dark desktop or qt6ct gives Fusion.
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
+}
+
+QRect placeIn(const QWidget *window, const QWidget *control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// The colour most pixels of the rectangle have: what the control paints behind its text.
+QRgb backgroundOf(const QImage &shot, const QRect &rect)
+{
+    QHash<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    return std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                            [](auto a, auto b) { return a.second < b.second; })
+        ->first;
+}
+
+// Some pixel of the rectangle, a stroke of the text, clearly differs from its background.
+bool textStandsOut(const QImage &shot, const QRect &rect)
+{
+    const QRgb background = backgroundOf(shot, rect);
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            const int difference =
+                std::max({qAbs(qRed(p) - qRed(background)), qAbs(qGreen(p) - qGreen(background)),
+                          qAbs(qBlue(p) - qBlue(background))});
+            if (difference >= 96)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Where a control shows its text: inside borders and bevels, right of an option's circle.
+QRect textRoom(const QWidget *window, const QWidget *control)
+{
+    const QRect place = placeIn(window, control);
+    if (const auto *option = qobject_cast<const QRadioButton *>(control)) {
+        const int circle = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                           option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        return place.adjusted(circle, 0, 0, 0);
+    }
+    const int inset = qobject_cast<const QAbstractButton *>(control) ? 3 : 2;
+    return place.adjusted(inset, inset, -inset, -inset);
+}
+
+QString shownText(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    return {};
+}
+
+// Every text box, label and button on view that has text.
+void verifyEveryTextStandsOut(QWidget *window)
+{
+    const QImage shot = window->grab().toImage();
+    const auto controls = window->findChildren<QWidget *>();
+    for (const QWidget *control : controls) {
+        if (!control->isVisible() || shownText(control).trimmed().isEmpty())
+            continue;
+        QVERIFY2(textStandsOut(shot, textRoom(window, control)),
+                 qPrintable(control->objectName() + " " + shownText(control)));
+    }
+}
 
 } // namespace
 
@@ -51,6 +145,22 @@ private slots:
     void calculationWithTheInitialList();
     void pagingOverAFullTable();
     void unitSwitchShowsAtTheNextScroll();
+    void choiceChangeAsksForACalculation_data();
+    void choiceChangeAsksForACalculation();
+    void textStandsOutUnderADarkPalette();
+    void optionsShowTheirFrameColour();
+    void focusStartsInThePitch();
+    void returnInThePitchCalculates();
+    void tabFollowsTheReadingOrder();
+    void gridKeysAndWheelPageTheResults_data();
+    void gridKeysAndWheelPageTheResults();
+    void accessibleNamesFollowTheCaptionLanguage_data();
+    void accessibleNamesFollowTheCaptionLanguage();
+    void lockShowsInTheBoxesAndButtons();
+    void unlockedBoxSelectsItsTextOnFocus_data();
+    void unlockedBoxSelectsItsTextOnFocus();
+    void noTrainIsSaidBesideTheGrid();
+    void windowCannotShrinkBelowItsLayout();
     void badInputIsRefused_data();
     void badInputIsRefused();
     void errorMessageFollowsTheCaptionLanguage();
@@ -291,9 +401,6 @@ void GearsWindowTest::pitchTextTogglesPromptAndIndicators()
 
     calculate("1.5", "Metr", "mm");
     QVERIFY(upToDate());
-    get<QRadioButton>("tpi")->click();
-    get<QRadioButton>("Impe")->click();
-    QVERIFY2(upToDate(), "choices do not touch the indicators");
     pitch->selectAll();
     QTest::keyClicks(pitch, "1.5");
     QVERIFY2(!upToDate(), "any edit waits for a calculation, even to the same text");
@@ -371,7 +478,37 @@ void GearsWindowTest::unitSwitchShowsAtTheNextScroll()
     QCOMPARE(after.mid(0, 6), before.mid(0, 6));
     // A pitch of about 1 mm is about 25.4 threads per inch.
     QVERIFY2(qAbs(after[6].toDouble() - 25.4) < 25.4 * 0.005, qPrintable(after[6]));
+    QVERIFY2(!upToDate(), "the grid shows trains for the unit chosen before");
+}
+
+void GearsWindowTest::choiceChangeAsksForACalculation_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("stillUpToDate");
+    QTest::newRow("lead screw and unit") << QStringList{"tpi", "Impe"} << false;
+    QTest::newRow("lead screw") << QStringList{"tpi"} << false;
+    QTest::newRow("unit") << QStringList{"Impe"} << false;
+    QTest::newRow("there and back") << QStringList{"tpi", "mm"} << false;
+    QTest::newRow("the chosen ones again") << QStringList{"mm", "Metr"} << true;
+}
+
+void GearsWindowTest::choiceChangeAsksForACalculation()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, stillUpToDate);
+    calculate("1.0", "Metr", "mm");
     QVERIFY(upToDate());
+    const QStringList firstRow = rowTexts(0);
+    const double target = m_window->calculationState().Target_tpi;
+
+    for (const QString &name : clicks)
+        QTest::mouseClick(get(name), Qt::LeftButton);
+    QCOMPARE(upToDate(), stillUpToDate);
+    QCOMPARE(get("temoin_attend")->isVisible(), !stillUpToDate);
+    QVERIFY(get("Calcul")->isVisible());
+    QVERIFY(!get("Pr")->isVisible());
+    QCOMPARE(rowTexts(0), firstRow);
+    QCOMPARE(m_window->calculationState().Target_tpi, target);
 }
 
 void GearsWindowTest::badInputIsRefused_data()
@@ -511,6 +648,11 @@ void GearsWindowTest::captionSetsAreExact_data()
                "NOTE:                          Some gears sets giving in the result area may be "
                "unusable on your lathe. This program can be used to calculate gears for a wide "
                "range of lathes and also a wide range of gears set.");
+    QTest::newRow("contact") << "Label2_1" << QString::fromUtf8("README : Signaler une erreur")
+                             << QString::fromUtf8("README : Reporting a fault");
+    QTest::newRow("no result") << "No_result"
+                               << QString::fromUtf8("Aucun train d'engrenages à ±0,5 %")
+                               << QString::fromUtf8("No gear train within ±0.5 %");
 }
 
 void GearsWindowTest::captionSetsAreExact()
@@ -597,6 +739,260 @@ void GearsWindowTest::numberFormatsFollowTheLocale()
     }
     QCOMPARE(rowTexts(0).mid(0, 5), QStringList({"1", "40", "80", "63", "50"}));
     QVERIFY(rowTexts(7).join("").isEmpty());
+}
+
+void GearsWindowTest::textStandsOutUnderADarkPalette()
+{
+    const QPalette light = QApplication::palette();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(darkPalette());
+    const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
+    m_window = std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    verifyEveryTextStandsOut(m_window.get());
+    QVERIFY(get("Pr")->isVisible());
+    setGearList(kLargeGearList);
+    calculate("1", "Metr", "mm");
+    QVERIFY(get("Calcul")->isVisible());
+    QVERIFY(!cell("Real_pitch", 8).isEmpty());
+    verifyEveryTextStandsOut(m_window.get());
+    QTest::mouseClick(get("Mod_gear"), Qt::LeftButton);
+    verifyEveryTextStandsOut(m_window.get());
+}
+
+void GearsWindowTest::optionsShowTheirFrameColour()
+{
+    const QImage shot = m_window->grab().toImage();
+    for (const char *name : {"Option5", "Option6", "mm", "tpi", "Metr", "Impe"}) {
+        const QWidget *option = get(name);
+        QCOMPARE(QColor(backgroundOf(shot, placeIn(m_window.get(), option))), kWindowGrey);
+        QCOMPARE(QColor(backgroundOf(shot, placeIn(m_window.get(), option->parentWidget()))),
+                 kWindowGrey);
+    }
+}
+
+void GearsWindowTest::focusStartsInThePitch()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(QApplication::focusWidget(), get("Pitch"));
+    QTest::keyClicks(QApplication::focusWidget(), "1.5");
+    QCOMPARE(text("Pitch"), "1.5");
+}
+
+void GearsWindowTest::returnInThePitchCalculates()
+{
+    auto *pitch = get<QLineEdit>("Pitch");
+    QTest::keyClick(pitch, Qt::Key_Return);
+    QVERIFY2(!m_window->findChild<QMessageBox *>(), "an empty pitch has nothing to calculate");
+    QVERIFY(!upToDate());
+
+    get<QRadioButton>("Metr")->click();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        pitch->clear();
+        QTest::keyClicks(pitch, "1.5");
+        QVERIFY(!upToDate());
+        QTest::keyClick(pitch, key);
+        QVERIFY(upToDate());
+        QCOMPARE(rowTexts(0), QStringList({"1", "40", "42", "63", "60", "0.00000%", "1.5"}));
+    }
+}
+
+void GearsWindowTest::tabFollowsTheReadingOrder()
+{
+    QTest::keyClicks(get("Pitch"), "1.5");
+    QStringList expected = {"Option5", "Sortir"};
+    for (int i = 0; i < 24; ++i)
+        expected << QStringLiteral("Gear_set_%1").arg(i);
+    // Set_delete is disabled while there is one set only.
+    expected << "first"
+             << "previous"
+             << "next"
+             << "last"
+             << "Set_add"
+             << "Mod_gear"
+             << "mm"
+             << "Pitch"
+             << "Metr"
+             << "Calcul"
+             << "VScroll1";
+
+    get("Option5")->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    do {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } while (QApplication::focusWidget() != get("Option5") && visited.size() <= expected.size());
+    QCOMPARE(visited, expected);
+}
+
+void GearsWindowTest::gridKeysAndWheelPageTheResults_data()
+{
+    // From position 16 of 92; the wheel moves as many rows as a notch scrolls lines.
+    const int notch = QApplication::wheelScrollLines();
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("wheelDelta");
+    QTest::addColumn<int>("position");
+    for (const char *focus : {"Marge_4", "VScroll1"}) {
+        const QString where = QLatin1String(focus) == "VScroll1" ? "scroll bar" : "grid box";
+        QTest::addRow("PageDown, %s", qPrintable(where))
+            << focus << int(Qt::Key_PageDown) << 0 << 24;
+        QTest::addRow("PageUp, %s", qPrintable(where)) << focus << int(Qt::Key_PageUp) << 0 << 8;
+        QTest::addRow("Down, %s", qPrintable(where)) << focus << int(Qt::Key_Down) << 0 << 17;
+        QTest::addRow("Up, %s", qPrintable(where)) << focus << int(Qt::Key_Up) << 0 << 15;
+        QTest::addRow("wheel down, %s", qPrintable(where)) << focus << 0 << -120 << 16 + notch;
+        QTest::addRow("wheel up, %s", qPrintable(where)) << focus << 0 << 120 << 16 - notch;
+    }
+}
+
+void GearsWindowTest::gridKeysAndWheelPageTheResults()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, wheelDelta);
+    QFETCH(int, position);
+    setGearList(kLargeGearList);
+    calculate("1", "Metr", "mm");
+    auto *bar = get<QScrollBar>("VScroll1");
+    bar->setValue(16);
+    QWidget *target = get(focus);
+    // A click in the bar would page it; a grid box takes the focus only from a click.
+    if (qobject_cast<QScrollBar *>(target))
+        target->setFocus(Qt::TabFocusReason);
+    else
+        QTest::mouseClick(target, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    if (key) {
+        QTest::keyClick(target, Qt::Key(key));
+    } else {
+        const QPointF inside(target->width() / 2.0, target->height() / 2.0);
+        QWheelEvent wheel(inside, target->mapToGlobal(inside), {}, QPoint(0, wheelDelta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    }
+    QCOMPARE(bar->value(), position);
+    QCOMPARE(cell("Numero", 0), QString::number(position + 1));
+}
+
+void GearsWindowTest::accessibleNamesFollowTheCaptionLanguage_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("first gear") << "Gear_set_0"
+                                << "Engrenage 1"
+                                << "Gear 1";
+    QTest::newRow("last gear") << "Gear_set_23"
+                               << "Engrenage 24"
+                               << "Gear 24";
+    QTest::newRow("pitch") << "Pitch"
+                           << "Pas"
+                           << "Pitch";
+    QTest::newRow("gear A, row 3")
+        << "Gear_A_2" << QString::fromUtf8("Résultat 3, A") << "Result 3, A";
+    QTest::newRow("number, row 1")
+        << "Numero_0" << QString::fromUtf8("Résultat 1, numéro") << "Result 1, number";
+    QTest::newRow("real pitch, row 9")
+        << "Real_pitch_8" << QString::fromUtf8("Résultat 9, pas réel") << "Result 9, real pitch";
+}
+
+void GearsWindowTest::accessibleNamesFollowTheCaptionLanguage()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    QCOMPARE(get(control)->accessibleName(), french);
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    QCOMPARE(get(control)->accessibleName(), english);
+    QTest::mouseClick(get("Option5"), Qt::LeftButton);
+    QCOMPARE(get(control)->accessibleName(), french);
+}
+
+void GearsWindowTest::lockShowsInTheBoxesAndButtons()
+{
+    auto *Mod_gear = get<QPushButton>("Mod_gear");
+    auto *Mod_fin = get<QPushButton>("Mod_fin");
+    const auto boxBackgrounds = [this] {
+        const QImage shot = m_window->grab().toImage();
+        QSet<QRgb> colours;
+        for (int i = 0; i < 24; ++i)
+            colours << backgroundOf(
+                shot, placeIn(m_window.get(), get(QStringLiteral("Gear_set_%1").arg(i))));
+        return colours;
+    };
+    const QSet<QRgb> white = {QColor(Qt::white).rgb()};
+    const QSet<QRgb> grey = {kWindowGrey.rgb()};
+
+    QCOMPARE(boxBackgrounds(), grey);
+    QVERIFY(Mod_gear->isEnabled());
+    QVERIFY(!Mod_fin->isEnabled());
+    QTest::mouseClick(Mod_gear, Qt::LeftButton);
+    QCOMPARE(boxBackgrounds(), white);
+    QVERIFY(!Mod_gear->isEnabled());
+    QVERIFY(Mod_fin->isEnabled());
+    QTest::mouseClick(Mod_fin, Qt::LeftButton);
+    QCOMPARE(boxBackgrounds(), grey);
+    QVERIFY(Mod_gear->isEnabled());
+    QVERIFY(!Mod_fin->isEnabled());
+    QVERIFY2(QColor(backgroundOf(m_window->grab().toImage(),
+                                 placeIn(m_window.get(), get("Gear_A_0")))) == Qt::white,
+             "the result boxes stay white");
+}
+
+void GearsWindowTest::unlockedBoxSelectsItsTextOnFocus_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("click") << true;
+    QTest::newRow("Tab") << false;
+}
+
+void GearsWindowTest::unlockedBoxSelectsItsTextOnFocus()
+{
+    QFETCH(bool, byMouse);
+    QTest::mouseClick(get("Mod_gear"), Qt::LeftButton);
+    auto *box = get<QLineEdit>("Gear_set_13");
+    QCOMPARE(box->text(), "0");
+    if (byMouse) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    } else {
+        get("Gear_set_12")->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(get("Gear_set_12"), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "45");
+    QCOMPARE(box->text(), "45");
+}
+
+void GearsWindowTest::noTrainIsSaidBesideTheGrid()
+{
+    auto *noResult = get<QLabel>("No_result");
+    QVERIFY(!noResult->isVisible());
+    // A 50 mm pitch on the 1.5 mm screw needs a ratio of 33, beyond any four of these gears.
+    calculate("50", "Metr", "mm");
+    QCOMPARE(m_window->calculationState().Result_count, 0u);
+    QVERIFY(noResult->isVisible());
+    QCOMPARE(noResult->text(), QString::fromUtf8("Aucun train d'engrenages à ±0,5 %"));
+    QVERIFY2(!m_window->findChild<QMessageBox *>(), "said in the window, not in a message");
+    QVERIFY(upToDate());
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    QCOMPARE(noResult->text(), QString::fromUtf8("No gear train within ±0.5 %"));
+    // It stays clear of the grid and of the credits.
+    QVERIFY(!noResult->geometry().intersects(get("Real_pitch_8")->geometry()));
+    QVERIFY(!noResult->geometry().intersects(get("Frame4")->geometry()));
+
+    calculate("1.5", "Metr", "mm");
+    QVERIFY(!noResult->isVisible());
+}
+
+void GearsWindowTest::windowCannotShrinkBelowItsLayout()
+{
+    // 11400 x 8595 twips at 15 twips a pixel.
+    QCOMPARE(m_window->minimumSize(), QSize(760, 573));
+    m_window->resize(50, 50);
+    QCOMPARE(m_window->size(), QSize(760, 573));
 }
 
 QTEST_MAIN(GearsWindowTest)

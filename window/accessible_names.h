@@ -1,0 +1,17 @@
+// What assistive tools call the gear boxes, the pitch box and the grid cells, in either language.
+#pragma once
+
+#include "results/result_grid.h"
+#include "window/captions.h"
+
+#include <QString>
+
+namespace window {
+
+// position is 1 to 24.
+QString gearBoxName(Language language, int position);
+QString pitchBoxName(Language language);
+// row is the grid row as seen, 1 to 9.
+QString gridCellName(Language language, int row, results::RowBox column);
+
+} // namespace window
