@@ -1,5 +1,6 @@
 #include "window/gears_icon.h"
 
+#include <QIconEngine>
 #include <QPainterPath>
 
 #include <cmath>
@@ -72,6 +73,32 @@ void paintGear(QPainter &painter, const Gear &g)
     painter.drawEllipse(g.centre, g.holeRadius, g.holeRadius);
 }
 
+// Draws a picture only when one is asked for: all sizes at once would hold up every start.
+class GearsIconEngine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return side > 0 ? QPixmap::fromImage(gearsIconImage(side)) : QPixmap();
+    }
+
+    QIconEngine *clone() const override { return new GearsIconEngine; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int size : kGearsIconSizes)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+};
+
 } // namespace
 
 void paintGearsIcon(QPainter &painter)
@@ -98,10 +125,7 @@ QImage gearsIconImage(int size)
 
 QIcon gearsIcon()
 {
-    QIcon builtIn;
-    for (int size : kGearsIconSizes)
-        builtIn.addPixmap(QPixmap::fromImage(gearsIconImage(size)));
-    return QIcon::fromTheme(QStringLiteral(GEARCALC_APP_ID), builtIn);
+    return QIcon::fromTheme(QStringLiteral(GEARCALC_APP_ID), QIcon(new GearsIconEngine));
 }
 
 } // namespace window
