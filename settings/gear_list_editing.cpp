@@ -11,8 +11,9 @@ void connectGearListEditing(QPushButton *Mod_gear, QPushButton *Mod_fin,
     const auto setLocked = [gearBoxes, Mod_gear, Mod_fin](bool locked) {
         for (QLineEdit *box : gearBoxes)
             box->setReadOnly(locked);
-        Mod_gear->setEnabled(locked);
-        Mod_fin->setEnabled(!locked);
+        // The other command first, so that the focus can pass to it from the one disabled.
+        (locked ? Mod_gear : Mod_fin)->setEnabled(true);
+        (locked ? Mod_fin : Mod_gear)->setEnabled(false);
     };
     setLocked(true);
     QObject::connect(Mod_gear, &QPushButton::clicked, Mod_gear, [setLocked] { setLocked(false); });

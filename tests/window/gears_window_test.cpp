@@ -941,6 +941,11 @@ void GearsWindowTest::lockShowsInTheBoxesAndButtons()
     QCOMPARE(boxBackgrounds(), grey);
     QVERIFY(Mod_gear->isEnabled());
     QVERIFY(!Mod_fin->isEnabled());
+
+    // From the keyboard the focus passes to the command that has become the one to give.
+    Mod_gear->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Mod_gear, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), Mod_fin);
     QVERIFY2(QColor(backgroundOf(m_window->grab().toImage(),
                                  placeIn(m_window.get(), get("Gear_A_0")))) == Qt::white,
              "the result boxes stay white");
