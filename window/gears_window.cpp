@@ -47,6 +47,13 @@ QPalette windowColours()
     return colours;
 }
 
+// The keys that move the scroll bar, and so the grid, by a row or a page.
+bool pagesTheGrid(int key)
+{
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up ||
+           key == Qt::Key_Down;
+}
+
 QString indexed(const char *name, std::size_t index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
@@ -149,12 +156,6 @@ bool GearsWindow::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     QCoreApplication::sendEvent(m_scroll, event);
     return true;
-}
-
-bool GearsWindow::pagesTheGrid(int key)
-{
-    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up ||
-           key == Qt::Key_Down;
 }
 
 settings::GearSetControls GearsWindow::gearSetControls() const

@@ -60,7 +60,6 @@ private:
     void findControls();
     void connectControls();
     void setUpKeyboard();
-    static bool pagesTheGrid(int key);
     void nameBoxesForAssistiveTools();
     settings::GearSetControls gearSetControls() const;
     // The one start-up order, after which the stored choices are on view.
