@@ -792,14 +792,18 @@ void GearsWindowTest::returnInThePitchCalculates()
     QVERIFY2(!m_window->findChild<QMessageBox *>(), "an empty pitch has nothing to calculate");
     QVERIFY(!upToDate());
 
-    get<QRadioButton>("Metr")->click();
+    // The same grid as a click on Calcul gives for 1.5 mm, and the results of 1 mm in between.
+    calculate("1.5", "Metr", "mm");
+    const QStringList clicked = rowTexts(0);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        calculate("1", "Metr", "mm");
+        QVERIFY(rowTexts(0) != clicked);
         pitch->clear();
         QTest::keyClicks(pitch, "1.5");
         QVERIFY(!upToDate());
         QTest::keyClick(pitch, key);
         QVERIFY(upToDate());
-        QCOMPARE(rowTexts(0), QStringList({"1", "40", "42", "63", "60", "0.00000%", "1.5"}));
+        QCOMPARE(rowTexts(0), clicked);
     }
 }
 
