@@ -1,0 +1,98 @@
+#include "chart/chart_records.h"
+
+#include <array>
+#include <charconv>
+
+namespace chart {
+
+namespace {
+
+QString shortest(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+}
+
+QString shortest(std::size_t count)
+{
+    return QString::number(count);
+}
+
+QString seriesName(Series series)
+{
+    switch (series) {
+    case Series::Metric:
+        return QStringLiteral("metric");
+    case Series::Inch:
+        return QStringLiteral("inch");
+    case Series::Module:
+        return QStringLiteral("module");
+    case Series::Dp:
+        return QStringLiteral("dp");
+    }
+    return {};
+}
+
+QStringList trainValues(const ChartRow &row)
+{
+    if (!row.best)
+        return QStringList(7, QString());
+    const calculation::Train &t = *row.best;
+    return {shortest(t.A),     shortest(t.B),        shortest(t.C),           shortest(t.D),
+            shortest(t.Ratio), shortest(t.Real_tpi), shortest(leadErrorUm(t))};
+}
+
+} // namespace
+
+QString threadName(const StandardPitch &thread)
+{
+    const QString size = shortest(thread.size);
+    switch (thread.series) {
+    case Series::Metric:
+        return size + QStringLiteral(" mm");
+    case Series::Inch:
+        return size + QStringLiteral(" tpi");
+    case Series::Module:
+        return QStringLiteral("module ") + size;
+    case Series::Dp:
+        return QStringLiteral("DP ") + size;
+    }
+    return {};
+}
+
+Records chartRecords(const ThreadingChart &chart)
+{
+    Records records{{"series", "name", "pitch", "unit", "A", "B", "C", "D", "ratio", "real_tpi",
+                     "lead_error_um_25mm", "exact_trains"},
+                    {}};
+    for (const ChartRow &row : chart) {
+        const StandardPitch &thread = row.thread;
+        records.rows.append(
+            QStringList{seriesName(thread.series), threadName(thread), shortest(thread.pitch),
+                        thread.pitchIsMetric ? QStringLiteral("mm") : QStringLiteral("tpi")} +
+            trainValues(row) + QStringList{shortest(row.exactTrains)});
+    }
+    return records;
+}
+
+Records suggestionRecords(const Suggestions &suggestions)
+{
+    Records records{{"teeth", "slot", "replaced", "exact", "close", "exact_before", "close_before"},
+                    {}};
+    for (const Placement &p : suggestions.candidates)
+        records.rows.append({shortest(p.teeth), shortest(p.slot + 1), shortest(p.replaced),
+                             shortest(p.score.exact), shortest(p.score.close),
+                             shortest(suggestions.before.exact),
+                             shortest(suggestions.before.close)});
+    return records;
+}
+
+void writeCsv(const Records &records, QTextStream &out)
+{
+    out << records.fields.join(QLatin1Char(',')) << '\n';
+    for (const QStringList &row : records.rows)
+        out << row.join(QLatin1Char(',')) << '\n';
+}
+
+} // namespace chart

@@ -1,0 +1,84 @@
+#include "chart/gear_suggestion.h"
+
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace chart {
+
+namespace {
+
+auto rankKey(const Placement &p)
+{
+    return std::make_tuple(p.score.exact, p.score.close);
+}
+
+bool ranksBefore(const Placement &a, const Placement &b)
+{
+    if (rankKey(a) != rankKey(b))
+        return rankKey(a) > rankKey(b);
+    return a.teeth < b.teeth;
+}
+
+Placement scorePlacement(const SuggestionRequest &request, Placement placement)
+{
+    calculation::Gear_list gears = request.gears;
+    gears[placement.slot] = placement.teeth;
+    ChartCalculator calculator;
+    placement.score = scoreChart(calculator.run(gears, request.leadScrewIn));
+    return placement;
+}
+
+} // namespace
+
+std::vector<Placement> placements(const SuggestionRequest &request)
+{
+    const calculation::Gear_list &gears = request.gears;
+    const auto empty = std::find(gears.begin(), gears.end(), 0.0);
+    std::vector<Placement> all;
+    for (int teeth = request.teeth.from; teeth <= request.teeth.to; ++teeth) {
+        if (empty != gears.end()) {
+            all.push_back({double(teeth), std::size_t(empty - gears.begin()), 0, {}});
+            continue;
+        }
+        for (std::size_t slot = 0; slot < gears.size(); ++slot)
+            all.push_back({double(teeth), slot, gears[slot], {}});
+    }
+    return all;
+}
+
+QFuture<Placement> startScoring(const SuggestionRequest &request, QThreadPool &pool)
+{
+    return QtConcurrent::mapped(&pool, placements(request), [request](const Placement &p) {
+        return scorePlacement(request, p);
+    });
+}
+
+std::vector<Placement> rankCandidates(const QList<Placement> &scored)
+{
+    std::map<double, Placement> best;
+    for (const Placement &p : scored) {
+        const auto [it, isNew] = best.try_emplace(p.teeth, p);
+        const Placement &kept = it->second;
+        if (!isNew &&
+            (rankKey(p) > rankKey(kept) || (rankKey(p) == rankKey(kept) && p.slot < kept.slot)))
+            it->second = p;
+    }
+    std::vector<Placement> ranked;
+    for (const auto &[teeth, p] : best)
+        ranked.push_back(p);
+    std::stable_sort(ranked.begin(), ranked.end(), ranksBefore);
+    return ranked;
+}
+
+Suggestions suggestGears(const SuggestionRequest &request, QThreadPool &pool)
+{
+    QFuture<Placement> scoring = startScoring(request, pool);
+    const ChartScore before = scoreChart(makeChart(request.gears, request.leadScrewIn));
+    return {before, rankCandidates(scoring.results())};
+}
+
+} // namespace chart

@@ -1,0 +1,55 @@
+// The gear to buy: each candidate tooth count scored by what it adds to the threading chart.
+#pragma once
+
+#include "chart/threading_chart.h"
+
+#include <QFuture>
+
+#include <cstddef>
+#include <vector>
+
+class QThreadPool;
+
+namespace chart {
+
+struct ToothRange
+{
+    int from = 20;
+    int to = 127;
+};
+
+struct SuggestionRequest
+{
+    calculation::Gear_list gears{};
+    double leadScrewIn = calculation::kMetricLeadScrewIn;
+    ToothRange teeth;
+};
+
+// The candidate in one slot: the first empty one, or, on a full list, one of the gears.
+struct Placement
+{
+    double teeth = 0;
+    std::size_t slot = 0;
+    double replaced = 0; // 0 for an empty slot
+    ChartScore score;
+};
+
+// One per slot the rules try: the first empty slot, or every slot of a full list.
+std::vector<Placement> placements(const SuggestionRequest &request);
+
+// Scores every placement on all threads of pool; cancelling the future stops the work.
+QFuture<Placement> startScoring(const SuggestionRequest &request, QThreadPool &pool);
+
+// The best placement of each tooth count (ties go to the lowest slot), ordered by exact,
+// then close, both descending, then by tooth count.
+std::vector<Placement> rankCandidates(const QList<Placement> &scored);
+
+// Scores the list as it stands and ranks every candidate, waiting for the result.
+struct Suggestions
+{
+    ChartScore before;
+    std::vector<Placement> candidates;
+};
+Suggestions suggestGears(const SuggestionRequest &request, QThreadPool &pool);
+
+} // namespace chart

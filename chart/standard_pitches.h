@@ -1,0 +1,21 @@
+// The standard threads a chart lists: ISO metric, inch series, and module and DP worms.
+#pragma once
+
+#include <span>
+
+namespace chart {
+
+enum class Series { Metric, Inch, Module, Dp };
+
+struct StandardPitch
+{
+    Series series;
+    double size;        // as the thread is named: mm, threads per inch, module or DP
+    double pitch;       // what the calculation is given
+    bool pitchIsMetric; // pitch in mm; otherwise threads per inch
+};
+
+// Metric first, then inch, module and DP, each in increasing size.
+std::span<const StandardPitch> standardPitches();
+
+} // namespace chart

@@ -1,0 +1,102 @@
+#include "chart/gear_suggestion.h"
+
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace chart {
+namespace {
+
+using calculation::Gear_list;
+
+const Gear_list kInitialList = {20, 40, 30, 35, 80, 40, 42, 50, 54, 60, 63, 80, 20};
+
+Gear_list fullList()
+{
+    Gear_list gears;
+    for (std::size_t i = 0; i < gears.size(); ++i)
+        gears[i] = 20 + 5 * static_cast<double>(i);
+    return gears;
+}
+
+TEST(Placements, EmptySlotTakesTheCandidate)
+{
+    // Slot 1 is the first empty one, though later slots hold gears.
+    const SuggestionRequest request{{20, 0, 40, 0, 50}, calculation::kMetricLeadScrewIn, {25, 27}};
+    const std::vector<Placement> all = placements(request);
+    ASSERT_EQ(all.size(), 3u);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i].teeth, 25 + static_cast<double>(i));
+        EXPECT_EQ(all[i].slot, 1u);
+        EXPECT_EQ(all[i].replaced, 0);
+    }
+}
+
+TEST(Placements, FullListTriesEverySlot)
+{
+    const SuggestionRequest request{fullList(), calculation::kMetricLeadScrewIn, {30, 31}};
+    const std::vector<Placement> all = placements(request);
+    ASSERT_EQ(all.size(), 48u);
+    EXPECT_EQ(all[0].slot, 0u);
+    EXPECT_EQ(all[0].replaced, 20);
+    EXPECT_EQ(all[47].teeth, 31);
+    EXPECT_EQ(all[47].slot, 23u);
+    EXPECT_EQ(all[47].replaced, 135);
+}
+
+Placement scored(double teeth, std::size_t slot, std::size_t exact, std::size_t close)
+{
+    return {teeth, slot, 0, {exact, close}};
+}
+
+TEST(RankCandidates, ExactThenCloseThenFewerTeeth)
+{
+    const QList<Placement> all = {scored(30, 4, 2, 5), scored(25, 4, 2, 7), scored(40, 4, 3, 3),
+                                  scored(20, 4, 2, 5), scored(50, 4, 0, 0)};
+    const std::vector<Placement> ranked = rankCandidates(all);
+    std::vector<double> teeth;
+    for (const Placement &p : ranked)
+        teeth.push_back(p.teeth);
+    EXPECT_EQ(teeth, (std::vector<double>{40, 25, 20, 30, 50}));
+}
+
+TEST(RankCandidates, BestSlotOfEachToothCountCountsTiesToTheLowest)
+{
+    const QList<Placement> all = {scored(30, 0, 1, 1), scored(30, 1, 2, 2), scored(30, 2, 2, 2),
+                                  scored(30, 3, 2, 1), scored(45, 5, 0, 1), scored(45, 2, 0, 1)};
+    const std::vector<Placement> ranked = rankCandidates(all);
+    ASSERT_EQ(ranked.size(), 2u);
+    EXPECT_EQ(ranked[0].teeth, 30);
+    EXPECT_EQ(ranked[0].slot, 1u);
+    EXPECT_EQ(ranked[1].teeth, 45);
+    EXPECT_EQ(ranked[1].slot, 2u);
+}
+
+// Every candidate is scored on the chart of the list it makes, whatever thread did the work.
+TEST(SuggestGears, ScoresAreThoseOfTheChartWithTheGearAdded)
+{
+    QThreadPool pool;
+    const SuggestionRequest request{kInitialList, calculation::kMetricLeadScrewIn, {20, 40}};
+    const Suggestions suggestions = suggestGears(request, pool);
+    EXPECT_EQ(suggestions.before, scoreChart(makeChart(request.gears, request.leadScrewIn)));
+    ASSERT_EQ(suggestions.candidates.size(), 21u);
+    for (const Placement &p : suggestions.candidates) {
+        Gear_list gears = kInitialList;
+        gears[13] = p.teeth;
+        EXPECT_EQ(p.slot, 13u);
+        EXPECT_EQ(p.score, scoreChart(makeChart(gears, request.leadScrewIn))) << p.teeth;
+    }
+    auto rank = [](const Placement &p) {
+        return std::make_tuple(-static_cast<int>(p.score.exact), -static_cast<int>(p.score.close),
+                               p.teeth);
+    };
+    EXPECT_TRUE(
+        std::is_sorted(suggestions.candidates.begin(), suggestions.candidates.end(),
+                       [&](const Placement &a, const Placement &b) { return rank(a) < rank(b); }));
+}
+
+} // namespace
+} // namespace chart
