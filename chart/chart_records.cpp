@@ -1,7 +1,6 @@
 #include "chart/chart_records.h"
 
-#include <array>
-#include <charconv>
+#include <QLocale>
 
 namespace chart {
 
@@ -9,9 +8,7 @@ namespace {
 
 QString shortest(double value)
 {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString shortest(std::size_t count)
