@@ -1,6 +1,7 @@
 #include "cli/gearcalc_command.h"
 
 #include "calculation/result_table.h"
+#include "cli/chart_output.h"
 #include "cli/gearcalc_options.h"
 #include "cli/train_output.h"
 
@@ -49,7 +50,12 @@ int run(const QStringList &arguments, const QString &gearSetPath, QTextStream &o
         err << "gearcalc: " << error->message << '\n';
         return error->status;
     }
-    printTrains(request, out);
+    if (request.mode == Mode::Chart)
+        printChart(request, out);
+    else if (request.mode == Mode::Suggest)
+        printSuggestions(request, out);
+    else
+        printTrains(request, out);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/gearcalc_options.h"
 
+#include "cli/chart_options.h"
 #include "cli/stored_gears.h"
 #include "results/number_input.h"
 #include "storage/gears_table.h"
@@ -125,6 +126,20 @@ std::optional<ArgumentError> readLeadScrew(const QString &value, double &leadScr
     return std::nullopt;
 }
 
+std::optional<ArgumentError> readPitch(const QCommandLineParser &parser,
+                                       calculation::Calculation_inputs &inputs)
+{
+    if (!parser.isSet(QStringLiteral("pitch")))
+        return ArgumentError{QStringLiteral("--pitch is required")};
+    const QString pitchText = parser.value(QStringLiteral("pitch"));
+    const results::NumberConversion pitch = results::textToPitch(pitchText, inputs.pitchIsMetric);
+    if (!pitch.ok())
+        return ArgumentError{
+            QStringLiteral("--pitch: %1 %2").arg(quoted(pitchText), describe(*pitch.error))};
+    inputs.pitch = pitch.value;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
@@ -141,14 +156,11 @@ std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
         return error;
     if (auto error = readFormat(parser, request.format))
         return error;
-    if (!parser.isSet(QStringLiteral("pitch")))
-        return ArgumentError{QStringLiteral("--pitch is required")};
-    const QString pitchText = parser.value(QStringLiteral("pitch"));
-    const results::NumberConversion pitch = results::textToPitch(pitchText, inputs.pitchIsMetric);
-    if (!pitch.ok())
-        return ArgumentError{
-            QStringLiteral("--pitch: %1 %2").arg(quoted(pitchText), describe(*pitch.error))};
-    inputs.pitch = pitch.value;
+    if (auto error = readMode(parser, request))
+        return error;
+    if (request.mode == Mode::Trains)
+        if (auto error = readPitch(parser, inputs))
+            return error;
     if (parser.isSet(QStringLiteral("gears"))) {
         if (parser.isSet(QStringLiteral("set")))
             return ArgumentError{QStringLiteral("--set and --gears cannot be given together")};
@@ -166,7 +178,8 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
         QStringLiteral("Finds the change-gear trains A/B x C/D that cut a thread within "
                        "+/-0.5 % of the wanted pitch, best first."));
     parser.addOptions(withDefaultsShown({
-        {QStringLiteral("pitch"), QStringLiteral("The wanted pitch (required)."),
+        {QStringLiteral("pitch"),
+         QStringLiteral("The wanted pitch (required, but for --chart and --suggest)."),
          QStringLiteral("P")},
         {QStringLiteral("unit"),
          QStringLiteral("Unit of the pitch: mm of pitch or threads per inch."),
@@ -193,6 +206,7 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")},
         {QStringLiteral("version"), QStringLiteral("Shows the version.")},
     }));
+    addChartOptions(parser);
 }
 
 QString helpEpilogue(const QString &gearSetPath)
@@ -208,7 +222,9 @@ QString helpEpilogue(const QString &gearSetPath)
                "\nExamples:\n"
                "  $ gearcalc --pitch 1.5\n"
                "  $ gearcalc --pitch 16 --unit tpi --lead-screw 16tpi --format csv\n"
-               "  $ gearcalc --pitch 0.8 --gears 20,25,30,40,50,127 --format json\n")
+               "  $ gearcalc --pitch 0.8 --gears 20,25,30,40,50,127 --format json\n"
+               "  $ gearcalc --chart --lead-screw 16tpi --format csv\n"
+               "  $ gearcalc --suggest --teeth 20-80\n")
         .arg(inUsersTerms(gearSetPath));
 }
 

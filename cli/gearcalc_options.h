@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculation/result_table.h"
+#include "chart/gear_suggestion.h"
 #include "cli/gearcalc_errors.h"
 
 #include <QCommandLineParser>
@@ -11,11 +12,15 @@
 namespace cli {
 
 enum class Format { Table, Csv, Json };
+// The trains of one pitch, the threading chart, or the gear to buy.
+enum class Mode { Trains, Chart, Suggest };
 
 struct Request
 {
     calculation::Calculation_inputs inputs;
     Format format = Format::Table;
+    Mode mode = Mode::Trains;
+    chart::ToothRange teeth; // the candidates of --suggest
 };
 
 void addOptions(QCommandLineParser &parser, const QString &gearSetPath);

@@ -1,0 +1,63 @@
+#include "cli/chart_options.h"
+
+#include <QRegularExpression>
+
+namespace cli {
+
+namespace {
+
+std::optional<ArgumentError> readToothRange(const QString &text, chart::ToothRange &range)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d{1,6})\\s*-\\s*(\\d{1,6})\\s*$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return ArgumentError{
+            QStringLiteral("--teeth: %1 is not a range FROM-TO of whole tooth counts, as 20-127")
+                .arg(quoted(text))};
+    const int from = match.captured(1).toInt();
+    const int to = match.captured(2).toInt();
+    if (from < 1)
+        return ArgumentError{QStringLiteral("--teeth: %1 starts at 0; a gear has 1 tooth or more")
+                                 .arg(quoted(text))};
+    if (from > to)
+        return ArgumentError{QStringLiteral("--teeth: %1 runs backwards; FROM must not exceed TO")
+                                 .arg(quoted(text))};
+    range = {from, to};
+    return std::nullopt;
+}
+
+} // namespace
+
+void addChartOptions(QCommandLineParser &parser)
+{
+    parser.addOptions({
+        {QStringLiteral("chart"),
+         QStringLiteral("Prints the best train for every standard thread (metric, inch, module "
+                        "and DP worms) instead of the trains of one pitch.")},
+        {QStringLiteral("suggest"),
+         QStringLiteral("Prints which gear to add (or to put in place of one, on a full list) for "
+                        "the most exact threads of the chart, best first.")},
+        {QStringLiteral("teeth"),
+         QStringLiteral("With --suggest: the tooth counts to try. Default: 20-127."),
+         QStringLiteral("FROM-TO")},
+    });
+}
+
+std::optional<ArgumentError> readMode(const QCommandLineParser &parser, Request &request)
+{
+    const bool chart = parser.isSet(QStringLiteral("chart"));
+    const bool suggest = parser.isSet(QStringLiteral("suggest"));
+    if (chart && suggest)
+        return ArgumentError{QStringLiteral("--chart and --suggest cannot be given together")};
+    if ((chart || suggest) && parser.isSet(QStringLiteral("pitch")))
+        return ArgumentError{QStringLiteral("--%1 covers the standard threads and takes no --pitch")
+                                 .arg(chart ? QStringLiteral("chart") : QStringLiteral("suggest"))};
+    if (!suggest && parser.isSet(QStringLiteral("teeth")))
+        return ArgumentError{QStringLiteral("--teeth goes with --suggest only")};
+    request.mode = chart ? Mode::Chart : suggest ? Mode::Suggest : Mode::Trains;
+    if (parser.isSet(QStringLiteral("teeth")))
+        return readToothRange(parser.value(QStringLiteral("teeth")), request.teeth);
+    return std::nullopt;
+}
+
+} // namespace cli

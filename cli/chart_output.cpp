@@ -1,0 +1,104 @@
+#include "cli/chart_output.h"
+
+#include "chart/chart_records.h"
+#include "cli/json_rows.h"
+#include "results/number_format.h"
+
+#include <QThreadPool>
+
+namespace cli {
+
+namespace {
+
+QString trainColumns(const chart::ChartRow &row)
+{
+    if (!row.best)
+        return QStringLiteral("  no train within +/-0.5 %");
+    const calculation::Train &t = *row.best;
+    return QStringLiteral("%1%2%3%4%5%6%7%8")
+        .arg(results::formatNumber(t.A), 6)
+        .arg(results::formatNumber(t.B), 6)
+        .arg(results::formatNumber(t.C), 6)
+        .arg(results::formatNumber(t.D), 6)
+        .arg(results::formatDeviation(t.Ratio), 12)
+        .arg(results::formatRealPitch(t.Real_tpi, row.thread.pitchIsMetric), 12)
+        .arg(QLocale().toString(chart::leadErrorUm(t), 'f', 1), 10)
+        .arg(row.exactTrains, 7);
+}
+
+void printChartTable(const chart::ThreadingChart &chart, QTextStream &out)
+{
+    out << QStringLiteral("%1%2%3%4%5%6%7%8%9\n")
+               .arg(QStringLiteral("thread"), -12)
+               .arg(QStringLiteral("A"), 6)
+               .arg(QStringLiteral("B"), 6)
+               .arg(QStringLiteral("C"), 6)
+               .arg(QStringLiteral("D"), 6)
+               .arg(QStringLiteral("+/- %"), 12)
+               .arg(QStringLiteral("real pitch"), 12)
+               .arg(QStringLiteral("µm/25mm"), 10)
+               .arg(QStringLiteral("exact"), 7);
+    for (const chart::ChartRow &row : chart)
+        out << QStringLiteral("%1").arg(chart::threadName(row.thread), -12) << trainColumns(row)
+            << '\n';
+}
+
+QString withGain(std::size_t count, std::size_t before)
+{
+    const auto gain = static_cast<long long>(count) - static_cast<long long>(before);
+    return QStringLiteral("%1 (%2%3)").arg(count).arg(gain < 0 ? "" : "+").arg(gain);
+}
+
+void printSuggestionTable(const chart::Suggestions &suggestions, QTextStream &out)
+{
+    const chart::ChartScore &before = suggestions.before;
+    out << "As the list stands: " << before.exact << " threads exact, " << before.close
+        << " within 0.01 %.\n";
+    out << QStringLiteral("%1%2%3%4%5\n")
+               .arg(QStringLiteral("teeth"), 6)
+               .arg(QStringLiteral("slot"), 6)
+               .arg(QStringLiteral("replaces"), 10)
+               .arg(QStringLiteral("exact"), 12)
+               .arg(QStringLiteral("close"), 12);
+    for (const chart::Placement &p : suggestions.candidates)
+        out << QStringLiteral("%1%2%3%4%5\n")
+                   .arg(results::formatNumber(p.teeth), 6)
+                   .arg(p.slot + 1, 6)
+                   .arg(p.replaced == 0 ? QStringLiteral("-") : results::formatNumber(p.replaced),
+                        10)
+                   .arg(withGain(p.score.exact, before.exact), 12)
+                   .arg(withGain(p.score.close, before.close), 12);
+}
+
+void printRecords(const chart::Records &records, Format format, QTextStream &out)
+{
+    if (format == Format::Json)
+        writeJsonRows(records.fields, records.rows, out);
+    else
+        chart::writeCsv(records, out);
+}
+
+} // namespace
+
+void printChart(const Request &request, QTextStream &out)
+{
+    const chart::ThreadingChart chart =
+        chart::makeChart(request.inputs.gears, request.inputs.leadScrewIn);
+    if (request.format == Format::Table)
+        printChartTable(chart, out);
+    else
+        printRecords(chart::chartRecords(chart), request.format, out);
+}
+
+void printSuggestions(const Request &request, QTextStream &out)
+{
+    const chart::Suggestions suggestions =
+        chart::suggestGears({request.inputs.gears, request.inputs.leadScrewIn, request.teeth},
+                            *QThreadPool::globalInstance());
+    if (request.format == Format::Table)
+        printSuggestionTable(suggestions, out);
+    else
+        printRecords(chart::suggestionRecords(suggestions), request.format, out);
+}
+
+} // namespace cli

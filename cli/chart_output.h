@@ -1,0 +1,14 @@
+// The threading chart and the gear to buy as gearcalc prints them: a table, CSV or JSON.
+#pragma once
+
+#include "cli/gearcalc_options.h"
+
+#include <QTextStream>
+
+namespace cli {
+
+// For the gear list and lead screw of the request; the gear to buy is worked out on all cores.
+void printChart(const Request &request, QTextStream &out);
+void printSuggestions(const Request &request, QTextStream &out);
+
+} // namespace cli

@@ -1,0 +1,181 @@
+#include "cli/gearcalc_command.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace cli {
+namespace {
+
+const QString kFullList =
+    QStringLiteral("20,20,25,30,35,40,40,45,50,52,54,55,57,60,63,65,70,72,75,80,80,90,100,127");
+
+struct Outcome
+{
+    int status;
+    QStringList lines;
+    QString err;
+};
+
+// Without --gears the initial list serves: no gear-set file exists in a new folder.
+Outcome gearcalc(const QStringList &arguments)
+{
+    static QTemporaryDir folder;
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status =
+        runGearcalc(QStringList{QStringLiteral("gearcalc")} + arguments,
+                    folder.filePath(QStringLiteral("gearset.sqlite")), outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return {status, out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), err};
+}
+
+class ChartCommand : public ::testing::Test
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_F(ChartCommand, CsvHasARowForEveryStandardThread)
+{
+    const Outcome run = gearcalc({"--chart", "--format", "csv"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_EQ(run.lines.size(), 1 + 71);
+    EXPECT_EQ(run.lines[0], "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
+                            "exact_trains");
+    EXPECT_TRUE(run.lines.contains("metric,1.5 mm,1.5,mm,40,42,63,60,1,16.93333333333333,0,6"));
+    EXPECT_TRUE(run.lines.contains("inch,4 tpi,4,tpi,,,,,,,,0"));
+    // 16 / pi threads per inch, and pi x 1.25 mm.
+    EXPECT_EQ(run.lines.filter(QRegularExpression("^dp,DP 16,5.092958178940651,tpi,")).size(), 1);
+    EXPECT_EQ(
+        run.lines.filter(QRegularExpression("^module,module 1.25,3.9269908169872414,mm,")).size(),
+        1);
+}
+
+TEST_F(ChartCommand, ChartTakesTheGearsAndLeadScrewGiven)
+{
+    const Outcome fewGears = gearcalc({"--chart", "--format=csv", "--gears=20,40,60"});
+    ASSERT_EQ(fewGears.status, 0);
+    EXPECT_EQ(fewGears.lines[1], "metric,0.2 mm,0.2,mm,,,,,,,,0");
+    const Outcome inchScrew = gearcalc({"--chart", "--format=csv", "--lead-screw=16tpi"});
+    EXPECT_TRUE(inchScrew.lines.contains("inch,16 tpi,16,tpi,40,42,63,60,1,16,0,6"));
+}
+
+TEST_F(ChartCommand, TableShowsTheGridFormatsAndSaysWhereNoTrainFits)
+{
+    const Outcome run = gearcalc({"--chart"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.lines[0], "thread           A     B     C     D       +/- %  real pitch   "
+                            "µm/25mm  exact");
+    EXPECT_TRUE(run.lines.contains(
+        "5.5 mm          80    35    80    50   -0.26042%     5.48571      64.9      0"));
+    EXPECT_TRUE(run.lines.contains("4 tpi         no train within +/-0.5 %"));
+}
+
+TEST_F(ChartCommand, SuggestCsvPutsTheGearInTheFirstEmptySlot)
+{
+    const Outcome run = gearcalc({"--suggest", "--teeth", "20-25", "--format", "csv"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.lines,
+              QStringList({"teeth,slot,replaced,exact,close,exact_before,close_before",
+                           "25,14,0,20,24,20,23", "20,14,0,20,23,20,23", "21,14,0,20,23,20,23",
+                           "22,14,0,20,23,20,23", "23,14,0,20,23,20,23", "24,14,0,20,23,20,23"}));
+}
+
+TEST_F(ChartCommand, SuggestOnAFullListNamesTheGearReplaced)
+{
+    const Outcome run =
+        gearcalc({"--suggest", "--teeth=127-127", "--format=csv", "--gears", kFullList});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_EQ(run.lines.size(), 2);
+    const QStringList row = run.lines[1].split(',');
+    const QStringList gears = kFullList.split(',');
+    EXPECT_EQ(row[0], "127");
+    EXPECT_EQ(row[2], gears[row[1].toInt() - 1]);
+}
+
+TEST_F(ChartCommand, SuggestTableShowsTheGains)
+{
+    const Outcome run = gearcalc({"--suggest", "--teeth", "55-55"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.lines, QStringList({"As the list stands: 20 threads exact, 23 within 0.01 %.",
+                                      " teeth  slot  replaces       exact       close",
+                                      "    55    14         -     21 (+1)     28 (+5)"}));
+}
+
+TEST_F(ChartCommand, JsonCarriesTheFieldsOfTheCsv)
+{
+    const Outcome chart = gearcalc({"--chart", "--format=json", "--gears=20,40,60"});
+    ASSERT_EQ(chart.status, 0);
+    EXPECT_EQ(chart.lines.size(), 2 + 71);
+    EXPECT_EQ(chart.lines[1],
+              "  {\"series\": \"metric\", \"name\": \"0.2 mm\", \"pitch\": 0.2, "
+              "\"unit\": \"mm\", \"A\": null, \"B\": null, \"C\": null, \"D\": null, "
+              "\"ratio\": null, \"real_tpi\": null, \"lead_error_um_25mm\": null, "
+              "\"exact_trains\": 0},");
+    const Outcome suggest = gearcalc({"--suggest", "--teeth=55-55", "--format=json"});
+    EXPECT_EQ(suggest.lines,
+              QStringList({"[",
+                           "  {\"teeth\": 55, \"slot\": 14, \"replaced\": 0, \"exact\": 21, "
+                           "\"close\": 28, \"exact_before\": 20, \"close_before\": 23}",
+                           "]"}));
+}
+
+struct Refusal
+{
+    const char *name;
+    QStringList arguments;
+    const char *message;
+};
+
+class RefusedArguments : public ::testing::TestWithParam<Refusal>
+{
+};
+
+TEST_P(RefusedArguments, ExitWithStatus2AndSayWhy)
+{
+    const Outcome run = gearcalc(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.lines.isEmpty());
+    EXPECT_EQ(run.err, QStringLiteral("gearcalc: %1\n").arg(GetParam().message));
+}
+
+const Refusal kRefusals[] = {
+    {"ChartWithPitch",
+     {"--chart", "--pitch", "1.5"},
+     "--chart covers the standard threads and takes no --pitch"},
+    {"SuggestWithPitch",
+     {"--suggest", "--pitch=1"},
+     "--suggest covers the standard threads and takes no --pitch"},
+    {"ChartAndSuggest", {"--chart", "--suggest"}, "--chart and --suggest cannot be given together"},
+    {"TeethWithoutSuggest", {"--chart", "--teeth", "20-30"}, "--teeth goes with --suggest only"},
+    {"TeethNotARange",
+     {"--suggest", "--teeth", "20"},
+     "--teeth: '20' is not a range FROM-TO of whole tooth counts, as 20-127"},
+    {"TeethBackwards",
+     {"--suggest", "--teeth", "40-30"},
+     "--teeth: '40-30' runs backwards; FROM must not exceed TO"},
+    {"TeethFromZero",
+     {"--suggest", "--teeth", "0-30"},
+     "--teeth: '0-30' starts at 0; a gear has 1 tooth or more"},
+    {"BadGearList", {"--chart", "--gears", "20,x"}, "--gears: position 2: 'x' is not a number"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ChartCommand, RefusedArguments, ::testing::ValuesIn(kRefusals),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace cli
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
