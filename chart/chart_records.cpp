@@ -58,6 +58,12 @@ QString threadName(const StandardPitch &thread)
     return {};
 }
 
+QString countWithGain(std::size_t count, std::size_t before)
+{
+    const auto gain = static_cast<long long>(count) - static_cast<long long>(before);
+    return QStringLiteral("%1 (%2%3)").arg(count).arg(gain < 0 ? "" : "+").arg(gain);
+}
+
 Records chartRecords(const ThreadingChart &chart)
 {
     Records records{{"series", "name", "pitch", "unit", "A", "B", "C", "D", "ratio", "real_tpi",

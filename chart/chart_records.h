@@ -20,6 +20,9 @@ struct Records
 // For example "1.5 mm", "11 tpi", "module 1.25" or "DP 16".
 QString threadName(const StandardPitch &thread);
 
+// For example "21 (+1)": a count and how it differs from the count before.
+QString countWithGain(std::size_t count, std::size_t before);
+
 Records chartRecords(const ThreadingChart &chart);
 Records suggestionRecords(const Suggestions &suggestions);
 

@@ -4,6 +4,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <tuple>
 
@@ -50,10 +51,24 @@ std::vector<Placement> placements(const SuggestionRequest &request)
     return all;
 }
 
+// The placements are scored in place by a parallel map inside one task, so that every
+// placement, not only every block of them that a thread takes, looks at the cancel.
 QFuture<Placement> startScoring(const SuggestionRequest &request, QThreadPool &pool)
 {
-    return QtConcurrent::mapped(&pool, placements(request), [request](const Placement &p) {
-        return scorePlacement(request, p);
+    return QtConcurrent::run(&pool, [request, &pool](QPromise<Placement> &promise) {
+        std::vector<Placement> all = placements(request);
+        promise.setProgressRange(0, static_cast<int>(all.size()));
+        std::atomic<int> done = 0;
+        QtConcurrent::blockingMap(&pool, all, [&](Placement &p) {
+            if (promise.isCanceled())
+                return;
+            p = scorePlacement(request, p);
+            promise.setProgressValue(++done);
+        });
+        if (promise.isCanceled())
+            return;
+        for (const Placement &p : all)
+            promise.addResult(p);
     });
 }
 

@@ -132,6 +132,8 @@ void addInputs(std::vector<LayoutEntry> &c)
          {3375, 3975, 3315, 195},
          {.font = FontStyle::Bold8, .background = kGrey, .foreground = kBlue, .sizeToText = true},
          {}});
+    // Opens the threading chart; in the free space left of the hint, the width of the headings.
+    c.push_back({"Chart", Kind::CommandButton, {}, {300, 3915, 2190, 315}, kButton, {}});
 }
 
 // The bracket from the hint down to the B and C headings.

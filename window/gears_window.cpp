@@ -4,6 +4,7 @@
 #include "settings/record_navigator.h"
 #include "settings/start_up.h"
 #include "window/accessible_names.h"
+#include "window/chart_dialog.h"
 #include "window/control_factory.h"
 #include "window/control_layout.h"
 #include "window/file_faults.h"
@@ -197,6 +198,8 @@ void GearsWindow::connectControls()
     connect(m_pitch, &QLineEdit::textChanged, this, &GearsWindow::pitchChanged);
     connect(m_pitch, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
     connect(m_calcul, &QPushButton::clicked, this, &GearsWindow::calculateClicked);
+    connect(control<QPushButton>(QStringLiteral("Chart")), &QPushButton::clicked, this,
+            &GearsWindow::chartClicked);
     // One button of each pair toggles whenever the choice changes.
     connect(m_metr, &QRadioButton::toggled, this, &GearsWindow::choiceChanged);
     connect(m_mm, &QRadioButton::toggled, this, &GearsWindow::choiceChanged);
@@ -272,18 +275,29 @@ void GearsWindow::pitchEntered()
         m_calcul->click();
 }
 
-void GearsWindow::calculateClicked()
+// Says which box does not read as a tooth count, as the calculation and the chart refuse it.
+std::optional<calculation::Gear_list> GearsWindow::readGearList()
 {
-    calculation::Calculation_inputs inputs;
+    calculation::Gear_list gears{};
     for (std::size_t i = 0; i < m_gearSet.size(); ++i) {
         const QString text = m_gearSet[i]->text();
         const results::NumberConversion teeth = results::textToToothCount(text);
         if (!teeth.ok()) {
             showInputError(static_cast<int>(i) + 1, text, *teeth.error);
-            return;
+            return std::nullopt;
         }
-        inputs.gears[i] = teeth.value;
+        gears[i] = teeth.value;
     }
+    return gears;
+}
+
+void GearsWindow::calculateClicked()
+{
+    calculation::Calculation_inputs inputs;
+    const std::optional<calculation::Gear_list> gears = readGearList();
+    if (!gears)
+        return;
+    inputs.gears = *gears;
     inputs.leadScrewIn =
         m_mm->isChecked() ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn;
     inputs.pitchIsMetric = m_metr->isChecked();
@@ -296,6 +310,20 @@ void GearsWindow::calculateClicked()
     inputs.pitch = pitch.value;
     m_grid.Show_results(calculation::Run_calculation(inputs));
     m_noResult->setVisible(m_grid.state().Result_count == 0);
+}
+
+void GearsWindow::chartClicked()
+{
+    const std::optional<calculation::Gear_list> gears = readGearList();
+    if (!gears)
+        return;
+    const bool metricScrew = m_mm->isChecked();
+    const ChartSource source{
+        *gears, metricScrew ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn,
+        (metricScrew ? m_mm : control<QRadioButton>(QStringLiteral("tpi")))->text()};
+    auto *dialog = new ChartDialog(source, m_language, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void GearsWindow::showInputError(std::optional<int> gearPosition, const QString &text,

@@ -47,6 +47,7 @@ private slots:
     void choiceChanged();
     void pitchEntered();
     void calculateClicked();
+    void chartClicked();
     void exitClicked();
     void scrollChanged();
     void fileFaultReported(const storage::DatabaseFault &fault);
@@ -68,6 +69,7 @@ private:
     void confirmDelete();
     void openMessage(const QString &name, const QString &title, const QString &text);
     void applyCaptions(Language language);
+    std::optional<calculation::Gear_list> readGearList();
     void showInputError(std::optional<int> gearPosition, const QString &text,
                         results::NumberError error);
 

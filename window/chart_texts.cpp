@@ -1,0 +1,150 @@
+#include "window/chart_texts.h"
+
+#include "chart/chart_records.h"
+#include "results/number_format.h"
+#include "window/wording.h"
+
+#include <QDate>
+#include <QPagedPaintDevice>
+#include <QTextDocument>
+
+#include <array>
+
+namespace window {
+
+namespace {
+
+constexpr std::array<Wording, ColumnCount> kChartHeadings = {{
+    {"Filetage", "Thread"},
+    {"A", "A"},
+    {"B", "B"},
+    {"C", "C"},
+    {"D", "D"},
+    {"+/- %", "+/- %"},
+    {"Pas réel", "Real pitch"},
+    {"Erreur µm/25 mm", "Error µm/25 mm"},
+    {"Trains exacts", "Exact trains"},
+}};
+constexpr std::array<Wording, 4> kThreadNames = {{
+    {"%1 mm", "%1 mm"},
+    {"%1 F/po", "%1 tpi"},
+    {"module %1", "module %1"},
+    {"DP %1", "DP %1"},
+}};
+constexpr Wording kNoTrain{"aucun train", "no train"};
+constexpr Wording kTitle{"Tableau des filetages", "Threading chart"};
+constexpr Wording kSource{"Engrenages : %1 — vis mère : %2", "Gears: %1 — lead screw: %2"};
+constexpr Wording kDate{"Date : %1", "Date: %1"};
+
+constexpr std::array<Wording, 5> kSuggestionHeadings = {{
+    {"Dents", "Teeth"},
+    {"Case", "Slot"},
+    {"À la place de", "In place of"},
+    {"Exacts", "Exact"},
+    {"À 0,01 % près", "Within 0.01 %"},
+}};
+constexpr Wording kEmptySlot{"case vide", "empty slot"};
+constexpr Wording kScore{"Liste actuelle : %1 filetages exacts, %2 à 0,01 % près.",
+                         "List as it stands: %1 threads exact, %2 within 0.01 %."};
+
+QStringList picked(std::span<const Wording> wordings, Language language)
+{
+    QStringList texts;
+    for (const Wording &w : wordings)
+        texts << pick(w, language);
+    return texts;
+}
+
+QString htmlRow(const QStringList &cells, const char *tag)
+{
+    QString row = QStringLiteral("<tr>");
+    for (const QString &cell : cells)
+        row += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), cell.toHtmlEscaped());
+    return row + QStringLiteral("</tr>");
+}
+
+QString chartHtml(const chart::ThreadingChart &chart, const ChartSource &source, Language language)
+{
+    QString html =
+        QStringLiteral("<h2>%1</h2><p>%2<br>%3</p>")
+            .arg(pick(kTitle, language), chartSourceLine(source, language).toHtmlEscaped(),
+                 pick(kDate, language)
+                     .arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat))
+                     .toHtmlEscaped());
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\">");
+    html += htmlRow(chartHeadings(language), "th");
+    for (const chart::ChartRow &row : chart)
+        html += htmlRow(chartCells(row, language), "td");
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
+
+QStringList chartHeadings(Language language)
+{
+    return picked(kChartHeadings, language);
+}
+
+QStringList chartCells(const chart::ChartRow &row, Language language)
+{
+    const chart::StandardPitch &thread = row.thread;
+    QStringList cells(ColumnCount, QString());
+    cells[Thread] = pick(kThreadNames[static_cast<std::size_t>(thread.series)], language)
+                        .arg(results::formatNumber(thread.size));
+    cells[ExactTrains] = QString::number(row.exactTrains);
+    if (!row.best) {
+        cells[Deviation] = pick(kNoTrain, language);
+        return cells;
+    }
+    const calculation::Train &t = *row.best;
+    cells[A] = results::formatNumber(t.A);
+    cells[B] = results::formatNumber(t.B);
+    cells[C] = results::formatNumber(t.C);
+    cells[D] = results::formatNumber(t.D);
+    cells[Deviation] = results::formatDeviation(t.Ratio);
+    cells[RealPitch] = results::formatRealPitch(t.Real_tpi, thread.pitchIsMetric);
+    cells[LeadError] = QLocale().toString(chart::leadErrorUm(t), 'f', 1);
+    return cells;
+}
+
+QString chartSourceLine(const ChartSource &source, Language language)
+{
+    QStringList teeth;
+    for (double gear : source.gears)
+        if (gear != 0)
+            teeth << results::formatNumber(gear);
+    return pick(kSource, language).arg(teeth.join(QStringLiteral(", ")), source.leadScrewName);
+}
+
+void printChart(const chart::ThreadingChart &chart, const ChartSource &source, Language language,
+                QPagedPaintDevice &device)
+{
+    QTextDocument document;
+    QFont font = document.defaultFont();
+    font.setPointSizeF(8);
+    document.setDefaultFont(font);
+    document.setHtml(chartHtml(chart, source, language));
+    document.print(&device);
+}
+
+QStringList suggestionHeadings(Language language)
+{
+    return picked(kSuggestionHeadings, language);
+}
+
+QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before,
+                            Language language)
+{
+    return {results::formatNumber(candidate.teeth), QString::number(candidate.slot + 1),
+            candidate.replaced == 0 ? pick(kEmptySlot, language)
+                                    : results::formatNumber(candidate.replaced),
+            chart::countWithGain(candidate.score.exact, before.exact),
+            chart::countWithGain(candidate.score.close, before.close)};
+}
+
+QString scoreLine(const chart::ChartScore &score, Language language)
+{
+    return pick(kScore, language).arg(score.exact).arg(score.close);
+}
+
+} // namespace window

@@ -1,0 +1,40 @@
+// The threading chart worded for the dialog and its printout, in the caption language.
+#pragma once
+
+#include "chart/gear_suggestion.h"
+#include "chart/threading_chart.h"
+#include "window/captions.h"
+
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+
+namespace window {
+
+// What the chart was made from, as the window shows it.
+struct ChartSource
+{
+    calculation::Gear_list gears{};
+    double leadScrewIn = calculation::kMetricLeadScrewIn;
+    QString leadScrewName; // the caption of the chosen lead-screw option
+};
+
+enum ChartColumn { Thread, A, B, C, D, Deviation, RealPitch, LeadError, ExactTrains, ColumnCount };
+
+QStringList chartHeadings(Language language);
+// One text a column; a row without a train says so in the deviation column.
+QStringList chartCells(const chart::ChartRow &row, Language language);
+// The gear list as its boxes hold it, empty slots left out, and the lead screw.
+QString chartSourceLine(const ChartSource &source, Language language);
+
+// One A4 page or two: the headings, the gear list, the lead screw, the date, then the chart.
+void printChart(const chart::ThreadingChart &chart, const ChartSource &source, Language language,
+                QPagedPaintDevice &device);
+
+QStringList suggestionHeadings(Language language);
+QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before,
+                            Language language);
+QString scoreLine(const chart::ChartScore &score, Language language);
+
+} // namespace window
