@@ -43,12 +43,6 @@ void printChartTable(const chart::ThreadingChart &chart, QTextStream &out)
             << '\n';
 }
 
-QString withGain(std::size_t count, std::size_t before)
-{
-    const auto gain = static_cast<long long>(count) - static_cast<long long>(before);
-    return QStringLiteral("%1 (%2%3)").arg(count).arg(gain < 0 ? "" : "+").arg(gain);
-}
-
 void printSuggestionTable(const chart::Suggestions &suggestions, QTextStream &out)
 {
     const chart::ChartScore &before = suggestions.before;
@@ -66,8 +60,8 @@ void printSuggestionTable(const chart::Suggestions &suggestions, QTextStream &ou
                    .arg(p.slot + 1, 6)
                    .arg(p.replaced == 0 ? QStringLiteral("-") : results::formatNumber(p.replaced),
                         10)
-                   .arg(withGain(p.score.exact, before.exact), 12)
-                   .arg(withGain(p.score.close, before.close), 12);
+                   .arg(chart::countWithGain(p.score.exact, before.exact), 12)
+                   .arg(chart::countWithGain(p.score.close, before.close), 12);
 }
 
 void printRecords(const chart::Records &records, Format format, QTextStream &out)
