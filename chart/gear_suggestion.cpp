@@ -59,12 +59,15 @@ QFuture<Placement> startScoring(const SuggestionRequest &request, QThreadPool &p
         std::vector<Placement> all = placements(request);
         promise.setProgressRange(0, static_cast<int>(all.size()));
         std::atomic<int> done = 0;
+        // This thread only waits for the map, so it gives its place in the pool to it.
+        pool.releaseThread();
         QtConcurrent::blockingMap(&pool, all, [&](Placement &p) {
             if (promise.isCanceled())
                 return;
             p = scorePlacement(request, p);
             promise.setProgressValue(++done);
         });
+        pool.reserveThread();
         if (promise.isCanceled())
             return;
         for (const Placement &p : all)

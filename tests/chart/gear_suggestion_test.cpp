@@ -81,6 +81,15 @@ TEST(SuggestGears, ScoresAreThoseOfTheChartWithTheGearAdded)
     QThreadPool pool;
     const SuggestionRequest request{kInitialList, calculation::kMetricLeadScrewIn, {20, 40}};
     const Suggestions suggestions = suggestGears(request, pool);
+    // The work waits for itself inside the pool; on one thread that must not stall.
+    QThreadPool oneThread;
+    oneThread.setMaxThreadCount(1);
+    const Suggestions onOneThread = suggestGears(request, oneThread);
+    ASSERT_EQ(onOneThread.candidates.size(), suggestions.candidates.size());
+    for (std::size_t i = 0; i < suggestions.candidates.size(); ++i) {
+        EXPECT_EQ(onOneThread.candidates[i].teeth, suggestions.candidates[i].teeth);
+        EXPECT_EQ(onOneThread.candidates[i].score, suggestions.candidates[i].score);
+    }
     EXPECT_EQ(suggestions.before, scoreChart(makeChart(request.gears, request.leadScrewIn)));
     ASSERT_EQ(suggestions.candidates.size(), 21u);
     for (const Placement &p : suggestions.candidates) {
