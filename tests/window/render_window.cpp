@@ -1,4 +1,5 @@
-// Renders the window in both languages, after a sample calculation, for the README.
+// Renders the window in both languages, after a sample calculation, and the threading chart,
+// for the README.
 #include "window/gears_window.h"
 
 #include <QApplication>
@@ -27,7 +28,10 @@ int main(int argc, char *argv[])
     gears.findChild<QPushButton *>("Calcul")->click();
     const bool saved = gears.grab().save(out.filePath("window-fr.png"));
     gears.findChild<QRadioButton *>("Option6")->click();
-    if (!saved || !gears.grab().save(out.filePath("window-en.png"))) {
+    const bool savedEnglish = saved && gears.grab().save(out.filePath("window-en.png"));
+    gears.findChild<QPushButton *>("Chart")->click();
+    auto *chart = gears.findChild<QWidget *>("Chart_dialog");
+    if (!savedEnglish || !chart || !chart->grab().save(out.filePath("chart-en.png"))) {
         QTextStream(stderr) << "render_window: cannot write into " << out.path() << '\n';
         return 1;
     }
