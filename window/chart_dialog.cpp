@@ -47,18 +47,18 @@ constexpr double kNoValue = std::numeric_limits<double>::infinity();
 
 QList<double> sortKeys(const chart::ChartRow &row, int rowIndex)
 {
-    QList<double> keys(ColumnCount, kNoValue);
-    keys[Thread] = rowIndex;
-    keys[ExactTrains] = static_cast<double>(row.exactTrains);
+    QList<double> keys(ChartColumn::Count, kNoValue);
+    keys[ChartColumn::Thread] = rowIndex;
+    keys[ChartColumn::ExactTrains] = static_cast<double>(row.exactTrains);
     if (row.best) {
         const calculation::Train &t = *row.best;
-        keys[A] = t.A;
-        keys[B] = t.B;
-        keys[C] = t.C;
-        keys[D] = t.D;
-        keys[Deviation] = std::abs(1 - t.Ratio);
-        keys[RealPitch] = t.Real_tpi;
-        keys[LeadError] = chart::leadErrorUm(t);
+        keys[ChartColumn::A] = t.A;
+        keys[ChartColumn::B] = t.B;
+        keys[ChartColumn::C] = t.C;
+        keys[ChartColumn::D] = t.D;
+        keys[ChartColumn::Deviation] = std::abs(1 - t.Ratio);
+        keys[ChartColumn::RealPitch] = t.Real_tpi;
+        keys[ChartColumn::LeadError] = chart::leadErrorUm(t);
     }
     return keys;
 }
@@ -127,18 +127,18 @@ QPushButton *ChartDialog::addButton(const char *name, const QString &text)
 
 void ChartDialog::fillChartTable()
 {
-    m_model = new QStandardItemModel(0, ColumnCount, this);
+    m_model = new QStandardItemModel(0, ChartColumn::Count, this);
     m_model->setHorizontalHeaderLabels(chartHeadings(m_language));
     for (std::size_t r = 0; r < m_chart.size(); ++r) {
         const QStringList cells = chartCells(m_chart[r], m_language);
         const QList<double> keys = sortKeys(m_chart[r], static_cast<int>(r));
         QList<QStandardItem *> items;
-        for (int c = 0; c < ColumnCount; ++c) {
+        for (int c = 0; c < ChartColumn::Count; ++c) {
             auto *item = new QStandardItem(cells[c]);
             item->setData(keys[c], kSortRole);
             item->setEditable(false);
-            item->setTextAlignment(c == Thread ? Qt::AlignLeft | Qt::AlignVCenter
-                                               : Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(c == ChartColumn::Thread ? Qt::AlignLeft | Qt::AlignVCenter
+                                                            : Qt::AlignRight | Qt::AlignVCenter);
             items << item;
         }
         m_model->appendRow(items);
@@ -148,7 +148,7 @@ void ChartDialog::fillChartTable()
     sorted->setSortRole(kSortRole);
     m_table->setModel(sorted);
     m_table->setSortingEnabled(true);
-    m_table->sortByColumn(Thread, Qt::AscendingOrder);
+    m_table->sortByColumn(ChartColumn::Thread, Qt::AscendingOrder);
     m_table->verticalHeader()->hide();
     m_table->resizeColumnsToContents();
     m_table->resizeRowsToContents();

@@ -14,7 +14,7 @@ namespace window {
 
 namespace {
 
-constexpr std::array<Wording, ColumnCount> kChartHeadings = {{
+constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
     {"Filetage", "Thread"},
     {"A", "A"},
     {"B", "B"},
@@ -88,22 +88,23 @@ QStringList chartHeadings(Language language)
 QStringList chartCells(const chart::ChartRow &row, Language language)
 {
     const chart::StandardPitch &thread = row.thread;
-    QStringList cells(ColumnCount, QString());
-    cells[Thread] = pick(kThreadNames[static_cast<std::size_t>(thread.series)], language)
-                        .arg(results::formatNumber(thread.size));
-    cells[ExactTrains] = QString::number(row.exactTrains);
+    QStringList cells(ChartColumn::Count, QString());
+    cells[ChartColumn::Thread] =
+        pick(kThreadNames[static_cast<std::size_t>(thread.series)], language)
+            .arg(results::formatNumber(thread.size));
+    cells[ChartColumn::ExactTrains] = QString::number(row.exactTrains);
     if (!row.best) {
-        cells[Deviation] = pick(kNoTrain, language);
+        cells[ChartColumn::Deviation] = pick(kNoTrain, language);
         return cells;
     }
     const calculation::Train &t = *row.best;
-    cells[A] = results::formatNumber(t.A);
-    cells[B] = results::formatNumber(t.B);
-    cells[C] = results::formatNumber(t.C);
-    cells[D] = results::formatNumber(t.D);
-    cells[Deviation] = results::formatDeviation(t.Ratio);
-    cells[RealPitch] = results::formatRealPitch(t.Real_tpi, thread.pitchIsMetric);
-    cells[LeadError] = QLocale().toString(chart::leadErrorUm(t), 'f', 1);
+    cells[ChartColumn::A] = results::formatNumber(t.A);
+    cells[ChartColumn::B] = results::formatNumber(t.B);
+    cells[ChartColumn::C] = results::formatNumber(t.C);
+    cells[ChartColumn::D] = results::formatNumber(t.D);
+    cells[ChartColumn::Deviation] = results::formatDeviation(t.Ratio);
+    cells[ChartColumn::RealPitch] = results::formatRealPitch(t.Real_tpi, thread.pitchIsMetric);
+    cells[ChartColumn::LeadError] = QLocale().toString(chart::leadErrorUm(t), 'f', 1);
     return cells;
 }
 

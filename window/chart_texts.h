@@ -20,7 +20,11 @@ struct ChartSource
     QString leadScrewName; // the caption of the chosen lead-screw option
 };
 
-enum ChartColumn { Thread, A, B, C, D, Deviation, RealPitch, LeadError, ExactTrains, ColumnCount };
+// The columns of the chart, in order; plain numbers, as tables index them.
+struct ChartColumn
+{
+    enum : int { Thread, A, B, C, D, Deviation, RealPitch, LeadError, ExactTrains, Count };
+};
 
 QStringList chartHeadings(Language language);
 // One text a column; a row without a train says so in the deviation column.

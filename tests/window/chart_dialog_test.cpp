@@ -21,6 +21,8 @@
 
 namespace {
 
+using Column = window::ChartColumn;
+
 const QStringList kFullList = {"20", "20", "25", "30", "35", "40", "40",  "45",
                                "50", "52", "54", "55", "57", "60", "63",  "65",
                                "70", "72", "75", "80", "80", "90", "100", "127"};
@@ -127,29 +129,29 @@ void ChartDialogTest::chartOfTheShownListInTheCaptionLanguage()
     QCOMPARE(m_dialog->findChild<QTableView *>("chartTable")->model()->rowCount(), 71);
     // 16 TPI on the 16 TPI screw: the gears of the grid's first row for that pitch.
     const int sixteenTpi = 24 + 13;
-    QCOMPARE(cell(sixteenTpi, window::Thread), english ? "16 tpi" : "16 F/po");
-    QCOMPARE(cell(sixteenTpi, window::A), "40");
-    QCOMPARE(cell(sixteenTpi, window::D), "60");
-    QCOMPARE(cell(sixteenTpi, window::Deviation), "0.00000%");
-    QCOMPARE(cell(sixteenTpi, window::RealPitch), "16");
-    QCOMPARE(cell(sixteenTpi, window::ExactTrains), "6");
+    QCOMPARE(cell(sixteenTpi, Column::Thread), english ? "16 tpi" : "16 F/po");
+    QCOMPARE(cell(sixteenTpi, Column::A), "40");
+    QCOMPARE(cell(sixteenTpi, Column::D), "60");
+    QCOMPARE(cell(sixteenTpi, Column::Deviation), "0.00000%");
+    QCOMPARE(cell(sixteenTpi, Column::RealPitch), "16");
+    QCOMPARE(cell(sixteenTpi, Column::ExactTrains), "6");
 }
 
 void ChartDialogTest::columnsSortByTheirNumbers()
 {
     QVERIFY(openChart());
     auto *table = m_dialog->findChild<QTableView *>("chartTable");
-    table->sortByColumn(window::LeadError, Qt::DescendingOrder);
+    table->sortByColumn(Column::LeadError, Qt::DescendingOrder);
     // Rows without a train come first in descending order, then the largest error.
-    QCOMPARE(cell(0, window::Deviation), "aucun train");
+    QCOMPARE(cell(0, Column::Deviation), "aucun train");
     int firstTrain = 0;
-    while (cell(firstTrain, window::LeadError).isEmpty())
+    while (cell(firstTrain, Column::LeadError).isEmpty())
         ++firstTrain;
-    QCOMPARE(cell(firstTrain, window::LeadError), "120.3");
-    QCOMPARE(cell(70, window::LeadError), "0.0");
-    table->sortByColumn(window::Thread, Qt::AscendingOrder);
-    QCOMPARE(cell(0, window::Thread), "0.2 mm");
-    QCOMPARE(cell(70, window::Thread), "DP 48");
+    QCOMPARE(cell(firstTrain, Column::LeadError), "120.3");
+    QCOMPARE(cell(70, Column::LeadError), "0.0");
+    table->sortByColumn(Column::Thread, Qt::AscendingOrder);
+    QCOMPARE(cell(0, Column::Thread), "0.2 mm");
+    QCOMPARE(cell(70, Column::Thread), "DP 48");
 }
 
 void ChartDialogTest::badGearBoxGivesTheCalculationsMessage()
@@ -244,6 +246,7 @@ void ChartDialogTest::cancelLeavesTheWindowWorking()
     QProgressDialog *progress = nullptr;
     QTRY_VERIFY((progress = m_dialog->findChild<QProgressDialog *>("progress")) &&
                 progress->isVisible());
+    QCOMPARE(progress->minimumDuration(), 300);
     QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(suggest->isEnabled(), 30000);
     QVERIFY(!m_dialog->findChild<QTableWidget *>("candidateTable")->isVisible());
