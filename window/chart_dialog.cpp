@@ -19,7 +19,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextStream>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -29,7 +28,6 @@ namespace window {
 
 namespace {
 
-constexpr Wording kTitle{"Tableau des filetages", "Threading chart"};
 constexpr Wording kPrint{"Imprimer…", "Print…"};
 constexpr Wording kSavePdf{"Enregistrer en PDF…", "Save as PDF…"};
 constexpr Wording kSaveCsv{"Enregistrer en CSV…", "Save as CSV…"};
@@ -41,7 +39,7 @@ constexpr Wording kCancel{"Annuler", "Cancel"};
 constexpr Wording kFileFaultTitle{"Fichier non enregistré", "File not saved"};
 constexpr Wording kFileFault{"%1 n'a pas pu être écrit : %2", "%1 could not be written: %2"};
 
-// Sorting goes by the numbers behind the texts; rows without a train sort last.
+// Sorting goes by the numbers behind the texts; a row without a train counts as the largest.
 constexpr int kSortRole = Qt::UserRole;
 constexpr double kNoValue = std::numeric_limits<double>::infinity();
 
@@ -70,7 +68,7 @@ ChartDialog::ChartDialog(const ChartSource &source, Language language, QWidget *
       m_chart(chart::makeChart(source.gears, source.leadScrewIn))
 {
     setObjectName(QStringLiteral("Chart_dialog"));
-    setWindowTitle(pick(kTitle, language));
+    setWindowTitle(chartTitle(language));
     auto *layout = new QVBoxLayout(this);
     auto *heading = new QLabel(chartSourceLine(source, language), this);
     heading->setObjectName(QStringLiteral("heading"));

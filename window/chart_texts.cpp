@@ -80,6 +80,11 @@ QString chartHtml(const chart::ThreadingChart &chart, const ChartSource &source,
 
 } // namespace
 
+QString chartTitle(Language language)
+{
+    return pick(kTitle, language);
+}
+
 QStringList chartHeadings(Language language)
 {
     return picked(kChartHeadings, language);

@@ -26,6 +26,7 @@ struct ChartColumn
     enum : int { Thread, A, B, C, D, Deviation, RealPitch, LeadError, ExactTrains, Count };
 };
 
+QString chartTitle(Language language);
 QStringList chartHeadings(Language language);
 // One text a column; a row without a train says so in the deviation column.
 QStringList chartCells(const chart::ChartRow &row, Language language);
