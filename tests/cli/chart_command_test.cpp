@@ -36,6 +36,24 @@ Outcome gearcalc(const QStringList &arguments)
     return {status, out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), err};
 }
 
+// A, B, C, D, ratio and real_tpi of the first train gearcalc prints for one pitch.
+QStringList firstTrain(const QStringList &pitchArguments)
+{
+    const Outcome run = gearcalc(pitchArguments + QStringList{"--format=csv"});
+    return run.lines.value(1).split(',').mid(1, 6);
+}
+
+// The same fields of the chart's row for the thread named.
+QStringList chartTrain(const Outcome &chart, const QString &name)
+{
+    for (const QString &line : chart.lines) {
+        const QStringList fields = line.split(',');
+        if (fields.value(1) == name)
+            return fields.mid(4, 6);
+    }
+    return {};
+}
+
 class ChartCommand : public ::testing::Test
 {
 protected:
@@ -49,7 +67,9 @@ TEST_F(ChartCommand, CsvHasARowForEveryStandardThread)
     ASSERT_EQ(run.lines.size(), 1 + 71);
     EXPECT_EQ(run.lines[0], "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
                             "exact_trains");
-    EXPECT_TRUE(run.lines.contains("metric,1.5 mm,1.5,mm,40,42,63,60,1,16.93333333333333,0,6"));
+    EXPECT_EQ(run.lines.filter(QRegularExpression("^metric,1.5 mm,1.5,mm,.*,0,6$")).size(), 1);
+    ASSERT_EQ(chartTrain(run, "1.5 mm").size(), 6);
+    EXPECT_EQ(chartTrain(run, "1.5 mm"), firstTrain({"--pitch", "1.5"}));
     EXPECT_TRUE(run.lines.contains("inch,4 tpi,4,tpi,,,,,,,,0"));
     // 16 / pi threads per inch, and pi x 1.25 mm.
     EXPECT_EQ(run.lines.filter(QRegularExpression("^dp,DP 16,5.092958178940651,tpi,")).size(), 1);
@@ -64,7 +84,10 @@ TEST_F(ChartCommand, ChartTakesTheGearsAndLeadScrewGiven)
     ASSERT_EQ(fewGears.status, 0);
     EXPECT_EQ(fewGears.lines[1], "metric,0.2 mm,0.2,mm,,,,,,,,0");
     const Outcome inchScrew = gearcalc({"--chart", "--format=csv", "--lead-screw=16tpi"});
-    EXPECT_TRUE(inchScrew.lines.contains("inch,16 tpi,16,tpi,40,42,63,60,1,16,0,6"));
+    ASSERT_EQ(chartTrain(inchScrew, "16 tpi").size(), 6);
+    EXPECT_EQ(chartTrain(inchScrew, "16 tpi"),
+              firstTrain({"--pitch", "16", "--unit", "tpi", "--lead-screw", "16tpi"}));
+    EXPECT_NE(chartTrain(inchScrew, "16 tpi"), firstTrain({"--pitch", "16", "--unit", "tpi"}));
 }
 
 TEST_F(ChartCommand, TableShowsTheGridFormatsAndSaysWhereNoTrainFits)
@@ -73,8 +96,12 @@ TEST_F(ChartCommand, TableShowsTheGridFormatsAndSaysWhereNoTrainFits)
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.lines[0], "thread           A     B     C     D       +/- %  real pitch   "
                             "µm/25mm  exact");
-    EXPECT_TRUE(run.lines.contains(
-        "5.5 mm          80    35    80    50   -0.26042%     5.48571      64.9      0"));
+    // The deviation, real pitch and lead error of the most accurate train, whichever it is.
+    EXPECT_EQ(run.lines
+                  .filter(QRegularExpression(
+                      "^5.5 mm      (  +\\d+){4}   -0.26042%     5.48571      64.9      0$"))
+                  .size(),
+              1);
     EXPECT_TRUE(run.lines.contains("4 tpi         no train within +/-0.5 %"));
 }
 

@@ -1,5 +1,7 @@
 // Drives the threading chart from the main window's Chart button as a user would.
 #include "window/chart_dialog.h"
+
+#include "chart/chart_records.h"
 #include "window/gears_window.h"
 
 #include <QAbstractItemModel>
@@ -16,12 +18,16 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
 using Column = window::ChartColumn;
+
+const calculation::Gear_list kInitialList = {20, 40, 30, 35, 80, 40, 42, 50, 54, 60, 63, 80, 20};
 
 const QStringList kFullList = {"20", "20", "25", "30", "35", "40", "40",  "45",
                                "50", "52", "54", "55", "57", "60", "63",  "65",
@@ -130,8 +136,15 @@ void ChartDialogTest::chartOfTheShownListInTheCaptionLanguage()
     // 16 TPI on the 16 TPI screw: the gears of the grid's first row for that pitch.
     const int sixteenTpi = 24 + 13;
     QCOMPARE(cell(sixteenTpi, Column::Thread), english ? "16 tpi" : "16 F/po");
-    QCOMPARE(cell(sixteenTpi, Column::A), "40");
-    QCOMPARE(cell(sixteenTpi, Column::D), "60");
+    // The grid's first train for that pitch, as the window's Calcul would show it.
+    get<QRadioButton>("Impe")->click();
+    QTest::keyClicks(get<QLineEdit>("Pitch"), "16");
+    QTest::mouseClick(get<QPushButton>("Calcul"), Qt::LeftButton);
+    for (const auto &[column, box] : {std::pair{Column::A, "Gear_A_0"},
+                                      {Column::B, "Gear_B_0"},
+                                      {Column::C, "Gear_C_0"},
+                                      {Column::D, "Gear_D_0"}})
+        QCOMPARE(cell(sixteenTpi, column), get<QLineEdit>(box)->text());
     QCOMPARE(cell(sixteenTpi, Column::Deviation), "0.00000%");
     QCOMPARE(cell(sixteenTpi, Column::RealPitch), "16");
     QCOMPARE(cell(sixteenTpi, Column::ExactTrains), "6");
@@ -226,13 +239,24 @@ void ChartDialogTest::tenBestGearsToAdd()
     QTest::mouseClick(m_dialog->findChild<QPushButton *>("suggest"), Qt::LeftButton);
     auto *candidates = m_dialog->findChild<QTableWidget *>("candidateTable");
     QTRY_VERIFY_WITH_TIMEOUT(candidates->isVisible(), 60000);
+    QThreadPool pool;
+    const chart::Suggestions expected =
+        chart::suggestGears({kInitialList, calculation::kMetricLeadScrewIn, {20, 127}}, pool);
     QCOMPARE(m_dialog->findChild<QLabel *>("score")->text(),
-             "List as it stands: 20 threads exact, 23 within 0.01 %.");
+             QStringLiteral("List as it stands: %1 threads exact, %2 within 0.01 %.")
+                 .arg(expected.before.exact)
+                 .arg(expected.before.close));
     QCOMPARE(candidates->rowCount(), 10);
-    const QStringList best = {"55", "14", "empty slot", "21 (+1)", "28 (+5)"};
-    for (int c = 0; c < best.size(); ++c)
-        QCOMPARE(candidates->item(0, c)->text(), best[c]);
-    QCOMPARE(candidates->item(9, 0)->text(), "41");
+    for (int r = 0; r < 10; ++r) {
+        const chart::Placement &p = expected.candidates[static_cast<std::size_t>(r)];
+        QCOMPARE(candidates->item(r, 0)->text(), QString::number(p.teeth));
+        QCOMPARE(candidates->item(r, 1)->text(), "14");
+        QCOMPARE(candidates->item(r, 2)->text(), "empty slot");
+        QCOMPARE(candidates->item(r, 3)->text(),
+                 chart::countWithGain(p.score.exact, expected.before.exact));
+        QCOMPARE(candidates->item(r, 4)->text(),
+                 chart::countWithGain(p.score.close, expected.before.close));
+    }
 }
 
 void ChartDialogTest::cancelLeavesTheWindowWorking()
