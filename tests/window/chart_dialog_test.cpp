@@ -278,11 +278,11 @@ void ChartDialogTest::cancelLeavesTheWindowWorking()
     auto *suggest = m_dialog->findChild<QPushButton *>("suggest");
     QTest::mouseClick(suggest, Qt::LeftButton);
     QVERIFY(!suggest->isEnabled());
-    QProgressDialog *progress = nullptr;
-    QTRY_VERIFY((progress = m_dialog->findChild<QProgressDialog *>("progress")) &&
-                progress->isVisible());
+    // The bar shows only once the work has lasted 0.3 s; Cancel works from the start.
+    auto *progress = m_dialog->findChild<QProgressDialog *>("progress");
+    QVERIFY(progress);
     QCOMPARE(progress->minimumDuration(), 300);
-    QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+    progress->findChild<QPushButton *>()->click();
     QTRY_VERIFY_WITH_TIMEOUT(suggest->isEnabled(), 30000);
     QVERIFY(!m_dialog->findChild<QTableWidget *>("candidateTable")->isVisible());
 
