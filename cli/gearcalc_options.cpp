@@ -179,7 +179,7 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
                        "+/-0.5 % of the wanted pitch, best first."));
     parser.addOptions(withDefaultsShown({
         {QStringLiteral("pitch"),
-         QStringLiteral("The wanted pitch (required, but for --chart and --suggest)."),
+         QStringLiteral("The wanted pitch (required for the trains of one pitch)."),
          QStringLiteral("P")},
         {QStringLiteral("unit"),
          QStringLiteral("Unit of the pitch: mm of pitch or threads per inch."),
