@@ -55,11 +55,14 @@ QStringList picked(std::span<const Wording> wordings, Language language)
     return texts;
 }
 
+// The thread's name stands on the left, the numbers line up on the right, as on screen.
 QString htmlRow(const QStringList &cells, const char *tag)
 {
     QString row = QStringLiteral("<tr>");
-    for (const QString &cell : cells)
-        row += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), cell.toHtmlEscaped());
+    for (qsizetype c = 0; c < cells.size(); ++c)
+        row += QStringLiteral("<%1 align=\"%2\">%3</%1>")
+                   .arg(QLatin1String(tag), c == ChartColumn::Thread ? "left" : "right",
+                        cells[c].toHtmlEscaped());
     return row + QStringLiteral("</tr>");
 }
 
@@ -71,7 +74,7 @@ QString chartHtml(const chart::ThreadingChart &chart, const ChartSource &source,
                  pick(kDate, language)
                      .arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat))
                      .toHtmlEscaped());
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\">");
+    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">");
     html += htmlRow(chartHeadings(language), "th");
     for (const chart::ChartRow &row : chart)
         html += htmlRow(chartCells(row, language), "td");
