@@ -824,6 +824,7 @@ void GearsWindowTest::tabFollowsTheReadingOrder()
              << "Pitch"
              << "Metr"
              << "Calcul"
+             << "Chart"
              << "VScroll1";
 
     get("Option5")->setFocus(Qt::TabFocusReason);
