@@ -257,8 +257,8 @@ void ChartDialogTest::tenBestGearsToAdd()
              QStringLiteral("List as it stands: %1 threads exact, %2 within 0.01 %.")
                  .arg(expected.before.exact)
                  .arg(expected.before.close));
-    QCOMPARE(candidates->rowCount(), 10);
-    for (int r = 0; r < 10; ++r) {
+    QCOMPARE(candidates->rowCount(), window::ChartDialog::kShownCandidates);
+    for (int r = 0; r < window::ChartDialog::kShownCandidates; ++r) {
         const chart::Placement &p = expected.candidates[static_cast<std::size_t>(r)];
         QCOMPARE(candidates->item(r, 0)->text(), QString::number(p.teeth));
         QCOMPARE(candidates->item(r, 1)->text(), "14");
