@@ -66,13 +66,20 @@ QString htmlRow(const QStringList &cells, const char *tag)
     return row + QStringLiteral("</tr>");
 }
 
+// The date's month and day names are words, so they follow the captions, not the region.
+QLocale captionLocale(Language language)
+{
+    return QLocale(language == Language::French ? QLocale::French : QLocale::English);
+}
+
 QString chartHtml(const chart::ThreadingChart &chart, const ChartSource &source, Language language)
 {
     QString html =
         QStringLiteral("<h2>%1</h2><p>%2<br>%3</p>")
             .arg(pick(kTitle, language), chartSourceLine(source, language).toHtmlEscaped(),
                  pick(kDate, language)
-                     .arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat))
+                     .arg(captionLocale(language).toString(QDate::currentDate(),
+                                                           QLocale::LongFormat))
                      .toHtmlEscaped());
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">");
     html += htmlRow(chartHeadings(language), "th");
