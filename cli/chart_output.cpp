@@ -15,29 +15,30 @@ QString trainColumns(const chart::ChartRow &row)
     if (!row.best)
         return QStringLiteral("  no train within +/-0.5 %");
     const calculation::Train &t = *row.best;
-    return QStringLiteral("%1%2%3%4%5%6%7%8")
-        .arg(results::formatNumber(t.A), 6)
-        .arg(results::formatNumber(t.B), 6)
-        .arg(results::formatNumber(t.C), 6)
-        .arg(results::formatNumber(t.D), 6)
-        .arg(results::formatDeviation(t.Ratio), 12)
-        .arg(results::formatRealPitch(t.Real_tpi, row.thread.pitchIsMetric), 12)
-        .arg(QLocale().toString(chart::leadErrorUm(t), 'f', 1), 10)
-        .arg(row.exactTrains, 7);
+    return QStringLiteral(" %1 %2 %3 %4 %5 %6 %7 %8")
+        .arg(results::formatNumber(t.A), 5)
+        .arg(results::formatNumber(t.B), 5)
+        .arg(results::formatNumber(t.C), 5)
+        .arg(results::formatNumber(t.D), 5)
+        .arg(results::formatDeviation(t.Ratio), 11)
+        .arg(results::formatRealPitch(t.Real_tpi, row.thread.pitchIsMetric), 11)
+        .arg(QLocale().toString(chart::leadErrorUm(t), 'f', 1), 9)
+        .arg(row.exactTrains, 6);
 }
 
 void printChartTable(const chart::ThreadingChart &chart, QTextStream &out)
 {
-    out << QStringLiteral("%1%2%3%4%5%6%7%8%9\n")
+    // A blank of its own between columns, so that a value wider than its column stays apart.
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
                .arg(QStringLiteral("thread"), -12)
-               .arg(QStringLiteral("A"), 6)
-               .arg(QStringLiteral("B"), 6)
-               .arg(QStringLiteral("C"), 6)
-               .arg(QStringLiteral("D"), 6)
-               .arg(QStringLiteral("+/- %"), 12)
-               .arg(QStringLiteral("real pitch"), 12)
-               .arg(QStringLiteral("µm/25mm"), 10)
-               .arg(QStringLiteral("exact"), 7);
+               .arg(QStringLiteral("A"), 5)
+               .arg(QStringLiteral("B"), 5)
+               .arg(QStringLiteral("C"), 5)
+               .arg(QStringLiteral("D"), 5)
+               .arg(QStringLiteral("+/- %"), 11)
+               .arg(QStringLiteral("real pitch"), 11)
+               .arg(QStringLiteral("µm/25mm"), 9)
+               .arg(QStringLiteral("exact"), 6);
     for (const chart::ChartRow &row : chart)
         out << QStringLiteral("%1").arg(chart::threadName(row.thread), -12) << trainColumns(row)
             << '\n';
@@ -48,20 +49,20 @@ void printSuggestionTable(const chart::Suggestions &suggestions, QTextStream &ou
     const chart::ChartScore &before = suggestions.before;
     out << "As the list stands: " << before.exact << " threads exact, " << before.close
         << " within 0.01 %.\n";
-    out << QStringLiteral("%1%2%3%4%5\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5\n")
                .arg(QStringLiteral("teeth"), 6)
-               .arg(QStringLiteral("slot"), 6)
-               .arg(QStringLiteral("replaces"), 10)
-               .arg(QStringLiteral("exact"), 12)
-               .arg(QStringLiteral("close"), 12);
+               .arg(QStringLiteral("slot"), 5)
+               .arg(QStringLiteral("replaces"), 9)
+               .arg(QStringLiteral("exact"), 11)
+               .arg(QStringLiteral("close"), 11);
     for (const chart::Placement &p : suggestions.candidates)
-        out << QStringLiteral("%1%2%3%4%5\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5\n")
                    .arg(results::formatNumber(p.teeth), 6)
-                   .arg(p.slot + 1, 6)
+                   .arg(p.slot + 1, 5)
                    .arg(p.replaced == 0 ? QStringLiteral("-") : results::formatNumber(p.replaced),
-                        10)
-                   .arg(chart::countWithGain(p.score.exact, before.exact), 12)
-                   .arg(chart::countWithGain(p.score.close, before.close), 12);
+                        9)
+                   .arg(chart::countWithGain(p.score.exact, before.exact), 11)
+                   .arg(chart::countWithGain(p.score.close, before.close), 11);
 }
 
 void printRecords(const chart::Records &records, Format format, QTextStream &out)

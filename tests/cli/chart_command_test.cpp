@@ -105,6 +105,14 @@ TEST_F(ChartCommand, TableShowsTheGridFormatsAndSaysWhereNoTrainFits)
     EXPECT_TRUE(fewGears.lines.contains("4 tpi         no train within +/-0.5 %"));
 }
 
+TEST_F(ChartCommand, TableKeepsABlankBetweenWideValues)
+{
+    const Outcome run = gearcalc({"--chart", "--gears", "100.25,100.25,120.5,120.5,30,40,50,60"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(run.lines.contains(
+        "0.3 mm          30    60    40 100.25   -0.25000%     0.29925      62.3      0"));
+}
+
 TEST_F(ChartCommand, SuggestCsvPutsTheGearInTheFirstEmptySlot)
 {
     const Outcome run = gearcalc({"--suggest", "--teeth", "20-25", "--format", "csv"});
