@@ -126,6 +126,7 @@ void RecordBinding::show(const QStringList &texts)
     for (int i = 0; i < storage::kChoiceFieldCount; ++i)
         m_labels[i]->setText(texts.at(storage::kGearFieldCount + i));
     m_showing = false;
+    emit recordShown();
 }
 
 void RecordBinding::gearTextChanged(int field, const QString &text)

@@ -52,6 +52,8 @@ public slots:
 signals:
     // The record on view, the number of records or whether changes are saved may differ.
     void positionChanged();
+    // A record was put into the bound controls, even one whose texts were already on view.
+    void recordShown();
     // A read or write after opening failed; after a failed write, changes are no longer saved.
     void fileFault(const storage::DatabaseFault &fault);
     // Another running copy changed the file; the record on view was read again before the

@@ -99,6 +99,7 @@ void GearsWindow::connectBinding()
     connect(this, &GearsWindow::boundLabelWritten, m_binding,
             &settings::RecordBinding::boundLabelWritten);
     connect(m_binding, &settings::RecordBinding::fileFault, this, &GearsWindow::fileFaultReported);
+    connect(m_binding, &settings::RecordBinding::recordShown, this, &GearsWindow::inputsChanged);
     connect(m_binding, &settings::RecordBinding::changedElsewhere, this, [this] {
         const FileFaultMessage message = otherCopyMessage(m_language);
         openMessage(QStringLiteral("otherCopy"), message.title, message.text);
@@ -201,8 +202,10 @@ void GearsWindow::connectControls()
     connect(control<QPushButton>(QStringLiteral("Chart")), &QPushButton::clicked, this,
             &GearsWindow::chartClicked);
     // One button of each pair toggles whenever the choice changes.
-    connect(m_metr, &QRadioButton::toggled, this, &GearsWindow::choiceChanged);
-    connect(m_mm, &QRadioButton::toggled, this, &GearsWindow::choiceChanged);
+    connect(m_metr, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
+    connect(m_mm, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
+    for (QLineEdit *box : m_gearSet)
+        connect(box, &QLineEdit::textChanged, this, &GearsWindow::inputsChanged);
     connect(control<QPushButton>(QStringLiteral("Sortir")), &QPushButton::clicked, this,
             &GearsWindow::exitClicked);
     connect(m_scroll, &QScrollBar::valueChanged, this, &GearsWindow::scrollChanged);
@@ -263,8 +266,8 @@ void GearsWindow::pitchChanged(const QString &text)
     m_waiting->show();
 }
 
-// The grid then shows trains for the choice before: the same as an edit of the pitch.
-void GearsWindow::choiceChanged()
+// The grid then shows trains for the choice or gear list before: the same as an edit of the pitch.
+void GearsWindow::inputsChanged()
 {
     pitchChanged(m_pitch->text());
 }

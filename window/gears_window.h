@@ -44,7 +44,7 @@ signals:
 
 private slots:
     void pitchChanged(const QString &text);
-    void choiceChanged();
+    void inputsChanged();
     void pitchEntered();
     void calculateClicked();
     void chartClicked();

@@ -46,6 +46,24 @@ QList<QMessageBox *> faultMessages(const window::GearsWindow &window)
     return window.findChildren<QMessageBox *>(QStringLiteral("fileFault"));
 }
 
+// The 63 result boxes, row by row.
+QStringList gridTexts(const window::GearsWindow &window)
+{
+    QStringList texts;
+    for (int row = 0; row < 9; ++row) {
+        for (const char *box :
+             {"Numero", "Gear_A", "Gear_B", "Gear_C", "Gear_D", "Marge", "Real_pitch"})
+            texts
+                << window.findChild<QLineEdit *>(QStringLiteral("%1_%2").arg(box).arg(row))->text();
+    }
+    return texts;
+}
+
+bool upToDate(const window::GearsWindow &window)
+{
+    return window.findChild<QWidget *>("temoin_OK")->isVisible();
+}
+
 void typeGear(const window::GearsWindow &window, int box, const QString &text)
 {
     auto *gear = window.findChild<QLineEdit *>(QStringLiteral("Gear_set_%1").arg(box));
@@ -81,6 +99,8 @@ private slots:
     void setControlsSitBetweenData1AndModGear();
     void deletingASetIsConfirmedInTheCaptionLanguage_data();
     void deletingASetIsConfirmedInTheCaptionLanguage();
+    void gearListChangeAsksForACalculation_data();
+    void gearListChangeAsksForACalculation();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("gearcalc/gearset.sqlite")); }
@@ -88,6 +108,7 @@ private:
     std::unique_ptr<window::GearsWindow> start() const;
     void click(const window::GearsWindow &window, const QString &name) const;
     void clickData1(const window::GearsWindow &window, const char *button) const;
+    void calculate(const window::GearsWindow &window) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -432,6 +453,74 @@ void GearsWindowStoreTest::deletingASetIsConfirmedInTheCaptionLanguage()
     QCOMPARE(window->findChild<QLabel *>("Set_position")->text(), QStringLiteral("1 / 1"));
     QCOMPARE(gearTexts(*window), first.mid(0, storage::kGearFieldCount));
     QVERIFY(!window->findChild<QPushButton *>("Set_delete")->isEnabled());
+}
+
+void GearsWindowStoreTest::calculate(const window::GearsWindow &window) const
+{
+    auto *pitch = window.findChild<QLineEdit *>("Pitch");
+    pitch->setText(QStringLiteral("1.5"));
+    click(window, "Calcul");
+    QVERIFY(upToDate(window));
+}
+
+void GearsWindowStoreTest::gearListChangeAsksForACalculation_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("stillUpToDate");
+    QTest::newRow("gear box typed") << QStringList{"Mod_gear", "type"} << false;
+    QTest::newRow("next set") << QStringList{"next"} << false;
+    QTest::newRow("last set") << QStringList{"last"} << false;
+    QTest::newRow("previous set") << QStringList{"last", "calculate", "previous"} << false;
+    QTest::newRow("first set") << QStringList{"last", "calculate", "first"} << false;
+    QTest::newRow("there and back") << QStringList{"next", "previous"} << false;
+    QTest::newRow("a copy, the same list") << QStringList{"Set_add"} << false;
+    QTest::newRow("set deleted") << QStringList{"Set_delete"} << false;
+    QTest::newRow("read again after another window's edit")
+        << QStringList{"other window", "Option6"} << false;
+    QTest::newRow("no move past the first set") << QStringList{"first", "previous"} << true;
+    QTest::newRow("language alone") << QStringList{"Option6"} << true;
+}
+
+void GearsWindowStoreTest::gearListChangeAsksForACalculation()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, stillUpToDate);
+    gearfile::write(filePath(), {gearfile::record({"20", "40", "50", "60"}, "1", "1", "1"),
+                                 gearfile::record({"20", "30", "45", "80"}, "1", "1", "1")});
+    const auto window = start();
+    std::unique_ptr<window::GearsWindow> other;
+    calculate(*window);
+    QStringList grid = gridTexts(*window);
+    double target = window->calculationState().Target_tpi;
+
+    for (const QString &step : steps) {
+        if (step == "calculate") {
+            calculate(*window);
+            grid = gridTexts(*window);
+            target = window->calculationState().Target_tpi;
+        } else if (step == "type") {
+            typeGear(*window, 0, QStringLiteral("45"));
+        } else if (step == "other window") {
+            other = start();
+            click(*other, "Mod_gear");
+            typeGear(*other, 1, QStringLiteral("44"));
+        } else if (step == "Set_delete") {
+            click(*window, step);
+            window->findChild<QMessageBox *>("deleteSet")
+                ->findChild<QPushButton *>("delete")
+                ->click();
+        } else if (window->findChild<QAbstractButton *>(step)) {
+            click(*window, step);
+        } else {
+            clickData1(*window, qPrintable(step));
+        }
+    }
+    QCOMPARE(upToDate(*window), stillUpToDate);
+    QCOMPARE(window->findChild<QWidget *>("temoin_attend")->isVisible(), !stillUpToDate);
+    QVERIFY(window->findChild<QWidget *>("Calcul")->isVisible());
+    QVERIFY(!window->findChild<QWidget *>("Pr")->isVisible());
+    QCOMPARE(gridTexts(*window), grid);
+    QCOMPARE(window->calculationState().Target_tpi, target);
 }
 
 QTEST_MAIN(GearsWindowStoreTest)
