@@ -50,7 +50,7 @@ QList<QMessageBox *> faultMessages(const window::GearsWindow &window)
 QStringList gridTexts(const window::GearsWindow &window)
 {
     QStringList texts;
-    for (int row = 0; row < 9; ++row) {
+    for (int row = 0; row < results::kGridRows; ++row) {
         for (const char *box :
              {"Numero", "Gear_A", "Gear_B", "Gear_C", "Gear_D", "Marge", "Real_pitch"})
             texts
