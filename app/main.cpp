@@ -35,7 +35,9 @@ void answerHelpOrVersion(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    answerHelpOrVersion(argc, argv);
+    // A start from the desktop's menu has no arguments and needs no early look at them.
+    if (argc > 1)
+        answerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(GEARCALC_APP_ID));
     QCommandLineParser parser;
