@@ -1,6 +1,6 @@
 #include "chart/chart_records.h"
 
-#include <QLocale>
+#include "results/number_format.h"
 
 namespace chart {
 
@@ -8,7 +8,7 @@ namespace {
 
 QString shortest(double value)
 {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return results::formatShortest(value);
 }
 
 QString shortest(std::size_t count)
@@ -64,11 +64,11 @@ QString countWithGain(std::size_t count, std::size_t before)
     return QStringLiteral("%1 (%2%3)").arg(count).arg(gain < 0 ? "" : "+").arg(gain);
 }
 
-Records chartRecords(const ThreadingChart &chart)
+results::Records chartRecords(const ThreadingChart &chart)
 {
-    Records records{{"series", "name", "pitch", "unit", "A", "B", "C", "D", "ratio", "real_tpi",
-                     "lead_error_um_25mm", "exact_trains"},
-                    {}};
+    results::Records records{{"series", "name", "pitch", "unit", "A", "B", "C", "D", "ratio",
+                              "real_tpi", "lead_error_um_25mm", "exact_trains"},
+                             {}};
     for (const ChartRow &row : chart) {
         const StandardPitch &thread = row.thread;
         records.rows.append(
@@ -79,23 +79,16 @@ Records chartRecords(const ThreadingChart &chart)
     return records;
 }
 
-Records suggestionRecords(const Suggestions &suggestions)
+results::Records suggestionRecords(const Suggestions &suggestions)
 {
-    Records records{{"teeth", "slot", "replaced", "exact", "close", "exact_before", "close_before"},
-                    {}};
+    results::Records records{
+        {"teeth", "slot", "replaced", "exact", "close", "exact_before", "close_before"}, {}};
     for (const Placement &p : suggestions.candidates)
         records.rows.append({shortest(p.teeth), shortest(p.slot + 1), shortest(p.replaced),
                              shortest(p.score.exact), shortest(p.score.close),
                              shortest(suggestions.before.exact),
                              shortest(suggestions.before.close)});
     return records;
-}
-
-void writeCsv(const Records &records, QTextStream &out)
-{
-    out << records.fields.join(QLatin1Char(',')) << '\n';
-    for (const QStringList &row : records.rows)
-        out << row.join(QLatin1Char(',')) << '\n';
 }
 
 } // namespace chart

@@ -65,12 +65,12 @@ void printSuggestionTable(const chart::Suggestions &suggestions, QTextStream &ou
                    .arg(chart::countWithGain(p.score.close, before.close), 11);
 }
 
-void printRecords(const chart::Records &records, Format format, QTextStream &out)
+void printRecords(const results::Records &records, Format format, QTextStream &out)
 {
     if (format == Format::Json)
-        writeJsonRows(records.fields, records.rows, out);
+        writeJsonRows(records, out);
     else
-        chart::writeCsv(records, out);
+        results::writeCsv(records, out);
 }
 
 } // namespace

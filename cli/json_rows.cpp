@@ -37,12 +37,12 @@ QByteArray object(const QStringList &fields, const QStringList &row)
 
 } // namespace
 
-void writeJsonRows(const QStringList &fields, const QList<QStringList> &rows, QTextStream &out)
+void writeJsonRows(const results::Records &records, QTextStream &out)
 {
     out << '[';
-    for (qsizetype r = 0; r < rows.size(); ++r)
-        out << (r == 0 ? "\n  " : ",\n  ") << object(fields, rows[r]);
-    out << (rows.isEmpty() ? "]\n" : "\n]\n");
+    for (qsizetype r = 0; r < records.rows.size(); ++r)
+        out << (r == 0 ? "\n  " : ",\n  ") << object(records.fields, records.rows[r]);
+    out << (records.rows.isEmpty() ? "]\n" : "\n]\n");
 }
 
 } // namespace cli

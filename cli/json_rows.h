@@ -1,15 +1,13 @@
 // Rows of named values as JSON, for every listing gearcalc prints.
 #pragma once
 
-#include <QList>
-#include <QStringList>
-#include <QTextStream>
+#include "results/text_records.h"
 
 namespace cli {
 
-// An array with one object a row, on a line of its own, its keys in the order of fields (which
+// An array with one object a row, on a line of its own, its keys in the order of the fields (which
 // QJsonObject, sorting its keys, would not keep). A value that reads as a finite number is a
 // JSON number, an empty value is null, any other value a string.
-void writeJsonRows(const QStringList &fields, const QList<QStringList> &rows, QTextStream &out);
+void writeJsonRows(const results::Records &records, QTextStream &out);
 
 } // namespace cli

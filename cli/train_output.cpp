@@ -3,19 +3,9 @@
 #include "cli/json_rows.h"
 #include "results/number_format.h"
 
-#include <array>
-#include <charconv>
-
 namespace cli {
 
 namespace {
-
-QString shortest(double value)
-{
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
-}
 
 // New fields go at the end, so that readers of the first ones keep working.
 const QStringList kTrainFields = {QStringLiteral("number"),
@@ -28,33 +18,31 @@ const QStringList kTrainFields = {QStringLiteral("number"),
                                   QStringLiteral("deviation_percent"),
                                   QStringLiteral("real_pitch_mm")};
 
-QList<QStringList> trainRows(const calculation::Result_table &table)
+results::Records trainRecords(const calculation::Result_table &table)
 {
-    QList<QStringList> rows;
+    results::Records records{kTrainFields, {}};
     for (std::size_t s = 0; s < table.filledSlots(); ++s) {
         const calculation::Train &t = table.slot(s);
         QStringList row{QString::number(s + 1)};
         for (double value :
              {t.A, t.B, t.C, t.D, t.Ratio, t.Real_tpi, results::deviationPercent(t.Ratio),
               results::realPitch(t.Real_tpi, true)})
-            row << shortest(value);
-        rows << row;
+            row << results::formatShortest(value);
+        records.rows << row;
     }
-    return rows;
+    return records;
 }
 
 } // namespace
 
 void printCsv(const calculation::Result_table &table, QTextStream &out)
 {
-    out << kTrainFields.join(QLatin1Char(',')) << '\n';
-    for (const QStringList &row : trainRows(table))
-        out << row.join(QLatin1Char(',')) << '\n';
+    results::writeCsv(trainRecords(table), out);
 }
 
 void printJson(const calculation::Result_table &table, QTextStream &out)
 {
-    writeJsonRows(kTrainFields, trainRows(table), out);
+    writeJsonRows(trainRecords(table), out);
 }
 
 void printTable(const calculation::Result_table &table, bool pitchIsMetric, QTextStream &out)

@@ -14,6 +14,11 @@ QLocale withoutGrouping(QLocale locale)
 
 } // namespace
 
+QString formatShortest(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
 QString formatNumber(double value, const QLocale &locale)
 {
     return withoutGrouping(locale).toString(value, 'g', 15);

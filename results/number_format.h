@@ -9,6 +9,10 @@ namespace results {
 // General form: no group separator, no trailing zeros, at most 15 significant digits.
 QString formatNumber(double value, const QLocale &locale = QLocale());
 
+// The shortest text, in the C locale, that reads back as the same double: for files and
+// scripts, not for the grid.
+QString formatShortest(double value);
+
 // The deviation 1 - ratio in percent.
 double deviationPercent(double ratio);
 // The deviation with exactly 5 decimals; one that rounds to zero carries no minus sign.

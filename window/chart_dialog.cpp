@@ -211,7 +211,7 @@ void ChartDialog::saveCsv(const QString &path)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return sayFileFault(path, file.errorString());
     QTextStream out(&file);
-    chart::writeCsv(chart::chartRecords(m_chart), out);
+    results::writeCsv(chart::chartRecords(m_chart), out);
     out.flush();
     if (!file.commit())
         sayFileFault(path, file.errorString());

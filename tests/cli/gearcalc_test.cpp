@@ -526,10 +526,10 @@ TEST(JsonRowsTest, ValuesAreNumbersNullsOrStrings)
 {
     QString text;
     QTextStream out(&text);
-    writeJsonRows({QStringLiteral("name"), QStringLiteral("count")},
-                  {{QStringLiteral("1.5mm"), QStringLiteral("-0.5e3")},
-                   {QString(), QStringLiteral("inf")},
-                   {QStringLiteral("say \"hi\"")}},
+    writeJsonRows({{QStringLiteral("name"), QStringLiteral("count")},
+                   {{QStringLiteral("1.5mm"), QStringLiteral("-0.5e3")},
+                    {QString(), QStringLiteral("inf")},
+                    {QStringLiteral("say \"hi\"")}}},
                   out);
     out.flush();
     EXPECT_EQ(text, QStringLiteral("[\n"
