@@ -167,9 +167,7 @@ RecordTexts GearDatabase::readRecord(qint64 id) const
     query.prepare(selectRecordStatement());
     query.addBindValue(id);
     if (!query.exec())
-        return {{},
-                fault(kindOf(query.lastError(), DatabaseFault::Kind::Unreadable),
-                      wordsOf(query.lastError()))};
+        return {{}, fault(query.lastError(), DatabaseFault::Kind::Unreadable)};
     if (!query.next())
         return {{}, fault(DatabaseFault::Kind::NoRecord)};
     QStringList texts;
@@ -219,8 +217,7 @@ std::optional<DatabaseFault> GearDatabase::changeOneRecord(QSqlQuery &query)
     if (!m_writable)
         return fault(DatabaseFault::Kind::ReadOnly);
     if (!query.exec())
-        return fault(kindOf(query.lastError(), DatabaseFault::Kind::SaveFailed),
-                     wordsOf(query.lastError()));
+        return fault(query.lastError(), DatabaseFault::Kind::SaveFailed);
     if (query.numRowsAffected() != 1)
         return fault(DatabaseFault::Kind::NoRecord);
     return std::nullopt;
@@ -235,8 +232,7 @@ std::optional<DatabaseFault> GearDatabase::connect(const QString &path, bool rea
     m_db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + kBusyTimeout
                                     : kBusyTimeout);
     if (!m_db.open())
-        return fault(kindOf(m_db.lastError(), DatabaseFault::Kind::Unreadable),
-                     wordsOf(m_db.lastError()));
+        return fault(m_db.lastError(), DatabaseFault::Kind::Unreadable);
     return std::nullopt;
 }
 
@@ -285,8 +281,7 @@ std::optional<DatabaseFault> GearDatabase::checkTable()
 {
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(gearsTableName()))))
-        return fault(kindOf(query.lastError(), DatabaseFault::Kind::Unreadable),
-                     wordsOf(query.lastError()));
+        return fault(query.lastError(), DatabaseFault::Kind::Unreadable);
     QStringList present;
     while (query.next())
         present << query.value(1).toString();
@@ -307,8 +302,7 @@ std::optional<DatabaseFault> GearDatabase::readRecordIds()
     QSqlQuery query(m_db);
     if (!query.exec(
             QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoted(gearsTableName()))))
-        return fault(kindOf(query.lastError(), DatabaseFault::Kind::Unreadable),
-                     wordsOf(query.lastError()));
+        return fault(query.lastError(), DatabaseFault::Kind::Unreadable);
     m_recordIds.clear();
     while (query.next())
         m_recordIds << query.value(0).toLongLong();
@@ -330,8 +324,7 @@ std::optional<DatabaseFault> GearDatabase::undoInterruptedSave(const QString &pa
         return failed;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        return fault(kindOf(query.lastError(), DatabaseFault::Kind::Unreadable),
-                     wordsOf(query.lastError()));
+        return fault(query.lastError(), DatabaseFault::Kind::Unreadable);
     return std::nullopt;
 }
 
@@ -343,8 +336,7 @@ std::optional<DatabaseFault> GearDatabase::probeWrite()
 {
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return fault(kindOf(query.lastError(), DatabaseFault::Kind::ReadOnly),
-                     wordsOf(query.lastError()));
+        return fault(query.lastError(), DatabaseFault::Kind::ReadOnly);
     const QString G0 = quoted(gearsFieldNames().first());
     query.prepare(QStringLiteral("UPDATE %1 SET %2 = %2 || '.' WHERE rowid = ?")
                       .arg(quoted(gearsTableName()), G0));
@@ -353,13 +345,18 @@ std::optional<DatabaseFault> GearDatabase::probeWrite()
     const QSqlError error = query.lastError();
     query.exec(QStringLiteral("ROLLBACK"));
     if (!written)
-        return fault(kindOf(error, DatabaseFault::Kind::ReadOnly), wordsOf(error));
+        return fault(error, DatabaseFault::Kind::ReadOnly);
     return std::nullopt;
 }
 
 DatabaseFault GearDatabase::fault(DatabaseFault::Kind kind, const QString &detail) const
 {
     return {kind, m_path, detail};
+}
+
+DatabaseFault GearDatabase::fault(const QSqlError &error, DatabaseFault::Kind otherwise) const
+{
+    return fault(kindOf(error, otherwise), wordsOf(error));
 }
 
 } // namespace storage

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QSqlError;
 class QSqlQuery;
 
 namespace storage {
@@ -67,6 +68,8 @@ private:
     std::optional<DatabaseFault> changeOneRecord(QSqlQuery &query);
     std::optional<DatabaseFault> probeWrite();
     DatabaseFault fault(DatabaseFault::Kind kind, const QString &detail = {}) const;
+    // The engine's refusal, as the kind its code names, or otherwise.
+    DatabaseFault fault(const QSqlError &error, DatabaseFault::Kind otherwise) const;
 
     QString m_connectionName;
     QSqlDatabase m_db;
