@@ -2,6 +2,8 @@
 // pitch to the cleaned, ordered table of change-gear trains within +/-0.5 % of the pitch.
 #pragma once
 
+#include "calculation/exact_inputs.h"
+
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -26,6 +28,8 @@ struct Train
     double Ratio = 0; // threads per inch produced / Target_tpi
     // Threads per inch produced; cleared to 0.000005, not 0, as the metric pitch divides by it.
     double Real_tpi = 0.000005;
+    // Cuts the wanted lead exactly in rational arithmetic; set for the trains shown.
+    bool exact = false;
 
     bool isFilled() const { return A > 0; }
 };
@@ -50,6 +54,10 @@ struct Calculation_inputs
     double leadScrewIn = kMetricLeadScrewIn; // inches the carriage moves per lead-screw turn
     bool pitchIsMetric = true;               // pitch in mm; otherwise threads per inch
     double pitch = 0;
+    // The lead is this many pitches: a thread of several starts.
+    double starts = 1;
+    // Without them no train counts as exact (a pitch with pi in it has none).
+    std::optional<Exact_inputs> exact;
 };
 
 struct Calculation_state
