@@ -1,0 +1,4 @@
+// A project header that brings Qt along.
+#pragma once
+
+#include <QString>
