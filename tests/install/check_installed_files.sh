@@ -11,7 +11,7 @@ desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 for file in bin/gears bin/gearcalc share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/man/man1/gearcalc.1.gz share/man/man1/gears.1.gz \
-    share/bash-completion/completions/gearcalc; do
+    share/bash-completion/completions/gearcalc share/doc/gearcalc/copyright; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 for size in 16 32 48 64 128 256; do
@@ -24,6 +24,29 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no
 for picture in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo"); do
     [ -f "$source/docs/$picture" ] || fail "the screenshot $picture is not in docs/"
 done
+
+grep -qx "  <project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "the metainfo does not name the licence GPL-3.0-or-later"
+[ "$(head -n 2 "$source/LICENSE" | tr -s ' ' | tr '\n' '|')" = \
+    " GNU GENERAL PUBLIC LICENSE| Version 3, 29 June 2007|" ] ||
+    fail "LICENSE is not the GNU GPL version 3"
+
+# Debian's machine-readable form: fields and their continuation lines in paragraphs, and
+# every licence that a Files paragraph names worded out in a paragraph of its own.
+copyright=$prefix/share/doc/gearcalc/copyright
+[ "$(head -n 1 "$copyright")" = \
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "the copyright file does not begin with its format"
+grep -qvE '^([A-Z][A-Za-z-]*:( .*)?| .+|)$' "$copyright" &&
+    fail "the copyright file has a line that is neither a field nor a continuation"
+awk -v RS= '
+    /^Files: \* *\n/ { whole = $0 }
+    /^Files:/ && match($0, /\nLicense: [^\n]+/) { named[substr($0, RSTART + 10, RLENGTH - 10)] }
+    /^License: [^\n]+\n / { worded[substr($0, 10, index($0, "\n") - 10)] }
+    END {
+        if (whole !~ /\nLicense: GPL-3\+(\n|$)/) exit 1
+        for (licence in named) if (!(licence in worded)) exit 1
+    }' "$copyright" || fail "the copyright file does not give every file the GPL-3+ worded out"
 
 [ "$("$prefix/bin/gearcalc" --version)" = "gearcalc $version" ] || fail "gearcalc --version"
 # Answered without a display, as in a terminal far from the desktop.
