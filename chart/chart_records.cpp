@@ -44,12 +44,16 @@ QStringList trainValues(const ChartRow &row)
 
 QString threadName(const StandardPitch &thread)
 {
-    const QString size = shortest(thread.size);
+    return threadName(thread, shortest(thread.size), QStringLiteral("tpi"));
+}
+
+QString threadName(const StandardPitch &thread, const QString &size, const QString &perInch)
+{
     switch (thread.series) {
     case Series::Metric:
         return size + QStringLiteral(" mm");
     case Series::Inch:
-        return size + QStringLiteral(" tpi");
+        return size + u' ' + perInch;
     case Series::Module:
         return QStringLiteral("module ") + size;
     case Series::Dp:

@@ -10,6 +10,8 @@ namespace chart {
 
 // For example "1.5 mm", "11 tpi", "module 1.25" or "DP 16".
 QString threadName(const StandardPitch &thread);
+// The same name with the size written as the caller writes numbers, and its word for "tpi".
+QString threadName(const StandardPitch &thread, const QString &size, const QString &perInch);
 
 // For example "21 (+1)": a count and how it differs from the count before.
 QString countWithGain(std::size_t count, std::size_t before);

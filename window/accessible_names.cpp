@@ -1,7 +1,5 @@
 #include "window/accessible_names.h"
 
-#include "window/wording.h"
-
 #include <array>
 
 namespace window {

@@ -1,4 +1,5 @@
-// The two caption sets of the main window, French and English, as one table.
+// The window's texts in its two languages: the one bilingual text type, and the two caption
+// sets of the main window as one table.
 #pragma once
 
 #include <QString>
@@ -9,16 +10,21 @@ namespace window {
 
 enum class Language { French, English };
 
-struct CaptionRow
+struct Wording
 {
-    const char *control; // object name; the window's own name stands for its title
     const char *french;
     const char *english;
 };
 
+QString pick(const Wording &wording, Language language);
+
+struct CaptionRow
+{
+    const char *control; // object name; the window's own name stands for its title
+    Wording text;
+};
+
 // The assignments in the order a caption set carries them out.
 std::span<const CaptionRow> captionRows();
-
-QString captionText(const CaptionRow &row, Language language);
 
 } // namespace window

@@ -1,7 +1,6 @@
 #include "window/chart_dialog.h"
 
 #include "chart/chart_records.h"
-#include "window/wording.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

@@ -2,7 +2,6 @@
 
 #include "chart/chart_records.h"
 #include "results/number_format.h"
-#include "window/wording.h"
 
 #include <QDate>
 #include <QPagedPaintDevice>
@@ -25,12 +24,7 @@ constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
     {"Erreur µm/25 mm", "Error µm/25 mm"},
     {"Trains exacts", "Exact trains"},
 }};
-constexpr std::array<Wording, 4> kThreadNames = {{
-    {"%1 mm", "%1 mm"},
-    {"%1 F/po", "%1 tpi"},
-    {"module %1", "module %1"},
-    {"DP %1", "DP %1"},
-}};
+constexpr Wording kPerInch{"F/po", "tpi"};
 constexpr Wording kNoTrain{"aucun train", "no train"};
 constexpr Wording kTitle{"Tableau des filetages", "Threading chart"};
 constexpr Wording kSource{"Engrenages : %1 — vis mère : %2", "Gears: %1 — lead screw: %2"};
@@ -105,8 +99,7 @@ QStringList chartCells(const chart::ChartRow &row, Language language)
     const chart::StandardPitch &thread = row.thread;
     QStringList cells(ChartColumn::Count, QString());
     cells[ChartColumn::Thread] =
-        pick(kThreadNames[static_cast<std::size_t>(thread.series)], language)
-            .arg(results::formatNumber(thread.size));
+        chart::threadName(thread, results::formatNumber(thread.size), pick(kPerInch, language));
     cells[ChartColumn::ExactTrains] = QString::number(row.exactTrains);
     if (!row.best) {
         cells[ChartColumn::Deviation] = pick(kNoTrain, language);

@@ -1,7 +1,5 @@
 #include "window/file_faults.h"
 
-#include "window/wording.h"
-
 #include <QDir>
 
 namespace window {

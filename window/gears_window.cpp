@@ -229,7 +229,7 @@ void GearsWindow::applyCaptions(Language language)
 {
     m_language = language;
     for (const CaptionRow &row : captionRows()) {
-        const QString text = captionText(row, language);
+        const QString text = pick(row.text, language);
         const QString name = QString::fromLatin1(row.control);
         if (name == objectName()) {
             setWindowTitle(text);

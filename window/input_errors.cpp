@@ -1,7 +1,6 @@
 #include "window/input_errors.h"
 
 #include "results/echoed_text.h"
-#include "window/wording.h"
 
 namespace window {
 
