@@ -24,11 +24,16 @@ RowTexts Draw_row(const calculation::Result_table &table, std::size_t slot, bool
     return texts;
 }
 
+namespace {
+
+// The scroll bar's maximum for this many results: one page of nine needs no scrolling.
 int scrollMaximum(std::size_t resultCount)
 {
     const auto rows = static_cast<std::size_t>(kGridRows);
     return resultCount > rows ? static_cast<int>(resultCount - rows) : 0;
 }
+
+} // namespace
 
 void ResultGrid::Show_results(calculation::Calculation_state state)
 {

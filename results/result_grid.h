@@ -38,9 +38,6 @@ public:
 RowTexts Draw_row(const calculation::Result_table &table, std::size_t slot, bool pitchIsMetric,
                   const QLocale &locale = QLocale());
 
-// The scroll bar's maximum for this many results: one page of nine needs no scrolling.
-int scrollMaximum(std::size_t resultCount);
-
 // Holds the last calculation's state and the slot shown in the first row.
 class ResultGrid
 {
@@ -51,7 +48,6 @@ public:
     void scrollChanged();
 
     const calculation::Calculation_state &state() const { return m_state; }
-    std::size_t scrollOffset() const { return m_scrollOffset; }
 
 private:
     void drawRows();

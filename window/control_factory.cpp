@@ -5,6 +5,7 @@
 #include "window/line_widget.h"
 #include "window/shape_widget.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,14 +126,6 @@ QWidget *makeControl(const LayoutEntry &entry, QWidget *parent)
     return nullptr;
 }
 
-} // namespace
-
-QRect toPixels(const TwipRect &twips)
-{
-    return QRect(twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel,
-                 twips.width / kTwipsPerPixel, twips.height / kTwipsPerPixel);
-}
-
 QFont controlFont(FontStyle style, const QFont &windowFont)
 {
     QFont font = windowFont;
@@ -141,6 +134,14 @@ QFont controlFont(FontStyle style, const QFont &windowFont)
     font.setPointSizeF(style == FontStyle::Bold8 ? 8.25 : 9.75);
     font.setBold(true);
     return font;
+}
+
+} // namespace
+
+QRect toPixels(const TwipRect &twips)
+{
+    return QRect(twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel,
+                 twips.width / kTwipsPerPixel, twips.height / kTwipsPerPixel);
 }
 
 void buildControls(QWidget *window, const std::vector<LayoutEntry> &layout)

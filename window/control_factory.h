@@ -3,7 +3,6 @@
 
 #include "window/control_layout.h"
 
-#include <QFont>
 #include <QRect>
 
 #include <vector>
@@ -13,7 +12,6 @@ class QWidget;
 namespace window {
 
 QRect toPixels(const TwipRect &twips);
-QFont controlFont(FontStyle style, const QFont &windowFont);
 
 // Builds every control as a child of window (or of its frame), named as in the table.
 void buildControls(QWidget *window, const std::vector<LayoutEntry> &layout);
