@@ -33,7 +33,7 @@ Calculation_state targetFor(const Calculation_inputs &inputs)
 {
     Calculation_state state;
     state.gears = inputs.gears;
-    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch);
+    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch, inputs.starts);
     return state;
 }
 
