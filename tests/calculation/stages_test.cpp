@@ -132,15 +132,27 @@ TEST(SearchTrains, UncountedCopyFollowsTheLastCountedTrain)
     EXPECT_EQ(gearsIn(state.results)[52], (Gears{20, 60, 80, 50}));
 }
 
-TEST(SearchTrains, StoresNothingOnABandEdgeOrWithFewerThanFourGears)
+// Every train of these lists that comes near the band cuts exactly its upper or lower edge:
+// 16 tpi from 20/20 or 40/40, and 21.333333333333332 from 18/24 with or without 40/40. A
+// negative count leaves the quotients unordered, so that each candidate meets the band test.
+TEST(SearchTrains, StoresNothingOnEitherBandEdgeOrWithFewerThanFourGears)
 {
-    Calculation_state edge;
-    edge.gears = gearsOf({20, 20, 40, 40});
-    Set_target(edge, kInchLeadScrewIn, false, 15.920398009950251, 1);
-    ASSERT_EQ(edge.Tpi_high, 16);
-    Search_tables tables;
-    Search_trains(edge, tables);
-    EXPECT_TRUE(edge.results.trains.empty());
+    Calculation_state high;
+    high.gears = gearsOf({20, 20, 40, 40});
+    Set_target(high, kInchLeadScrewIn, false, 15.920398009950251, 1);
+    ASSERT_EQ(high.Tpi_high, 16);
+    Calculation_state low;
+    low.gears = gearsOf({18, 24, 40, 40});
+    Set_target(low, kInchLeadScrewIn, false, 21.440536013400333, 1);
+    ASSERT_EQ(low.Tpi_low, 21.333333333333332);
+    Calculation_state lowUnordered = low;
+    lowUnordered.gears[4] = -20;
+    for (Calculation_state *edge : {&high, &low, &lowUnordered}) {
+        Search_tables tables;
+        Search_trains(*edge, tables);
+        Add_simple_trains(*edge, tables);
+        EXPECT_TRUE(edge->results.trains.empty()) << "band " << edge->Tpi_low;
+    }
 
     const Calculation_state three = searched(gearsOf({20, 0, 40, 40}), kInchLeadScrewIn, false, 16);
     EXPECT_TRUE(three.results.trains.empty());
