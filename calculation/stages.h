@@ -37,6 +37,9 @@ void Remove_stage_swapped_duplicates(Result_table &table, Clean_up_buffers &buff
 void Remove_driven_swapped_duplicates(Result_table &table, Clean_up_buffers &buffers);
 // Cuts the table to the trains the display shows.
 void Keep_shown_slots(Result_table &table);
+// Leaves what the six stages from Order_by_error to Keep_shown_slots leave, ordering only as
+// far as the shown trains need: the trains past the 101st kept cannot come back.
+void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers);
 // Marks the trains that cut the wanted lead exactly; none without the exact inputs.
 void Mark_exact_trains(Result_table &table, const Calculation_inputs &inputs);
 
