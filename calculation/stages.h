@@ -22,6 +22,9 @@ void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric
 // of the train stored just before is written over by the next one, uncounted. The tables
 // are rebuilt only when the gear list differs from the last one.
 void Search_trains(Calculation_state &state, Search_tables &tables);
+// Counts what Search_trains counts and stores the same trains less some exact copies of
+// earlier ones, which the clean-up would remove: all but those cannot change the result.
+void Search_distinct_trains(Calculation_state &state, Search_tables &tables);
 // Appends, in slot order i then l, every two-gear train A = slot i, D = slot l strictly
 // inside the band, counted; only with a third gear to stand between them as the idler.
 void Add_simple_trains(Calculation_state &state, Search_tables &tables);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -83,6 +84,33 @@ TEST_P(SearchTest, StoresWhatTheLoopOverEveryCandidateStores)
     Search_tables tables;
     Search_trains(state, tables);
     EXPECT_EQ(differences(expected, state), "");
+}
+
+// The first of each group of identical trains, in order: what the clean-up keeps of them.
+std::vector<Train> firstOfEach(const std::vector<Train> &trains)
+{
+    std::vector<Train> first;
+    for (const Train &t : trains)
+        if (std::none_of(first.begin(), first.end(),
+                         [&](const Train &f) { return sameTrain(f, t); }))
+            first.push_back(t);
+    return first;
+}
+
+TEST_P(SearchTest, LeavesOutOnlyLaterCopiesWhenStoringDistinctTrains)
+{
+    Calculation_state full = targetFor(GetParam().inputs);
+    Search_tables tables;
+    Search_trains(full, tables);
+    Calculation_state distinct = targetFor(GetParam().inputs);
+    Search_distinct_trains(distinct, tables);
+    EXPECT_EQ(distinct.Result_count, full.Result_count);
+    EXPECT_LE(distinct.results.trains.size(), full.results.trains.size());
+    Calculation_state firstOfFull = full;
+    firstOfFull.results.trains = firstOfEach(full.results.trains);
+    Calculation_state firstOfDistinct = distinct;
+    firstOfDistinct.results.trains = firstOfEach(distinct.results.trains);
+    EXPECT_EQ(differences(firstOfFull, firstOfDistinct), "");
 }
 
 TEST_P(SearchTest, AppendsTheSimpleTrainsOfTheLoopOverEveryPair)
