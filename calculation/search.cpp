@@ -55,9 +55,11 @@ public:
 
     // Whether the trains of the next outer pair are stored; they are counted all the same.
     void storeOuterPair(bool firstOfItsCounts) { m_storing = m_storesCopies || firstOfItsCounts; }
+    bool isStoring() const { return m_storing; }
 
-    // The train, found once or several times in a row.
-    void add(const Train &train, Train_ranks ranks, bool repeated)
+    // The train that trainOf makes, found once or several times in a row; only a train that
+    // is stored is made.
+    template <typename TrainOf> void add(Train_ranks ranks, bool repeated, TrainOf trainOf)
     {
         if (m_counted > 0 && ranks == m_lastRanks) {
             m_repeatWaiting = true;
@@ -65,7 +67,7 @@ public:
         }
         ++m_counted;
         if (m_storing)
-            m_trains.push_back(train);
+            m_trains.push_back(trainOf());
         m_lastRanks = ranks;
         m_repeatWaiting = repeated;
     }
@@ -197,19 +199,23 @@ struct Fits
     std::array<Slot_mask, kGearSlots> atD{};
 };
 
-// Also notes the threads per inch and Ratio of each inner pair that fits.
+// Also notes the threads per inch and Ratio of each inner pair that fits, when asked to. With
+// the quotients ordered, every inner pair of the run fits.
 Fits fitsOf(Search_tables &tables, const Band &band, double targetTpi, std::size_t outer,
-            Slot_mask taken)
+            Slot_mask taken, bool notesValues)
 {
     Fits fits;
     const double q2 = tables.pairs[outer].quotient;
+    const bool runFits = tables.quotientsOrdered;
     for (std::size_t p = tables.runBegin[outer]; p < tables.runEnd[outer]; ++p) {
         const Gear_pair &inner = tables.pairs[p];
-        const double t = band.tpiOf(inner.quotient, q2);
-        if (!band.holds(t))
-            continue;
-        tables.tpiOfInner[p] = t;
-        tables.ratioOfInner[p] = t / targetTpi;
+        if (notesValues || !runFits) {
+            const double t = band.tpiOf(inner.quotient, q2);
+            if (!band.holds(t))
+                continue;
+            tables.tpiOfInner[p] = t;
+            tables.ratioOfInner[p] = t / targetTpi;
+        }
         fits.atD[inner.numerator] |= tables.slotsOfRank[inner.denominator] & ~taken;
         fits.atC |= tables.slotsOfRank[inner.numerator] & ~taken;
     }
@@ -223,15 +229,18 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
     const std::size_t outer = tables.pairOfRanks[tables.rankOfSlot[i]][tables.rankOfSlot[j]];
     if (tables.runBegin[outer] >= tables.runEnd[outer])
         return;
-    const Fits fits = fitsOf(tables, band, state.Target_tpi, outer, bitOf(i) | bitOf(j));
+    const Fits fits =
+        fitsOf(tables, band, state.Target_tpi, outer, bitOf(i) | bitOf(j), store.isStoring());
     const Gear_list &g = state.gears;
     const Train_ranks ranksAtAB = ranksOf(tables.rankOfSlot[i], tables.rankOfSlot[j], 0, 0);
     const auto add = [&](std::size_t k, std::size_t l, bool repeated) {
         const std::size_t rankAtC = tables.rankOfSlot[k];
         const std::size_t rankAtD = tables.rankOfSlot[l];
-        const std::size_t inner = tables.pairOfRanks[rankAtC][rankAtD];
-        store.add({g[i], g[j], g[k], g[l], tables.ratioOfInner[inner], tables.tpiOfInner[inner]},
-                  ranksAtAB | ranksOf(0, 0, rankAtC, rankAtD), repeated);
+        store.add(ranksAtAB | ranksOf(0, 0, rankAtC, rankAtD), repeated, [&] {
+            const std::size_t inner = tables.pairOfRanks[rankAtC][rankAtD];
+            return Train{
+                g[i], g[j], g[k], g[l], tables.ratioOfInner[inner], tables.tpiOfInner[inner]};
+        });
     };
     for (Slot_mask cSlots = fits.atC; cSlots != 0;) {
         const std::size_t k = lowestSlot(cSlots);
