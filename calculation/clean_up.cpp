@@ -1,6 +1,8 @@
 #include "calculation/stages.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <cmath>
 
 namespace calculation {
@@ -141,6 +143,102 @@ int Broken_fit_rule(const Train &t)
 void Remove_unfit_trains(Result_table &table)
 {
     std::erase_if(table.trains, [](const Train &t) { return Broken_fit_rule(t) != 0; });
+}
+
+namespace {
+
+bool comesBefore(const Shown_order_key &a, const Shown_order_key &b)
+{
+    return a.error < b.error || (a.error == b.error && a.sizeThenPlace < b.sizeThenPlace);
+}
+
+constexpr double kLargestPackedSum = 4294967295.0;
+
+bool isPackedSum(double sum)
+{
+    return sum >= 0 && sum <= kLargestPackedSum &&
+           static_cast<double>(static_cast<std::uint32_t>(sum)) == sum;
+}
+
+// Tooth sums are whole numbers in practice and give their own rank; otherwise the sums are
+// ranked among themselves. Larger sums take smaller ranks.
+std::vector<std::uint64_t> &rankToothSums(const std::vector<Train> &trains,
+                                          Clean_up_buffers &buffers)
+{
+    std::vector<double> &sums = buffers.toothSums;
+    sums.clear();
+    for (const Train &t : trains)
+        sums.push_back(toothSum(t));
+    std::vector<std::uint64_t> &ranks = buffers.sumRanks;
+    ranks.clear();
+    if (std::all_of(sums.begin(), sums.end(), isPackedSum)) {
+        for (const double sum : sums)
+            ranks.push_back(static_cast<std::uint64_t>(kLargestPackedSum - sum));
+        return ranks;
+    }
+    std::vector<double> distinct = sums;
+    std::sort(distinct.begin(), distinct.end(), std::greater<>());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    for (const double sum : sums)
+        ranks.push_back(static_cast<std::uint64_t>(
+            std::lower_bound(distinct.begin(), distinct.end(), sum, std::greater<>()) -
+            distinct.begin()));
+    return ranks;
+}
+
+std::size_t placeOf(const Shown_order_key &key)
+{
+    return static_cast<std::size_t>(key.sizeThenPlace & 0xffffffffu);
+}
+
+// The two mirror tests in the order their stages run, on a train that meets the fit rules; a
+// train that the first removes is not seen by the second.
+bool isShown(const Train &t, Clean_up_buffers &buffers)
+{
+    if (buffers.keptByStageSwap.contains({t.C, t.D, t.A, t.B}))
+        return false;
+    buffers.keptByStageSwap.insert(gearsOf(t));
+    if (buffers.kept.contains({t.A, t.D, t.C, t.B}))
+        return false;
+    buffers.kept.insert(gearsOf(t));
+    return true;
+}
+
+} // namespace
+
+void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers)
+{
+    const std::vector<Train> &trains = table.trains;
+    std::vector<Shown_order_key> &order = buffers.shownOrder;
+    order.clear();
+    const std::vector<std::uint64_t> &sumRanks = rankToothSums(trains, buffers);
+    // The fit rules look at each train alone, so the unfit ones can go before the ordering.
+    for (std::size_t p = 0; p < trains.size(); ++p)
+        if (Broken_fit_rule(trains[p]) == 0)
+            order.push_back(
+                {std::bit_cast<std::uint64_t>(errorOf(trains[p])), sumRanks[p] << 32 | p});
+    buffers.kept.clear(trains.size());
+    buffers.keptByStageSwap.clear(trains.size());
+    std::vector<Train> &shown = buffers.trains;
+    shown.clear();
+    // Ordered a block at a time until enough trains are kept, each block as large as the
+    // share of trains kept so far says the rest will need, and a quarter more.
+    std::size_t blockSize = 2 * kResultSlots;
+    for (auto begin = order.begin(); begin != order.end() && shown.size() < kResultSlots;) {
+        const auto end = order.end() - begin > static_cast<std::ptrdiff_t>(blockSize)
+                             ? begin + static_cast<std::ptrdiff_t>(blockSize)
+                             : order.end();
+        std::nth_element(begin, end, order.end(), comesBefore);
+        std::sort(begin, end, comesBefore);
+        for (auto k = begin; k != end && shown.size() < kResultSlots; ++k)
+            if (isShown(trains[placeOf(*k)], buffers))
+                shown.push_back(trains[placeOf(*k)]);
+        begin = end;
+        const std::size_t seen = static_cast<std::size_t>(begin - order.begin());
+        const std::size_t wanted = kResultSlots - std::min(kResultSlots, shown.size());
+        blockSize = std::max<std::size_t>(kResultSlots, wanted * seen * 5 / (4 * shown.size() + 1));
+    }
+    std::swap(table.trains, shown);
 }
 
 } // namespace calculation

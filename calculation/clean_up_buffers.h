@@ -78,10 +78,23 @@ struct Order_key
     std::uint32_t position;
 };
 
+// A train's place in the shown order, compared as whole numbers: by error, then larger tooth
+// sum, then where it stood.
+struct Shown_order_key
+{
+    std::uint64_t error;         // the bits of a double that is not below 0
+    std::uint64_t sizeThenPlace; // the tooth sum's rank, larger first, above the place
+};
+
 struct Clean_up_buffers
 {
     Gear_key_set kept;
+    // The trains kept past the stage-swap test, while the driven-swap test fills kept.
+    Gear_key_set keptByStageSwap;
     std::vector<Order_key> order;
+    std::vector<Shown_order_key> shownOrder;
+    std::vector<double> toothSums;
+    std::vector<std::uint64_t> sumRanks;
     std::vector<Train> trains;
 };
 

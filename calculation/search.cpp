@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace calculation {
 
@@ -40,20 +41,33 @@ Train_ranks ranksOf(std::size_t a, std::size_t b, std::size_t c, std::size_t d)
 
 // Stores trains in the order found. A train found again right after itself is an immediate
 // repeat: uncounted, it waits in the slot after the last train, where the next train would
-// write over it, so only a repeat of the last train stays.
+// write over it, so only a repeat of the last train stays. Without copies, the trains of an
+// outer pair of counts met before are counted but not stored, nor is the waiting repeat:
+// each is a copy of a train stored already.
 class Train_store
 {
 public:
-    explicit Train_store(std::vector<Train> &trains) : m_trains(trains) { m_trains.clear(); }
-
-    // The train, found once or several times in a row.
-    void add(const Train &train, Train_ranks ranks, bool repeated)
+    Train_store(std::vector<Train> &trains, bool storesCopies)
+        : m_trains(trains), m_storesCopies(storesCopies)
     {
-        if (!m_trains.empty() && ranks == m_lastRanks) {
+        m_trains.clear();
+    }
+
+    // Whether the trains of the next outer pair are stored; they are counted all the same.
+    void storeOuterPair(bool firstOfItsCounts) { m_storing = m_storesCopies || firstOfItsCounts; }
+    bool isStoring() const { return m_storing; }
+
+    // The train that trainOf makes, found once or several times in a row; only a train that
+    // is stored is made.
+    template <typename TrainOf> void add(Train_ranks ranks, bool repeated, TrainOf trainOf)
+    {
+        if (m_counted > 0 && ranks == m_lastRanks) {
             m_repeatWaiting = true;
             return;
         }
-        m_trains.push_back(train);
+        ++m_counted;
+        if (m_storing)
+            m_trains.push_back(trainOf());
         m_lastRanks = ranks;
         m_repeatWaiting = repeated;
     }
@@ -61,14 +75,16 @@ public:
     // Puts the waiting repeat in place and returns how many trains were counted.
     std::size_t finish()
     {
-        const std::size_t counted = m_trains.size();
-        if (m_repeatWaiting)
+        if (m_repeatWaiting && m_storesCopies)
             m_trains.push_back(m_trains.back());
-        return counted;
+        return m_counted;
     }
 
 private:
     std::vector<Train> &m_trains;
+    const bool m_storesCopies;
+    bool m_storing = true;
+    std::size_t m_counted = 0;
     Train_ranks m_lastRanks = 0;
     bool m_repeatWaiting = false;
 };
@@ -126,6 +142,7 @@ struct Band
 
     // The same operations, in the same order, as the definition of the search.
     double tpiOf(double q1, double q2) const { return 1 / ((q1 * q2) * leadScrewIn); }
+    double tpiOf(double q) const { return 1 / (q * leadScrewIn); }
     bool holds(double tpi) const { return tpi > low && tpi < high; }
 };
 
@@ -182,19 +199,23 @@ struct Fits
     std::array<Slot_mask, kGearSlots> atD{};
 };
 
-// Also notes the threads per inch and Ratio of each inner pair that fits.
+// Also notes the threads per inch and Ratio of each inner pair that fits, when asked to. With
+// the quotients ordered, every inner pair of the run fits.
 Fits fitsOf(Search_tables &tables, const Band &band, double targetTpi, std::size_t outer,
-            Slot_mask taken)
+            Slot_mask taken, bool notesValues)
 {
     Fits fits;
     const double q2 = tables.pairs[outer].quotient;
+    const bool runFits = tables.quotientsOrdered;
     for (std::size_t p = tables.runBegin[outer]; p < tables.runEnd[outer]; ++p) {
         const Gear_pair &inner = tables.pairs[p];
-        const double t = band.tpiOf(inner.quotient, q2);
-        if (!band.holds(t))
-            continue;
-        tables.tpiOfInner[p] = t;
-        tables.ratioOfInner[p] = t / targetTpi;
+        if (notesValues || !runFits) {
+            const double t = band.tpiOf(inner.quotient, q2);
+            if (!band.holds(t))
+                continue;
+            tables.tpiOfInner[p] = t;
+            tables.ratioOfInner[p] = t / targetTpi;
+        }
         fits.atD[inner.numerator] |= tables.slotsOfRank[inner.denominator] & ~taken;
         fits.atC |= tables.slotsOfRank[inner.numerator] & ~taken;
     }
@@ -208,15 +229,18 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
     const std::size_t outer = tables.pairOfRanks[tables.rankOfSlot[i]][tables.rankOfSlot[j]];
     if (tables.runBegin[outer] >= tables.runEnd[outer])
         return;
-    const Fits fits = fitsOf(tables, band, state.Target_tpi, outer, bitOf(i) | bitOf(j));
+    const Fits fits =
+        fitsOf(tables, band, state.Target_tpi, outer, bitOf(i) | bitOf(j), store.isStoring());
     const Gear_list &g = state.gears;
     const Train_ranks ranksAtAB = ranksOf(tables.rankOfSlot[i], tables.rankOfSlot[j], 0, 0);
     const auto add = [&](std::size_t k, std::size_t l, bool repeated) {
         const std::size_t rankAtC = tables.rankOfSlot[k];
         const std::size_t rankAtD = tables.rankOfSlot[l];
-        const std::size_t inner = tables.pairOfRanks[rankAtC][rankAtD];
-        store.add({g[i], g[j], g[k], g[l], tables.ratioOfInner[inner], tables.tpiOfInner[inner]},
-                  ranksAtAB | ranksOf(0, 0, rankAtC, rankAtD), repeated);
+        store.add(ranksAtAB | ranksOf(0, 0, rankAtC, rankAtD), repeated, [&] {
+            const std::size_t inner = tables.pairOfRanks[rankAtC][rankAtD];
+            return Train{
+                g[i], g[j], g[k], g[l], tables.ratioOfInner[inner], tables.tpiOfInner[inner]};
+        });
     };
     for (Slot_mask cSlots = fits.atC; cSlots != 0;) {
         const std::size_t k = lowestSlot(cSlots);
@@ -245,12 +269,51 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
     }
 }
 
+// The pairs that can lie in the band as simple trains: with the quotients ordered, one run
+// found by bisection, as in findRuns; otherwise all of them.
+std::pair<std::size_t, std::size_t> simpleRun(const Search_tables &tables, const Band &band)
+{
+    const std::vector<Gear_pair> &pairs = tables.pairs;
+    if (!tables.quotientsOrdered)
+        return {0, pairs.size()};
+    const auto begin = std::partition_point(pairs.begin(), pairs.end(), [&](const Gear_pair &p) {
+        return !(band.tpiOf(p.quotient) < band.high);
+    });
+    const auto end = std::partition_point(
+        begin, pairs.end(), [&](const Gear_pair &p) { return band.tpiOf(p.quotient) > band.low; });
+    return {static_cast<std::size_t>(begin - pairs.begin()),
+            static_cast<std::size_t>(end - pairs.begin())};
+}
+
+// Which trains of an outer pair of slots the search can store depends on the two counts
+// alone, not on their slots: the counts left for C and D are the same.
+void searchTrains(Calculation_state &state, Search_tables &tables, bool storesCopies)
+{
+    prepareTables(tables, state.gears);
+    const Band band{state.Lead_screw_in, state.Tpi_low, state.Tpi_high};
+    findRuns(tables, band);
+    Train_store store(state.results.trains, storesCopies);
+    std::array<Slot_mask, kGearSlots> outerRanksMet{};
+    for (Slot_mask is = tables.gearSlots; is != 0; is &= is - 1) {
+        const std::size_t i = lowestSlot(is);
+        for (Slot_mask js = tables.gearSlots & ~bitOf(i); js != 0; js &= js - 1) {
+            const std::size_t j = lowestSlot(js);
+            Slot_mask &met = outerRanksMet[tables.rankOfSlot[i]];
+            store.storeOuterPair((met & bitOf(tables.rankOfSlot[j])) == 0);
+            met |= bitOf(tables.rankOfSlot[j]);
+            storeTrainsOf(store, state, tables, band, i, j);
+        }
+    }
+    state.Result_count = store.finish();
+}
+
 } // namespace
 
-void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch)
+void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch,
+                double starts)
 {
     state.Lead_screw_in = leadScrewIn;
-    state.Target_tpi = pitchIsMetric ? 1 / (pitch / 25.4) : pitch;
+    state.Target_tpi = pitchIsMetric ? 1 / ((pitch * starts) / 25.4) : pitch / starts;
     state.Result_count = 0;
     state.Tpi_low = state.Target_tpi * 0.995;
     state.Tpi_high = state.Target_tpi * 1.005;
@@ -258,16 +321,46 @@ void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric
 
 void Search_trains(Calculation_state &state, Search_tables &tables)
 {
+    searchTrains(state, tables, true);
+}
+
+void Search_distinct_trains(Calculation_state &state, Search_tables &tables)
+{
+    searchTrains(state, tables, false);
+}
+
+void Add_simple_trains(Calculation_state &state, Search_tables &tables)
+{
     prepareTables(tables, state.gears);
+    if (std::popcount(tables.gearSlots) < 3)
+        return;
     const Band band{state.Lead_screw_in, state.Tpi_low, state.Tpi_high};
-    findRuns(tables, band);
-    Train_store store(state.results.trains);
+    // The slots that can be driven by each count in one simple train in the band.
+    std::array<Slot_mask, kGearSlots> drivenOf{};
+    tables.tpiOfInner.resize(tables.pairs.size());
+    tables.ratioOfInner.resize(tables.pairs.size());
+    const auto [begin, end] = simpleRun(tables, band);
+    for (std::size_t p = begin; p < end; ++p) {
+        const Gear_pair &pair = tables.pairs[p];
+        const double t = band.tpiOf(pair.quotient);
+        if (!band.holds(t))
+            continue;
+        tables.tpiOfInner[p] = t;
+        tables.ratioOfInner[p] = t / state.Target_tpi;
+        drivenOf[pair.numerator] |= tables.slotsOfRank[pair.denominator];
+    }
+    const Gear_list &g = state.gears;
+    std::vector<Train> &trains = state.results.trains;
+    const std::size_t before = trains.size();
     for (Slot_mask is = tables.gearSlots; is != 0; is &= is - 1) {
         const std::size_t i = lowestSlot(is);
-        for (Slot_mask js = tables.gearSlots & ~bitOf(i); js != 0; js &= js - 1)
-            storeTrainsOf(store, state, tables, band, i, lowestSlot(js));
+        for (Slot_mask ls = drivenOf[tables.rankOfSlot[i]] & ~bitOf(i); ls != 0; ls &= ls - 1) {
+            const std::size_t l = lowestSlot(ls);
+            const std::size_t p = tables.pairOfRanks[tables.rankOfSlot[i]][tables.rankOfSlot[l]];
+            trains.push_back({g[i], 0, 0, g[l], tables.ratioOfInner[p], tables.tpiOfInner[p]});
+        }
     }
-    state.Result_count = store.finish();
+    state.Result_count += trains.size() - before;
 }
 
 } // namespace calculation
