@@ -63,6 +63,7 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     Remove_stage_swapped_duplicates(table, buffers);
     Remove_driven_swapped_duplicates(table, buffers);
     Keep_shown_slots(table);
+    Mark_exact_trains(table, inputs);
     return state;
 }
 

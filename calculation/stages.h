@@ -32,6 +32,8 @@ void Remove_stage_swapped_duplicates(Result_table &table, Clean_up_buffers &buff
 void Remove_driven_swapped_duplicates(Result_table &table, Clean_up_buffers &buffers);
 // Cuts the table to the trains the display shows.
 void Keep_shown_slots(Result_table &table);
+// Marks the trains that cut the wanted lead exactly; none without the exact inputs.
+void Mark_exact_trains(Result_table &table, const Calculation_inputs &inputs);
 
 // Takes one slot out; the later trains move one place toward slot 0.
 void Remove_slot(Result_table &table, std::size_t slot);
