@@ -29,7 +29,8 @@ Placement scorePlacement(const SuggestionRequest &request, Placement placement)
     calculation::Gear_list gears = request.gears;
     gears[placement.slot] = placement.teeth;
     ChartCalculator calculator;
-    placement.score = scoreChart(calculator.run(gears, request.leadScrewIn));
+    placement.score =
+        scoreChart(calculator.run(gears, request.leadScrewIn, request.exactLeadScrew));
     return placement;
 }
 
@@ -95,7 +96,8 @@ std::vector<Placement> rankCandidates(const QList<Placement> &scored)
 Suggestions suggestGears(const SuggestionRequest &request, QThreadPool &pool)
 {
     QFuture<Placement> scoring = startScoring(request, pool);
-    const ChartScore before = scoreChart(makeChart(request.gears, request.leadScrewIn));
+    const ChartScore before =
+        scoreChart(makeChart(request.gears, request.leadScrewIn, request.exactLeadScrew));
     return {before, rankCandidates(scoring.results())};
 }
 
