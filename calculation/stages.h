@@ -15,11 +15,16 @@ struct Calculation_buffers
 };
 
 void Clear_results(Calculation_state &state);
-void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch);
+// The target is the lead: the pitch times the number of starts.
+void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch,
+                double starts);
 // Stores every train strictly inside the band, in enumeration order; an immediate repeat
 // of the train stored just before is written over by the next one, uncounted. The tables
 // are rebuilt only when the gear list differs from the last one.
 void Search_trains(Calculation_state &state, Search_tables &tables);
+// Appends, in slot order i then l, every two-gear train A = slot i, D = slot l strictly
+// inside the band, counted; only with a third gear to stand between them as the idler.
+void Add_simple_trains(Calculation_state &state, Search_tables &tables);
 void Simplify_trains(Result_table &table);
 void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers);
 // Orders by increasing error, stable, so trains equal in error keep their search order.
