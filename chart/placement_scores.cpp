@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -64,23 +65,46 @@ struct RowFacts
     }
 };
 
+// The gear ratios (A x C) / (B x D) of the trains looked at lie between these.
+struct RatioWindow
+{
+    double low = 0;
+    double high = 0;
+
+    RatioWindow(double targetTpi, double leadScrewIn, double error)
+        : low(1 / (((1 + error) * targetTpi) * leadScrewIn) * (1 - kWindowSlack)),
+          high(1 / (((1 - error) * targetTpi) * leadScrewIn) * (1 + kWindowSlack))
+    {
+    }
+};
+
 // One standard thread as the calculation sets it up, and the gear ratios close to its lead.
 struct RowTarget
 {
     double targetTpi = 0;
-    double lowRatio = 0; // (A x C) / (B x D) of the trains looked at lies between these
-    double highRatio = 0;
+    RatioWindow looked{1, 1, kLooked};
+    // Enough where a row is known to be close: only an exact train can change it.
+    RatioWindow nearExact{1, 1, kNearExact};
     std::optional<calculation::Exact_lead> exactLead;
 
-    // Notes one fit train with its Ratio, worked out as the search works it out.
-    void weigh(const Train &train, RowFacts &facts) const
+    // Notes a train if it is fit, with its Ratio worked out as the search works it out.
+    void weigh(const Train &train, RowFacts &facts) const { weighAlike(&train, nullptr, facts); }
+
+    // The same for trains of one Ratio and one exactness, either of them left out when null.
+    void weighAlike(const Train *first, const Train *second, RowFacts &facts) const
     {
-        const double error = std::fabs(train.Ratio - 1);
-        if (!(error <= kLooked) || calculation::Broken_fit_rule(train) != 0)
+        const Train &some = first ? *first : *second;
+        const double error = std::fabs(some.Ratio - 1);
+        if (!(error <= kLooked))
+            return;
+        const Train *fit = first && calculation::Broken_fit_rule(*first) == 0 ? first : nullptr;
+        if (!fit && second && calculation::Broken_fit_rule(*second) == 0)
+            fit = second;
+        if (!fit)
             return;
         facts.leastError = std::min(facts.leastError, error);
         if (exactLead && error <= kNearExact) {
-            if (exactLead->holds(train))
+            if (exactLead->holds(*fit))
                 facts.exact = true;
             else
                 facts.nearInexact = true;
@@ -93,27 +117,77 @@ bool isShortForm(double a, double b, double c, double d)
     return a == b || b == c || c == d;
 }
 
-// A quotient of a product of tooth counts, by ranks of distinct counts: n / (d1 x d2) for
-// the counts around a new gear that drives, n1 x n2 / d for one that is driven.
-struct Triple
+using Ranks = std::array<std::uint8_t, 3>;
+
+// Quotients of products of three tooth counts, ascending, each with the ranks of its distinct
+// counts: n / (d1 x d2) for the counts around a new gear that drives, n1 x n2 / d for one that
+// is driven.
+//
+// Every placement searches them once a row: std::lower_bound would take a dozen steps that
+// the processor cannot foresee, so an index on the top bits of the values, which order
+// positive doubles as their values do, finds the place in one.
+struct Triples
 {
-    double value;
-    std::array<std::uint8_t, 3> ranks;
+    std::vector<double> values;
+    std::vector<Ranks> ranks;
+    std::uint64_t firstKey = 0;
+    std::vector<std::uint32_t> firstOfKey; // the first value whose key is at least firstKey + k
+
+    // Sign, exponent and the first 8 bits of the mantissa: 256 steps to a factor of 2.
+    static std::uint64_t keyOf(double value) { return std::bit_cast<std::uint64_t>(value) >> 44; }
+
+    void assign(std::vector<std::pair<double, Ranks>> triples)
+    {
+        std::sort(triples.begin(), triples.end(),
+                  [](const auto &x, const auto &y) { return x.first < y.first; });
+        for (const auto &[value, r] : triples) {
+            values.push_back(value);
+            ranks.push_back(r);
+        }
+        if (values.empty())
+            return;
+        firstKey = keyOf(values.front());
+        firstOfKey.assign(keyOf(values.back()) - firstKey + 1, 0);
+        std::size_t v = 0;
+        for (std::size_t k = 0; k < firstOfKey.size(); ++k) {
+            while (keyOf(values[v]) < firstKey + k)
+                ++v;
+            firstOfKey[k] = static_cast<std::uint32_t>(v);
+        }
+    }
+
+    // The first value not below low, which is above 0.
+    std::size_t firstNotBelow(double low) const
+    {
+        const std::uint64_t key = keyOf(low);
+        if (key < firstKey)
+            return 0;
+        if (key - firstKey >= firstOfKey.size())
+            return values.size();
+        std::size_t v = firstOfKey[key - firstKey];
+        while (v < values.size() && values[v] < low)
+            ++v;
+        return v;
+    }
+
+    // Calls use with the ranks of each triple whose value lies between low and high and whose
+    // counts the list still holds.
+    template <typename Use>
+    void forEachWithin(double low, double high, const std::vector<int> &counts, Use use) const
+    {
+        for (std::size_t v = firstNotBelow(low); v < values.size() && values[v] <= high; ++v)
+            if (heldIn(ranks[v], counts))
+                use(ranks[v]);
+    }
+
+    static bool heldIn(const Ranks &r, const std::vector<int> &counts)
+    {
+        for (std::uint8_t rank : r)
+            if ((r[0] == rank) + (r[1] == rank) + (r[2] == rank) > counts[rank])
+                return false;
+        return true;
+    }
 };
-
-bool byValue(const Triple &x, const Triple &y)
-{
-    return x.value < y.value;
-}
-
-// The Triples whose value lies between low and high.
-std::pair<const Triple *, const Triple *> within(const std::vector<Triple> &triples, double low,
-                                                 double high)
-{
-    const auto begin = std::lower_bound(triples.begin(), triples.end(), Triple{low, {}}, byValue);
-    const auto end = std::upper_bound(begin, triples.end(), Triple{high, {}}, byValue);
-    return {triples.data() + (begin - triples.begin()), triples.data() + (end - triples.begin())};
-}
 
 } // namespace
 
@@ -132,16 +206,16 @@ struct PlacementScorer::Tables
     std::array<RowTarget, kStandardPitchCount> rows;
     // The facts of the trains that avoid each slot, for every row.
     std::array<std::array<RowFacts, kStandardPitchCount>, kGearSlots> avoiding;
-    std::vector<Triple> driving; // n / (d1 x d2), d1 <= d2 by rank
-    std::vector<Triple> driven;  // n1 x n2 / d, n1 <= n2 by rank
+    Triples driving; // n / (d1 x d2), d1 <= d2 by rank
+    Triples driven;  // n1 x n2 / d, n1 <= n2 by rank
 
     void rankGears();
     void setRows();
     void weighListTrains();
     void makeTriples();
 
-    RowFacts throughNewGear(std::size_t row, double teeth, const std::vector<int> &counts,
-                            bool simpleTrains) const;
+    RowFacts throughNewGear(std::size_t row, const RatioWindow &window, double teeth,
+                            const std::vector<int> &counts, bool simpleTrains) const;
     bool decide(std::size_t row, const RowFacts &facts, ChartScore &score) const;
     void scoreOnChart(std::size_t row, const Gear_list &gears, ChartScore &score,
                       std::optional<calculation::Calculator> &calculator) const;
@@ -179,8 +253,8 @@ void PlacementScorer::Tables::setRows()
         row.targetTpi = calculator.run(inputs).Target_tpi;
         if (!(std::isfinite(row.targetTpi) && row.targetTpi > 0))
             byDifference = false;
-        row.lowRatio = 1 / (((1 + kLooked) * row.targetTpi) * leadScrewIn) * (1 - kWindowSlack);
-        row.highRatio = 1 / (((1 - kLooked) * row.targetTpi) * leadScrewIn) * (1 + kWindowSlack);
+        row.looked = {row.targetTpi, leadScrewIn, kLooked};
+        row.nearExact = {row.targetTpi, leadScrewIn, kNearExact};
         if (inputs.exact)
             row.exactLead.emplace(*inputs.exact, inputs.pitchIsMetric, inputs.starts);
     }
@@ -220,8 +294,8 @@ void PlacementScorer::Tables::weighListTrains()
         const RowTarget &row = rows[r];
         // Simple trains: A drives D through a third gear, which the list always has when a
         // slot is left for the new gear beside these two.
-        for (auto p = firstAbove(row.lowRatio); p != pairs.end() && p->quotient <= row.highRatio;
-             ++p) {
+        const RatioWindow &window = row.looked;
+        for (auto p = firstAbove(window.low); p != pairs.end() && p->quotient <= window.high; ++p) {
             const double tpi = 1 / (p->quotient * leadScrewIn);
             noteFor(r, {g[p->numerator], 0, 0, g[p->denominator], tpi / row.targetTpi, tpi},
                     bitOf(p->numerator) | bitOf(p->denominator));
@@ -229,8 +303,8 @@ void PlacementScorer::Tables::weighListTrains()
         for (const SlotPair &outer : pairs) {
             const std::size_t i = outer.numerator, j = outer.denominator;
             const double q2 = outer.quotient;
-            for (auto p = firstAbove(row.lowRatio / q2 * (1 - kWindowSlack));
-                 p != pairs.end() && p->quotient <= row.highRatio / q2 * (1 + kWindowSlack); ++p) {
+            for (auto p = firstAbove(window.low / q2 * (1 - kWindowSlack));
+                 p != pairs.end() && p->quotient <= window.high / q2 * (1 + kWindowSlack); ++p) {
                 const std::size_t k = p->numerator, l = p->denominator;
                 if (k == i || k == j || l == i || l == j || isShortForm(g[i], g[j], g[k], g[l]))
                     continue;
@@ -246,28 +320,23 @@ void PlacementScorer::Tables::weighListTrains()
 void PlacementScorer::Tables::makeTriples()
 {
     const std::size_t ranks = teethOfRank.size();
-    const auto fits = [&](std::uint8_t a, std::uint8_t b, std::uint8_t c) {
-        for (std::uint8_t x : {a, b, c})
-            if ((a == x) + (b == x) + (c == x) > countOfRank[x])
-                return false;
-        return true;
-    };
     const std::vector<double> &t = teethOfRank;
+    std::vector<std::pair<double, Ranks>> drivingTriples, drivenTriples;
     for (std::uint8_t a = 0; a < ranks; ++a)
         for (std::uint8_t b = 0; b < ranks; ++b)
             for (std::uint8_t c = b; c < ranks; ++c) {
-                if (!fits(a, b, c))
+                if (!Triples::heldIn({a, b, c}, countOfRank))
                     continue;
-                driving.push_back({t[a] / (t[b] * t[c]), {a, b, c}});
-                driven.push_back({(t[b] * t[c]) / t[a], {b, c, a}});
+                drivingTriples.push_back({t[a] / (t[b] * t[c]), {a, b, c}});
+                drivenTriples.push_back({(t[b] * t[c]) / t[a], {b, c, a}});
             }
-    std::sort(driving.begin(), driving.end(), byValue);
-    std::sort(driven.begin(), driven.end(), byValue);
+    driving.assign(std::move(drivingTriples));
+    driven.assign(std::move(drivenTriples));
 }
 
-// The fit trains through the new gear near the row's lead. counts are those of the other
-// slots; simple trains only when the list has a third gear to be the idler.
-RowFacts PlacementScorer::Tables::throughNewGear(std::size_t r, double n,
+// The fit trains through the new gear within the window of the row. counts are those of the
+// other slots; simple trains only when the list has a third gear to be the idler.
+RowFacts PlacementScorer::Tables::throughNewGear(std::size_t r, const RatioWindow &window, double n,
                                                  const std::vector<int> &counts,
                                                  bool simpleTrains) const
 {
@@ -276,58 +345,58 @@ RowFacts PlacementScorer::Tables::throughNewGear(std::size_t r, double n,
     const double target = row.targetTpi;
     const std::vector<double> &t = teethOfRank;
     RowFacts facts;
-    const auto weigh4 = [&](double a, double b, double c, double d) {
-        if (isShortForm(a, b, c, d))
+    // A train and its mirror C, D, A, B: their products of the same two quotients are equal.
+    const auto weighWithMirror = [&](double a, double b, double c, double d) {
+        const bool trainCounts = !isShortForm(a, b, c, d);
+        const bool mirrorCounts = !isShortForm(c, d, a, b);
+        if (!trainCounts && !mirrorCounts)
             return;
         const double tpi = 1 / (((c / d) * (a / b)) * L);
-        row.weigh({a, b, c, d, tpi / target, tpi}, facts);
-    };
-    const auto available = [&](const Triple &x) {
-        for (std::uint8_t rank : x.ranks)
-            if ((x.ranks[0] == rank) + (x.ranks[1] == rank) + (x.ranks[2] == rank) > counts[rank])
-                return false;
-        return true;
+        const Train train{a, b, c, d, tpi / target, tpi};
+        const Train mirror{c, d, a, b, tpi / target, tpi};
+        row.weighAlike(trainCounts ? &train : nullptr, mirrorCounts ? &mirror : nullptr, facts);
     };
     const double slackLow = 1 - kWindowSlack, slackHigh = 1 + kWindowSlack;
     if (simpleTrains) {
         // n drives d, or a drives n.
-        for (std::size_t rank = 0; rank < t.size(); ++rank) {
-            if (counts[rank] == 0)
-                continue;
-            const double other = t[rank];
-            for (const auto &[a, d] : {std::pair{n, other}, std::pair{other, n}}) {
-                const double q = a / d;
-                if (q < row.lowRatio || q > row.highRatio)
-                    continue;
-                const double tpi = 1 / (q * L);
-                row.weigh({a, 0, 0, d, tpi / target, tpi}, facts);
-            }
-        }
+        const auto ranksBetween = [&](double low, double high) {
+            return std::pair{std::lower_bound(t.begin(), t.end(), low) - t.begin(),
+                             std::upper_bound(t.begin(), t.end(), high) - t.begin()};
+        };
+        const auto weigh2 = [&](double a, double d) {
+            const double q = a / d;
+            if (q < window.low || q > window.high)
+                return;
+            const double tpi = 1 / (q * L);
+            row.weigh({a, 0, 0, d, tpi / target, tpi}, facts);
+        };
+        const auto [dBegin, dEnd] =
+            ranksBetween(n / window.high * slackLow, n / window.low * slackHigh);
+        for (auto rank = dBegin; rank < dEnd; ++rank)
+            if (counts[static_cast<std::size_t>(rank)] > 0)
+                weigh2(n, t[static_cast<std::size_t>(rank)]);
+        const auto [aBegin, aEnd] =
+            ranksBetween(window.low * n * slackLow, window.high * n * slackHigh);
+        for (auto rank = aBegin; rank < aEnd; ++rank)
+            if (counts[static_cast<std::size_t>(rank)] > 0)
+                weigh2(t[static_cast<std::size_t>(rank)], n);
     }
-    const auto [drivingBegin, drivingEnd] =
-        within(driving, row.lowRatio / n * slackLow, row.highRatio / n * slackHigh);
-    for (const Triple *x = drivingBegin; x != drivingEnd; ++x) {
-        if (!available(*x))
-            continue;
-        const double c = t[x->ranks[0]];
-        for (const auto &[b, d] : {std::pair{t[x->ranks[1]], t[x->ranks[2]]},
-                                   std::pair{t[x->ranks[2]], t[x->ranks[1]]}}) {
-            weigh4(n, b, c, d);
-            weigh4(c, b, n, d);
-        }
-    }
-    const auto [drivenBegin, drivenEnd] =
-        within(driven, row.lowRatio * n * slackLow, row.highRatio * n * slackHigh);
-    for (const Triple *x = drivenBegin; x != drivenEnd; ++x) {
-        if (!available(*x))
-            continue;
-        const double d = t[x->ranks[2]];
-        for (const auto &[a, c] : {std::pair{t[x->ranks[0]], t[x->ranks[1]]},
-                                   std::pair{t[x->ranks[1]], t[x->ranks[0]]}}) {
-            weigh4(a, n, c, d);
-            weigh4(a, d, c, n);
-        }
-    }
+    driving.forEachWithin(window.low / n * slackLow, window.high / n * slackHigh, counts,
+                          [&](const Ranks &r) {
+                              // n, b, c, d and c, b, n, d; the mirrors are those with b and d
+                              // swapped.
+                              const double c = t[r[0]], b = t[r[1]], d = t[r[2]];
+                              weighWithMirror(n, b, c, d);
+                              weighWithMirror(c, b, n, d);
+                          });
+    driven.forEachWithin(window.low * n * slackLow, window.high * n * slackHigh, counts,
+                         [&](const Ranks &r) {
+                             // a, n, c, d and a, d, c, n; the mirrors are those with a and c
+                             // swapped.
+                             const double a = t[r[0]], c = t[r[1]], d = t[r[2]];
+                             weighWithMirror(a, n, c, d);
+                             weighWithMirror(a, d, c, n);
+                         });
     return facts;
 }
 
@@ -405,7 +474,10 @@ ChartScore PlacementScorer::score(std::size_t slot, double teeth) const
     std::optional<calculation::Calculator> calculator;
     for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
         RowFacts facts = m.avoiding[slot][r];
-        facts.add(m.throughNewGear(r, teeth, counts, simpleTrains));
+        const bool knownClose = facts.exact || facts.leastError < kClose - kCloseGuard;
+        const RowTarget &row = m.rows[r];
+        facts.add(m.throughNewGear(r, knownClose ? row.nearExact : row.looked, teeth, counts,
+                                   simpleTrains));
         if (!m.decide(r, facts, score))
             m.scoreOnChart(r, changed, score, calculator);
     }
