@@ -17,7 +17,8 @@ void BM_Chart_full24(benchmark::State &state)
 {
     chart::ChartCalculator calculator;
     for (auto _ : state)
-        benchmark::DoNotOptimize(calculator.run(kFullList, calculation::kMetricLeadScrewIn));
+        benchmark::DoNotOptimize(calculator.run(kFullList, calculation::kMetricLeadScrewIn,
+                                                calculation::kMetricLeadScrew));
 }
 
 // The argument is the number of threads; 0 takes every core.
@@ -26,7 +27,8 @@ void runSuggestion(benchmark::State &state, const Gear_list &gears)
     QThreadPool pool;
     if (state.range(0) > 0)
         pool.setMaxThreadCount(static_cast<int>(state.range(0)));
-    const chart::SuggestionRequest request{gears, calculation::kMetricLeadScrewIn, {20, 127}};
+    const chart::SuggestionRequest request{
+        gears, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}};
     for (auto _ : state)
         benchmark::DoNotOptimize(chart::suggestGears(request, pool));
 }

@@ -31,6 +31,11 @@ QString seriesName(Series series)
     return {};
 }
 
+QString trueOrFalse(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
 QStringList trainValues(const ChartRow &row)
 {
     if (!row.best)
@@ -38,6 +43,28 @@ QStringList trainValues(const ChartRow &row)
     const calculation::Train &t = *row.best;
     return {shortest(t.A),     shortest(t.B),        shortest(t.C),           shortest(t.D),
             shortest(t.Ratio), shortest(t.Real_tpi), shortest(leadErrorUm(t))};
+}
+
+// Worded as the trains' own listing words them; they come last, so that readers of the first
+// fields go on working.
+QStringList laterTrainValues(const ChartRow &row)
+{
+    if (!row.best)
+        return QStringList(3, QString());
+    const calculation::Train &t = *row.best;
+    return {shortest(results::deviationPercent(t.Ratio)),
+            shortest(results::realPitch(t.Real_tpi, true)), trueOrFalse(t.exact)};
+}
+
+// Names of the threads that have an exact train with the candidate and had none before.
+QString gainedThreads(const ChartScore &score, const ChartScore &before)
+{
+    const ChartRows gained = score.exactRows & ~before.exactRows;
+    QStringList names;
+    for (std::size_t r = 0; r < gained.size(); ++r)
+        if (gained[r])
+            names << threadName(standardPitches()[r]);
+    return names.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -71,14 +98,15 @@ QString countWithGain(std::size_t count, std::size_t before)
 results::Records chartRecords(const ThreadingChart &chart)
 {
     results::Records records{{"series", "name", "pitch", "unit", "A", "B", "C", "D", "ratio",
-                              "real_tpi", "lead_error_um_25mm", "exact_trains"},
+                              "real_tpi", "lead_error_um_25mm", "exact_trains", "deviation_percent",
+                              "real_pitch_mm", "exact"},
                              {}};
     for (const ChartRow &row : chart) {
         const StandardPitch &thread = row.thread;
         records.rows.append(
             QStringList{seriesName(thread.series), threadName(thread), shortest(thread.pitch),
                         thread.pitchIsMetric ? QStringLiteral("mm") : QStringLiteral("tpi")} +
-            trainValues(row) + QStringList{shortest(row.exactTrains)});
+            trainValues(row) + QStringList{shortest(row.exactTrains)} + laterTrainValues(row));
     }
     return records;
 }
@@ -86,12 +114,13 @@ results::Records chartRecords(const ThreadingChart &chart)
 results::Records suggestionRecords(const Suggestions &suggestions)
 {
     results::Records records{
-        {"teeth", "slot", "replaced", "exact", "close", "exact_before", "close_before"}, {}};
+        {"teeth", "slot", "replaced", "exact", "close", "exact_before", "close_before", "gained"},
+        {}};
     for (const Placement &p : suggestions.candidates)
         records.rows.append({shortest(p.teeth), shortest(p.slot + 1), shortest(p.replaced),
                              shortest(p.score.exact), shortest(p.score.close),
-                             shortest(suggestions.before.exact),
-                             shortest(suggestions.before.close)});
+                             shortest(suggestions.before.exact), shortest(suggestions.before.close),
+                             gainedThreads(p.score, suggestions.before)});
     return records;
 }
 

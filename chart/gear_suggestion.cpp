@@ -1,5 +1,7 @@
 #include "chart/gear_suggestion.h"
 
+#include "chart/placement_scores.h"
+
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -22,15 +24,6 @@ bool ranksBefore(const Placement &a, const Placement &b)
     if (rankKey(a) != rankKey(b))
         return rankKey(a) > rankKey(b);
     return a.teeth < b.teeth;
-}
-
-Placement scorePlacement(const SuggestionRequest &request, Placement placement)
-{
-    calculation::Gear_list gears = request.gears;
-    gears[placement.slot] = placement.teeth;
-    ChartCalculator calculator;
-    placement.score = scoreChart(calculator.run(gears, request.leadScrewIn));
-    return placement;
 }
 
 } // namespace
@@ -58,13 +51,14 @@ QFuture<Placement> startScoring(const SuggestionRequest &request, QThreadPool &p
     return QtConcurrent::run(&pool, [request, &pool](QPromise<Placement> &promise) {
         std::vector<Placement> all = placements(request);
         promise.setProgressRange(0, static_cast<int>(all.size()));
+        const PlacementScorer scorer(request.gears, request.leadScrewIn, request.exactLeadScrew);
         std::atomic<int> done = 0;
         // This thread only waits for the map, so it gives its place in the pool to it.
         pool.releaseThread();
         QtConcurrent::blockingMap(&pool, all, [&](Placement &p) {
             if (promise.isCanceled())
                 return;
-            p = scorePlacement(request, p);
+            p.score = scorer.score(p.slot, p.teeth);
             promise.setProgressValue(++done);
         });
         pool.reserveThread();
@@ -95,7 +89,8 @@ std::vector<Placement> rankCandidates(const QList<Placement> &scored)
 Suggestions suggestGears(const SuggestionRequest &request, QThreadPool &pool)
 {
     QFuture<Placement> scoring = startScoring(request, pool);
-    const ChartScore before = scoreChart(makeChart(request.gears, request.leadScrewIn));
+    const ChartScore before =
+        scoreChart(makeChart(request.gears, request.leadScrewIn, request.exactLeadScrew));
     return {before, rankCandidates(scoring.results())};
 }
 

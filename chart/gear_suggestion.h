@@ -22,6 +22,7 @@ struct SuggestionRequest
 {
     calculation::Gear_list gears{};
     double leadScrewIn = calculation::kMetricLeadScrewIn;
+    calculation::Exact_lead_screw exactLeadScrew = calculation::kMetricLeadScrew;
     ToothRange teeth;
 };
 

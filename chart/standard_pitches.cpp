@@ -15,6 +15,8 @@ constexpr std::array kInchTpi = {4.0,  4.5,  5.0,  6.0,  7.0,  8.0,  9.0,  10.0,
                                  32.0, 36.0, 40.0, 44.0, 48.0, 56.0, 64.0, 72.0, 80.0};
 constexpr std::array kModules = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0};
 constexpr std::array kDiametralPitches = {8.0, 10.0, 12.0, 16.0, 20.0, 24.0, 32.0, 48.0};
+static_assert(kMetricMm.size() + kInchTpi.size() + kModules.size() + kDiametralPitches.size() ==
+              kStandardPitchCount);
 
 std::vector<StandardPitch> allPitches()
 {
@@ -33,10 +35,10 @@ std::vector<StandardPitch> allPitches()
 
 } // namespace
 
-std::span<const StandardPitch> standardPitches()
+std::span<const StandardPitch, kStandardPitchCount> standardPitches()
 {
     static const std::vector<StandardPitch> pitches = allPitches();
-    return pitches;
+    return std::span<const StandardPitch, kStandardPitchCount>(pitches.data(), pitches.size());
 }
 
 } // namespace chart

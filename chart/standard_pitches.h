@@ -1,6 +1,7 @@
 // The standard threads a chart lists: ISO metric, inch series, and module and DP worms.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 namespace chart {
@@ -15,7 +16,9 @@ struct StandardPitch
     bool pitchIsMetric; // pitch in mm; otherwise threads per inch
 };
 
+inline constexpr std::size_t kStandardPitchCount = 71;
+
 // Metric first, then inch, module and DP, each in increasing size.
-std::span<const StandardPitch> standardPitches();
+std::span<const StandardPitch, kStandardPitchCount> standardPitches();
 
 } // namespace chart

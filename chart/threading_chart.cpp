@@ -1,6 +1,7 @@
 #include "chart/threading_chart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace chart {
@@ -13,7 +14,20 @@ std::size_t countExact(const calculation::Result_table &table)
 {
     return static_cast<std::size_t>(
         std::count_if(table.trains.begin(), table.trains.end(),
-                      [](const calculation::Train &t) { return t.isFilled() && t.Ratio == 1; }));
+                      [](const calculation::Train &t) { return t.isFilled() && t.exact; }));
+}
+
+bool isTwoGear(const calculation::Train &t)
+{
+    return t.B == 0 && t.C == 0;
+}
+
+// A standard size is a short decimal, so the shortest text of its double is the size itself.
+std::optional<calculation::Exact_decimal> exactSize(double size)
+{
+    char text[32];
+    const auto written = std::to_chars(std::begin(text), std::end(text), size);
+    return calculation::Read_exact_decimal(std::string_view(text, written.ptr));
 }
 
 } // namespace
@@ -23,35 +37,70 @@ double leadErrorUm(const calculation::Train &train)
     return 25000 * std::abs(1 / train.Ratio - 1);
 }
 
-const ThreadingChart &ChartCalculator::run(const calculation::Gear_list &gears, double leadScrewIn)
+calculation::Calculation_inputs rowInputs(const StandardPitch &thread,
+                                          const calculation::Gear_list &gears, double leadScrewIn,
+                                          const calculation::Exact_lead_screw &exactLeadScrew)
+{
+    calculation::Calculation_inputs inputs{gears, leadScrewIn, thread.pitchIsMetric, thread.pitch};
+    const bool holdsPi = thread.series == Series::Module || thread.series == Series::Dp;
+    if (holdsPi)
+        return inputs;
+    if (const std::optional<calculation::Exact_decimal> size = exactSize(thread.pitch))
+        inputs.exact = calculation::Exact_inputs{exactLeadScrew, *size};
+    return inputs;
+}
+
+std::optional<calculation::Train> bestTrain(const calculation::Result_table &shown)
+{
+    const auto filled = shown.trains.begin() + static_cast<std::ptrdiff_t>(shown.filledSlots());
+    const auto exactTwoGear = std::find_if(shown.trains.begin(), filled,
+                                           [](const auto &t) { return t.exact && isTwoGear(t); });
+    if (exactTwoGear != filled)
+        return *exactTwoGear;
+    const auto exact =
+        std::find_if(shown.trains.begin(), filled, [](const auto &t) { return t.exact; });
+    if (exact != filled)
+        return *exact;
+    if (shown.trains.begin() != filled)
+        return shown.trains.front();
+    return std::nullopt;
+}
+
+const ThreadingChart &ChartCalculator::run(const calculation::Gear_list &gears, double leadScrewIn,
+                                           const calculation::Exact_lead_screw &exactLeadScrew)
 {
     m_chart.clear();
     for (const StandardPitch &thread : standardPitches()) {
         const calculation::Calculation_state &state =
-            m_calculator.run({gears, leadScrewIn, thread.pitchIsMetric, thread.pitch});
-        ChartRow row{thread, std::nullopt, countExact(state.results)};
-        if (state.results.slot(0).isFilled())
-            row.best = state.results.slot(0);
-        m_chart.push_back(row);
+            m_calculator.run(rowInputs(thread, gears, leadScrewIn, exactLeadScrew));
+        m_chart.push_back({thread, bestTrain(state.results), countExact(state.results)});
     }
     return m_chart;
 }
 
-ThreadingChart makeChart(const calculation::Gear_list &gears, double leadScrewIn)
+ThreadingChart makeChart(const calculation::Gear_list &gears, double leadScrewIn,
+                         const calculation::Exact_lead_screw &exactLeadScrew)
 {
     ChartCalculator calculator;
-    return calculator.run(gears, leadScrewIn);
+    return calculator.run(gears, leadScrewIn, exactLeadScrew);
+}
+
+bool isClose(const calculation::Train &best)
+{
+    return best.exact || std::abs(best.Ratio - 1) <= kCloseRatio;
 }
 
 ChartScore scoreChart(const ThreadingChart &chart)
 {
     ChartScore score;
-    for (const ChartRow &row : chart) {
-        if (!row.best)
+    for (std::size_t r = 0; r < chart.size(); ++r) {
+        const std::optional<calculation::Train> &best = chart[r].best;
+        if (!best)
             continue;
-        score.exact += row.best->Ratio == 1 ? 1 : 0;
-        score.close += std::abs(row.best->Ratio - 1) <= kCloseRatio ? 1 : 0;
+        score.exactRows[r] = best->exact;
+        score.close += isClose(*best) ? 1 : 0;
     }
+    score.exact = score.exactRows.count();
     return score;
 }
 

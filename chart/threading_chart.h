@@ -4,6 +4,7 @@
 #include "calculation/result_table.h"
 #include "chart/standard_pitches.h"
 
+#include <bitset>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -13,8 +14,10 @@ namespace chart {
 struct ChartRow
 {
     StandardPitch thread;
-    std::optional<calculation::Train> best; // the first train shown; none when no train fits
-    std::size_t exactTrains = 0;            // shown trains whose Ratio is exactly 1
+    // The first exact two-gear train shown, else the first exact one, else the first one;
+    // none when no train fits.
+    std::optional<calculation::Train> best;
+    std::size_t exactTrains = 0; // exact trains among those shown
 };
 
 using ThreadingChart = std::vector<ChartRow>;
@@ -22,28 +25,45 @@ using ThreadingChart = std::vector<ChartRow>;
 // Micrometres the best train's lead is off over 25 mm of thread: 25000 x |1/Ratio - 1|.
 double leadErrorUm(const calculation::Train &train);
 
+// What the calculation of one row is given; no exact inputs for a pitch with pi in it.
+calculation::Calculation_inputs rowInputs(const StandardPitch &thread,
+                                          const calculation::Gear_list &gears, double leadScrewIn,
+                                          const calculation::Exact_lead_screw &exactLeadScrew);
+
+// The best train of a table of shown trains, as ChartRow::best says; none for an empty table.
+std::optional<calculation::Train> bestTrain(const calculation::Result_table &shown);
+
 // Runs every row on one Calculator, so that what it keeps of one gear list serves all rows.
 class ChartCalculator
 {
 public:
-    const ThreadingChart &run(const calculation::Gear_list &gears, double leadScrewIn);
+    const ThreadingChart &run(const calculation::Gear_list &gears, double leadScrewIn,
+                              const calculation::Exact_lead_screw &exactLeadScrew);
 
 private:
     calculation::Calculator m_calculator;
     ThreadingChart m_chart;
 };
 
-ThreadingChart makeChart(const calculation::Gear_list &gears, double leadScrewIn);
+ThreadingChart makeChart(const calculation::Gear_list &gears, double leadScrewIn,
+                         const calculation::Exact_lead_screw &exactLeadScrew);
+
+// Rows of a chart, by their place in standardPitches().
+using ChartRows = std::bitset<kStandardPitchCount>;
 
 // What a chart offers: rows whose best train is exact, and those within 0.01 % (exact included).
 struct ChartScore
 {
     std::size_t exact = 0;
     std::size_t close = 0;
+    ChartRows exactRows{};
 
     friend bool operator==(const ChartScore &, const ChartScore &) = default;
 };
 
 ChartScore scoreChart(const ThreadingChart &chart);
+
+// Whether a best train counts as close: within 0.01 % of the wanted lead.
+bool isClose(const calculation::Train &best);
 
 } // namespace chart

@@ -78,7 +78,7 @@ void printRecords(const results::Records &records, Format format, QTextStream &o
 void printChart(const Request &request, QTextStream &out)
 {
     const chart::ThreadingChart chart =
-        chart::makeChart(request.inputs.gears, request.inputs.leadScrewIn);
+        chart::makeChart(request.inputs.gears, request.inputs.leadScrewIn, request.exactLeadScrew);
     if (request.format == Format::Table)
         printChartTable(chart, out);
     else
@@ -87,9 +87,9 @@ void printChart(const Request &request, QTextStream &out)
 
 void printSuggestions(const Request &request, QTextStream &out)
 {
-    const chart::Suggestions suggestions =
-        chart::suggestGears({request.inputs.gears, request.inputs.leadScrewIn, request.teeth},
-                            *QThreadPool::globalInstance());
+    const chart::Suggestions suggestions = chart::suggestGears(
+        {request.inputs.gears, request.inputs.leadScrewIn, request.exactLeadScrew, request.teeth},
+        *QThreadPool::globalInstance());
     if (request.format == Format::Table)
         printSuggestionTable(suggestions, out);
     else

@@ -64,7 +64,7 @@ QList<double> sortKeys(const chart::ChartRow &row, int rowIndex)
 
 ChartDialog::ChartDialog(const ChartSource &source, Language language, QWidget *parent)
     : QDialog(parent), m_source(source), m_language(language),
-      m_chart(chart::makeChart(source.gears, source.leadScrewIn))
+      m_chart(chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew))
 {
     setObjectName(QStringLiteral("Chart_dialog"));
     setWindowTitle(chartTitle(language));
@@ -229,7 +229,8 @@ void ChartDialog::sayFileFault(const QString &path, const QString &reason)
 void ChartDialog::suggestClicked()
 {
     m_suggest->setEnabled(false);
-    const chart::SuggestionRequest request{m_source.gears, m_source.leadScrewIn, {}};
+    const chart::SuggestionRequest request{
+        m_source.gears, m_source.leadScrewIn, m_source.exactLeadScrew, {}};
     m_scoring.setFuture(chart::startScoring(request, m_pool));
     m_progress = new QProgressDialog(pick(kScoring, m_language), pick(kCancel, m_language), 0,
                                      m_scoring.progressMaximum(), this);

@@ -17,6 +17,7 @@ struct ChartSource
 {
     calculation::Gear_list gears{};
     double leadScrewIn = calculation::kMetricLeadScrewIn;
+    calculation::Exact_lead_screw exactLeadScrew = calculation::kMetricLeadScrew;
     QString leadScrewName; // the caption of the chosen lead-screw option
 };
 

@@ -323,6 +323,7 @@ void GearsWindow::chartClicked()
     const bool metricScrew = m_mm->isChecked();
     const ChartSource source{
         *gears, metricScrew ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn,
+        metricScrew ? calculation::kMetricLeadScrew : calculation::kInchLeadScrew,
         (metricScrew ? m_mm : control<QRadioButton>(QStringLiteral("tpi")))->text()};
     auto *dialog = new ChartDialog(source, m_language, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,7 @@
 #include "chart/gear_suggestion.h"
 
+#include "chart/chart_records.h"
+
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -11,8 +13,19 @@ namespace chart {
 namespace {
 
 using calculation::Gear_list;
+using calculation::kMetricLeadScrew;
+using calculation::kMetricLeadScrewIn;
 
 const Gear_list kInitialList = {20, 40, 30, 35, 80, 40, 42, 50, 54, 60, 63, 80, 20};
+
+std::size_t rowOf(const QString &name)
+{
+    const auto pitches = standardPitches();
+    return static_cast<std::size_t>(
+        std::find_if(pitches.begin(), pitches.end(),
+                     [&](const StandardPitch &p) { return threadName(p) == name; }) -
+        pitches.begin());
+}
 
 Gear_list fullList()
 {
@@ -25,7 +38,8 @@ Gear_list fullList()
 TEST(Placements, EmptySlotTakesTheCandidate)
 {
     // Slot 1 is the first empty one, though later slots hold gears.
-    const SuggestionRequest request{{20, 0, 40, 0, 50}, calculation::kMetricLeadScrewIn, {25, 27}};
+    const SuggestionRequest request{
+        {20, 0, 40, 0, 50}, kMetricLeadScrewIn, kMetricLeadScrew, {25, 27}};
     const std::vector<Placement> all = placements(request);
     ASSERT_EQ(all.size(), 3u);
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -37,7 +51,7 @@ TEST(Placements, EmptySlotTakesTheCandidate)
 
 TEST(Placements, FullListTriesEverySlot)
 {
-    const SuggestionRequest request{fullList(), calculation::kMetricLeadScrewIn, {30, 31}};
+    const SuggestionRequest request{fullList(), kMetricLeadScrewIn, kMetricLeadScrew, {30, 31}};
     const std::vector<Placement> all = placements(request);
     ASSERT_EQ(all.size(), 48u);
     EXPECT_EQ(all[0].slot, 0u);
@@ -49,7 +63,7 @@ TEST(Placements, FullListTriesEverySlot)
 
 Placement scored(double teeth, std::size_t slot, std::size_t exact, std::size_t close)
 {
-    return {teeth, slot, 0, {exact, close}};
+    return {teeth, slot, 0, {exact, close, {}}};
 }
 
 TEST(RankCandidates, ExactThenCloseThenFewerTeeth)
@@ -79,7 +93,7 @@ TEST(RankCandidates, BestSlotOfEachToothCountCountsTiesToTheLowest)
 TEST(SuggestGears, ScoresAreThoseOfTheChartWithTheGearAdded)
 {
     QThreadPool pool;
-    const SuggestionRequest request{kInitialList, calculation::kMetricLeadScrewIn, {20, 40}};
+    const SuggestionRequest request{kInitialList, kMetricLeadScrewIn, kMetricLeadScrew, {20, 40}};
     const Suggestions suggestions = suggestGears(request, pool);
     // The work waits for itself inside the pool; on one thread that must not stall.
     QThreadPool oneThread;
@@ -90,13 +104,15 @@ TEST(SuggestGears, ScoresAreThoseOfTheChartWithTheGearAdded)
         EXPECT_EQ(onOneThread.candidates[i].teeth, suggestions.candidates[i].teeth);
         EXPECT_EQ(onOneThread.candidates[i].score, suggestions.candidates[i].score);
     }
-    EXPECT_EQ(suggestions.before, scoreChart(makeChart(request.gears, request.leadScrewIn)));
+    EXPECT_EQ(suggestions.before,
+              scoreChart(makeChart(request.gears, kMetricLeadScrewIn, kMetricLeadScrew)));
     ASSERT_EQ(suggestions.candidates.size(), 21u);
     for (const Placement &p : suggestions.candidates) {
         Gear_list gears = kInitialList;
         gears[13] = p.teeth;
         EXPECT_EQ(p.slot, 13u);
-        EXPECT_EQ(p.score, scoreChart(makeChart(gears, request.leadScrewIn))) << p.teeth;
+        EXPECT_EQ(p.score, scoreChart(makeChart(gears, kMetricLeadScrewIn, kMetricLeadScrew)))
+            << p.teeth;
     }
     auto rank = [](const Placement &p) {
         return std::make_tuple(-static_cast<int>(p.score.exact), -static_cast<int>(p.score.close),
@@ -105,6 +121,27 @@ TEST(SuggestGears, ScoresAreThoseOfTheChartWithTheGearAdded)
     EXPECT_TRUE(
         std::is_sorted(suggestions.candidates.begin(), suggestions.candidates.end(),
                        [&](const Placement &a, const Placement &b) { return rank(a) < rank(b); }));
+}
+
+// A 127 joins the inch and metric threads: 14 more threads get an exact train.
+TEST(SuggestGears, InitialListGains127AboveAll)
+{
+    QThreadPool pool;
+    const Suggestions suggestions =
+        suggestGears({kInitialList, kMetricLeadScrewIn, kMetricLeadScrew, {20, 127}}, pool);
+    EXPECT_EQ(suggestions.before.exact, 23u);
+    ASSERT_FALSE(suggestions.candidates.empty());
+    const Placement &best = suggestions.candidates.front();
+    EXPECT_EQ(best.teeth, 127);
+    EXPECT_EQ(best.score.exact, 37u);
+    const results::Records records = suggestionRecords(suggestions);
+    EXPECT_EQ(records.fields.last(), "gained");
+    const QStringList gained = records.rows.front().last().split(QStringLiteral("; "));
+    EXPECT_EQ(gained.size(), 14);
+    EXPECT_TRUE(gained.contains(QStringLiteral("4 tpi"))) << gained.join(',').toStdString();
+    EXPECT_TRUE(
+        std::is_sorted(gained.begin(), gained.end(),
+                       [](const QString &a, const QString &b) { return rowOf(a) < rowOf(b); }));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -17,22 +18,28 @@ const Gear_list kInitialList = {20, 40, 30, 35, 80, 40, 42, 50, 54, 60, 63, 80, 
 const Gear_list kFullList = {20, 20, 25, 30, 35, 40, 40, 45, 50, 52, 54,  55,
                              57, 60, 63, 65, 70, 72, 75, 80, 80, 90, 100, 127};
 
+using calculation::kInchLeadScrew;
+using calculation::kInchLeadScrewIn;
+using calculation::kMetricLeadScrew;
+using calculation::kMetricLeadScrewIn;
+
 struct ChartCase
 {
     const char *name;
     Gear_list gears;
     double leadScrewIn;
+    calculation::Exact_lead_screw exactLeadScrew;
 };
 
 const ChartCase kChartCases[] = {
-    {"InitialListMetricScrew", kInitialList, calculation::kMetricLeadScrewIn},
-    {"InitialListInchScrew", kInitialList, calculation::kInchLeadScrewIn},
-    {"FullListMetricScrew", kFullList, calculation::kMetricLeadScrewIn},
-    {"FourGearsInchScrew", {30, 40, 50, 60}, calculation::kInchLeadScrewIn},
-    {"EmptyList", {}, calculation::kMetricLeadScrewIn},
+    {"InitialListMetricScrew", kInitialList, kMetricLeadScrewIn, kMetricLeadScrew},
+    {"InitialListInchScrew", kInitialList, kInchLeadScrewIn, kInchLeadScrew},
+    {"FullListMetricScrew", kFullList, kMetricLeadScrewIn, kMetricLeadScrew},
+    {"FourGearsInchScrew", {30, 40, 50, 60}, kInchLeadScrewIn, kInchLeadScrew},
+    {"EmptyList", {}, kMetricLeadScrewIn, kMetricLeadScrew},
 };
 
-class ChartRows : public ::testing::TestWithParam<ChartCase>
+class ChartOfList : public ::testing::TestWithParam<ChartCase>
 {
 };
 
@@ -44,33 +51,101 @@ void expectSameTrain(const calculation::Train &a, const calculation::Train &b)
     EXPECT_EQ(a.D, b.D);
     EXPECT_EQ(a.Ratio, b.Ratio);
     EXPECT_EQ(a.Real_tpi, b.Real_tpi);
+    EXPECT_EQ(a.exact, b.exact);
+}
+
+bool isTwoGear(const calculation::Train &t)
+{
+    return t.B == 0 && t.C == 0;
+}
+
+// The train of the shown ones that a machinist would mount: the simplest exact one.
+const calculation::Train *expectedBest(const calculation::Result_table &shown)
+{
+    const calculation::Train *firstExact = nullptr;
+    for (std::size_t s = 0; s < shown.filledSlots(); ++s) {
+        const calculation::Train &t = shown.slot(s);
+        if (t.exact && isTwoGear(t))
+            return &t;
+        if (t.exact && !firstExact)
+            firstExact = &t;
+    }
+    return firstExact ? firstExact : shown.filledSlots() > 0 ? &shown.slot(0) : nullptr;
 }
 
 // Each row, though computed on a Calculator shared by all rows, is what one calculation gives.
-TEST_P(ChartRows, MatchSingleCalculations)
+TEST_P(ChartOfList, MatchSingleCalculations)
 {
     const ChartCase &c = GetParam();
-    const ThreadingChart chart = makeChart(c.gears, c.leadScrewIn);
+    const ThreadingChart chart = makeChart(c.gears, c.leadScrewIn, c.exactLeadScrew);
     ASSERT_EQ(chart.size(), standardPitches().size());
     for (std::size_t r = 0; r < chart.size(); ++r) {
         const ChartRow &row = chart[r];
         SCOPED_TRACE(threadName(row.thread).toStdString());
         EXPECT_EQ(row.thread.pitch, standardPitches()[r].pitch);
         const calculation::Calculation_state single = calculation::Run_calculation(
-            {c.gears, c.leadScrewIn, row.thread.pitchIsMetric, row.thread.pitch});
+            rowInputs(row.thread, c.gears, c.leadScrewIn, c.exactLeadScrew));
         const calculation::Result_table &shown = single.results;
-        ASSERT_EQ(row.best.has_value(), shown.filledSlots() > 0);
         std::size_t exact = 0;
         for (std::size_t s = 0; s < shown.filledSlots(); ++s)
-            exact += shown.slot(s).Ratio == 1 ? 1 : 0;
+            exact += shown.slot(s).exact ? 1 : 0;
         EXPECT_EQ(row.exactTrains, exact);
-        if (row.best)
-            expectSameTrain(*row.best, shown.slot(0));
+        const calculation::Train *best = expectedBest(shown);
+        ASSERT_EQ(row.best.has_value(), best != nullptr);
+        if (best)
+            expectSameTrain(*row.best, *best);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, ChartRows, ::testing::ValuesIn(kChartCases),
+INSTANTIATE_TEST_SUITE_P(Lists, ChartOfList, ::testing::ValuesIn(kChartCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The exact size of a standard thread is its decimal; a worm's lead holds pi and is never exact.
+TEST(ThreadingChart, RowsAreExactOnTheThreadsTheGearsCutExactly)
+{
+    const ThreadingChart chart = makeChart(kInitialList, kMetricLeadScrewIn, kMetricLeadScrew);
+    auto rowNamed = [&](const char *name) {
+        for (const ChartRow &row : chart)
+            if (threadName(row.thread) == QLatin1String(name))
+                return row;
+        ADD_FAILURE() << name;
+        return chart.front();
+    };
+    const struct
+    {
+        const char *name;
+        calculation::Train best;
+    } kBestTrains[] = {{"1 mm", {42, 0, 0, 63}}, {"1.5 mm", {80, 0, 0, 80}}};
+    for (const auto &expected : kBestTrains) {
+        SCOPED_TRACE(expected.name);
+        const ChartRow row = rowNamed(expected.name);
+        ASSERT_TRUE(row.best);
+        EXPECT_EQ((std::array{row.best->A, row.best->B, row.best->C, row.best->D}),
+                  (std::array{expected.best.A, expected.best.B, expected.best.C, expected.best.D}));
+        EXPECT_TRUE(row.best->exact);
+    }
+    // 20/50 x 20/60 is 0.2 mm exactly, though its Ratio is not 1 in doubles.
+    const ChartRow fine = rowNamed("0.2 mm");
+    ASSERT_TRUE(fine.best);
+    EXPECT_TRUE(fine.best->exact);
+    EXPECT_GT(fine.exactTrains, 0u);
+    for (const ChartRow &row : chart) {
+        const bool holdsPi = row.thread.series == Series::Module || row.thread.series == Series::Dp;
+        EXPECT_TRUE(!holdsPi || row.exactTrains == 0) << threadName(row.thread).toStdString();
+    }
+}
+
+TEST(ThreadingChart, FullListCountsEveryExactTrain)
+{
+    const ThreadingChart chart = makeChart(kFullList, kMetricLeadScrewIn, kMetricLeadScrew);
+    std::size_t exactTrains = 0;
+    for (const ChartRow &row : chart) {
+        exactTrains += row.exactTrains;
+        EXPECT_EQ(row.best && row.best->exact, row.exactTrains > 0)
+            << threadName(row.thread).toStdString();
+    }
+    EXPECT_GT(exactTrains, 0u);
+}
 
 TEST(StandardPitches, SeriesInOrderWithWormLeadsAsDefined)
 {
@@ -113,7 +188,7 @@ TEST(StandardPitches, Names)
 // The lead error is the distance the cut thread drifts from the true one over 25 mm.
 TEST(ThreadingChart, LeadErrorIsTheDriftOver25Millimetres)
 {
-    const ThreadingChart chart = makeChart(kInitialList, calculation::kMetricLeadScrewIn);
+    const ThreadingChart chart = makeChart(kInitialList, kMetricLeadScrewIn, kMetricLeadScrew);
     for (const ChartRow &row : chart) {
         if (!row.best || !row.thread.pitchIsMetric)
             continue;
@@ -125,16 +200,22 @@ TEST(ThreadingChart, LeadErrorIsTheDriftOver25Millimetres)
     }
 }
 
+// Exactness is the train's own fact: a Ratio of 1 in doubles does not make it exact, and an
+// exact train counts as close whatever its Ratio.
 TEST(ThreadingChart, ScoreCountsExactAndCloseBestTrains)
 {
     const StandardPitch thread = standardPitches()[0];
-    auto rowWithRatio = [&](double ratio) {
-        return ChartRow{thread, calculation::Train{40, 0, 0, 40, ratio, 16}, 0};
+    auto rowWith = [&](double ratio, bool exact) {
+        return ChartRow{thread, calculation::Train{40, 0, 0, 40, ratio, 16, exact}, 0};
     };
-    const ThreadingChart chart = {rowWithRatio(1),      rowWithRatio(1.0001),
-                                  rowWithRatio(0.9999), rowWithRatio(1.00011),
-                                  rowWithRatio(0.998),  ChartRow{thread, std::nullopt, 0}};
-    EXPECT_EQ(scoreChart(chart), (ChartScore{1, 3}));
+    const ThreadingChart chart = {rowWith(1, false),      rowWith(1.0001, false),
+                                  rowWith(0.9999, false), rowWith(1.00011, false),
+                                  rowWith(0.998, false),  ChartRow{thread, std::nullopt, 0},
+                                  rowWith(1.00011, true), rowWith(1, true)};
+    const ChartScore score = scoreChart(chart);
+    EXPECT_EQ(score.exact, 2u);
+    EXPECT_EQ(score.close, 5u);
+    EXPECT_EQ(score.exactRows, ChartRows().set(6).set(7));
 }
 
 } // namespace

@@ -36,11 +36,14 @@ Outcome gearcalc(const QStringList &arguments)
     return {status, out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), err};
 }
 
-// A, B, C, D, ratio and real_tpi of the first train gearcalc prints for one pitch.
-QStringList firstTrain(const QStringList &pitchArguments)
+// A, B, C, D, ratio and real_tpi of each train gearcalc prints for one pitch.
+QList<QStringList> trains(const QStringList &pitchArguments)
 {
     const Outcome run = gearcalc(pitchArguments + QStringList{"--format=csv"});
-    return run.lines.value(1).split(',').mid(1, 6);
+    QList<QStringList> all;
+    for (const QString &line : run.lines.mid(1))
+        all << line.split(',').mid(1, 6);
+    return all;
 }
 
 // The same fields of the chart's row for the thread named.
@@ -66,10 +69,13 @@ TEST_F(ChartCommand, CsvHasARowForEveryStandardThread)
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     ASSERT_EQ(run.lines.size(), 1 + 71);
     EXPECT_EQ(run.lines[0], "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
-                            "exact_trains");
-    EXPECT_EQ(run.lines.filter(QRegularExpression("^metric,1.5 mm,1.5,mm,.*,0,\\d+$")).size(), 1);
-    ASSERT_EQ(chartTrain(run, "1.5 mm").size(), 6);
-    EXPECT_EQ(chartTrain(run, "1.5 mm"), firstTrain({"--pitch", "1.5"}));
+                            "exact_trains,deviation_percent,real_pitch_mm,exact");
+    EXPECT_EQ(
+        run.lines.filter(QRegularExpression("^metric,1.5 mm,1.5,mm,.*,0,\\d+,0,1.5,true$")).size(),
+        1);
+    // The simplest exact train, one of those the pitch alone lists.
+    EXPECT_EQ(chartTrain(run, "1.5 mm"), QString("80,0,0,80,1,16.93333333333333").split(','));
+    EXPECT_TRUE(trains({"--pitch", "1.5"}).contains(chartTrain(run, "1.5 mm")));
     // 16 / pi threads per inch, and pi x 1.25 mm.
     EXPECT_EQ(run.lines.filter(QRegularExpression("^dp,DP 16,5.092958178940651,tpi,")).size(), 1);
     EXPECT_EQ(
@@ -81,12 +87,13 @@ TEST_F(ChartCommand, ChartTakesTheGearsAndLeadScrewGiven)
 {
     const Outcome fewGears = gearcalc({"--chart", "--format=csv", "--gears=20,40,60"});
     ASSERT_EQ(fewGears.status, 0);
-    EXPECT_EQ(fewGears.lines[1], "metric,0.2 mm,0.2,mm,,,,,,,,0");
+    EXPECT_EQ(fewGears.lines[1], "metric,0.2 mm,0.2,mm,,,,,,,,0,,,");
     const Outcome inchScrew = gearcalc({"--chart", "--format=csv", "--lead-screw=16tpi"});
+    const Outcome metricScrew = gearcalc({"--chart", "--format=csv"});
     ASSERT_EQ(chartTrain(inchScrew, "16 tpi").size(), 6);
-    EXPECT_EQ(chartTrain(inchScrew, "16 tpi"),
-              firstTrain({"--pitch", "16", "--unit", "tpi", "--lead-screw", "16tpi"}));
-    EXPECT_NE(chartTrain(inchScrew, "16 tpi"), firstTrain({"--pitch", "16", "--unit", "tpi"}));
+    EXPECT_TRUE(trains({"--pitch", "16", "--unit", "tpi", "--lead-screw", "16tpi"})
+                    .contains(chartTrain(inchScrew, "16 tpi")));
+    EXPECT_NE(chartTrain(inchScrew, "16 tpi"), chartTrain(metricScrew, "16 tpi"));
 }
 
 TEST_F(ChartCommand, TableShowsTheGridFormatsAndSaysWhereNoTrainFits)
@@ -117,10 +124,11 @@ TEST_F(ChartCommand, SuggestCsvPutsTheGearInTheFirstEmptySlot)
 {
     const Outcome run = gearcalc({"--suggest", "--teeth", "20-25", "--format", "csv"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.lines,
-              QStringList({"teeth,slot,replaced,exact,close,exact_before,close_before",
-                           "25,14,0,20,24,20,23", "20,14,0,20,23,20,23", "21,14,0,20,23,20,23",
-                           "22,14,0,20,23,20,23", "23,14,0,20,23,20,23", "24,14,0,20,23,20,23"}));
+    EXPECT_EQ(
+        run.lines,
+        QStringList({"teeth,slot,replaced,exact,close,exact_before,close_before,gained",
+                     "25,14,0,23,24,23,23,", "20,14,0,23,23,23,23,", "21,14,0,23,23,23,23,",
+                     "22,14,0,23,23,23,23,", "23,14,0,23,23,23,23,", "24,14,0,23,23,23,23,"}));
 }
 
 TEST_F(ChartCommand, SuggestOnAFullListNamesTheGearReplaced)
@@ -139,9 +147,9 @@ TEST_F(ChartCommand, SuggestTableShowsTheGains)
 {
     const Outcome run = gearcalc({"--suggest", "--teeth", "55-55"});
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.lines, QStringList({"As the list stands: 20 threads exact, 23 within 0.01 %.",
+    EXPECT_EQ(run.lines, QStringList({"As the list stands: 23 threads exact, 23 within 0.01 %.",
                                       " teeth  slot  replaces       exact       close",
-                                      "    55    14         -     21 (+1)     29 (+6)"}));
+                                      "    55    14         -     24 (+1)     29 (+6)"}));
 }
 
 TEST_F(ChartCommand, JsonCarriesTheFieldsOfTheCsv)
@@ -153,12 +161,14 @@ TEST_F(ChartCommand, JsonCarriesTheFieldsOfTheCsv)
               "  {\"series\": \"metric\", \"name\": \"0.2 mm\", \"pitch\": 0.2, "
               "\"unit\": \"mm\", \"A\": null, \"B\": null, \"C\": null, \"D\": null, "
               "\"ratio\": null, \"real_tpi\": null, \"lead_error_um_25mm\": null, "
-              "\"exact_trains\": 0},");
+              "\"exact_trains\": 0, \"deviation_percent\": null, \"real_pitch_mm\": null, "
+              "\"exact\": null},");
     const Outcome suggest = gearcalc({"--suggest", "--teeth=55-55", "--format=json"});
     EXPECT_EQ(suggest.lines,
               QStringList({"[",
-                           "  {\"teeth\": 55, \"slot\": 14, \"replaced\": 0, \"exact\": 21, "
-                           "\"close\": 29, \"exact_before\": 20, \"close_before\": 23}",
+                           "  {\"teeth\": 55, \"slot\": 14, \"replaced\": 0, \"exact\": 24, "
+                           "\"close\": 29, \"exact_before\": 23, \"close_before\": 23, "
+                           "\"gained\": \"5.5 mm\"}",
                            "]"}));
 }
 

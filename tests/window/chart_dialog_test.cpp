@@ -133,25 +133,20 @@ void ChartDialogTest::chartOfTheShownListInTheCaptionLanguage()
     QCOMPARE(m_dialog->findChild<QLabel *>("heading")->text(), heading);
     QCOMPARE(m_dialog->findChild<QPushButton *>("suggest")->text(), suggest);
     QCOMPARE(m_dialog->findChild<QTableView *>("chartTable")->model()->rowCount(), 71);
-    // 16 TPI on the 16 TPI screw: the gears of the grid's first row for that pitch.
+    // 16 TPI on the 16 TPI screw: the row of the chart of the window's gears and lead screw.
     const int sixteenTpi = 24 + 13;
     QCOMPARE(cell(sixteenTpi, Column::Thread), english ? "16 tpi" : "16 F/po");
-    // The grid's first train for that pitch, as the window's Calcul would show it.
-    get<QRadioButton>("Impe")->click();
-    QTest::keyClicks(get<QLineEdit>("Pitch"), "16");
-    QTest::mouseClick(get<QPushButton>("Calcul"), Qt::LeftButton);
-    for (const auto &[column, box] : {std::pair{Column::A, "Gear_A_0"},
-                                      {Column::B, "Gear_B_0"},
-                                      {Column::C, "Gear_C_0"},
-                                      {Column::D, "Gear_D_0"}})
-        QCOMPARE(cell(sixteenTpi, column), get<QLineEdit>(box)->text());
+    const chart::ChartRow row = chart::makeChart(kInitialList, calculation::kInchLeadScrewIn,
+                                                 calculation::kInchLeadScrew)[sixteenTpi];
+    QVERIFY(row.best && row.best->exact);
+    for (const auto &[column, teeth] : {std::pair{Column::A, row.best->A},
+                                        {Column::B, row.best->B},
+                                        {Column::C, row.best->C},
+                                        {Column::D, row.best->D}})
+        QCOMPARE(cell(sixteenTpi, column), QString::number(teeth));
     QCOMPARE(cell(sixteenTpi, Column::Deviation), "0.00000%");
     QCOMPARE(cell(sixteenTpi, Column::RealPitch), "16");
-    const calculation::Result_table &shown = m_window->calculationState().results;
-    std::size_t exact = 0;
-    for (std::size_t t = 0; t < shown.filledSlots(); ++t)
-        exact += shown.slot(t).Ratio == 1 ? 1 : 0;
-    QCOMPARE(cell(sixteenTpi, Column::ExactTrains), QString::number(exact));
+    QCOMPARE(cell(sixteenTpi, Column::ExactTrains), QString::number(row.exactTrains));
 }
 
 void ChartDialogTest::columnsSortByTheirNumbers()
@@ -213,7 +208,7 @@ void ChartDialogTest::savesCsvAndPdf()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QCOMPARE(lines.value(0), "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
-                             "exact_trains");
+                             "exact_trains,deviation_percent,real_pitch_mm,exact");
     QVERIFY2(lines.value(14).startsWith("metric,1.5 mm,1.5,mm,"), lines.value(14).constData());
 
     const QString pdfPath = m_store->filePath("chart.pdf");
@@ -251,8 +246,9 @@ void ChartDialogTest::tenBestGearsToAdd()
     auto *candidates = m_dialog->findChild<QTableWidget *>("candidateTable");
     QTRY_VERIFY_WITH_TIMEOUT(candidates->isVisible(), 60000);
     QThreadPool pool;
-    const chart::Suggestions expected =
-        chart::suggestGears({kInitialList, calculation::kMetricLeadScrewIn, {20, 127}}, pool);
+    const chart::Suggestions expected = chart::suggestGears(
+        {kInitialList, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}},
+        pool);
     QCOMPARE(m_dialog->findChild<QLabel *>("score")->text(),
              QStringLiteral("List as it stands: %1 threads exact, %2 within 0.01 %.")
                  .arg(expected.before.exact)

@@ -1,0 +1,488 @@
+#include "chart/placement_scores.h"
+
+#include "calculation/exact_lead.h"
+#include "calculation/fit_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace chart {
+
+namespace {
+
+using calculation::Gear_list;
+using calculation::kGearSlots;
+using calculation::Train;
+using Slot_mask = std::uint32_t;
+
+// Within 0.01 % a best train counts as close.
+constexpr double kClose = 0.0001;
+// The shown Ratio of a short form is that of its first origin in the search, a few units in
+// the last place from the value worked out here: a row so near the close limit goes to the
+// chart's calculation.
+constexpr double kCloseGuard = 1e-12;
+// An exact train is off by rounding alone, far less than this; an inexact train this near
+// might stand before it in the order, and past the shown trains, so such a row goes to the
+// chart's calculation too.
+constexpr double kNearExact = 1e-10;
+constexpr double kLooked = kClose + kCloseGuard;
+// Widens every window, so that the quotients that choose the candidates, which round apart
+// from the search's own, never leave one out.
+constexpr double kWindowSlack = 1e-9;
+// Beyond these the windows could lose a candidate to overflow or to subnormal numbers; such
+// a list is scored by whole charts.
+constexpr double kFewestTeeth = 1.0 / 1024;
+constexpr double kMostTeeth = 1e6;
+
+bool holdsGear(double teeth)
+{
+    return teeth != 0 && !std::isnan(teeth);
+}
+
+Slot_mask bitOf(std::size_t slot)
+{
+    return Slot_mask{1} << slot;
+}
+
+// What the trains looked at tell of one row.
+struct RowFacts
+{
+    double leastError = std::numeric_limits<double>::infinity();
+    bool exact = false;       // a fit train cuts the lead exactly
+    bool nearInexact = false; // a fit train within kNearExact does not
+
+    void add(const RowFacts &other)
+    {
+        leastError = std::min(leastError, other.leastError);
+        exact = exact || other.exact;
+        nearInexact = nearInexact || other.nearInexact;
+    }
+};
+
+// The gear ratios (A x C) / (B x D) of the trains looked at lie between these.
+struct RatioWindow
+{
+    double low = 0;
+    double high = 0;
+
+    RatioWindow(double targetTpi, double leadScrewIn, double error)
+        : low(1 / (((1 + error) * targetTpi) * leadScrewIn) * (1 - kWindowSlack)),
+          high(1 / (((1 - error) * targetTpi) * leadScrewIn) * (1 + kWindowSlack))
+    {
+    }
+};
+
+// One standard thread as the calculation sets it up, and the gear ratios close to its lead.
+struct RowTarget
+{
+    double targetTpi = 0;
+    RatioWindow looked{1, 1, kLooked};
+    // Enough where a row is known to be close: only an exact train can change it.
+    RatioWindow nearExact{1, 1, kNearExact};
+    std::optional<calculation::Exact_lead> exactLead;
+
+    // Notes a train if it is fit, with its Ratio worked out as the search works it out.
+    void weigh(const Train &train, RowFacts &facts) const { weighAlike(&train, nullptr, facts); }
+
+    // The same for trains of one Ratio and one exactness, either of them left out when null.
+    void weighAlike(const Train *first, const Train *second, RowFacts &facts) const
+    {
+        const Train &some = first ? *first : *second;
+        const double error = std::fabs(some.Ratio - 1);
+        if (!(error <= kLooked))
+            return;
+        const Train *fit = first && calculation::Broken_fit_rule(*first) == 0 ? first : nullptr;
+        if (!fit && second && calculation::Broken_fit_rule(*second) == 0)
+            fit = second;
+        if (!fit)
+            return;
+        facts.leastError = std::min(facts.leastError, error);
+        if (exactLead && error <= kNearExact) {
+            if (exactLead->holds(*fit))
+                facts.exact = true;
+            else
+                facts.nearInexact = true;
+        }
+    }
+};
+
+bool isShortForm(double a, double b, double c, double d)
+{
+    return a == b || b == c || c == d;
+}
+
+using Ranks = std::array<std::uint8_t, 3>;
+
+// Quotients of products of three tooth counts, ascending, each with the ranks of its distinct
+// counts: n / (d1 x d2) for the counts around a new gear that drives, n1 x n2 / d for one that
+// is driven.
+//
+// Every placement searches them once a row: std::lower_bound would take a dozen steps that
+// the processor cannot foresee, so an index on the top bits of the values, which order
+// positive doubles as their values do, finds the place in one.
+struct Triples
+{
+    std::vector<double> values;
+    std::vector<Ranks> ranks;
+    std::uint64_t firstKey = 0;
+    std::vector<std::uint32_t> firstOfKey; // the first value whose key is at least firstKey + k
+
+    // Sign, exponent and the first 8 bits of the mantissa: 256 steps to a factor of 2.
+    static std::uint64_t keyOf(double value) { return std::bit_cast<std::uint64_t>(value) >> 44; }
+
+    void assign(std::vector<std::pair<double, Ranks>> triples)
+    {
+        std::sort(triples.begin(), triples.end(),
+                  [](const auto &x, const auto &y) { return x.first < y.first; });
+        for (const auto &[value, r] : triples) {
+            values.push_back(value);
+            ranks.push_back(r);
+        }
+        if (values.empty())
+            return;
+        firstKey = keyOf(values.front());
+        firstOfKey.assign(keyOf(values.back()) - firstKey + 1, 0);
+        std::size_t v = 0;
+        for (std::size_t k = 0; k < firstOfKey.size(); ++k) {
+            while (keyOf(values[v]) < firstKey + k)
+                ++v;
+            firstOfKey[k] = static_cast<std::uint32_t>(v);
+        }
+    }
+
+    // The first value not below low, which is above 0.
+    std::size_t firstNotBelow(double low) const
+    {
+        const std::uint64_t key = keyOf(low);
+        if (key < firstKey)
+            return 0;
+        if (key - firstKey >= firstOfKey.size())
+            return values.size();
+        std::size_t v = firstOfKey[key - firstKey];
+        while (v < values.size() && values[v] < low)
+            ++v;
+        return v;
+    }
+
+    // Calls use with the ranks of each triple whose value lies between low and high and whose
+    // counts the list still holds.
+    template <typename Use>
+    void forEachWithin(double low, double high, const std::vector<int> &counts, Use use) const
+    {
+        for (std::size_t v = firstNotBelow(low); v < values.size() && values[v] <= high; ++v)
+            if (heldIn(ranks[v], counts))
+                use(ranks[v]);
+    }
+
+    static bool heldIn(const Ranks &r, const std::vector<int> &counts)
+    {
+        for (std::uint8_t rank : r)
+            if ((r[0] == rank) + (r[1] == rank) + (r[2] == rank) > counts[rank])
+                return false;
+        return true;
+    }
+};
+
+} // namespace
+
+struct PlacementScorer::Tables
+{
+    Gear_list gears{};
+    double leadScrewIn = 0;
+    calculation::Exact_lead_screw exactLeadScrew;
+    bool byDifference = false; // otherwise every placement is scored on a whole chart
+
+    std::vector<double> teethOfRank; // distinct counts, ascending
+    std::vector<int> countOfRank;
+    std::array<std::uint8_t, kGearSlots> rankOfSlot{};
+    std::size_t gearCount = 0;
+
+    std::array<RowTarget, kStandardPitchCount> rows;
+    // The facts of the trains that avoid each slot, for every row.
+    std::array<std::array<RowFacts, kStandardPitchCount>, kGearSlots> avoiding;
+    Triples driving; // n / (d1 x d2), d1 <= d2 by rank
+    Triples driven;  // n1 x n2 / d, n1 <= n2 by rank
+
+    void rankGears();
+    void setRows();
+    void weighListTrains();
+    void makeTriples();
+
+    RowFacts throughNewGear(std::size_t row, const RatioWindow &window, double teeth,
+                            const std::vector<int> &counts, bool simpleTrains) const;
+    bool decide(std::size_t row, const RowFacts &facts, ChartScore &score) const;
+    void scoreOnChart(std::size_t row, const Gear_list &gears, ChartScore &score,
+                      std::optional<calculation::Calculator> &calculator) const;
+};
+
+void PlacementScorer::Tables::rankGears()
+{
+    std::vector<double> present;
+    for (double teeth : gears)
+        if (holdsGear(teeth))
+            present.push_back(teeth);
+    gearCount = present.size();
+    std::sort(present.begin(), present.end());
+    for (double teeth : present) {
+        if (teethOfRank.empty() || teethOfRank.back() != teeth) {
+            teethOfRank.push_back(teeth);
+            countOfRank.push_back(0);
+        }
+        ++countOfRank.back();
+    }
+    for (std::size_t s = 0; s < kGearSlots; ++s)
+        if (holdsGear(gears[s]))
+            rankOfSlot[s] = static_cast<std::uint8_t>(
+                std::lower_bound(teethOfRank.begin(), teethOfRank.end(), gears[s]) -
+                teethOfRank.begin());
+}
+
+void PlacementScorer::Tables::setRows()
+{
+    calculation::Calculator calculator;
+    for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
+        const calculation::Calculation_inputs inputs =
+            rowInputs(standardPitches()[r], Gear_list{}, leadScrewIn, exactLeadScrew);
+        RowTarget &row = rows[r];
+        row.targetTpi = calculator.run(inputs).Target_tpi;
+        if (!(std::isfinite(row.targetTpi) && row.targetTpi > 0))
+            byDifference = false;
+        row.looked = {row.targetTpi, leadScrewIn, kLooked};
+        row.nearExact = {row.targetTpi, leadScrewIn, kNearExact};
+        if (inputs.exact)
+            row.exactLead.emplace(*inputs.exact, inputs.pitchIsMetric, inputs.starts);
+    }
+}
+
+// Every fit train of the list itself near a row's lead, noted for each slot it leaves free.
+void PlacementScorer::Tables::weighListTrains()
+{
+    struct SlotPair
+    {
+        double quotient;
+        std::uint8_t numerator, denominator;
+    };
+    std::vector<SlotPair> pairs;
+    for (std::size_t p = 0; p < kGearSlots; ++p)
+        for (std::size_t q = 0; q < kGearSlots; ++q)
+            if (p != q && holdsGear(gears[p]) && holdsGear(gears[q]))
+                pairs.push_back({gears[p] / gears[q], static_cast<std::uint8_t>(p),
+                                 static_cast<std::uint8_t>(q)});
+    std::sort(pairs.begin(), pairs.end(),
+              [](const SlotPair &x, const SlotPair &y) { return x.quotient < y.quotient; });
+    const auto noteFor = [&](std::size_t r, const Train &train, Slot_mask used) {
+        RowFacts facts;
+        rows[r].weigh(train, facts);
+        if (facts.leastError > kLooked)
+            return;
+        for (std::size_t s = 0; s < kGearSlots; ++s)
+            if ((used & bitOf(s)) == 0)
+                avoiding[s][r].add(facts);
+    };
+    const auto firstAbove = [&](double low) {
+        return std::lower_bound(pairs.begin(), pairs.end(), low,
+                                [](const SlotPair &x, double v) { return x.quotient < v; });
+    };
+    const Gear_list &g = gears;
+    for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
+        const RowTarget &row = rows[r];
+        // Simple trains: A drives D through a third gear, which the list always has when a
+        // slot is left for the new gear beside these two.
+        const RatioWindow &window = row.looked;
+        for (auto p = firstAbove(window.low); p != pairs.end() && p->quotient <= window.high; ++p) {
+            const double tpi = 1 / (p->quotient * leadScrewIn);
+            noteFor(r, {g[p->numerator], 0, 0, g[p->denominator], tpi / row.targetTpi, tpi},
+                    bitOf(p->numerator) | bitOf(p->denominator));
+        }
+        for (const SlotPair &outer : pairs) {
+            const std::size_t i = outer.numerator, j = outer.denominator;
+            const double q2 = outer.quotient;
+            for (auto p = firstAbove(window.low / q2 * (1 - kWindowSlack));
+                 p != pairs.end() && p->quotient <= window.high / q2 * (1 + kWindowSlack); ++p) {
+                const std::size_t k = p->numerator, l = p->denominator;
+                if (k == i || k == j || l == i || l == j || isShortForm(g[i], g[j], g[k], g[l]))
+                    continue;
+                const double tpi = 1 / ((p->quotient * q2) * leadScrewIn);
+                noteFor(r, {g[i], g[j], g[k], g[l], tpi / row.targetTpi, tpi},
+                        bitOf(i) | bitOf(j) | bitOf(k) | bitOf(l));
+            }
+        }
+    }
+}
+
+// Every choice of three distinct gears by count, once, as its counts allow.
+void PlacementScorer::Tables::makeTriples()
+{
+    const std::size_t ranks = teethOfRank.size();
+    const std::vector<double> &t = teethOfRank;
+    std::vector<std::pair<double, Ranks>> drivingTriples, drivenTriples;
+    for (std::uint8_t a = 0; a < ranks; ++a)
+        for (std::uint8_t b = 0; b < ranks; ++b)
+            for (std::uint8_t c = b; c < ranks; ++c) {
+                if (!Triples::heldIn({a, b, c}, countOfRank))
+                    continue;
+                drivingTriples.push_back({t[a] / (t[b] * t[c]), {a, b, c}});
+                drivenTriples.push_back({(t[b] * t[c]) / t[a], {b, c, a}});
+            }
+    driving.assign(std::move(drivingTriples));
+    driven.assign(std::move(drivenTriples));
+}
+
+// The fit trains through the new gear within the window of the row. counts are those of the
+// other slots; simple trains only when the list has a third gear to be the idler.
+RowFacts PlacementScorer::Tables::throughNewGear(std::size_t r, const RatioWindow &window, double n,
+                                                 const std::vector<int> &counts,
+                                                 bool simpleTrains) const
+{
+    const RowTarget &row = rows[r];
+    const double L = leadScrewIn;
+    const double target = row.targetTpi;
+    const std::vector<double> &t = teethOfRank;
+    RowFacts facts;
+    // A train and its mirror C, D, A, B: their products of the same two quotients are equal.
+    const auto weighWithMirror = [&](double a, double b, double c, double d) {
+        const bool trainCounts = !isShortForm(a, b, c, d);
+        const bool mirrorCounts = !isShortForm(c, d, a, b);
+        if (!trainCounts && !mirrorCounts)
+            return;
+        const double tpi = 1 / (((c / d) * (a / b)) * L);
+        const Train train{a, b, c, d, tpi / target, tpi};
+        const Train mirror{c, d, a, b, tpi / target, tpi};
+        row.weighAlike(trainCounts ? &train : nullptr, mirrorCounts ? &mirror : nullptr, facts);
+    };
+    const double slackLow = 1 - kWindowSlack, slackHigh = 1 + kWindowSlack;
+    if (simpleTrains) {
+        // n drives d, or a drives n.
+        const auto ranksBetween = [&](double low, double high) {
+            return std::pair{std::lower_bound(t.begin(), t.end(), low) - t.begin(),
+                             std::upper_bound(t.begin(), t.end(), high) - t.begin()};
+        };
+        const auto weigh2 = [&](double a, double d) {
+            const double q = a / d;
+            if (q < window.low || q > window.high)
+                return;
+            const double tpi = 1 / (q * L);
+            row.weigh({a, 0, 0, d, tpi / target, tpi}, facts);
+        };
+        const auto [dBegin, dEnd] =
+            ranksBetween(n / window.high * slackLow, n / window.low * slackHigh);
+        for (auto rank = dBegin; rank < dEnd; ++rank)
+            if (counts[static_cast<std::size_t>(rank)] > 0)
+                weigh2(n, t[static_cast<std::size_t>(rank)]);
+        const auto [aBegin, aEnd] =
+            ranksBetween(window.low * n * slackLow, window.high * n * slackHigh);
+        for (auto rank = aBegin; rank < aEnd; ++rank)
+            if (counts[static_cast<std::size_t>(rank)] > 0)
+                weigh2(t[static_cast<std::size_t>(rank)], n);
+    }
+    driving.forEachWithin(window.low / n * slackLow, window.high / n * slackHigh, counts,
+                          [&](const Ranks &r) {
+                              // n, b, c, d and c, b, n, d; the mirrors are those with b and d
+                              // swapped.
+                              const double c = t[r[0]], b = t[r[1]], d = t[r[2]];
+                              weighWithMirror(n, b, c, d);
+                              weighWithMirror(c, b, n, d);
+                          });
+    driven.forEachWithin(window.low * n * slackLow, window.high * n * slackHigh, counts,
+                         [&](const Ranks &r) {
+                             // a, n, c, d and a, d, c, n; the mirrors are those with a and c
+                             // swapped.
+                             const double a = t[r[0]], c = t[r[1]], d = t[r[2]];
+                             weighWithMirror(a, n, c, d);
+                             weighWithMirror(a, d, c, n);
+                         });
+    return facts;
+}
+
+// Adds the row to the score, or returns false when rounding leaves the answer open.
+bool PlacementScorer::Tables::decide(std::size_t r, const RowFacts &facts, ChartScore &score) const
+{
+    if (facts.exact) {
+        if (facts.nearInexact)
+            return false;
+        score.exactRows[r] = true;
+        ++score.close;
+        return true;
+    }
+    if (std::fabs(facts.leastError - kClose) <= kCloseGuard)
+        return false;
+    score.close += facts.leastError <= kClose ? 1 : 0;
+    return true;
+}
+
+void PlacementScorer::Tables::scoreOnChart(std::size_t r, const Gear_list &list, ChartScore &score,
+                                           std::optional<calculation::Calculator> &calculator) const
+{
+    if (!calculator)
+        calculator.emplace();
+    const calculation::Calculation_state &state =
+        calculator->run(rowInputs(standardPitches()[r], list, leadScrewIn, exactLeadScrew));
+    if (const std::optional<Train> best = bestTrain(state.results)) {
+        score.exactRows[r] = best->exact;
+        score.close += isClose(*best) ? 1 : 0;
+    }
+}
+
+PlacementScorer::PlacementScorer(const Gear_list &gears, double leadScrewIn,
+                                 const calculation::Exact_lead_screw &exactLeadScrew)
+{
+    auto tables = std::make_unique<Tables>();
+    tables->gears = gears;
+    tables->leadScrewIn = leadScrewIn;
+    tables->exactLeadScrew = exactLeadScrew;
+    tables->byDifference =
+        std::isfinite(leadScrewIn) && leadScrewIn > 0 &&
+        std::all_of(gears.begin(), gears.end(), [](double teeth) {
+            return !holdsGear(teeth) || (teeth >= kFewestTeeth && teeth <= kMostTeeth);
+        });
+    if (tables->byDifference) {
+        tables->rankGears();
+        tables->setRows();
+    }
+    if (tables->byDifference) {
+        tables->weighListTrains();
+        tables->makeTriples();
+    }
+    m_tables = std::move(tables);
+}
+
+PlacementScorer::~PlacementScorer() = default;
+
+ChartScore PlacementScorer::score(std::size_t slot, double teeth) const
+{
+    const Tables &m = *m_tables;
+    Gear_list changed = m.gears;
+    changed[slot] = teeth;
+    ChartScore score;
+    if (!m.byDifference || !(teeth >= kFewestTeeth && teeth <= kMostTeeth)) {
+        ChartCalculator calculator;
+        return scoreChart(calculator.run(changed, m.leadScrewIn, m.exactLeadScrew));
+    }
+    std::vector<int> counts = m.countOfRank;
+    std::size_t others = m.gearCount;
+    if (holdsGear(m.gears[slot])) {
+        --counts[m.rankOfSlot[slot]];
+        --others;
+    }
+    const bool simpleTrains = others + 1 >= 3;
+    std::optional<calculation::Calculator> calculator;
+    for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
+        RowFacts facts = m.avoiding[slot][r];
+        const bool knownClose = facts.exact || facts.leastError < kClose - kCloseGuard;
+        const RowTarget &row = m.rows[r];
+        facts.add(m.throughNewGear(r, knownClose ? row.nearExact : row.looked, teeth, counts,
+                                   simpleTrains));
+        if (!m.decide(r, facts, score))
+            m.scoreOnChart(r, changed, score, calculator);
+    }
+    score.exact = score.exactRows.count();
+    return score;
+}
+
+} // namespace chart
