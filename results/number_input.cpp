@@ -65,6 +65,8 @@ NumberConversion textToPitch(const QString &text, bool pitchIsMetric, const QLoc
     NumberConversion conversion = textToNumber(text, userLocale);
     if (conversion.ok() && pitchIsMetric && conversion.value == 0)
         return refused(NumberError::ZeroMetricPitch);
+    if (conversion.ok() && conversion.value < 0)
+        return refused(NumberError::NegativePitch);
     return conversion;
 }
 

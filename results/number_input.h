@@ -14,6 +14,7 @@ enum class NumberError {
     OutOfRange, // too large or too small for a double
     NegativeToothCount,
     ZeroMetricPitch,
+    NegativePitch,
 };
 
 struct NumberConversion
@@ -32,7 +33,8 @@ NumberConversion textToNumber(const QString &text, const QLocale &userLocale = Q
 // digit grouping, so a decimal comma reads as one in every locale.
 NumberConversion textToToothCount(const QString &text, const QLocale &userLocale = QLocale());
 
-// A metric pitch of 0 would give an infinite target and is refused.
+// A metric pitch of 0 would give an infinite target and is refused; a negative pitch, in
+// either unit, cuts no thread.
 NumberConversion textToPitch(const QString &text, bool pitchIsMetric,
                              const QLocale &userLocale = QLocale());
 

@@ -199,6 +199,12 @@ const Refusal kRefusals[] = {
     {"TeethFromZero",
      {"--suggest", "--teeth", "0-30"},
      "--teeth: '0-30' starts at 0; a gear has 1 tooth or more"},
+    {"TeethPastTheLimit",
+     {"--suggest", "--teeth", "20-401"},
+     "--teeth: '20-401' goes past 400; TO must be 400 at most"},
+    {"TeethPastAnyNumber",
+     {"--suggest", "--teeth", "1-99999999999999999999"},
+     "--teeth: '1-99999999999999999999' goes past 400; TO must be 400 at most"},
     {"BadGearList", {"--chart", "--gears", "20,x"}, "--gears: position 2: 'x' is not a number"},
 };
 

@@ -102,5 +102,22 @@ TEST(TextToPitch, MetricZeroIsRefusedButAPerInchZeroIsNot)
     EXPECT_EQ(textToPitch(QStringLiteral("inf"), false, c).error, NumberError::NotFinite);
 }
 
+TEST(TextToPitch, NegativeIsRefusedInEitherUnit)
+{
+    const QLocale french(QStringLiteral("fr_FR"));
+    for (const bool metric : {true, false}) {
+        EXPECT_EQ(textToPitch(QStringLiteral("-1.5"), metric, QLocale::c()).error,
+                  NumberError::NegativePitch)
+            << metric;
+        EXPECT_EQ(textToPitch(QStringLiteral("-0,5"), metric, french).error,
+                  NumberError::NegativePitch)
+            << metric;
+        EXPECT_EQ(textToPitch(QStringLiteral("-1e-300"), metric, QLocale::c()).error,
+                  NumberError::NegativePitch)
+            << metric;
+    }
+    EXPECT_TRUE(textToPitch(QStringLiteral("-0"), false, QLocale::c()).ok());
+}
+
 } // namespace
 } // namespace results

@@ -536,6 +536,10 @@ void GearsWindowTest::badInputIsRefused_data()
     QTest::newRow("metric pitch 0") << -1 << ""
                                     << "0"
                                     << "a metric pitch of 0";
+    QTest::newRow("negative pitch") << -1 << ""
+                                    << "-1.5"
+                                    << "The pitch to calculate holds \"-1.5\": a pitch cannot be "
+                                       "negative.";
 }
 
 void GearsWindowTest::badInputIsRefused()
