@@ -2,6 +2,7 @@
 
 #include "cli/chart_options.h"
 #include "cli/stored_gears.h"
+#include "results/gear_texts.h"
 #include "results/number_input.h"
 #include "storage/gears_table.h"
 
@@ -21,15 +22,12 @@ std::optional<ArgumentError> readGears(const QString &list, calculation::Gear_li
         return ArgumentError{QStringLiteral("--gears: %1 tooth counts given, at most %2")
                                  .arg(items.size())
                                  .arg(calculation::kGearSlots)};
-    gears.fill(0);
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const results::NumberConversion count = results::textToToothCount(items[i], QLocale::c());
-        if (!count.ok())
-            return ArgumentError{QStringLiteral("--gears: position %1: %2 %3")
-                                     .arg(i + 1)
-                                     .arg(quoted(items[i]), describe(*count.error))};
-        gears[static_cast<std::size_t>(i)] = count.value;
-    }
+    const results::GearListConversion read = results::textsToGearList(items, QLocale::c());
+    if (!read.ok())
+        return ArgumentError{QStringLiteral("--gears: position %1: %2 %3")
+                                 .arg(read.error->position)
+                                 .arg(quoted(read.error->text), describe(read.error->error))};
+    gears = read.gears;
     return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #include "cli/train_output.h"
 
 #include "cli/json_rows.h"
+#include "cli/train_columns.h"
 #include "results/number_format.h"
+#include "results/train_texts.h"
 
 namespace cli {
 
@@ -21,15 +23,8 @@ const QStringList kTrainFields = {QStringLiteral("number"),
 results::Records trainRecords(const calculation::Result_table &table)
 {
     results::Records records{kTrainFields, {}};
-    for (std::size_t s = 0; s < table.filledSlots(); ++s) {
-        const calculation::Train &t = table.slot(s);
-        QStringList row{QString::number(s + 1)};
-        for (double value :
-             {t.A, t.B, t.C, t.D, t.Ratio, t.Real_tpi, results::deviationPercent(t.Ratio),
-              results::realPitch(t.Real_tpi, true)})
-            row << results::formatShortest(value);
-        records.rows << row;
-    }
+    for (std::size_t s = 0; s < table.filledSlots(); ++s)
+        records.rows << QStringList{QString::number(s + 1)} + results::trainValues(table.slot(s));
     return records;
 }
 
@@ -54,25 +49,13 @@ void printTable(const calculation::Result_table &table, bool pitchIsMetric, QTex
     }
     const QString pitchHeading =
         pitchIsMetric ? QStringLiteral("real pitch (mm)") : QStringLiteral("real pitch (tpi)");
-    // A blank of its own between columns, so that a value wider than its column stays apart.
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
-               .arg(QStringLiteral("#"), 4)
-               .arg(QStringLiteral("A"), 5)
-               .arg(QStringLiteral("B"), 5)
-               .arg(QStringLiteral("C"), 5)
-               .arg(QStringLiteral("D"), 5)
-               .arg(QStringLiteral("+/- %"), 11)
-               .arg(pitchHeading);
+    out << QStringLiteral("#").rightJustified(4) << trainColumnHeadings() << "  " << pitchHeading
+        << '\n';
     for (std::size_t s = 0; s < count; ++s) {
-        const calculation::Train &t = table.slot(s);
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
-                   .arg(results::formatNumber(static_cast<double>(s + 1)), 4)
-                   .arg(results::formatNumber(t.A), 5)
-                   .arg(results::formatNumber(t.B), 5)
-                   .arg(results::formatNumber(t.C), 5)
-                   .arg(results::formatNumber(t.D), 5)
-                   .arg(results::formatDeviation(t.Ratio), 11)
-                   .arg(results::formatRealPitch(t.Real_tpi, pitchIsMetric));
+        const results::TrainTexts texts = results::trainTexts(table.slot(s), pitchIsMetric);
+        out << results::formatNumber(static_cast<double>(s + 1)).rightJustified(4)
+            << trainColumns(texts) << "  "
+            << results::textOf(texts, results::TrainColumn::RealPitch) << '\n';
     }
 }
 
