@@ -8,7 +8,7 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES := build-essential cmake ninja-build pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins qt6-wayland libqt6sql6-sqlite \
 	libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra \
-	help2man man-db desktop-file-utils appstream bash-completion dpkg-dev file
+	libgmp-dev help2man man-db desktop-file-utils appstream bash-completion dpkg-dev file
 
 .PHONY: all deps configure build test run bench package clean
 

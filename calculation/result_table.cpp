@@ -53,6 +53,7 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     state.gears = inputs.gears;
     Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch);
     Search_trains(state, m_buffers->search);
+    Add_simple_trains(state, m_buffers->search);
     Result_table &table = state.results;
     Clean_up_buffers &buffers = m_buffers->cleanUp;
     Simplify_trains(table);
@@ -63,6 +64,7 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     Remove_stage_swapped_duplicates(table, buffers);
     Remove_driven_swapped_duplicates(table, buffers);
     Keep_shown_slots(table);
+    Mark_exact_trains(table, inputs);
     return state;
 }
 

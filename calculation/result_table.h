@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace calculation {
@@ -57,7 +58,7 @@ struct Calculation_inputs
     // The lead is this many pitches: a thread of several starts.
     double starts = 1;
     // Without them no train counts as exact (a pitch with pi in it has none).
-    std::optional<Exact_inputs> exact;
+    std::optional<Exact_inputs> exact = std::nullopt;
 };
 
 struct Calculation_state

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace calculation {
 
@@ -126,6 +127,7 @@ struct Band
 
     // The same operations, in the same order, as the definition of the search.
     double tpiOf(double q1, double q2) const { return 1 / ((q1 * q2) * leadScrewIn); }
+    double tpiOf(double q) const { return 1 / (q * leadScrewIn); }
     bool holds(double tpi) const { return tpi > low && tpi < high; }
 };
 
@@ -245,6 +247,22 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
     }
 }
 
+// The pairs that can lie in the band as simple trains: with the quotients ordered, one run
+// found by bisection, as in findRuns; otherwise all of them.
+std::pair<std::size_t, std::size_t> simpleRun(const Search_tables &tables, const Band &band)
+{
+    const std::vector<Gear_pair> &pairs = tables.pairs;
+    if (!tables.quotientsOrdered)
+        return {0, pairs.size()};
+    const auto begin = std::partition_point(pairs.begin(), pairs.end(), [&](const Gear_pair &p) {
+        return !(band.tpiOf(p.quotient) < band.high);
+    });
+    const auto end = std::partition_point(
+        begin, pairs.end(), [&](const Gear_pair &p) { return band.tpiOf(p.quotient) > band.low; });
+    return {static_cast<std::size_t>(begin - pairs.begin()),
+            static_cast<std::size_t>(end - pairs.begin())};
+}
+
 } // namespace
 
 void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch)
@@ -268,6 +286,40 @@ void Search_trains(Calculation_state &state, Search_tables &tables)
             storeTrainsOf(store, state, tables, band, i, lowestSlot(js));
     }
     state.Result_count = store.finish();
+}
+
+void Add_simple_trains(Calculation_state &state, Search_tables &tables)
+{
+    prepareTables(tables, state.gears);
+    if (std::popcount(tables.gearSlots) < 3)
+        return;
+    const Band band{state.Lead_screw_in, state.Tpi_low, state.Tpi_high};
+    // The slots that can be driven by each count in one simple train in the band.
+    std::array<Slot_mask, kGearSlots> drivenOf{};
+    tables.tpiOfInner.resize(tables.pairs.size());
+    tables.ratioOfInner.resize(tables.pairs.size());
+    const auto [begin, end] = simpleRun(tables, band);
+    for (std::size_t p = begin; p < end; ++p) {
+        const Gear_pair &pair = tables.pairs[p];
+        const double t = band.tpiOf(pair.quotient);
+        if (!band.holds(t))
+            continue;
+        tables.tpiOfInner[p] = t;
+        tables.ratioOfInner[p] = t / state.Target_tpi;
+        drivenOf[pair.numerator] |= tables.slotsOfRank[pair.denominator];
+    }
+    const Gear_list &g = state.gears;
+    std::vector<Train> &trains = state.results.trains;
+    const std::size_t before = trains.size();
+    for (Slot_mask is = tables.gearSlots; is != 0; is &= is - 1) {
+        const std::size_t i = lowestSlot(is);
+        for (Slot_mask ls = drivenOf[tables.rankOfSlot[i]] & ~bitOf(i); ls != 0; ls &= ls - 1) {
+            const std::size_t l = lowestSlot(ls);
+            const std::size_t p = tables.pairOfRanks[tables.rankOfSlot[i]][tables.rankOfSlot[l]];
+            trains.push_back({g[i], 0, 0, g[l], tables.ratioOfInner[p], tables.tpiOfInner[p]});
+        }
+    }
+    state.Result_count += trains.size() - before;
 }
 
 } // namespace calculation

@@ -20,6 +20,9 @@ void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric
 // of the train stored just before is written over by the next one, uncounted. The tables
 // are rebuilt only when the gear list differs from the last one.
 void Search_trains(Calculation_state &state, Search_tables &tables);
+// Appends, in slot order i then l, every two-gear train A = slot i, D = slot l strictly
+// inside the band, counted; only with a third gear to stand between them as the idler.
+void Add_simple_trains(Calculation_state &state, Search_tables &tables);
 void Simplify_trains(Result_table &table);
 void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers);
 // Orders by increasing error, stable, so trains equal in error keep their search order.
@@ -32,6 +35,8 @@ void Remove_stage_swapped_duplicates(Result_table &table, Clean_up_buffers &buff
 void Remove_driven_swapped_duplicates(Result_table &table, Clean_up_buffers &buffers);
 // Cuts the table to the trains the display shows.
 void Keep_shown_slots(Result_table &table);
+// Marks the trains that cut the wanted lead exactly; none without the exact inputs.
+void Mark_exact_trains(Result_table &table, const Calculation_inputs &inputs);
 
 // Takes one slot out; the later trains move one place toward slot 0.
 void Remove_slot(Result_table &table, std::size_t slot);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace calculation {
@@ -79,6 +80,41 @@ TEST(Calculation, ShowsAtMostOneHundredAndOneTrains)
     const Calculation_state state = Run_calculation({kFullList, kMetricLeadScrewIn, true, 1.5});
     EXPECT_EQ(state.results.trains.size(), kResultSlots);
     EXPECT_FALSE(state.results.slot(kResultSlots).isFilled());
+}
+
+Calculation_inputs withExactMetricPitch(const Gear_list &gears, const char *pitch)
+{
+    Calculation_inputs inputs{gears, kMetricLeadScrewIn, true, std::stod(pitch)};
+    inputs.exact = Exact_inputs{kMetricLeadScrew, *Read_exact_decimal(pitch)};
+    return inputs;
+}
+
+TEST(Calculation, FindsASimpleTrainThroughAnIdlerOfAnotherCount)
+{
+    const Calculation_state state =
+        Run_calculation(withExactMetricPitch(gearsOf({50, 60, 30, 45}), "1.25"));
+    ASSERT_EQ(gearsIn(state.results), (std::vector<Gears>{{50, 0, 0, 60}}));
+    EXPECT_EQ(state.results.trains[0].Ratio, 0.9999999999999998);
+    EXPECT_TRUE(state.results.trains[0].exact);
+    EXPECT_EQ(state.Result_count, 1u);
+
+    EXPECT_TRUE(
+        Run_calculation(withExactMetricPitch(gearsOf({50, 60}), "1.25")).results.trains.empty());
+}
+
+TEST(Calculation, MixesSimpleTrainsIntoTheOrderOfAListWithoutRepeats)
+{
+    const Calculation_state state = Run_calculation(withExactMetricPitch(
+        gearsOf({20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 127}), "1"));
+    const std::vector<Gears> shown = gearsIn(state.results);
+    ASSERT_EQ(shown.size(), 24u);
+    EXPECT_EQ(std::vector<Gears>(shown.begin(), shown.begin() + 3),
+              (std::vector<Gears>{{35, 70, 80, 60}, {80, 70, 35, 60}, {40, 45, 60, 80}}));
+    EXPECT_EQ(std::vector<Gears>(shown.begin() + 13, shown.begin() + 17),
+              (std::vector<Gears>{{50, 0, 0, 75}, {40, 0, 0, 60}, {30, 0, 0, 45}, {20, 0, 0, 30}}));
+    EXPECT_EQ(std::count_if(state.results.trains.begin(), state.results.trains.end(),
+                            [](const Train &t) { return t.exact; }),
+              19);
 }
 
 struct PitchCase

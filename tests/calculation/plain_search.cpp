@@ -49,4 +49,21 @@ void searchEveryCandidate(Calculation_state &state)
     }
 }
 
+void appendEverySimpleCandidate(Calculation_state &state)
+{
+    const Gear_list &g = state.gears;
+    if (std::count_if(g.begin(), g.end(), [](double t) { return t != 0; }) < 3)
+        return;
+    for (std::size_t i = 0; i < kGearSlots; ++i)
+        for (std::size_t l = 0; l < kGearSlots; ++l) {
+            if (l == i || g[i] == 0 || g[l] == 0)
+                continue;
+            const double t = 1 / ((g[i] / g[l]) * state.Lead_screw_in);
+            if (t > state.Tpi_low && t < state.Tpi_high) {
+                state.results.trains.push_back({g[i], 0, 0, g[l], t / state.Target_tpi, t});
+                ++state.Result_count;
+            }
+        }
+}
+
 } // namespace calculation::test_support

@@ -85,6 +85,18 @@ TEST_P(SearchTest, StoresWhatTheLoopOverEveryCandidateStores)
     EXPECT_EQ(differences(expected, state), "");
 }
 
+TEST_P(SearchTest, AppendsTheSimpleTrainsOfTheLoopOverEveryPair)
+{
+    Calculation_state expected = targetFor(GetParam().inputs);
+    test_support::searchEveryCandidate(expected);
+    test_support::appendEverySimpleCandidate(expected);
+    Calculation_state state = targetFor(GetParam().inputs);
+    Search_tables tables;
+    Search_trains(state, tables);
+    Add_simple_trains(state, tables);
+    EXPECT_EQ(differences(expected, state), "");
+}
+
 const Gear_list kFullList = gearsOf({20, 20, 25, 30, 35, 40, 40, 45, 50, 52, 54,  55,
                                      57, 60, 63, 65, 70, 72, 75, 80, 80, 90, 100, 127});
 
@@ -112,6 +124,11 @@ std::vector<SearchCase> fixedCases()
         {"initial_1_5mm", {kInitialList, kMetricLeadScrewIn, true, 1.5}},
         {"band_edge", {gearsOf({20, 20, 40, 40}), kInchLeadScrewIn, false, 15.920398009950251}},
         {"three_gears", {gearsOf({20, 0, 40, 40}), kInchLeadScrewIn, false, 16}},
+        {"two_gears_no_idler", {gearsOf({50, 60}), kMetricLeadScrewIn, true, 1.25}},
+        {"all_counts_different", {gearsOf({50, 60, 30, 45}), kMetricLeadScrewIn, true, 1.25}},
+        {"idler_among_empty_slots",
+         {gearsOf({0, 60, 0, 0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 45}),
+          kMetricLeadScrewIn, true, 1.8}},
         // The last train is found just once: C and D hold one count, from two slots.
         {"last_found_once", {gearsOf({30, 20, 30, 20, 20, 20}), kInchLeadScrewIn, false, 16}},
         {"full_1_5mm", {kFullList, kMetricLeadScrewIn, true, 1.5}},

@@ -2,6 +2,7 @@
 
 #include "calculation/stages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -103,6 +104,15 @@ void search(const Calculation_inputs &inputs, SlotBySlotResult &result)
                     if (count == 0 || !sameGears(result.slots[count], result.slots[count - 1]))
                         ++count;
                 }
+    const auto gearsHeld = std::count_if(g.begin(), g.end(), [](double t) { return t != 0; });
+    for (std::size_t i = 0; i < kGearSlots && gearsHeld >= 3; ++i)
+        for (std::size_t l = 0; l < kGearSlots; ++l) {
+            if (i == l || g[i] == 0 || g[l] == 0)
+                continue;
+            const double t = 1 / ((g[i] / g[l]) * state.Lead_screw_in);
+            if (count < kResultSlots && t > state.Tpi_low && t < state.Tpi_high)
+                result.slots[count++] = {g[i], 0, 0, g[l], t / state.Target_tpi, t};
+        }
     result.searchCount = count;
 }
 
