@@ -51,7 +51,7 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     Calculation_state &state = m_state;
     Clear_results(state);
     state.gears = inputs.gears;
-    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch);
+    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch, inputs.starts);
     Search_trains(state, m_buffers->search);
     Add_simple_trains(state, m_buffers->search);
     Result_table &table = state.results;

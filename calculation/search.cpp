@@ -265,10 +265,11 @@ std::pair<std::size_t, std::size_t> simpleRun(const Search_tables &tables, const
 
 } // namespace
 
-void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch)
+void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch,
+                double starts)
 {
     state.Lead_screw_in = leadScrewIn;
-    state.Target_tpi = pitchIsMetric ? 1 / (pitch / 25.4) : pitch;
+    state.Target_tpi = pitchIsMetric ? 1 / ((pitch * starts) / 25.4) : pitch / starts;
     state.Result_count = 0;
     state.Tpi_low = state.Target_tpi * 0.995;
     state.Tpi_high = state.Target_tpi * 1.005;

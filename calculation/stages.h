@@ -15,7 +15,9 @@ struct Calculation_buffers
 };
 
 void Clear_results(Calculation_state &state);
-void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch);
+// The target is the lead: the pitch times the number of starts.
+void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch,
+                double starts);
 // Stores every train strictly inside the band, in enumeration order; an immediate repeat
 // of the train stored just before is written over by the next one, uncounted. The tables
 // are rebuilt only when the gear list differs from the last one.

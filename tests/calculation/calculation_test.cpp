@@ -117,6 +117,18 @@ TEST(Calculation, MixesSimpleTrainsIntoTheOrderOfAListWithoutRepeats)
               19);
 }
 
+// A 3 mm lead: each train cuts twice the pitch, and all are exact.
+TEST(Calculation, CutsTheLeadOfATwoStartThread)
+{
+    Calculation_inputs inputs = withExactMetricPitch(kInitialList, "1.5");
+    inputs.starts = 2;
+    const Calculation_state state = Run_calculation(inputs);
+    ASSERT_EQ(state.results.trains.size(), 12u);
+    EXPECT_EQ(gearsIn(state.results).front(), (Gears{80, 30, 60, 80}));
+    for (const Train &t : state.results.trains)
+        EXPECT_TRUE(t.exact) << Gears{t.A, t.B, t.C, t.D};
+}
+
 struct PitchCase
 {
     bool pitchIsMetric;

@@ -33,7 +33,7 @@ Calculation_state targetFor(const Calculation_inputs &inputs)
 {
     Calculation_state state;
     state.gears = inputs.gears;
-    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch);
+    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch, inputs.starts);
     return state;
 }
 
@@ -123,6 +123,9 @@ std::vector<SearchCase> fixedCases()
         {"initial_0_8mm", {kInitialList, kMetricLeadScrewIn, true, 0.8}},
         {"initial_1_5mm", {kInitialList, kMetricLeadScrewIn, true, 1.5}},
         {"band_edge", {gearsOf({20, 20, 40, 40}), kInchLeadScrewIn, false, 15.920398009950251}},
+        {"band_low_edge", {gearsOf({18, 24, 40, 40}), kInchLeadScrewIn, false, 21.440536013400333}},
+        {"band_low_edge_unordered",
+         {gearsOf({18, 24, 40, 40, -20}), kInchLeadScrewIn, false, 21.440536013400333}},
         {"three_gears", {gearsOf({20, 0, 40, 40}), kInchLeadScrewIn, false, 16}},
         {"two_gears_no_idler", {gearsOf({50, 60}), kMetricLeadScrewIn, true, 1.25}},
         {"all_counts_different", {gearsOf({50, 60, 30, 45}), kMetricLeadScrewIn, true, 1.25}},

@@ -87,7 +87,7 @@ bool removeUnfit(Slots &s, int passes)
 void search(const Calculation_inputs &inputs, SlotBySlotResult &result)
 {
     Calculation_state state;
-    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch);
+    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch, inputs.starts);
     const Gear_list &g = inputs.gears;
     std::size_t count = 0;
     for (std::size_t i = 0; i < kGearSlots; ++i)

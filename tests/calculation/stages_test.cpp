@@ -33,7 +33,7 @@ Calculation_state searched(const Gear_list &gears, double leadScrewIn, bool pitc
 {
     Calculation_state state;
     state.gears = gears;
-    Set_target(state, leadScrewIn, pitchIsMetric, pitch);
+    Set_target(state, leadScrewIn, pitchIsMetric, pitch, 1);
     Search_tables tables;
     Search_trains(state, tables);
     return state;
@@ -48,6 +48,7 @@ struct TargetCase
     bool pitchIsMetric;
     double pitch;
     double leadScrewIn, target, low, high;
+    double starts = 1;
 };
 
 void PrintTo(const TargetCase &c, std::ostream *out)
@@ -65,7 +66,7 @@ TEST_P(SetTargetTest, IsBitExact)
     Calculation_state state;
     state.Result_count = 7;
     Set_target(state, c.leadScrewIsMetric ? kMetricLeadScrewIn : kInchLeadScrewIn, c.pitchIsMetric,
-               c.pitch);
+               c.pitch, c.starts);
     EXPECT_EQ(state.Lead_screw_in, c.leadScrewIn);
     EXPECT_EQ(state.Target_tpi, c.target);
     EXPECT_EQ(state.Tpi_low, c.low);
@@ -73,7 +74,9 @@ TEST_P(SetTargetTest, IsBitExact)
     EXPECT_EQ(state.Result_count, 0u);
 }
 
-// 1 / (1.5 / 25.4) is 16.93333333333333; 25.4 / 1.5 would be 16.933333333333334.
+// 1 / (1.5 / 25.4) is 16.93333333333333; 25.4 / 1.5 would be 16.933333333333334. With one
+// start the values are those of a single pitch; with several, the pitch times the starts
+// comes first: 1 / (1.25 / 25.4) / 3 would be 6.773333333333333.
 INSTANTIATE_TEST_SUITE_P(
     Targets, SetTargetTest,
     ::testing::Values(TargetCase{"metric_1_5", true, true, 1.5, 0.05905511811023623,
@@ -82,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  25.4 * 1.005},
                       TargetCase{"metric_2", true, true, 2, 0.05905511811023623, 12.7, 12.7 * 0.995,
                                  12.7 * 1.005},
-                      TargetCase{"inch_16", false, false, 16, 0.0625, 16, 15.92, 16.08}),
+                      TargetCase{"inch_16", false, false, 16, 0.0625, 16, 15.92, 16.08},
+                      TargetCase{"metric_1_25_three_starts", true, true, 1.25, 0.05905511811023623,
+                                 6.7733333333333325, 6.739466666666666, 6.807199999999998, 3},
+                      TargetCase{"inch_11_three_starts", false, false, 11, 0.0625,
+                                 3.6666666666666665, 3.648333333333333, 3.6849999999999996, 3}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- search ---------------------------------------------------------------------------
@@ -125,15 +132,27 @@ TEST(SearchTrains, UncountedCopyFollowsTheLastCountedTrain)
     EXPECT_EQ(gearsIn(state.results)[52], (Gears{20, 60, 80, 50}));
 }
 
-TEST(SearchTrains, StoresNothingOnABandEdgeOrWithFewerThanFourGears)
+// Every train of these lists that comes near the band cuts exactly its upper or lower edge:
+// 16 tpi from 20/20 or 40/40, and 21.333333333333332 from 18/24 with or without 40/40. A
+// negative count leaves the quotients unordered, so that each candidate meets the band test.
+TEST(SearchTrains, StoresNothingOnEitherBandEdgeOrWithFewerThanFourGears)
 {
-    Calculation_state edge;
-    edge.gears = gearsOf({20, 20, 40, 40});
-    Set_target(edge, kInchLeadScrewIn, false, 15.920398009950251);
-    ASSERT_EQ(edge.Tpi_high, 16);
-    Search_tables tables;
-    Search_trains(edge, tables);
-    EXPECT_TRUE(edge.results.trains.empty());
+    Calculation_state high;
+    high.gears = gearsOf({20, 20, 40, 40});
+    Set_target(high, kInchLeadScrewIn, false, 15.920398009950251, 1);
+    ASSERT_EQ(high.Tpi_high, 16);
+    Calculation_state low;
+    low.gears = gearsOf({18, 24, 40, 40});
+    Set_target(low, kInchLeadScrewIn, false, 21.440536013400333, 1);
+    ASSERT_EQ(low.Tpi_low, 21.333333333333332);
+    Calculation_state lowUnordered = low;
+    lowUnordered.gears[4] = -20;
+    for (Calculation_state *edge : {&high, &low, &lowUnordered}) {
+        Search_tables tables;
+        Search_trains(*edge, tables);
+        Add_simple_trains(*edge, tables);
+        EXPECT_TRUE(edge->results.trains.empty()) << "band " << edge->Tpi_low;
+    }
 
     const Calculation_state three = searched(gearsOf({20, 0, 40, 40}), kInchLeadScrewIn, false, 16);
     EXPECT_TRUE(three.results.trains.empty());
