@@ -31,6 +31,23 @@ bool isOutOfRange(QLocale locale, const QString &text)
     return error == std::errc::result_out_of_range && end == plain.data() + plain.size();
 }
 
+// The locale's digits, signs, decimal point and exponent as the C locale writes them; a text
+// that reads in the locale reads alike in C syntax then.
+std::string inCSyntax(const QLocale &locale, const QString &text)
+{
+    QString plain = text;
+    const QString zero = locale.zeroDigit();
+    if (zero.size() == 1 && zero != u'0')
+        for (QChar &c : plain)
+            if (c.unicode() >= zero[0].unicode() && c.unicode() <= zero[0].unicode() + 9)
+                c = QChar(static_cast<char16_t>(u'0' + (c.unicode() - zero[0].unicode())));
+    plain.replace(locale.negativeSign(), QStringLiteral("-"))
+        .replace(locale.positiveSign(), QStringLiteral("+"))
+        .replace(locale.exponential(), QStringLiteral("e"), Qt::CaseInsensitive)
+        .replace(locale.decimalPoint(), QStringLiteral("."));
+    return plain.toStdString();
+}
+
 } // namespace
 
 NumberConversion textToNumber(const QString &text, const QLocale &userLocale)
@@ -68,6 +85,16 @@ NumberConversion textToPitch(const QString &text, bool pitchIsMetric, const QLoc
     if (conversion.ok() && conversion.value < 0)
         return refused(NumberError::NegativePitch);
     return conversion;
+}
+
+std::optional<calculation::Exact_decimal> textToExactDecimal(const QString &text,
+                                                             const QLocale &userLocale)
+{
+    const QString trimmed = text.trimmed();
+    for (const QLocale &locale : {userLocale, QLocale::c()})
+        if (readIn(locale, trimmed))
+            return calculation::Read_exact_decimal(inCSyntax(locale, trimmed));
+    return std::nullopt;
 }
 
 } // namespace results

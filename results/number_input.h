@@ -1,6 +1,8 @@
 // Text-to-number conversion for the gear boxes, the pitch and the command line.
 #pragma once
 
+#include "calculation/exact_inputs.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -37,5 +39,10 @@ NumberConversion textToToothCount(const QString &text, const QLocale &userLocale
 // either unit, cuts no thread.
 NumberConversion textToPitch(const QString &text, bool pitchIsMetric,
                              const QLocale &userLocale = QLocale());
+
+// The exact decimal that a text written as textToNumber reads it stands for, in the same
+// locale; nothing where that reading fails or is no finite decimal.
+std::optional<calculation::Exact_decimal> textToExactDecimal(const QString &text,
+                                                             const QLocale &userLocale = QLocale());
 
 } // namespace results
