@@ -310,6 +310,10 @@ void GearsWindow::calculateClicked()
         return;
     }
     inputs.pitch = pitch.value;
+    if (const auto exactPitch = results::textToExactDecimal(m_pitch->text()))
+        inputs.exact = calculation::Exact_inputs{m_mm->isChecked() ? calculation::kMetricLeadScrew
+                                                                   : calculation::kInchLeadScrew,
+                                                 *exactPitch};
     m_grid.Show_results(calculation::Run_calculation(inputs));
     m_noResult->setVisible(m_grid.state().Result_count == 0);
 }

@@ -161,6 +161,8 @@ private slots:
     void unlockedBoxSelectsItsTextOnFocus();
     void noTrainIsSaidBesideTheGrid();
     void windowCannotShrinkBelowItsLayout();
+    void exactnessFollowsThePitchTextAndTheLeadScrew_data();
+    void exactnessFollowsThePitchTextAndTheLeadScrew();
     void badInputIsRefused_data();
     void badInputIsRefused();
     void errorMessageFollowsTheCaptionLanguage();
@@ -513,6 +515,34 @@ void GearsWindowTest::choiceChangeAsksForACalculation()
     QVERIFY(!get("Pr")->isVisible());
     QCOMPARE(rowTexts(0), firstRow);
     QCOMPARE(m_window->calculationState().Target_tpi, target);
+}
+
+void GearsWindowTest::exactnessFollowsThePitchTextAndTheLeadScrew_data()
+{
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("leadScrew");
+    QTest::addColumn<bool>("firstIsExact");
+    QTest::newRow("1.5 mm on the mm screw") << "1.5"
+                                            << "mm" << true;
+    // 20/50 x 20/60 has a ratio one unit in the last place above 1.
+    QTest::newRow("0.2 mm on the mm screw") << "0.2"
+                                            << "mm" << true;
+    // 16 TPI is 1.5875 mm exactly.
+    QTest::newRow("1.5875 mm on the inch screw") << "1.5875"
+                                                 << "tpi" << true;
+    QTest::newRow("1 mm on the inch screw") << "1"
+                                            << "tpi" << false;
+}
+
+void GearsWindowTest::exactnessFollowsThePitchTextAndTheLeadScrew()
+{
+    QFETCH(QString, pitch);
+    QFETCH(QString, leadScrew);
+    QFETCH(bool, firstIsExact);
+    calculate(pitch, "Metr", qPrintable(leadScrew));
+    const calculation::Result_table &results = m_window->calculationState().results;
+    QVERIFY(results.filledSlots() > 0);
+    QCOMPARE(results.slot(0).exact, firstIsExact);
 }
 
 void GearsWindowTest::badInputIsRefused_data()
