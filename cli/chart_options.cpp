@@ -47,7 +47,8 @@ void addChartOptions(QCommandLineParser &parser)
          QStringLiteral("Prints which gear to add (or to put in place of one, on a full list) for "
                         "the most exact threads of the chart, best first.")},
         {QStringLiteral("teeth"),
-         QStringLiteral("With --suggest: the tooth counts to try. Default: 20-127."),
+         QStringLiteral("With --suggest: the tooth counts to try, %1 at most. Default: 20-127.")
+             .arg(kMostTeeth),
          QStringLiteral("FROM-TO")},
     });
 }
@@ -58,9 +59,11 @@ std::optional<ArgumentError> readMode(const QCommandLineParser &parser, Request 
     const bool suggest = parser.isSet(QStringLiteral("suggest"));
     if (chart && suggest)
         return ArgumentError{QStringLiteral("--chart and --suggest cannot be given together")};
-    if ((chart || suggest) && parser.isSet(QStringLiteral("pitch")))
-        return ArgumentError{QStringLiteral("--%1 covers the standard threads and takes no --pitch")
-                                 .arg(chart ? QStringLiteral("chart") : QStringLiteral("suggest"))};
+    for (const QString &pitchOption : {QStringLiteral("pitch"), QStringLiteral("starts")})
+        if ((chart || suggest) && parser.isSet(pitchOption))
+            return ArgumentError{
+                QStringLiteral("--%1 covers the standard threads and takes no --%2")
+                    .arg(chart ? QStringLiteral("chart") : QStringLiteral("suggest"), pitchOption)};
     if (!suggest && parser.isSet(QStringLiteral("teeth")))
         return ArgumentError{QStringLiteral("--teeth goes with --suggest only")};
     request.mode = chart ? Mode::Chart : suggest ? Mode::Suggest : Mode::Trains;

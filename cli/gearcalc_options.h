@@ -18,6 +18,8 @@ enum class Mode { Trains, Chart, Suggest };
 struct Request
 {
     calculation::Calculation_inputs inputs;
+    calculation::Exact_lead_screw exactLeadScrew =
+        calculation::kMetricLeadScrew; // the lead screw as --lead-screw wrote it
     Format format = Format::Table;
     Mode mode = Mode::Trains;
     chart::ToothRange teeth; // the candidates of --suggest

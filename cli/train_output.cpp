@@ -5,6 +5,8 @@
 #include "results/number_format.h"
 #include "results/train_texts.h"
 
+#include <cmath>
+
 namespace cli {
 
 namespace {
@@ -18,37 +20,63 @@ const QStringList kTrainFields = {QStringLiteral("number"),
                                   QStringLiteral("ratio"),
                                   QStringLiteral("real_tpi"),
                                   QStringLiteral("deviation_percent"),
-                                  QStringLiteral("real_pitch_mm")};
+                                  QStringLiteral("real_pitch_mm"),
+                                  QStringLiteral("exact"),
+                                  QStringLiteral("index_teeth")};
 
-results::Records trainRecords(const calculation::Result_table &table)
+// How many teeth of A to turn past B between one start and the next: only a whole number of
+// teeth can be counted off, so none where the starts do not divide A.
+QString indexTeeth(const calculation::Train &train, double starts)
+{
+    if (starts <= 1 || std::fmod(train.A, starts) != 0)
+        return {};
+    return results::formatShortest(train.A / starts);
+}
+
+results::Records trainRecords(const calculation::Result_table &table,
+                              const calculation::Calculation_inputs &inputs)
 {
     results::Records records{kTrainFields, {}};
-    for (std::size_t s = 0; s < table.filledSlots(); ++s)
-        records.rows << QStringList{QString::number(s + 1)} + results::trainValues(table.slot(s));
+    for (std::size_t s = 0; s < table.filledSlots(); ++s) {
+        const calculation::Train &train = table.slot(s);
+        records.rows << QStringList{QString::number(s + 1)} + results::trainValues(train) +
+                            QStringList{indexTeeth(train, inputs.starts)};
+    }
     return records;
 }
 
 } // namespace
 
-void printCsv(const calculation::Result_table &table, QTextStream &out)
+void printCsv(const calculation::Result_table &table, const calculation::Calculation_inputs &inputs,
+              QTextStream &out)
 {
-    results::writeCsv(trainRecords(table), out);
+    results::writeCsv(trainRecords(table, inputs), out);
 }
 
-void printJson(const calculation::Result_table &table, QTextStream &out)
+void printJson(const calculation::Result_table &table,
+               const calculation::Calculation_inputs &inputs, QTextStream &out)
 {
-    writeJsonRows(trainRecords(table), out);
+    writeJsonRows(trainRecords(table, inputs), out);
 }
 
-void printTable(const calculation::Result_table &table, bool pitchIsMetric, QTextStream &out)
+void printTable(const calculation::Result_table &table,
+                const calculation::Calculation_inputs &inputs, QTextStream &out)
 {
     const std::size_t count = table.filledSlots();
     if (count == 0) {
         out << "No gear train found within +/-0.5 % of the wanted pitch.\n";
         return;
     }
+    const bool pitchIsMetric = inputs.pitchIsMetric;
+    const bool severalStarts = inputs.starts > 1;
+    if (severalStarts)
+        out << QStringLiteral("A thread of %1 starts: the figures below are of its lead, %1 "
+                              "pitches.\n")
+                   .arg(inputs.starts);
     const QString pitchHeading =
-        pitchIsMetric ? QStringLiteral("real pitch (mm)") : QStringLiteral("real pitch (tpi)");
+        QStringLiteral("real %1 (%2)")
+            .arg(severalStarts ? QStringLiteral("lead") : QStringLiteral("pitch"),
+                 pitchIsMetric ? QStringLiteral("mm") : QStringLiteral("tpi"));
     out << QStringLiteral("#").rightJustified(4) << trainColumnHeadings() << "  " << pitchHeading
         << '\n';
     for (std::size_t s = 0; s < count; ++s) {

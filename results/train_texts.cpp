@@ -25,6 +25,7 @@ QStringList trainValues(const calculation::Train &train)
     for (double value : {train.A, train.B, train.C, train.D, train.Ratio, train.Real_tpi,
                          deviationPercent(train.Ratio), realPitch(train.Real_tpi, true)})
         values << formatShortest(value);
+    values << (train.exact ? QStringLiteral("true") : QStringLiteral("false"));
     return values;
 }
 

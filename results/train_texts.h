@@ -26,8 +26,8 @@ inline const QString &textOf(const TrainTexts &texts, TrainColumn column)
 TrainTexts trainTexts(const calculation::Train &train, bool pitchIsMetric,
                       const QLocale &locale = QLocale());
 
-// Every value in full, for files and scripts: A, B, C, D, ratio, real_tpi, deviation_percent
-// and real_pitch_mm.
+// Every value in full, for files and scripts: A, B, C, D, ratio, real_tpi, deviation_percent,
+// real_pitch_mm, and exact as true or false.
 QStringList trainValues(const calculation::Train &train);
 
 } // namespace results

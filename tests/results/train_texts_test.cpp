@@ -18,8 +18,11 @@ TEST(TrainTexts, GridFormatsInTheLocaleAndTheUnitOfThePitch)
 
 TEST(TrainValues, EveryValueInFullWithTheRealPitchInMm)
 {
-    EXPECT_EQ(trainValues(kTrain), (QStringList{"20.5", "40", "30", "50", "0.99875", "16",
-                                                "0.12499999999999734", "1.5875"}));
+    calculation::Train exact = kTrain;
+    exact.exact = true;
+    EXPECT_EQ(trainValues(kTrain).last(), QStringLiteral("false"));
+    EXPECT_EQ(trainValues(exact), (QStringList{"20.5", "40", "30", "50", "0.99875", "16",
+                                               "0.12499999999999734", "1.5875", "true"}));
 }
 
 } // namespace
