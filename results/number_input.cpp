@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace results {
 
@@ -41,10 +42,13 @@ std::string inCSyntax(const QLocale &locale, const QString &text)
         for (QChar &c : plain)
             if (c.unicode() >= zero[0].unicode() && c.unicode() <= zero[0].unicode() + 9)
                 c = QChar(static_cast<char16_t>(u'0' + (c.unicode() - zero[0].unicode())));
-    plain.replace(locale.negativeSign(), QStringLiteral("-"))
-        .replace(locale.positiveSign(), QStringLiteral("+"))
-        .replace(locale.exponential(), QStringLiteral("e"), Qt::CaseInsensitive)
-        .replace(locale.decimalPoint(), QStringLiteral("."));
+    const std::pair<QString, QString> marks[] = {{locale.negativeSign(), QStringLiteral("-")},
+                                                 {locale.positiveSign(), QStringLiteral("+")},
+                                                 {locale.exponential(), QStringLiteral("e")},
+                                                 {locale.decimalPoint(), QStringLiteral(".")}};
+    for (const auto &[mark, inC] : marks)
+        if (!mark.isEmpty())
+            plain.replace(mark, inC, Qt::CaseInsensitive);
     return plain.toStdString();
 }
 
