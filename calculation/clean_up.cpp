@@ -143,4 +143,58 @@ void Remove_unfit_trains(Result_table &table)
     std::erase_if(table.trains, [](const Train &t) { return Broken_fit_rule(t) != 0; });
 }
 
+namespace {
+
+bool comesBefore(const Shown_order_key &a, const Shown_order_key &b)
+{
+    if (a.error != b.error)
+        return a.error < b.error;
+    if (a.toothSum != b.toothSum)
+        return a.toothSum > b.toothSum;
+    return a.position < b.position;
+}
+
+// The fit rules and the two mirror tests in the order their stages run; a train that one
+// test removes is not seen by the later ones.
+bool isShown(const Train &t, Clean_up_buffers &buffers)
+{
+    if (Broken_fit_rule(t) != 0 || buffers.keptByStageSwap.contains({t.C, t.D, t.A, t.B}))
+        return false;
+    buffers.keptByStageSwap.insert(gearsOf(t));
+    if (buffers.kept.contains({t.A, t.D, t.C, t.B}))
+        return false;
+    buffers.kept.insert(gearsOf(t));
+    return true;
+}
+
+} // namespace
+
+void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers)
+{
+    const std::vector<Train> &trains = table.trains;
+    std::vector<Shown_order_key> &order = buffers.shownOrder;
+    order.clear();
+    for (std::size_t p = 0; p < trains.size(); ++p)
+        order.push_back({errorOf(trains[p]), toothSum(trains[p]), static_cast<std::uint32_t>(p)});
+    buffers.kept.clear(trains.size());
+    buffers.keptByStageSwap.clear(trains.size());
+    std::vector<Train> &shown = buffers.trains;
+    shown.clear();
+    // Ordered a block at a time, each twice the one before, until enough trains are kept.
+    std::size_t blockSize = 2 * kResultSlots;
+    for (auto begin = order.begin(); begin != order.end() && shown.size() < kResultSlots;) {
+        const auto end = order.end() - begin > static_cast<std::ptrdiff_t>(blockSize)
+                             ? begin + static_cast<std::ptrdiff_t>(blockSize)
+                             : order.end();
+        std::nth_element(begin, end, order.end(), comesBefore);
+        std::sort(begin, end, comesBefore);
+        for (auto k = begin; k != end && shown.size() < kResultSlots; ++k)
+            if (isShown(trains[k->position], buffers))
+                shown.push_back(trains[k->position]);
+        begin = end;
+        blockSize *= 2;
+    }
+    std::swap(table.trains, shown);
+}
+
 } // namespace calculation

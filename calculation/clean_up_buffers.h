@@ -78,10 +78,21 @@ struct Order_key
     std::uint32_t position;
 };
 
+// A train's place in the shown order: by error, then larger tooth sum, then where it stood.
+struct Shown_order_key
+{
+    double error;
+    double toothSum;
+    std::uint32_t position;
+};
+
 struct Clean_up_buffers
 {
     Gear_key_set kept;
+    // The trains kept past the stage-swap test, while the driven-swap test fills kept.
+    Gear_key_set keptByStageSwap;
     std::vector<Order_key> order;
+    std::vector<Shown_order_key> shownOrder;
     std::vector<Train> trains;
 };
 

@@ -52,18 +52,13 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     Clear_results(state);
     state.gears = inputs.gears;
     Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch, inputs.starts);
-    Search_trains(state, m_buffers->search);
+    Search_distinct_trains(state, m_buffers->search);
     Add_simple_trains(state, m_buffers->search);
     Result_table &table = state.results;
     Clean_up_buffers &buffers = m_buffers->cleanUp;
     Simplify_trains(table);
     Remove_exact_duplicates(table, buffers);
-    Order_by_error(table, buffers);
-    Order_ties_by_size(table, buffers);
-    Remove_unfit_trains(table);
-    Remove_stage_swapped_duplicates(table, buffers);
-    Remove_driven_swapped_duplicates(table, buffers);
-    Keep_shown_slots(table);
+    Order_and_keep_shown_trains(table, buffers);
     Mark_exact_trains(table, inputs);
     return state;
 }

@@ -41,20 +41,31 @@ Train_ranks ranksOf(std::size_t a, std::size_t b, std::size_t c, std::size_t d)
 
 // Stores trains in the order found. A train found again right after itself is an immediate
 // repeat: uncounted, it waits in the slot after the last train, where the next train would
-// write over it, so only a repeat of the last train stays.
+// write over it, so only a repeat of the last train stays. Without copies, the trains of an
+// outer pair of counts met before are counted but not stored, nor is the waiting repeat:
+// each is a copy of a train stored already.
 class Train_store
 {
 public:
-    explicit Train_store(std::vector<Train> &trains) : m_trains(trains) { m_trains.clear(); }
+    Train_store(std::vector<Train> &trains, bool storesCopies)
+        : m_trains(trains), m_storesCopies(storesCopies)
+    {
+        m_trains.clear();
+    }
+
+    // Whether the trains of the next outer pair are stored; they are counted all the same.
+    void storeOuterPair(bool firstOfItsCounts) { m_storing = m_storesCopies || firstOfItsCounts; }
 
     // The train, found once or several times in a row.
     void add(const Train &train, Train_ranks ranks, bool repeated)
     {
-        if (!m_trains.empty() && ranks == m_lastRanks) {
+        if (m_counted > 0 && ranks == m_lastRanks) {
             m_repeatWaiting = true;
             return;
         }
-        m_trains.push_back(train);
+        ++m_counted;
+        if (m_storing)
+            m_trains.push_back(train);
         m_lastRanks = ranks;
         m_repeatWaiting = repeated;
     }
@@ -62,14 +73,16 @@ public:
     // Puts the waiting repeat in place and returns how many trains were counted.
     std::size_t finish()
     {
-        const std::size_t counted = m_trains.size();
-        if (m_repeatWaiting)
+        if (m_repeatWaiting && m_storesCopies)
             m_trains.push_back(m_trains.back());
-        return counted;
+        return m_counted;
     }
 
 private:
     std::vector<Train> &m_trains;
+    const bool m_storesCopies;
+    bool m_storing = true;
+    std::size_t m_counted = 0;
     Train_ranks m_lastRanks = 0;
     bool m_repeatWaiting = false;
 };
@@ -263,6 +276,28 @@ std::pair<std::size_t, std::size_t> simpleRun(const Search_tables &tables, const
             static_cast<std::size_t>(end - pairs.begin())};
 }
 
+// Which trains of an outer pair of slots the search can store depends on the two counts
+// alone, not on their slots: the counts left for C and D are the same.
+void searchTrains(Calculation_state &state, Search_tables &tables, bool storesCopies)
+{
+    prepareTables(tables, state.gears);
+    const Band band{state.Lead_screw_in, state.Tpi_low, state.Tpi_high};
+    findRuns(tables, band);
+    Train_store store(state.results.trains, storesCopies);
+    std::array<Slot_mask, kGearSlots> outerRanksMet{};
+    for (Slot_mask is = tables.gearSlots; is != 0; is &= is - 1) {
+        const std::size_t i = lowestSlot(is);
+        for (Slot_mask js = tables.gearSlots & ~bitOf(i); js != 0; js &= js - 1) {
+            const std::size_t j = lowestSlot(js);
+            Slot_mask &met = outerRanksMet[tables.rankOfSlot[i]];
+            store.storeOuterPair((met & bitOf(tables.rankOfSlot[j])) == 0);
+            met |= bitOf(tables.rankOfSlot[j]);
+            storeTrainsOf(store, state, tables, band, i, j);
+        }
+    }
+    state.Result_count = store.finish();
+}
+
 } // namespace
 
 void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch,
@@ -277,16 +312,12 @@ void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric
 
 void Search_trains(Calculation_state &state, Search_tables &tables)
 {
-    prepareTables(tables, state.gears);
-    const Band band{state.Lead_screw_in, state.Tpi_low, state.Tpi_high};
-    findRuns(tables, band);
-    Train_store store(state.results.trains);
-    for (Slot_mask is = tables.gearSlots; is != 0; is &= is - 1) {
-        const std::size_t i = lowestSlot(is);
-        for (Slot_mask js = tables.gearSlots & ~bitOf(i); js != 0; js &= js - 1)
-            storeTrainsOf(store, state, tables, band, i, lowestSlot(js));
-    }
-    state.Result_count = store.finish();
+    searchTrains(state, tables, true);
+}
+
+void Search_distinct_trains(Calculation_state &state, Search_tables &tables)
+{
+    searchTrains(state, tables, false);
 }
 
 void Add_simple_trains(Calculation_state &state, Search_tables &tables)

@@ -22,6 +22,9 @@ void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric
 // of the train stored just before is written over by the next one, uncounted. The tables
 // are rebuilt only when the gear list differs from the last one.
 void Search_trains(Calculation_state &state, Search_tables &tables);
+// Counts what Search_trains counts and stores the same trains less some exact copies of
+// earlier ones, which the clean-up would remove: all but those cannot change the result.
+void Search_distinct_trains(Calculation_state &state, Search_tables &tables);
 // Appends, in slot order i then l, every two-gear train A = slot i, D = slot l strictly
 // inside the band, counted; only with a third gear to stand between them as the idler.
 void Add_simple_trains(Calculation_state &state, Search_tables &tables);
@@ -37,6 +40,9 @@ void Remove_stage_swapped_duplicates(Result_table &table, Clean_up_buffers &buff
 void Remove_driven_swapped_duplicates(Result_table &table, Clean_up_buffers &buffers);
 // Cuts the table to the trains the display shows.
 void Keep_shown_slots(Result_table &table);
+// Leaves what the six stages from Order_by_error to Keep_shown_slots leave, ordering only as
+// far as the shown trains need: the trains past the 101st kept cannot come back.
+void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers);
 // Marks the trains that cut the wanted lead exactly; none without the exact inputs.
 void Mark_exact_trains(Result_table &table, const Calculation_inputs &inputs);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -85,6 +86,33 @@ TEST_P(SearchTest, StoresWhatTheLoopOverEveryCandidateStores)
     EXPECT_EQ(differences(expected, state), "");
 }
 
+// The first of each group of identical trains, in order: what the clean-up keeps of them.
+std::vector<Train> firstOfEach(const std::vector<Train> &trains)
+{
+    std::vector<Train> first;
+    for (const Train &t : trains)
+        if (std::none_of(first.begin(), first.end(),
+                         [&](const Train &f) { return sameTrain(f, t); }))
+            first.push_back(t);
+    return first;
+}
+
+TEST_P(SearchTest, LeavesOutOnlyLaterCopiesWhenStoringDistinctTrains)
+{
+    Calculation_state full = targetFor(GetParam().inputs);
+    Search_tables tables;
+    Search_trains(full, tables);
+    Calculation_state distinct = targetFor(GetParam().inputs);
+    Search_distinct_trains(distinct, tables);
+    EXPECT_EQ(distinct.Result_count, full.Result_count);
+    EXPECT_LE(distinct.results.trains.size(), full.results.trains.size());
+    Calculation_state firstOfFull = full;
+    firstOfFull.results.trains = firstOfEach(full.results.trains);
+    Calculation_state firstOfDistinct = distinct;
+    firstOfDistinct.results.trains = firstOfEach(distinct.results.trains);
+    EXPECT_EQ(differences(firstOfFull, firstOfDistinct), "");
+}
+
 TEST_P(SearchTest, AppendsTheSimpleTrainsOfTheLoopOverEveryPair)
 {
     Calculation_state expected = targetFor(GetParam().inputs);
@@ -95,6 +123,34 @@ TEST_P(SearchTest, AppendsTheSimpleTrainsOfTheLoopOverEveryPair)
     Search_trains(state, tables);
     Add_simple_trains(state, tables);
     EXPECT_EQ(differences(expected, state), "");
+}
+
+// Each stage of the clean-up in turn over the whole table, as the reference for the one pass
+// that orders only as far as the shown trains need.
+Calculation_state calculatedStageByStage(const Calculation_inputs &inputs)
+{
+    Calculation_state state = targetFor(inputs);
+    Search_tables tables;
+    Clean_up_buffers buffers;
+    Result_table &table = state.results;
+    Search_trains(state, tables);
+    Add_simple_trains(state, tables);
+    Simplify_trains(table);
+    Remove_exact_duplicates(table, buffers);
+    Order_by_error(table, buffers);
+    Order_ties_by_size(table, buffers);
+    Remove_unfit_trains(table);
+    Remove_stage_swapped_duplicates(table, buffers);
+    Remove_driven_swapped_duplicates(table, buffers);
+    Keep_shown_slots(table);
+    return state;
+}
+
+TEST_P(SearchTest, ShowsWhatTheCleanUpStageByStageShows)
+{
+    EXPECT_EQ(
+        differences(calculatedStageByStage(GetParam().inputs), Run_calculation(GetParam().inputs)),
+        "");
 }
 
 const Gear_list kFullList = gearsOf({20, 20, 25, 30, 35, 40, 40, 45, 50, 52, 54,  55,
@@ -139,6 +195,8 @@ std::vector<SearchCase> fixedCases()
         {"full_11tpi", {kFullList, kMetricLeadScrewIn, false, 11}},
         {"full_2mm_screw", {kFullList, kTwoMillimetres, true, 0.7}},
         {"full_8tpi_screw", {kFullList, kEightTpi, false, 27}},
+        {"full_three_starts", {kFullList, kMetricLeadScrewIn, true, 0.5, 3}},
+        {"full_1mm", {kFullList, kMetricLeadScrewIn, true, 1}},
         {"adversarial_16tpi", {alternating(20, 40), kInchLeadScrewIn, false, 16}},
         {"adversarial_1_5mm", {alternating(20, 40), kMetricLeadScrewIn, true, 1.5}},
         {"all_one_count", {alternating(40, 40), kInchLeadScrewIn, false, 16}},

@@ -166,6 +166,13 @@ TEST(SearchTrains, StoresEveryTrainOfAnAdversarialList)
         gears[i] = i % 2 == 0 ? 20 : 40;
     const Calculation_state state = searched(gears, kInchLeadScrewIn, false, 16);
     EXPECT_GT(state.Result_count, 5000u);
+
+    // Two counts make four outer pairs, and only the trains of their first slots are kept.
+    Calculation_state distinct = state;
+    Search_tables tables;
+    Search_distinct_trains(distinct, tables);
+    EXPECT_EQ(distinct.Result_count, state.Result_count);
+    EXPECT_LT(distinct.results.trains.size(), 100u);
 }
 
 // --- simplification -------------------------------------------------------------------
