@@ -6,23 +6,32 @@ namespace cli {
 
 namespace {
 
+// Beyond this the gear to buy would run for hours and hold gigabytes.
+constexpr qlonglong kMostTeeth = 400;
+
 std::optional<ArgumentError> readToothRange(const QString &text, chart::ToothRange &range)
 {
-    static const QRegularExpression form(QStringLiteral("^\\s*(\\d{1,6})\\s*-\\s*(\\d{1,6})\\s*$"));
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d+)\\s*-\\s*(\\d+)\\s*$"));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return ArgumentError{
             QStringLiteral("--teeth: %1 is not a range FROM-TO of whole tooth counts, as 20-127")
                 .arg(quoted(text))};
-    const int from = match.captured(1).toInt();
-    const int to = match.captured(2).toInt();
+    bool fromFits = false;
+    bool toFits = false;
+    const qlonglong from = match.captured(1).toLongLong(&fromFits);
+    const qlonglong to = match.captured(2).toLongLong(&toFits);
+    if (!fromFits || !toFits || from > kMostTeeth || to > kMostTeeth)
+        return ArgumentError{QStringLiteral("--teeth: %1 goes past %2; TO must be %2 at most")
+                                 .arg(quoted(text))
+                                 .arg(kMostTeeth)};
     if (from < 1)
         return ArgumentError{QStringLiteral("--teeth: %1 starts at 0; a gear has 1 tooth or more")
                                  .arg(quoted(text))};
     if (from > to)
         return ArgumentError{QStringLiteral("--teeth: %1 runs backwards; FROM must not exceed TO")
                                  .arg(quoted(text))};
-    range = {from, to};
+    range = {static_cast<int>(from), static_cast<int>(to)};
     return std::nullopt;
 }
 
@@ -38,7 +47,8 @@ void addChartOptions(QCommandLineParser &parser)
          QStringLiteral("Prints which gear to add (or to put in place of one, on a full list) for "
                         "the most exact threads of the chart, best first.")},
         {QStringLiteral("teeth"),
-         QStringLiteral("With --suggest: the tooth counts to try. Default: 20-127."),
+         QStringLiteral("With --suggest: the tooth counts to try, %1 at most. Default: 20-127.")
+             .arg(kMostTeeth),
          QStringLiteral("FROM-TO")},
     });
 }
@@ -49,9 +59,11 @@ std::optional<ArgumentError> readMode(const QCommandLineParser &parser, Request 
     const bool suggest = parser.isSet(QStringLiteral("suggest"));
     if (chart && suggest)
         return ArgumentError{QStringLiteral("--chart and --suggest cannot be given together")};
-    if ((chart || suggest) && parser.isSet(QStringLiteral("pitch")))
-        return ArgumentError{QStringLiteral("--%1 covers the standard threads and takes no --pitch")
-                                 .arg(chart ? QStringLiteral("chart") : QStringLiteral("suggest"))};
+    for (const QString &pitchOption : {QStringLiteral("pitch"), QStringLiteral("starts")})
+        if ((chart || suggest) && parser.isSet(pitchOption))
+            return ArgumentError{
+                QStringLiteral("--%1 covers the standard threads and takes no --%2")
+                    .arg(chart ? QStringLiteral("chart") : QStringLiteral("suggest"), pitchOption)};
     if (!suggest && parser.isSet(QStringLiteral("teeth")))
         return ArgumentError{QStringLiteral("--teeth goes with --suggest only")};
     request.mode = chart ? Mode::Chart : suggest ? Mode::Suggest : Mode::Trains;

@@ -2,7 +2,9 @@
 
 #include "chart/chart_records.h"
 #include "cli/json_rows.h"
+#include "cli/train_columns.h"
 #include "results/number_format.h"
+#include "results/train_texts.h"
 
 #include <QThreadPool>
 
@@ -10,38 +12,27 @@ namespace cli {
 
 namespace {
 
-QString trainColumns(const chart::ChartRow &row)
+QString chartColumns(const chart::ChartRow &row)
 {
     if (!row.best)
         return QStringLiteral("  no train within +/-0.5 %");
-    const calculation::Train &t = *row.best;
-    return QStringLiteral(" %1 %2 %3 %4 %5 %6 %7 %8")
-        .arg(results::formatNumber(t.A), 5)
-        .arg(results::formatNumber(t.B), 5)
-        .arg(results::formatNumber(t.C), 5)
-        .arg(results::formatNumber(t.D), 5)
-        .arg(results::formatDeviation(t.Ratio), 11)
-        .arg(results::formatRealPitch(t.Real_tpi, row.thread.pitchIsMetric), 11)
-        .arg(QLocale().toString(chart::leadErrorUm(t), 'f', 1), 9)
-        .arg(row.exactTrains, 6);
+    const results::TrainTexts texts = results::trainTexts(*row.best, row.thread.pitchIsMetric);
+    return trainColumns(texts) +
+           QStringLiteral(" %1 %2 %3")
+               .arg(results::textOf(texts, results::TrainColumn::RealPitch), 11)
+               .arg(results::formatLeadError(chart::leadErrorUm(*row.best)), 9)
+               .arg(row.exactTrains, 6);
 }
 
 void printChartTable(const chart::ThreadingChart &chart, QTextStream &out)
 {
-    // A blank of its own between columns, so that a value wider than its column stays apart.
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
-               .arg(QStringLiteral("thread"), -12)
-               .arg(QStringLiteral("A"), 5)
-               .arg(QStringLiteral("B"), 5)
-               .arg(QStringLiteral("C"), 5)
-               .arg(QStringLiteral("D"), 5)
-               .arg(QStringLiteral("+/- %"), 11)
+    out << QStringLiteral("thread").leftJustified(12) << trainColumnHeadings()
+        << QStringLiteral(" %1 %2 %3\n")
                .arg(QStringLiteral("real pitch"), 11)
                .arg(QStringLiteral("µm/25mm"), 9)
                .arg(QStringLiteral("exact"), 6);
     for (const chart::ChartRow &row : chart)
-        out << QStringLiteral("%1").arg(chart::threadName(row.thread), -12) << trainColumns(row)
-            << '\n';
+        out << chart::threadName(row.thread).leftJustified(12) << chartColumns(row) << '\n';
 }
 
 void printSuggestionTable(const chart::Suggestions &suggestions, QTextStream &out)

@@ -17,13 +17,13 @@ void printTrains(const Request &request, QTextStream &out)
     const calculation::Calculation_state state = calculation::Run_calculation(request.inputs);
     switch (request.format) {
     case Format::Table:
-        printTable(state.results, request.inputs.pitchIsMetric, out);
+        printTable(state.results, request.inputs, out);
         return;
     case Format::Csv:
-        printCsv(state.results, out);
+        printCsv(state.results, request.inputs, out);
         return;
     case Format::Json:
-        printJson(state.results, out);
+        printJson(state.results, request.inputs, out);
         return;
     }
 }

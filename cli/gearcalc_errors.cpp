@@ -17,6 +17,8 @@ QString describe(results::NumberError error)
         return QStringLiteral("is not a gear (a tooth count is 0 or positive)");
     case results::NumberError::ZeroMetricPitch:
         return QStringLiteral("is not a pitch (a metric pitch of 0 has no thread)");
+    case results::NumberError::NegativePitch:
+        return QStringLiteral("is not a pitch (a pitch cannot be negative)");
     }
     return {};
 }

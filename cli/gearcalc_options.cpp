@@ -2,6 +2,7 @@
 
 #include "cli/chart_options.h"
 #include "cli/stored_gears.h"
+#include "results/gear_texts.h"
 #include "results/number_input.h"
 #include "storage/gears_table.h"
 
@@ -14,6 +15,8 @@ namespace cli {
 
 namespace {
 
+constexpr int kMostStarts = 99;
+
 std::optional<ArgumentError> readGears(const QString &list, calculation::Gear_list &gears)
 {
     const QStringList items = list.split(QLatin1Char(','));
@@ -21,15 +24,12 @@ std::optional<ArgumentError> readGears(const QString &list, calculation::Gear_li
         return ArgumentError{QStringLiteral("--gears: %1 tooth counts given, at most %2")
                                  .arg(items.size())
                                  .arg(calculation::kGearSlots)};
-    gears.fill(0);
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const results::NumberConversion count = results::textToToothCount(items[i], QLocale::c());
-        if (!count.ok())
-            return ArgumentError{QStringLiteral("--gears: position %1: %2 %3")
-                                     .arg(i + 1)
-                                     .arg(quoted(items[i]), describe(*count.error))};
-        gears[static_cast<std::size_t>(i)] = count.value;
-    }
+    const results::GearListConversion read = results::textsToGearList(items, QLocale::c());
+    if (!read.ok())
+        return ArgumentError{QStringLiteral("--gears: position %1: %2 %3")
+                                 .arg(read.error->position)
+                                 .arg(quoted(read.error->text), describe(read.error->error))};
+    gears = read.gears;
     return std::nullopt;
 }
 
@@ -104,9 +104,9 @@ QList<QCommandLineOption> withDefaultsShown(QList<QCommandLineOption> options)
     return options;
 }
 
-// A lead screw given by its pitch, Nmm, or its threads per inch, Ntpi, with N above 0;
-// 1.5mm and 16tpi come out as exactly the window's two.
-std::optional<ArgumentError> readLeadScrew(const QString &value, double &leadScrewIn)
+// A lead screw given by its pitch, Nmm, or its threads per inch, Ntpi, with N above 0, read
+// in the user's locale as the pitch is; 1.5mm and 16tpi come out as exactly the window's two.
+std::optional<ArgumentError> readLeadScrew(const QString &value, Request &request)
 {
     const bool metric = value.endsWith(QLatin1String("mm"));
     if (!metric && !value.endsWith(QLatin1String("tpi")))
@@ -114,29 +114,52 @@ std::optional<ArgumentError> readLeadScrew(const QString &value, double &leadScr
             QStringLiteral("--lead-screw: %1 has no unit; give Nmm or Ntpi, such as 1.5mm or 16tpi")
                 .arg(quoted(value))};
     const QString number = value.chopped(metric ? 2 : 3);
-    const results::NumberConversion n = results::textToNumber(number, QLocale::c());
-    if (!n.ok())
+    const results::NumberConversion n = results::textToNumber(number);
+    const std::optional<calculation::Exact_decimal> exact = results::textToExactDecimal(number);
+    // A number without an exact decimal cannot be had from a text; refused all the same.
+    const std::optional<results::NumberError> error =
+        n.ok() && !exact ? results::NumberError::NotANumber : n.error;
+    if (error)
         return ArgumentError{QStringLiteral("--lead-screw: %1: %2 %3")
-                                 .arg(quoted(value), quoted(number), describe(*n.error))};
+                                 .arg(quoted(value), quoted(number), describe(*error))};
     if (!(n.value > 0))
         return ArgumentError{
             QStringLiteral("--lead-screw: %1 is not a lead screw (N must be above 0)")
                 .arg(quoted(value))};
-    leadScrewIn = metric ? n.value / 25.4 : 1 / n.value;
+    request.inputs.leadScrewIn = metric ? n.value / 25.4 : 1 / n.value;
+    request.exactLeadScrew = {*exact, metric};
     return std::nullopt;
 }
 
-std::optional<ArgumentError> readPitch(const QCommandLineParser &parser,
-                                       calculation::Calculation_inputs &inputs)
+std::optional<ArgumentError> readStarts(const QCommandLineParser &parser, double &starts)
+{
+    const QString value = parser.value(QStringLiteral("starts"));
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok || number < 1 || number > kMostStarts)
+        return ArgumentError{
+            QStringLiteral("--starts: %1 is not a number of starts (a whole number from 1 to %2)")
+                .arg(quoted(value))
+                .arg(kMostStarts)};
+    starts = number;
+    return std::nullopt;
+}
+
+// The pitch and, where its text has one, its exact decimal beside the lead screw's.
+std::optional<ArgumentError> readPitch(const QCommandLineParser &parser, Request &request)
 {
     if (!parser.isSet(QStringLiteral("pitch")))
         return ArgumentError{QStringLiteral("--pitch is required")};
+    calculation::Calculation_inputs &inputs = request.inputs;
     const QString pitchText = parser.value(QStringLiteral("pitch"));
     const results::NumberConversion pitch = results::textToPitch(pitchText, inputs.pitchIsMetric);
     if (!pitch.ok())
         return ArgumentError{
             QStringLiteral("--pitch: %1 %2").arg(quoted(pitchText), describe(*pitch.error))};
     inputs.pitch = pitch.value;
+    if (const std::optional<calculation::Exact_decimal> exact =
+            results::textToExactDecimal(pitchText))
+        inputs.exact = calculation::Exact_inputs{request.exactLeadScrew, *exact};
     return std::nullopt;
 }
 
@@ -152,15 +175,18 @@ std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
     if (auto error = readChoice(parser, QStringLiteral("unit"), QStringLiteral("mm"),
                                 QStringLiteral("tpi"), inputs.pitchIsMetric))
         return error;
-    if (auto error = readLeadScrew(parser.value(QStringLiteral("lead-screw")), inputs.leadScrewIn))
+    if (auto error = readLeadScrew(parser.value(QStringLiteral("lead-screw")), request))
         return error;
     if (auto error = readFormat(parser, request.format))
         return error;
     if (auto error = readMode(parser, request))
         return error;
-    if (request.mode == Mode::Trains)
-        if (auto error = readPitch(parser, inputs))
+    if (request.mode == Mode::Trains) {
+        if (auto error = readPitch(parser, request))
             return error;
+        if (auto error = readStarts(parser, inputs.starts))
+            return error;
+    }
     if (parser.isSet(QStringLiteral("gears"))) {
         if (parser.isSet(QStringLiteral("set")))
             return ArgumentError{QStringLiteral("--set and --gears cannot be given together")};
@@ -184,6 +210,11 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
         {QStringLiteral("unit"),
          QStringLiteral("Unit of the pitch: mm of pitch or threads per inch."),
          QStringLiteral("mm|tpi"), QStringLiteral("mm")},
+        {QStringLiteral("starts"),
+         QStringLiteral("The thread's number of starts, 1 to %1: the trains then cut a lead of N "
+                        "pitches, and every figure shown is of the lead.")
+             .arg(kMostStarts),
+         QStringLiteral("N"), QStringLiteral("1")},
         {QStringLiteral("lead-screw"),
          QStringLiteral("The lathe's lead screw: its pitch in mm (1.5mm, 2mm) or its threads "
                         "per inch (16tpi, 8tpi)."),
@@ -223,6 +254,7 @@ QString helpEpilogue(const QString &gearSetPath)
                "  $ gearcalc --pitch 1.5\n"
                "  $ gearcalc --pitch 16 --unit tpi --lead-screw 16tpi --format csv\n"
                "  $ gearcalc --pitch 0.8 --gears 20,25,30,40,50,127 --format json\n"
+               "  $ gearcalc --pitch 1.5 --starts 2\n"
                "  $ gearcalc --chart --lead-screw 16tpi --format csv\n"
                "  $ gearcalc --suggest --teeth 20-80\n")
         .arg(inUsersTerms(gearSetPath));

@@ -13,6 +13,8 @@ QJsonValue jsonValue(const QString &text)
 {
     if (text.isEmpty())
         return QJsonValue::Null;
+    if (text == u"true" || text == u"false")
+        return text == u"true";
     bool isNumber = false;
     const double number = text.toDouble(&isNumber);
     if (isNumber && std::isfinite(number))

@@ -7,7 +7,7 @@ namespace cli {
 
 // An array with one object a row, on a line of its own, its keys in the order of the fields (which
 // QJsonObject, sorting its keys, would not keep). A value that reads as a finite number is a
-// JSON number, an empty value is null, any other value a string.
+// JSON number, true and false are JSON's own, an empty value is null, any other value a string.
 void writeJsonRows(const results::Records &records, QTextStream &out);
 
 } // namespace cli

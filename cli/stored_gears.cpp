@@ -1,5 +1,6 @@
 #include "cli/stored_gears.h"
 
+#include "results/gear_texts.h"
 #include "storage/gears_table.h"
 #include "storage/stored_gear_list.h"
 
@@ -45,16 +46,13 @@ QString describeFault(const storage::DatabaseFault &fault)
 std::optional<ArgumentError> readGearTexts(const QString &path, const QStringList &texts,
                                            calculation::Gear_list &gears)
 {
-    gears.fill(0);
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        const results::NumberConversion count = results::textToToothCount(texts[i]);
-        if (!count.ok())
-            return ArgumentError{QStringLiteral("gear %1 of %2: %3 %4; give --gears")
-                                     .arg(i + 1)
-                                     .arg(path, quoted(texts[i]), describe(*count.error)),
-                                 1};
-        gears[static_cast<std::size_t>(i)] = count.value;
-    }
+    const results::GearListConversion read = results::textsToGearList(texts);
+    if (!read.ok())
+        return ArgumentError{QStringLiteral("gear %1 of %2: %3 %4; give --gears")
+                                 .arg(read.error->position)
+                                 .arg(path, quoted(read.error->text), describe(read.error->error)),
+                             1};
+    gears = read.gears;
     return std::nullopt;
 }
 

@@ -1,7 +1,11 @@
 #include "cli/train_output.h"
 
 #include "cli/json_rows.h"
+#include "cli/train_columns.h"
 #include "results/number_format.h"
+#include "results/train_texts.h"
+
+#include <cmath>
 
 namespace cli {
 
@@ -16,63 +20,70 @@ const QStringList kTrainFields = {QStringLiteral("number"),
                                   QStringLiteral("ratio"),
                                   QStringLiteral("real_tpi"),
                                   QStringLiteral("deviation_percent"),
-                                  QStringLiteral("real_pitch_mm")};
+                                  QStringLiteral("real_pitch_mm"),
+                                  QStringLiteral("exact"),
+                                  QStringLiteral("index_teeth")};
 
-results::Records trainRecords(const calculation::Result_table &table)
+// How many teeth of A to turn past B between one start and the next: only a whole number of
+// teeth can be counted off, so none where the starts do not divide A.
+QString indexTeeth(const calculation::Train &train, double starts)
+{
+    if (starts <= 1 || std::fmod(train.A, starts) != 0)
+        return {};
+    return results::formatShortest(train.A / starts);
+}
+
+results::Records trainRecords(const calculation::Result_table &table,
+                              const calculation::Calculation_inputs &inputs)
 {
     results::Records records{kTrainFields, {}};
     for (std::size_t s = 0; s < table.filledSlots(); ++s) {
-        const calculation::Train &t = table.slot(s);
-        QStringList row{QString::number(s + 1)};
-        for (double value :
-             {t.A, t.B, t.C, t.D, t.Ratio, t.Real_tpi, results::deviationPercent(t.Ratio),
-              results::realPitch(t.Real_tpi, true)})
-            row << results::formatShortest(value);
-        records.rows << row;
+        const calculation::Train &train = table.slot(s);
+        records.rows << QStringList{QString::number(s + 1)} + results::trainValues(train) +
+                            QStringList{indexTeeth(train, inputs.starts)};
     }
     return records;
 }
 
 } // namespace
 
-void printCsv(const calculation::Result_table &table, QTextStream &out)
+void printCsv(const calculation::Result_table &table, const calculation::Calculation_inputs &inputs,
+              QTextStream &out)
 {
-    results::writeCsv(trainRecords(table), out);
+    results::writeCsv(trainRecords(table, inputs), out);
 }
 
-void printJson(const calculation::Result_table &table, QTextStream &out)
+void printJson(const calculation::Result_table &table,
+               const calculation::Calculation_inputs &inputs, QTextStream &out)
 {
-    writeJsonRows(trainRecords(table), out);
+    writeJsonRows(trainRecords(table, inputs), out);
 }
 
-void printTable(const calculation::Result_table &table, bool pitchIsMetric, QTextStream &out)
+void printTable(const calculation::Result_table &table,
+                const calculation::Calculation_inputs &inputs, QTextStream &out)
 {
     const std::size_t count = table.filledSlots();
     if (count == 0) {
         out << "No gear train found within +/-0.5 % of the wanted pitch.\n";
         return;
     }
+    const bool pitchIsMetric = inputs.pitchIsMetric;
+    const bool severalStarts = inputs.starts > 1;
+    if (severalStarts)
+        out << QStringLiteral("A thread of %1 starts: the figures below are of its lead, %1 "
+                              "pitches.\n")
+                   .arg(inputs.starts);
     const QString pitchHeading =
-        pitchIsMetric ? QStringLiteral("real pitch (mm)") : QStringLiteral("real pitch (tpi)");
-    // A blank of its own between columns, so that a value wider than its column stays apart.
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
-               .arg(QStringLiteral("#"), 4)
-               .arg(QStringLiteral("A"), 5)
-               .arg(QStringLiteral("B"), 5)
-               .arg(QStringLiteral("C"), 5)
-               .arg(QStringLiteral("D"), 5)
-               .arg(QStringLiteral("+/- %"), 11)
-               .arg(pitchHeading);
+        QStringLiteral("real %1 (%2)")
+            .arg(severalStarts ? QStringLiteral("lead") : QStringLiteral("pitch"),
+                 pitchIsMetric ? QStringLiteral("mm") : QStringLiteral("tpi"));
+    out << QStringLiteral("#").rightJustified(4) << trainColumnHeadings() << "  " << pitchHeading
+        << '\n';
     for (std::size_t s = 0; s < count; ++s) {
-        const calculation::Train &t = table.slot(s);
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6  %7\n")
-                   .arg(results::formatNumber(static_cast<double>(s + 1)), 4)
-                   .arg(results::formatNumber(t.A), 5)
-                   .arg(results::formatNumber(t.B), 5)
-                   .arg(results::formatNumber(t.C), 5)
-                   .arg(results::formatNumber(t.D), 5)
-                   .arg(results::formatDeviation(t.Ratio), 11)
-                   .arg(results::formatRealPitch(t.Real_tpi, pitchIsMetric));
+        const results::TrainTexts texts = results::trainTexts(table.slot(s), pitchIsMetric);
+        out << results::formatNumber(static_cast<double>(s + 1)).rightJustified(4)
+            << trainColumns(texts) << "  "
+            << results::textOf(texts, results::TrainColumn::RealPitch) << '\n';
     }
 }
 

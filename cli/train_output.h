@@ -7,8 +7,12 @@
 
 namespace cli {
 
-void printCsv(const calculation::Result_table &table, QTextStream &out);
-void printJson(const calculation::Result_table &table, QTextStream &out);
-void printTable(const calculation::Result_table &table, bool pitchIsMetric, QTextStream &out);
+// The trains of a calculation on these inputs; with several starts each figure is of the lead.
+void printCsv(const calculation::Result_table &table, const calculation::Calculation_inputs &inputs,
+              QTextStream &out);
+void printJson(const calculation::Result_table &table,
+               const calculation::Calculation_inputs &inputs, QTextStream &out);
+void printTable(const calculation::Result_table &table,
+                const calculation::Calculation_inputs &inputs, QTextStream &out);
 
 } // namespace cli

@@ -52,4 +52,9 @@ QString formatRealPitch(double realTpi, bool pitchIsMetric, const QLocale &local
     return formatNumber(realPitch(realTpi, pitchIsMetric), locale);
 }
 
+QString formatLeadError(double errorUm, const QLocale &locale)
+{
+    return locale.toString(errorUm, 'f', 1);
+}
+
 } // namespace results

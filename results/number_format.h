@@ -23,4 +23,7 @@ QString formatDeviation(double ratio, const QLocale &locale = QLocale());
 double realPitch(double realTpi, bool pitchIsMetric);
 QString formatRealPitch(double realTpi, bool pitchIsMetric, const QLocale &locale = QLocale());
 
+// A chart's lead error in µm, with one decimal.
+QString formatLeadError(double errorUm, const QLocale &locale = QLocale());
+
 } // namespace results

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace results {
 
@@ -29,6 +30,26 @@ bool isOutOfRange(QLocale locale, const QString &text)
     double value = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     return error == std::errc::result_out_of_range && end == plain.data() + plain.size();
+}
+
+// The locale's digits, signs, decimal point and exponent as the C locale writes them; a text
+// that reads in the locale reads alike in C syntax then.
+std::string inCSyntax(const QLocale &locale, const QString &text)
+{
+    QString plain = text;
+    const QString zero = locale.zeroDigit();
+    if (zero.size() == 1 && zero != u'0')
+        for (QChar &c : plain)
+            if (c.unicode() >= zero[0].unicode() && c.unicode() <= zero[0].unicode() + 9)
+                c = QChar(static_cast<char16_t>(u'0' + (c.unicode() - zero[0].unicode())));
+    const std::pair<QString, QString> marks[] = {{locale.negativeSign(), QStringLiteral("-")},
+                                                 {locale.positiveSign(), QStringLiteral("+")},
+                                                 {locale.exponential(), QStringLiteral("e")},
+                                                 {locale.decimalPoint(), QStringLiteral(".")}};
+    for (const auto &[mark, inC] : marks)
+        if (!mark.isEmpty())
+            plain.replace(mark, inC, Qt::CaseInsensitive);
+    return plain.toStdString();
 }
 
 } // namespace
@@ -65,7 +86,19 @@ NumberConversion textToPitch(const QString &text, bool pitchIsMetric, const QLoc
     NumberConversion conversion = textToNumber(text, userLocale);
     if (conversion.ok() && pitchIsMetric && conversion.value == 0)
         return refused(NumberError::ZeroMetricPitch);
+    if (conversion.ok() && conversion.value < 0)
+        return refused(NumberError::NegativePitch);
     return conversion;
+}
+
+std::optional<calculation::Exact_decimal> textToExactDecimal(const QString &text,
+                                                             const QLocale &userLocale)
+{
+    const QString trimmed = text.trimmed();
+    for (const QLocale &locale : {userLocale, QLocale::c()})
+        if (readIn(locale, trimmed))
+            return calculation::Read_exact_decimal(inCSyntax(locale, trimmed));
+    return std::nullopt;
 }
 
 } // namespace results

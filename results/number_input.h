@@ -1,6 +1,8 @@
 // Text-to-number conversion for the gear boxes, the pitch and the command line.
 #pragma once
 
+#include "calculation/exact_inputs.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -14,6 +16,7 @@ enum class NumberError {
     OutOfRange, // too large or too small for a double
     NegativeToothCount,
     ZeroMetricPitch,
+    NegativePitch,
 };
 
 struct NumberConversion
@@ -32,8 +35,14 @@ NumberConversion textToNumber(const QString &text, const QLocale &userLocale = Q
 // digit grouping, so a decimal comma reads as one in every locale.
 NumberConversion textToToothCount(const QString &text, const QLocale &userLocale = QLocale());
 
-// A metric pitch of 0 would give an infinite target and is refused.
+// A metric pitch of 0 would give an infinite target and is refused; a negative pitch, in
+// either unit, cuts no thread.
 NumberConversion textToPitch(const QString &text, bool pitchIsMetric,
                              const QLocale &userLocale = QLocale());
+
+// The exact decimal that a text written as textToNumber reads it stands for, in the same
+// locale; nothing where that reading fails or is no finite decimal.
+std::optional<calculation::Exact_decimal> textToExactDecimal(const QString &text,
+                                                             const QLocale &userLocale = QLocale());
 
 } // namespace results

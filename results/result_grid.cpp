@@ -1,10 +1,16 @@
 #include "results/result_grid.h"
 
 #include "results/number_format.h"
+#include "results/train_texts.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace results {
+
+// A grid row is its number, then the train's columns in their order.
+static_assert(kRowBoxes == 1 + kTrainColumns && static_cast<int>(RowBox::Gear_A) == 1 &&
+              static_cast<int>(RowBox::Real_pitch) == 1 + static_cast<int>(TrainColumn::RealPitch));
 
 RowTexts Draw_row(const calculation::Result_table &table, std::size_t slot, bool pitchIsMetric,
                   const QLocale &locale)
@@ -12,15 +18,11 @@ RowTexts Draw_row(const calculation::Result_table &table, std::size_t slot, bool
     RowTexts texts;
     if (slot >= calculation::kResultSlots || !table.slot(slot).isFilled())
         return texts;
-    const calculation::Train &train = table.slot(slot);
-    auto box = [&texts](RowBox b) -> QString & { return texts[static_cast<std::size_t>(b)]; };
-    box(RowBox::Numero) = formatNumber(static_cast<double>(slot + 1), locale);
-    box(RowBox::Gear_A) = formatNumber(train.A, locale);
-    box(RowBox::Gear_B) = formatNumber(train.B, locale);
-    box(RowBox::Gear_C) = formatNumber(train.C, locale);
-    box(RowBox::Gear_D) = formatNumber(train.D, locale);
-    box(RowBox::Marge) = formatDeviation(train.Ratio, locale);
-    box(RowBox::Real_pitch) = formatRealPitch(train.Real_tpi, pitchIsMetric, locale);
+    texts[static_cast<std::size_t>(RowBox::Numero)] =
+        formatNumber(static_cast<double>(slot + 1), locale);
+    const TrainTexts train = trainTexts(table.slot(slot), pitchIsMetric, locale);
+    std::copy(train.begin(), train.end(),
+              texts.begin() + static_cast<std::ptrdiff_t>(RowBox::Gear_A));
     return texts;
 }
 

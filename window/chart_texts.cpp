@@ -2,16 +2,22 @@
 
 #include "chart/chart_records.h"
 #include "results/number_format.h"
+#include "results/train_texts.h"
 
 #include <QDate>
 #include <QPagedPaintDevice>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <array>
 
 namespace window {
 
 namespace {
+
+// The chart's train columns stand in the order of every train table.
+static_assert(ChartColumn::RealPitch - ChartColumn::A ==
+              static_cast<int>(results::TrainColumn::RealPitch));
 
 constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
     {"Filetage", "Thread"},
@@ -105,14 +111,9 @@ QStringList chartCells(const chart::ChartRow &row, Language language)
         cells[ChartColumn::Deviation] = pick(kNoTrain, language);
         return cells;
     }
-    const calculation::Train &t = *row.best;
-    cells[ChartColumn::A] = results::formatNumber(t.A);
-    cells[ChartColumn::B] = results::formatNumber(t.B);
-    cells[ChartColumn::C] = results::formatNumber(t.C);
-    cells[ChartColumn::D] = results::formatNumber(t.D);
-    cells[ChartColumn::Deviation] = results::formatDeviation(t.Ratio);
-    cells[ChartColumn::RealPitch] = results::formatRealPitch(t.Real_tpi, thread.pitchIsMetric);
-    cells[ChartColumn::LeadError] = QLocale().toString(chart::leadErrorUm(t), 'f', 1);
+    const results::TrainTexts train = results::trainTexts(*row.best, thread.pitchIsMetric);
+    std::copy(train.begin(), train.end(), cells.begin() + qsizetype{ChartColumn::A});
+    cells[ChartColumn::LeadError] = results::formatLeadError(chart::leadErrorUm(*row.best));
     return cells;
 }
 

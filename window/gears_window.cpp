@@ -1,5 +1,6 @@
 #include "window/gears_window.h"
 
+#include "results/gear_texts.h"
 #include "settings/record_binding.h"
 #include "settings/record_navigator.h"
 #include "settings/start_up.h"
@@ -281,17 +282,15 @@ void GearsWindow::pitchEntered()
 // Says which box does not read as a tooth count, as the calculation and the chart refuse it.
 std::optional<calculation::Gear_list> GearsWindow::readGearList()
 {
-    calculation::Gear_list gears{};
-    for (std::size_t i = 0; i < m_gearSet.size(); ++i) {
-        const QString text = m_gearSet[i]->text();
-        const results::NumberConversion teeth = results::textToToothCount(text);
-        if (!teeth.ok()) {
-            showInputError(static_cast<int>(i) + 1, text, *teeth.error);
-            return std::nullopt;
-        }
-        gears[i] = teeth.value;
+    QStringList texts;
+    for (const QLineEdit *box : m_gearSet)
+        texts << box->text();
+    const results::GearListConversion read = results::textsToGearList(texts);
+    if (!read.ok()) {
+        showInputError(read.error->position, read.error->text, read.error->error);
+        return std::nullopt;
     }
-    return gears;
+    return read.gears;
 }
 
 void GearsWindow::calculateClicked()
@@ -311,6 +310,10 @@ void GearsWindow::calculateClicked()
         return;
     }
     inputs.pitch = pitch.value;
+    if (const auto exactPitch = results::textToExactDecimal(m_pitch->text()))
+        inputs.exact = calculation::Exact_inputs{m_mm->isChecked() ? calculation::kMetricLeadScrew
+                                                                   : calculation::kInchLeadScrew,
+                                                 *exactPitch};
     m_grid.Show_results(calculation::Run_calculation(inputs));
     m_noResult->setVisible(m_grid.state().Result_count == 0);
 }

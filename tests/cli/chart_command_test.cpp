@@ -198,6 +198,9 @@ const Refusal kRefusals[] = {
     {"SuggestWithPitch",
      {"--suggest", "--pitch=1"},
      "--suggest covers the standard threads and takes no --pitch"},
+    {"ChartWithStarts",
+     {"--chart", "--starts", "2"},
+     "--chart covers the standard threads and takes no --starts"},
     {"ChartAndSuggest", {"--chart", "--suggest"}, "--chart and --suggest cannot be given together"},
     {"TeethWithoutSuggest", {"--chart", "--teeth", "20-30"}, "--teeth goes with --suggest only"},
     {"TeethNotARange",
@@ -209,6 +212,12 @@ const Refusal kRefusals[] = {
     {"TeethFromZero",
      {"--suggest", "--teeth", "0-30"},
      "--teeth: '0-30' starts at 0; a gear has 1 tooth or more"},
+    {"TeethPastTheLimit",
+     {"--suggest", "--teeth", "20-401"},
+     "--teeth: '20-401' goes past 400; TO must be 400 at most"},
+    {"TeethPastAnyNumber",
+     {"--suggest", "--teeth", "1-99999999999999999999"},
+     "--teeth: '1-99999999999999999999' goes past 400; TO must be 400 at most"},
     {"BadGearList", {"--chart", "--gears", "20,x"}, "--gears: position 2: 'x' is not a number"},
 };
 

@@ -22,6 +22,9 @@ struct Outcome
     QString err;
 };
 
+const QString kCsvHeader = QStringLiteral(
+    "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm,exact,index_teeth\n");
+
 // Where no gear-set file exists: gearcalc then uses the initial list.
 QString missingGearSetFile()
 {
@@ -90,10 +93,8 @@ TEST_F(GearcalcTest, CsvGivesEveryValueInFull)
                   QStringLiteral("--gears=20,20,40,40,,0"), QStringLiteral("--lead-screw=16tpi"),
                   QStringLiteral("--format=csv")});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi,deviation_percent,"
-                                      "real_pitch_mm\n"
-                                      "1,40,0,0,40,1,16,0,1.5875\n"
-                                      "2,20,0,0,20,1,16,0,1.5875\n"));
+    EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,40,0,0,40,1,16,0,1.5875,true,\n"
+                                                   "2,20,0,0,20,1,16,0,1.5875,true,\n"));
 }
 
 TEST_F(GearcalcTest, CsvAndJsonGiveTheSameFieldsAndValues)
@@ -104,14 +105,15 @@ TEST_F(GearcalcTest, CsvAndJsonGiveTheSameFieldsAndValues)
     EXPECT_EQ(json.status, 0);
     // The window shows 0.01250% and 1.00013 for these trains.
     EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
-        "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm\n"
-        "1,40,80,63,50,0.9998750156230471,25.396825396825395,0.012498437695285247,1.00013\n")))
+        "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm,exact,index_teeth\n"
+        "1,40,80,63,50,0.9998750156230471,25.396825396825395,0.012498437695285247,1.00013,false,"
+        "\n")))
         << csv.out.toStdString();
     EXPECT_TRUE(json.out.startsWith(QStringLiteral(
         "[\n  {\"number\": 1, \"A\": 40, \"B\": 80, \"C\": 63, \"D\": 50, \"ratio\": "
         "0.9998750156230471, "
         "\"real_tpi\": 25.396825396825395, \"deviation_percent\": 0.012498437695285247, "
-        "\"real_pitch_mm\": 1.00013},\n")))
+        "\"real_pitch_mm\": 1.00013, \"exact\": false, \"index_teeth\": null},\n")))
         << json.out.toStdString();
     EXPECT_EQ(json.out.count(QLatin1Char('{')), csv.out.count(QLatin1Char('\n')) - 1);
     EXPECT_TRUE(json.out.endsWith(QStringLiteral("}\n]\n")));
@@ -125,12 +127,120 @@ TEST_F(GearcalcTest, SaysSoWhenNoTrainIsFound)
               QStringLiteral("No gear train found within +/-0.5 % of the wanted pitch.\n"));
     const Outcome csv = gearcalc(
         {QStringLiteral("--pitch"), QStringLiteral("0.05"), QStringLiteral("--format=csv")});
-    EXPECT_EQ(csv.out,
-              QStringLiteral("number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm\n"));
+    EXPECT_EQ(csv.out, kCsvHeader);
     const Outcome json = gearcalc(
         {QStringLiteral("--pitch"), QStringLiteral("0.05"), QStringLiteral("--format=json")});
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.out, QStringLiteral("[]\n"));
+}
+
+struct ExactCase
+{
+    const char *name;
+    const char *locale;
+    QStringList arguments;
+    const char *firstTrain; // as the CSV gives it
+};
+
+void PrintTo(const ExactCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class GearcalcExactTest : public ::testing::TestWithParam<ExactCase>
+{
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_P(GearcalcExactTest, ExactnessComesFromThePitchAndLeadScrewTexts)
+{
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
+    const Outcome run =
+        gearcalc(GetParam().arguments + QStringList{QStringLiteral("--format=csv")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.split(u'\n').value(1), QString::fromLatin1(GetParam().firstTrain));
+}
+
+QStringList args(std::initializer_list<const char *> list)
+{
+    QStringList result;
+    for (const char *a : list)
+        result << QString::fromUtf8(a);
+    return result;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GearcalcExactTest,
+    ::testing::Values(
+        // The ratio is a unit in the last place short of 1, the train exact all the same.
+        ExactCase{"short_of_one", "C", args({"--gears=50,60,30,45", "--pitch=1.25"}),
+                  "1,50,0,0,60,0.9999999999999998,20.319999999999997,2.220446049250313e-14,1.25,"
+                  "true,"},
+        ExactCase{"above_one", "C", args({"--pitch=0.2"}),
+                  "1,20,50,20,60,1.0000000000000002,127,-2.220446049250313e-14,0.2,true,"},
+        // 16 TPI is 1.5875 mm exactly: the lead screw counts as --lead-screw wrote it.
+        ExactCase{"lead_screw_as_written", "C",
+                  args({"--pitch=16", "--unit=tpi", "--lead-screw=1.5875mm"}),
+                  "1,80,40,30,60,1,16,0,1.5875,true,"},
+        ExactCase{"near_but_not_exact", "C", args({"--pitch=1", "--lead-screw=16tpi"}),
+                  "1,40,80,63,50,0.9998750156230471,25.396825396825395,0.012498437695285247,"
+                  "1.00013,false,"},
+        ExactCase{"decimal_commas", "fr_FR",
+                  args({"--gears=50,60,30,45", "--pitch=1,25", "--lead-screw=1,5mm"}),
+                  "1,50,0,0,60,0.9999999999999998,20.319999999999997,2.220446049250313e-14,1.25,"
+                  "true,"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GearcalcTest, SeveralStartsCutALeadOfThatManyPitches)
+{
+    const Outcome csv = gearcalc(args({"--starts=2", "--pitch=1.5", "--format=csv"}));
+    EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
+    const QStringList lines = csv.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[1], QStringLiteral("1,80,30,60,80,1,8.466666666666665,0,3,true,40"));
+    // 2 starts do not divide 63 teeth into whole steps.
+    EXPECT_EQ(lines[8], QStringLiteral("8,63,42,40,30,1,8.466666666666665,0,3,true,"));
+    for (const QString &line : lines.mid(1))
+        EXPECT_TRUE(line.contains(QStringLiteral(",true,"))) << line.toStdString();
+
+    const Outcome table = gearcalc(args({"--starts=2", "--pitch=1.5"}));
+    EXPECT_TRUE(table.out.startsWith(
+        QStringLiteral("A thread of 2 starts: the figures below are of its lead, 2 pitches.\n"
+                       "   #     A     B     C     D       +/- %  real lead (mm)\n"
+                       "   1    80    30    60    80    0.00000%  3\n")))
+        << table.out.toStdString();
+    EXPECT_TRUE(gearcalc(args({"--starts=3", "--pitch=8", "--unit=tpi", "--lead-screw=16tpi"}))
+                    .out.contains(QStringLiteral("real lead (tpi)")));
+}
+
+TEST_F(GearcalcTest, OneStartIsTheDefault)
+{
+    for (const char *format : {"--format=table", "--format=csv", "--format=json"}) {
+        const Outcome plain = gearcalc(args({"--pitch=1.25", format}));
+        EXPECT_EQ(gearcalc(args({"--pitch=1.25", "--starts=1", format})).out, plain.out);
+        EXPECT_FALSE(plain.out.contains(QStringLiteral("lead"))) << format;
+    }
+}
+
+TEST_F(GearcalcTest, LeadScrewReadsInTheUserLocaleAsThePitchDoes)
+{
+    const QString pointed =
+        gearcalc(args({"--pitch=1.5", "--lead-screw=1.5mm", "--format=csv"})).out;
+    for (const char *locale : {"fr_FR", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        const Outcome run = gearcalc(args({"--pitch=1,5", "--lead-screw=1,5mm", "--format=csv"}));
+        EXPECT_EQ(run.status, 0) << locale << ": " << run.err.toStdString();
+        EXPECT_EQ(run.out, pointed) << locale;
+        EXPECT_EQ(gearcalc(args({"--pitch=1.5", "--lead-screw=1.5mm", "--format=csv"})).out,
+                  pointed)
+            << locale;
+    }
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    const Outcome refused = gearcalc(args({"--pitch=1.5", "--lead-screw=1,5mm"}));
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err,
+              QStringLiteral("gearcalc: --lead-screw: '1,5mm': '1,5' is not a number\n"));
 }
 
 struct BadCase
@@ -160,14 +270,6 @@ TEST_P(GearcalcBadArgumentsTest, ExitTwoWithOneLineNamingTheArgument)
                            QLatin1Char('\n'));
 }
 
-QStringList args(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *a : list)
-        result << QString::fromUtf8(a);
-    return result;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, GearcalcBadArgumentsTest,
     ::testing::Values(
@@ -175,6 +277,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"pitch_word", args({"--pitch", "fine"}), "--pitch: 'fine' is not a number"},
         BadCase{"pitch_zero_mm", args({"--pitch", "0"}),
                 "--pitch: '0' is not a pitch (a metric pitch of 0 has no thread)"},
+        BadCase{"pitch_negative_mm", args({"--pitch", "-1.5"}),
+                "--pitch: '-1.5' is not a pitch (a pitch cannot be negative)"},
+        BadCase{"pitch_negative_tpi", args({"--pitch=-16", "--unit=tpi"}),
+                "--pitch: '-16' is not a pitch (a pitch cannot be negative)"},
         BadCase{"pitch_nan", args({"--pitch", "nan"}), "--pitch: 'nan' is not a finite number"},
         BadCase{"pitch_overflow", args({"--pitch", "1.8e308"}),
                 "--pitch: '1.8e308' is out of range"},
@@ -202,6 +308,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "--lead-screw: '0mm' is not a lead screw (N must be above 0)"},
         BadCase{"lead_screw_negative", args({"--pitch", "1", "--lead-screw", "-16tpi"}),
                 "--lead-screw: '-16tpi' is not a lead screw (N must be above 0)"},
+        BadCase{"starts_zero", args({"--pitch", "1", "--starts", "0"}),
+                "--starts: '0' is not a number of starts (a whole number from 1 to 99)"},
+        BadCase{"starts_fraction", args({"--pitch", "1", "--starts", "1.5"}),
+                "--starts: '1.5' is not a number of starts (a whole number from 1 to 99)"},
+        BadCase{"starts_word", args({"--pitch", "1", "--starts", "x"}),
+                "--starts: 'x' is not a number of starts (a whole number from 1 to 99)"},
+        BadCase{"starts_past_99", args({"--pitch", "1", "--starts", "100"}),
+                "--starts: '100' is not a number of starts (a whole number from 1 to 99)"},
         BadCase{"format", args({"--pitch", "1", "--format", "xml"}),
                 "--format: 'xml' is not one of table, csv, json"},
         BadCase{"gear_word", args({"--pitch", "1", "--gears", "20,forty"}),
@@ -264,10 +378,8 @@ TEST_F(GearcalcTest, CalculatesOnAnyLeadScrew)
         gearcalc({QStringLiteral("--pitch=2"), QStringLiteral("--lead-screw=2mm"),
                   QStringLiteral("--gears=20,20,40,40"), QStringLiteral("--format=csv")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out,
-              QStringLiteral("number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm\n"
-                             "1,40,0,0,40,1,12.7,0,2\n"
-                             "2,20,0,0,20,1,12.7,0,2\n"));
+    EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,40,0,0,40,1,12.7,0,2,true,\n"
+                                                   "2,20,0,0,20,1,12.7,0,2,true,\n"));
 }
 
 class GearcalcStoredListTest : public GearcalcTest
@@ -304,8 +416,8 @@ TEST_F(GearcalcStoredListTest, ReadsTheFirstRecordsGears)
                   QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")},
                  path);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.endsWith(QStringLiteral("1,40,0,0,40,1,16,0,1.5875\n"
-                                                "2,20,0,0,20,1,16,0,1.5875\n")))
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral("1,40,0,0,40,1,16,0,1.5875,true,\n"
+                                                "2,20,0,0,20,1,16,0,1.5875,true,\n")))
         << run.out.toStdString();
     EXPECT_TRUE(gearcalc({QStringLiteral("--help")}, path).out.contains(path));
 }
@@ -367,10 +479,8 @@ TEST_F(GearcalcStoredListTest, DecimalCommaReadsAlikeInEveryLocale)
                       QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")},
                      path);
         EXPECT_EQ(run.status, 0) << locale << ": " << run.err.toStdString();
-        EXPECT_EQ(run.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi,deviation_percent,"
-                                          "real_pitch_mm\n"
-                                          "1,41,0,0,41,1,16,0,1.5875\n"
-                                          "2,20.5,0,0,20.5,1,16,0,1.5875\n"))
+        EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,41,0,0,41,1,16,0,1.5875,true,\n"
+                                                       "2,20.5,0,0,20.5,1,16,0,1.5875,true,\n"))
             << locale;
     }
 }
@@ -393,10 +503,8 @@ TEST_F(GearcalcStoredListTest, SetChoosesTheRecordCountingFromOne)
                           QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")};
     const Outcome second = gearcalc(csv + QStringList{QStringLiteral("--set=2")}, path);
     EXPECT_EQ(second.status, 0) << second.err.toStdString();
-    EXPECT_EQ(second.out, QStringLiteral("number,A,B,C,D,ratio,real_tpi,deviation_percent,"
-                                         "real_pitch_mm\n"
-                                         "1,66,0,0,66,1,16,0,1.5875\n"
-                                         "2,33,0,0,33,1,16,0,1.5875\n"));
+    EXPECT_EQ(second.out, kCsvHeader + QStringLiteral("1,66,0,0,66,1,16,0,1.5875,true,\n"
+                                                      "2,33,0,0,33,1,16,0,1.5875,true,\n"));
     EXPECT_EQ(gearcalc(csv + QStringList{QStringLiteral("--set=1")}, path).out,
               gearcalc(csv, path).out);
 
@@ -522,19 +630,21 @@ TEST_F(GearcalcTest, OutputThatCannotBeWrittenExitsOneWithALineOnStderr)
     }
 }
 
-TEST(JsonRowsTest, ValuesAreNumbersNullsOrStrings)
+TEST(JsonRowsTest, ValuesAreNumbersBooleansNullsOrStrings)
 {
     QString text;
     QTextStream out(&text);
     writeJsonRows({{QStringLiteral("name"), QStringLiteral("count")},
                    {{QStringLiteral("1.5mm"), QStringLiteral("-0.5e3")},
                     {QString(), QStringLiteral("inf")},
+                    {QStringLiteral("true"), QStringLiteral("False")},
                     {QStringLiteral("say \"hi\"")}}},
                   out);
     out.flush();
     EXPECT_EQ(text, QStringLiteral("[\n"
                                    "  {\"name\": \"1.5mm\", \"count\": -500},\n"
                                    "  {\"name\": null, \"count\": \"inf\"},\n"
+                                   "  {\"name\": true, \"count\": \"False\"},\n"
                                    "  {\"name\": \"say \\\"hi\\\"\", \"count\": null}\n"
                                    "]\n"));
 }

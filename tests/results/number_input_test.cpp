@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace results {
 namespace {
@@ -101,6 +103,95 @@ TEST(TextToPitch, MetricZeroIsRefusedButAPerInchZeroIsNot)
     EXPECT_EQ(textToPitch(QStringLiteral("1.5"), true, c).value, 1.5);
     EXPECT_EQ(textToPitch(QStringLiteral("inf"), false, c).error, NumberError::NotFinite);
 }
+
+TEST(TextToPitch, NegativeIsRefusedInEitherUnit)
+{
+    const QLocale french(QStringLiteral("fr_FR"));
+    for (const bool metric : {true, false}) {
+        EXPECT_EQ(textToPitch(QStringLiteral("-1.5"), metric, QLocale::c()).error,
+                  NumberError::NegativePitch)
+            << metric;
+        EXPECT_EQ(textToPitch(QStringLiteral("-0,5"), metric, french).error,
+                  NumberError::NegativePitch)
+            << metric;
+        EXPECT_EQ(textToPitch(QStringLiteral("-1e-300"), metric, QLocale::c()).error,
+                  NumberError::NegativePitch)
+            << metric;
+    }
+    EXPECT_TRUE(textToPitch(QStringLiteral("-0"), false, QLocale::c()).ok());
+}
+
+struct ExactCase
+{
+    const char *name;
+    const char *locale;
+    const char16_t *text;
+    std::optional<calculation::Exact_decimal> exact;
+};
+
+void PrintTo(const ExactCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class TextToExactDecimalTest : public ::testing::TestWithParam<ExactCase>
+{
+};
+
+// The double of an exact decimal, read back by the C library.
+double doubleOf(const calculation::Exact_decimal &d)
+{
+    const std::string text = (d.negative ? "-" : "") + d.digits + "e" + std::to_string(d.exponent);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+TEST_P(TextToExactDecimalTest, ReadsTheTextAsTextToNumberDoes)
+{
+    const ExactCase &c = GetParam();
+    const QString text = QString::fromUtf16(c.text);
+    const QLocale locale(QString::fromLatin1(c.locale));
+    const std::optional<calculation::Exact_decimal> exact = textToExactDecimal(text, locale);
+    EXPECT_EQ(exact, c.exact);
+    const NumberConversion number = textToNumber(text, locale);
+    EXPECT_EQ(number.ok(), exact.has_value());
+    if (exact && number.ok()) {
+        EXPECT_EQ(doubleOf(*exact), number.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TextToExactDecimalTest,
+    ::testing::Values(
+        ExactCase{"en_point", "en_US", u"1.5", calculation::Exact_decimal{false, "15", -1}},
+        ExactCase{"en_tenth_as_written", "en_US", u"0.1",
+                  calculation::Exact_decimal{false, "1", -1}},
+        ExactCase{"en_negative", "en_US", u"-0.75", calculation::Exact_decimal{true, "75", -2}},
+        ExactCase{"en_plus_and_blanks", "en_US", u" +16 ",
+                  calculation::Exact_decimal{false, "16", 0}},
+        ExactCase{"en_exponent", "en_US", u"2.5e-3", calculation::Exact_decimal{false, "25", -4}},
+        ExactCase{"en_capital_exponent", "en_US", u"2E3",
+                  calculation::Exact_decimal{false, "2", 3}},
+        ExactCase{"en_comma_refused", "en_US", u"1,5", std::nullopt},
+        ExactCase{"en_out_of_range", "en_US", u"1.8e308", std::nullopt},
+        ExactCase{"en_infinity", "en_US", u"inf", std::nullopt},
+        ExactCase{"en_word", "en_US", u"fine", std::nullopt},
+        ExactCase{"fr_comma", "fr_FR", u"1,5", calculation::Exact_decimal{false, "15", -1}},
+        ExactCase{"fr_point_falls_back", "fr_FR", u"1.25",
+                  calculation::Exact_decimal{false, "125", -2}},
+        ExactCase{"fr_negative", "fr_FR", u"-0,5", calculation::Exact_decimal{true, "5", -1}},
+        ExactCase{"fr_exponent", "fr_FR", u"1,5E3", calculation::Exact_decimal{false, "15", 2}},
+        ExactCase{"fr_negative_exponent", "fr_FR", u"1,5e-3",
+                  calculation::Exact_decimal{false, "15", -4}},
+        ExactCase{"fr_nbsp_around", "fr_FR", u"\u00a01,25\u00a0",
+                  calculation::Exact_decimal{false, "125", -2}},
+        ExactCase{"fr_grouping_refused", "fr_FR", u"1\u202f000", std::nullopt},
+        ExactCase{"de_grouping_refused", "de_DE", u"1.000,5", std::nullopt},
+        ExactCase{"ar_digits", "ar_EG", u"\u0661\u066b\u0665",
+                  calculation::Exact_decimal{false, "15", -1}},
+        // de_DE refuses the point, which C then reads as a decimal one, as the double is read.
+        ExactCase{"de_point_read_in_c", "de_DE", u"1.000",
+                  calculation::Exact_decimal{false, "1", 0}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace results

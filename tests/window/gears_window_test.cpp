@@ -161,6 +161,8 @@ private slots:
     void unlockedBoxSelectsItsTextOnFocus();
     void noTrainIsSaidBesideTheGrid();
     void windowCannotShrinkBelowItsLayout();
+    void exactnessFollowsThePitchTextAndTheLeadScrew_data();
+    void exactnessFollowsThePitchTextAndTheLeadScrew();
     void badInputIsRefused_data();
     void badInputIsRefused();
     void errorMessageFollowsTheCaptionLanguage();
@@ -515,6 +517,34 @@ void GearsWindowTest::choiceChangeAsksForACalculation()
     QCOMPARE(m_window->calculationState().Target_tpi, target);
 }
 
+void GearsWindowTest::exactnessFollowsThePitchTextAndTheLeadScrew_data()
+{
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("leadScrew");
+    QTest::addColumn<bool>("firstIsExact");
+    QTest::newRow("1.5 mm on the mm screw") << "1.5"
+                                            << "mm" << true;
+    // 20/50 x 20/60 has a ratio one unit in the last place above 1.
+    QTest::newRow("0.2 mm on the mm screw") << "0.2"
+                                            << "mm" << true;
+    // 16 TPI is 1.5875 mm exactly.
+    QTest::newRow("1.5875 mm on the inch screw") << "1.5875"
+                                                 << "tpi" << true;
+    QTest::newRow("1 mm on the inch screw") << "1"
+                                            << "tpi" << false;
+}
+
+void GearsWindowTest::exactnessFollowsThePitchTextAndTheLeadScrew()
+{
+    QFETCH(QString, pitch);
+    QFETCH(QString, leadScrew);
+    QFETCH(bool, firstIsExact);
+    calculate(pitch, "Metr", qPrintable(leadScrew));
+    const calculation::Result_table &results = m_window->calculationState().results;
+    QVERIFY(results.filledSlots() > 0);
+    QCOMPARE(results.slot(0).exact, firstIsExact);
+}
+
 void GearsWindowTest::badInputIsRefused_data()
 {
     QTest::addColumn<int>("gearBox");
@@ -536,6 +566,10 @@ void GearsWindowTest::badInputIsRefused_data()
     QTest::newRow("metric pitch 0") << -1 << ""
                                     << "0"
                                     << "a metric pitch of 0";
+    QTest::newRow("negative pitch") << -1 << ""
+                                    << "-1.5"
+                                    << "The pitch to calculate holds \"-1.5\": a pitch cannot be "
+                                       "negative.";
 }
 
 void GearsWindowTest::badInputIsRefused()

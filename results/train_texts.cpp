@@ -1,0 +1,32 @@
+#include "results/train_texts.h"
+
+#include "results/number_format.h"
+
+namespace results {
+
+TrainTexts trainTexts(const calculation::Train &train, bool pitchIsMetric, const QLocale &locale)
+{
+    TrainTexts texts;
+    auto column = [&texts](TrainColumn c) -> QString & {
+        return texts[static_cast<std::size_t>(c)];
+    };
+    column(TrainColumn::A) = formatNumber(train.A, locale);
+    column(TrainColumn::B) = formatNumber(train.B, locale);
+    column(TrainColumn::C) = formatNumber(train.C, locale);
+    column(TrainColumn::D) = formatNumber(train.D, locale);
+    column(TrainColumn::Deviation) = formatDeviation(train.Ratio, locale);
+    column(TrainColumn::RealPitch) = formatRealPitch(train.Real_tpi, pitchIsMetric, locale);
+    return texts;
+}
+
+QStringList trainValues(const calculation::Train &train)
+{
+    QStringList values;
+    for (double value : {train.A, train.B, train.C, train.D, train.Ratio, train.Real_tpi,
+                         deviationPercent(train.Ratio), realPitch(train.Real_tpi, true)})
+        values << formatShortest(value);
+    values << (train.exact ? QStringLiteral("true") : QStringLiteral("false"));
+    return values;
+}
+
+} // namespace results

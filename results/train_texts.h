@@ -1,0 +1,33 @@
+// One train turned into its texts, for the grid, the chart, its printout and gearcalc alike.
+#pragma once
+
+#include "calculation/result_table.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstddef>
+
+namespace results {
+
+// The columns of a train in every table, left to right.
+enum class TrainColumn { A, B, C, D, Deviation, RealPitch };
+inline constexpr std::size_t kTrainColumns = 6;
+using TrainTexts = std::array<QString, kTrainColumns>;
+
+inline const QString &textOf(const TrainTexts &texts, TrainColumn column)
+{
+    return texts[static_cast<std::size_t>(column)];
+}
+
+// In the grid's formats and the given locale; the real pitch in the pitch's unit.
+TrainTexts trainTexts(const calculation::Train &train, bool pitchIsMetric,
+                      const QLocale &locale = QLocale());
+
+// Every value in full, for files and scripts: A, B, C, D, ratio, real_tpi, deviation_percent,
+// real_pitch_mm, and exact as true or false.
+QStringList trainValues(const calculation::Train &train);
+
+} // namespace results
