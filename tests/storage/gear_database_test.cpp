@@ -24,21 +24,6 @@ using Kind = storage::DatabaseFault::Kind;
 
 namespace {
 
-// Puts a file that is already in rollback mode into WAL mode, which the file then keeps.
-void switchToWal(const QString &path)
-{
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wal"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && query.next());
-        QCOMPARE(query.value(0).toString(), QStringLiteral("wal"));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("wal"));
-}
-
 // A disk of a few pages over a folder, seen by this thread alone and gone with the object.
 // Mounting needs a privilege that some machines do not grant.
 class SmallDisk
@@ -468,7 +453,7 @@ void GearDatabaseTest::readOnlyFolderIsNoticedAtStart()
     const QStringList stored = gearfile::record({QStringLiteral("25")}, "2", "2", "2");
     gearfile::write(path, {stored});
     if (wal)
-        switchToWal(path);
+        gearfile::switchToWal(path);
     const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner |
                           QFile::ExeGroup | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
@@ -567,7 +552,7 @@ void GearDatabaseTest::fileGoneIsSaidAndNothingTakesItsPlace()
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data")));
     gearfile::write(path, {storage::initialRecord()});
     if (wal)
-        switchToWal(path);
+        gearfile::switchToWal(path);
 
     storage::GearDatabase database;
     VERIFY_NO_FAULT(database.open(path));
@@ -597,7 +582,7 @@ void GearDatabaseTest::fileGoneIsSaidAndNothingTakesItsPlace()
 void GearDatabaseTest::commandLineLeavesNothingBesideWalFile()
 {
     gearfile::write(filePath(), {storage::initialRecord()});
-    switchToWal(filePath());
+    gearfile::switchToWal(filePath());
     const QByteArray before = gearfile::bytes(filePath());
     storage::StoredGearList list = storage::readStoredGearList(filePath());
     VERIFY_NO_FAULT(list.fault);
