@@ -280,18 +280,18 @@ std::optional<DatabaseFault> GearDatabase::connect(const QString &path, bool rea
     disconnect();
     m_dataVersion.reset();
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_db.setDatabaseName(path);
-    m_db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + kBusyTimeout
-                                    : kBusyTimeout);
-    // Read as it stands, the file needs no -shm and -wal beside it: those would be left
-    // behind, or could not be made in a read-only folder. A writer that starts meanwhile
-    // changes only its own -wal until it has many pages to move into the file.
+    QString name = path;
+    QString options = readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") : QString();
+    // Read as it stands, the file needs no -shm and -wal beside it: those would be left behind,
+    // or could not be made in a read-only folder. A writer that starts meanwhile keeps its
+    // changes in its own -wal until a checkpoint, which takes many pages or its close.
     if (readOnly && isWalWithNoLog(path)) {
-        m_db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
-                             QStringLiteral("?immutable=1"));
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;") +
-                               kBusyTimeout);
+        name =
+            QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
+        options += QStringLiteral("QSQLITE_OPEN_URI;");
     }
+    m_db.setDatabaseName(name);
+    m_db.setConnectOptions(options + kBusyTimeout);
     if (!m_db.open())
         return fault(m_db.lastError(), DatabaseFault::Kind::Unreadable);
     return std::nullopt;

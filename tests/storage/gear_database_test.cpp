@@ -579,26 +579,31 @@ void GearDatabaseTest::fileGoneIsSaidAndNothingTakesItsPlace()
     }
 }
 
+// The folder's name holds what a file name given to the engine as a URI must escape.
 void GearDatabaseTest::commandLineLeavesNothingBesideWalFile()
 {
-    gearfile::write(filePath(), {storage::initialRecord()});
-    gearfile::switchToWal(filePath());
-    const QByteArray before = gearfile::bytes(filePath());
-    storage::StoredGearList list = storage::readStoredGearList(filePath());
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("a ?#%41 b")));
+    const QDir folder(m_dir->filePath(QStringLiteral("a ?#%41 b")));
+    const QString path = folder.filePath(QStringLiteral("gearset.sqlite"));
+    const QStringList stored = gearfile::record({QStringLiteral("25")}, "2", "2", "2");
+    gearfile::write(path, {stored});
+    gearfile::switchToWal(path);
+    const QByteArray before = gearfile::bytes(path);
+    storage::StoredGearList list = storage::readStoredGearList(path);
     VERIFY_NO_FAULT(list.fault);
-    QCOMPARE(list.gears, storage::initialGearTexts());
-    QCOMPARE(folderEntries(), QStringList{QStringLiteral("gearset.sqlite")});
-    QCOMPARE(gearfile::bytes(filePath()), before);
+    QCOMPARE(list.gears, stored.first(storage::kGearFieldCount));
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("gearset.sqlite")});
+    QCOMPARE(gearfile::bytes(path), before);
 
     // While the window has the file open, its latest change is in the -wal alone.
     storage::GearDatabase window;
-    VERIFY_NO_FAULT(window.open(filePath()));
+    VERIFY_NO_FAULT(window.open(path));
     VERIFY_NO_FAULT(window.writeField(window.recordIds().at(0), 0, QStringLiteral("33")));
-    const QStringList inUse = folderEntries();
-    list = storage::readStoredGearList(filePath());
+    const QStringList inUse = folder.entryList(QDir::Files);
+    list = storage::readStoredGearList(path);
     VERIFY_NO_FAULT(list.fault);
     QCOMPARE(list.gears.at(0), QStringLiteral("33"));
-    QCOMPARE(folderEntries(), inUse);
+    QCOMPARE(folder.entryList(QDir::Files), inUse);
 }
 
 void GearDatabaseTest::draftsOfEndedStartsAreCleared()
