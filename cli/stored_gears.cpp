@@ -1,6 +1,5 @@
 #include "cli/stored_gears.h"
 
-#include "results/echoed_text.h"
 #include "storage/gears_table.h"
 #include "storage/stored_gear_list.h"
 
@@ -45,8 +44,7 @@ QString describeFault(const storage::DatabaseFault &fault)
     case Kind::SaveFailed:
         break;
     }
-    return fault.detail.isEmpty() ? QStringLiteral("it cannot be read")
-                                  : results::escapedText(fault.detail);
+    return fault.detail.isEmpty() ? QStringLiteral("it cannot be read") : escaped(fault.detail);
 }
 
 std::optional<ArgumentError> readGearTexts(const QString &path, const QStringList &texts,
@@ -71,8 +69,7 @@ std::optional<ArgumentError> readStoredGears(const QString &path, qsizetype setN
                                              calculation::Gear_list &gears)
 {
     const storage::StoredGearList stored = storage::readStoredGearList(path, setNumber - 1);
-    // A path may hold a newline, which would split the one line that says what is wrong.
-    const QString shown = results::escapedText(path);
+    const QString shown = escaped(path);
     const bool noFile = stored.fault && stored.fault->kind == storage::DatabaseFault::Kind::NoFile;
     if (noFile && setNumber == 1)
         return readGearTexts(shown, storage::initialGearTexts(), gears);
