@@ -28,4 +28,9 @@ QString quoted(const QString &text)
     return QLatin1Char('\'') + results::echoedText(text) + QLatin1Char('\'');
 }
 
+QString escaped(const QString &text)
+{
+    return results::escapedText(text);
+}
+
 } // namespace cli

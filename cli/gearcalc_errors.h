@@ -17,5 +17,7 @@ struct ArgumentError
 QString describe(results::NumberError error);
 // The user's text in quotes, as an error line may show it.
 QString quoted(const QString &text);
+// A path or the engine's words, escaped so as to stay on the error's one line, but never cut.
+QString escaped(const QString &text);
 
 } // namespace cli

@@ -20,6 +20,8 @@ QString describeFault(const storage::DatabaseFault &fault)
         return QStringLiteral("the link points to nothing");
     case Kind::FolderInPlace:
         return QStringLiteral("it is a folder, not a file");
+    case Kind::NotAFile:
+        return QStringLiteral("it is a named pipe, a device or a socket, not a file");
     case Kind::NotADatabase:
         return QStringLiteral("it is not a gear-set database");
     case Kind::TableMissing:
@@ -34,13 +36,16 @@ QString describeFault(const storage::DatabaseFault &fault)
         return QStringLiteral("an interrupted save could not be undone: its folder is read-only");
     case Kind::Busy:
         return QStringLiteral("another program keeps it locked");
+    case Kind::DiskFull:
+        return QStringLiteral("the disk is full");
     case Kind::CannotCreate:
+    case Kind::FileGone:
     case Kind::ReadOnly:
     case Kind::Unreadable:
     case Kind::SaveFailed:
         break;
     }
-    return fault.detail.isEmpty() ? QStringLiteral("it cannot be read") : fault.detail;
+    return fault.detail.isEmpty() ? QStringLiteral("it cannot be read") : escaped(fault.detail);
 }
 
 std::optional<ArgumentError> readGearTexts(const QString &path, const QStringList &texts,
@@ -62,25 +67,26 @@ std::optional<ArgumentError> readStoredGears(const QString &path, qsizetype setN
                                              calculation::Gear_list &gears)
 {
     const storage::StoredGearList stored = storage::readStoredGearList(path, setNumber - 1);
+    const QString shown = escaped(path);
     const bool noFile = stored.fault && stored.fault->kind == storage::DatabaseFault::Kind::NoFile;
     if (noFile && setNumber == 1)
-        return readGearTexts(path, storage::initialGearTexts(), gears);
+        return readGearTexts(shown, storage::initialGearTexts(), gears);
     if (noFile)
         return ArgumentError{QStringLiteral("--set: %1 does not exist yet, so there is only gear "
                                             "set 1, the initial list")
-                                 .arg(path)};
+                                 .arg(shown)};
     if (stored.fault)
         return ArgumentError{QStringLiteral("cannot read the gear list from %1: %2; give --gears")
-                                 .arg(path, describeFault(*stored.fault)),
+                                 .arg(shown, describeFault(*stored.fault)),
                              1};
     if (stored.gears.isEmpty())
         return ArgumentError{
             QStringLiteral("--set: there is no gear set %1: %2 holds %3")
                 .arg(setNumber)
-                .arg(path, stored.setCount == 1
-                               ? QStringLiteral("1 gear set")
-                               : QStringLiteral("%1 gear sets").arg(stored.setCount))};
-    return readGearTexts(path, stored.gears, gears);
+                .arg(shown, stored.setCount == 1
+                                ? QStringLiteral("1 gear set")
+                                : QStringLiteral("%1 gear sets").arg(stored.setCount))};
+    return readGearTexts(shown, stored.gears, gears);
 }
 
 } // namespace cli

@@ -29,14 +29,20 @@ QString echoedText(const QString &text)
     // Never keep half of a character that takes two UTF-16 units.
     if (cut && shown.back().isHighSurrogate())
         shown.chop(1);
+    const QString line = escapedText(shown);
+    return cut ? line + QStringLiteral("…") : line;
+}
+
+QString escapedText(const QString &text)
+{
     QString line;
-    for (const char32_t c : shown.toUcs4()) {
+    for (const char32_t c : text.toUcs4()) {
         if (QChar::category(c) == QChar::Other_Control)
             line += escaped(c);
         else
             line += QString::fromUcs4(&c, 1);
     }
-    return cut ? line + QStringLiteral("…") : line;
+    return line;
 }
 
 } // namespace results

@@ -13,6 +13,7 @@ struct DatabaseFault
         NoPermission,  // the file, or a folder on the way to it, may not be read
         BrokenLink,    // a symbolic link that points to nothing
         FolderInPlace, // a folder where the file should be
+        NotAFile,      // a named pipe, device or socket where the file should be
         NotADatabase,
         TableMissing,
         FieldMissing, // detail names the missing fields
@@ -21,8 +22,10 @@ struct DatabaseFault
         FolderReadOnly,  // the file is writable, but no journal can be made beside it
         InterruptedSave, // a cut-off save was left, and the read-only file cannot be rolled back
         Busy,            // another program kept the file locked for longer than the wait
-        Unreadable,      // any other refusal; detail holds the engine's words
-        SaveFailed,      // a change could not be written; detail holds the engine's words
+        DiskFull,
+        FileGone,   // moved or deleted since it was opened: a change would reach no file
+        Unreadable, // any other refusal; detail holds the engine's words
+        SaveFailed, // a change could not be written; detail holds the engine's words
     };
 
     Kind kind = Kind::Unreadable;

@@ -5,13 +5,25 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace storage {
 
 // Empty when the file can be opened for reading. NoFile only when nothing at all is at the
 // path: QFileInfo::exists() also says no for a dangling link or a folder we may not enter,
-// and such a file must never be taken for a first start.
+// and such a file must never be taken for a first start. Never waits, not even on a named pipe.
 std::optional<DatabaseFault> findFile(const QString &path);
+
+// Which file a path leads to, so that a file moved or deleted while open can be told
+// (QFileInfo gives no inode).
+struct FileIdentity
+{
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const QString &path);
 
 } // namespace storage

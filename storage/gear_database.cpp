@@ -10,8 +10,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <atomic>
+#include <cerrno>
+
+#include <signal.h>
 
 namespace storage {
 namespace {
@@ -24,6 +28,7 @@ const QString kBusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000");
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteFull = 13;
 constexpr int kSqliteNotADatabase = 26;
 constexpr int kSqliteReadOnlyRollback = kSqliteReadOnly | (3 << 8);
 constexpr int kSqliteReadOnlyDirectory = kSqliteReadOnly | (6 << 8);
@@ -77,6 +82,8 @@ DatabaseFault::Kind kindOf(const QSqlError &error, DatabaseFault::Kind otherwise
         return DatabaseFault::Kind::Busy;
     case kSqliteReadOnly:
         return DatabaseFault::Kind::ReadOnly;
+    case kSqliteFull:
+        return DatabaseFault::Kind::DiskFull;
     case kSqliteNotADatabase:
         return DatabaseFault::Kind::NotADatabase;
     default:
@@ -95,6 +102,44 @@ bool isMarkedReadOnly(const QString &path)
     const QFileInfo info(path);
     const auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     return !info.isWritable() || !(info.permissions() & anyWrite);
+}
+
+// The header of a file in WAL mode says so; with no -wal file beside it, no connection has it
+// open in that mode, and every change is in the file itself.
+bool isWalWithNoLog(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.at(18) == 2 && header.at(19) == 2 &&
+           !QFileInfo::exists(path + QStringLiteral("-wal"));
+}
+
+bool isRunning(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// What a draft's name adds to the file's, before the pid of the start that makes it.
+QString draftMark()
+{
+    return QStringLiteral(".new-");
+}
+
+// A start killed while it made the file leaves its draft behind; the pid in its name tells
+// whether the start that made it still runs.
+void removeAbandonedDrafts(const QString &path)
+{
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QString prefix = QFileInfo(path).fileName() + draftMark();
+    for (const QString &name :
+         folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+        bool isPid = false;
+        const qint64 pid = name.mid(prefix.size()).section(u'-', 0, 0).toLongLong(&isPid);
+        if (isPid && pid > 0 && !isRunning(pid))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 } // namespace
@@ -119,6 +164,7 @@ QString GearDatabase::defaultPath()
 std::optional<DatabaseFault> GearDatabase::open(const QString &path)
 {
     m_path = path;
+    removeAbandonedDrafts(path);
     if (const auto absent = findFile(path); absent && absent->kind == DatabaseFault::Kind::NoFile) {
         if (auto failed = createFile(path))
             return failed;
@@ -128,10 +174,12 @@ std::optional<DatabaseFault> GearDatabase::open(const QString &path)
         return failed;
     if (isMarkedReadOnly(path))
         return fault(DatabaseFault::Kind::ReadOnly);
-    if (auto failed = connect(path, false))
+    if (auto failed = connectForWriting(path)) {
+        // A writing connection may not even read a WAL-mode file in a read-only folder.
+        openReadOnly(path);
         return failed;
-    if (auto failed = probeWrite())
-        return failed;
+    }
+    m_identity = identityOf(path);
     m_writable = true;
     return std::nullopt;
 }
@@ -216,6 +264,10 @@ std::optional<DatabaseFault> GearDatabase::changeOneRecord(QSqlQuery &query)
 {
     if (!m_writable)
         return fault(DatabaseFault::Kind::ReadOnly);
+    // The engine itself refuses only in rollback mode; in WAL mode the change would go on into
+    // a file moved or deleted, where no one looks for it.
+    if (identityOf(m_path) != m_identity)
+        return fault(DatabaseFault::Kind::FileGone);
     if (!query.exec())
         return fault(query.lastError(), DatabaseFault::Kind::SaveFailed);
     if (query.numRowsAffected() != 1)
@@ -228,9 +280,18 @@ std::optional<DatabaseFault> GearDatabase::connect(const QString &path, bool rea
     disconnect();
     m_dataVersion.reset();
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    m_db.setDatabaseName(path);
-    m_db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") + kBusyTimeout
-                                    : kBusyTimeout);
+    QString name = path;
+    QString options = readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") : QString();
+    // Read as it stands, the file needs no -shm and -wal beside it: those would be left behind,
+    // or could not be made in a read-only folder. A writer that starts meanwhile keeps its
+    // changes in its own -wal until a checkpoint, which takes many pages or its close.
+    if (readOnly && isWalWithNoLog(path)) {
+        name =
+            QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
+        options += QStringLiteral("QSQLITE_OPEN_URI;");
+    }
+    m_db.setDatabaseName(name);
+    m_db.setConnectOptions(options + kBusyTimeout);
     if (!m_db.open())
         return fault(m_db.lastError(), DatabaseFault::Kind::Unreadable);
     return std::nullopt;
@@ -252,7 +313,7 @@ std::optional<DatabaseFault> GearDatabase::createFile(const QString &path)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return fault(DatabaseFault::Kind::CannotCreate, folder);
-    const QString draft = path + QStringLiteral(".new-%1").arg(QCoreApplication::applicationPid());
+    const QString draft = path + draftMark() + QString::number(QCoreApplication::applicationPid());
     QFile::remove(draft);
     auto failed = fillNewFile(draft);
     disconnect();
@@ -328,24 +389,32 @@ std::optional<DatabaseFault> GearDatabase::undoInterruptedSave(const QString &pa
     return std::nullopt;
 }
 
-// Changes the first record and takes the change back: refused when the file or its folder is
-// read-only (no journal can be made), or when another program holds the file for longer than
-// the busy timeout. Taking the lock alone would prove neither, and the engine skips writing a
-// value equal to the old one.
+std::optional<DatabaseFault> GearDatabase::connectForWriting(const QString &path)
+{
+    if (auto failed = connect(path, false))
+        return failed;
+    return probeWrite();
+}
+
+// Changes the file's user version and takes the change back: refused when the file or its
+// folder is read-only (no journal can be made), when the disk is full, or when another program
+// holds the file for longer than the busy timeout. Taking the lock alone would prove none of
+// them. The header, not a record, is changed, so that no trigger or CHECK of the table
+// answers for the file as a whole.
 std::optional<DatabaseFault> GearDatabase::probeWrite()
 {
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return fault(query.lastError(), DatabaseFault::Kind::ReadOnly);
-    const QString G0 = quoted(gearsFieldNames().first());
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 = %2 || '.' WHERE rowid = ?")
-                      .arg(quoted(gearsTableName()), G0));
-    query.addBindValue(m_recordIds.first());
-    const bool written = query.exec();
+        return fault(query.lastError(), DatabaseFault::Kind::SaveFailed);
+    bool written = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
+    if (written) {
+        const qint64 version = query.value(0).toLongLong();
+        written = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version ^ 1));
+    }
     const QSqlError error = query.lastError();
     query.exec(QStringLiteral("ROLLBACK"));
     if (!written)
-        return fault(error, DatabaseFault::Kind::ReadOnly);
+        return fault(error, DatabaseFault::Kind::SaveFailed);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "storage/database_fault.h"
+#include "storage/file_reach.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -66,6 +67,7 @@ private:
     std::optional<DatabaseFault> checkTable();
     std::optional<DatabaseFault> undoInterruptedSave(const QString &path);
     std::optional<DatabaseFault> changeOneRecord(QSqlQuery &query);
+    std::optional<DatabaseFault> connectForWriting(const QString &path);
     std::optional<DatabaseFault> probeWrite();
     DatabaseFault fault(DatabaseFault::Kind kind, const QString &detail = {}) const;
     // The engine's refusal, as the kind its code names, or otherwise.
@@ -76,6 +78,7 @@ private:
     QString m_path;
     QList<qint64> m_recordIds;
     bool m_writable = false;
+    std::optional<FileIdentity> m_identity; // of the file as opened for writing
     std::optional<qint64> m_dataVersion;
 };
 

@@ -1,5 +1,7 @@
 #include "window/file_faults.h"
 
+#include "results/echoed_text.h"
+
 #include <QDir>
 
 namespace window {
@@ -26,6 +28,9 @@ Wording wordingOf(Kind kind)
     case Kind::FolderInPlace:
         return {"Un dossier se trouve à la place du fichier %1.",
                 "There is a folder where the file %1 should be."};
+    case Kind::NotAFile:
+        return {"À la place du fichier %1 se trouve un tube nommé, un périphérique ou une socket.",
+                "There is a named pipe, a device or a socket where the file %1 should be."};
     case Kind::NotADatabase:
         return {"Le fichier %1 n'est pas une base de données SQLite.",
                 "The file %1 is not an SQLite database."};
@@ -52,6 +57,13 @@ Wording wordingOf(Kind kind)
                 "(peut-être une seconde copie de celui-ci).",
                 "The file %1 stayed locked too long by another program (perhaps a second copy of "
                 "this one)."};
+    case Kind::DiskFull:
+        return {"Le disque du fichier %1 est plein.", "The disk of the file %1 is full."};
+    case Kind::FileGone:
+        return {"Le fichier %1 a disparu : il a été déplacé ou supprimé pendant que la fenêtre "
+                "était ouverte. Ce qui est à l'écran reste tel quel.",
+                "The file %1 is gone: it was moved or deleted while the window was open. What is "
+                "on screen stays as it is."};
     case Kind::Unreadable:
         return {"Le fichier %1 ne peut pas être lu : %2", "The file %1 cannot be read: %2"};
     case Kind::SaveFailed:
@@ -75,8 +87,10 @@ constexpr Wording kOtherCopy{
 QString reason(Language language, const storage::DatabaseFault &fault)
 {
     const QString words = pick(wordingOf(fault.kind), language);
-    const QString file = QDir::toNativeSeparators(fault.path);
-    return words.contains(QLatin1String("%2")) ? words.arg(file, fault.detail) : words.arg(file);
+    // A path or an engine's words may hold a newline, which would split the message.
+    const QString file = results::escapedText(QDir::toNativeSeparators(fault.path));
+    const QString detail = results::escapedText(fault.detail);
+    return words.contains(QLatin1String("%2")) ? words.arg(file, detail) : words.arg(file);
 }
 
 } // namespace

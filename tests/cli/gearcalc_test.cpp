@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace cli {
 namespace {
 
@@ -537,7 +539,7 @@ TEST_F(GearcalcStoredListTest, SetChoosesTheRecordCountingFromOne)
 struct UnreachableCase
 {
     const char *name;
-    bool link; // else a folder stands in the file's place
+    enum Shape { Link, Folder, Pipe } shape; // what stands in the file's place
     const char *reason;
 };
 
@@ -550,26 +552,40 @@ class GearcalcUnreachableFileTest : public ::testing::TestWithParam<UnreachableC
 {
 };
 
+// The folder's name holds a newline, which the one line of the message shows escaped.
 TEST_P(GearcalcUnreachableFileTest, ExitsOneNamingTheFileAndTheReason)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("gearset.sqlite"));
-    if (GetParam().link)
-        ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("moved.sqlite")), path));
-    else
-        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("gearset.sqlite")));
+    QTemporaryDir temporary;
+    ASSERT_TRUE(QDir(temporary.path()).mkdir(QStringLiteral("data\nfolder")));
+    const QString folder = temporary.filePath(QStringLiteral("data\nfolder"));
+    const QString path = folder + QStringLiteral("/gearset.sqlite");
+    switch (GetParam().shape) {
+    case UnreachableCase::Link:
+        ASSERT_TRUE(QFile::link(folder + QStringLiteral("/moved.sqlite"), path));
+        break;
+    case UnreachableCase::Folder:
+        ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("gearset.sqlite")));
+        break;
+    case UnreachableCase::Pipe:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        break;
+    }
     const Outcome run = gearcalc({QStringLiteral("--pitch=1.5")}, path);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, QString());
     EXPECT_EQ(run.err, QStringLiteral("gearcalc: cannot read the gear list from %1: %2; give "
                                       "--gears\n")
-                           .arg(path, QString::fromUtf8(GetParam().reason)));
+                           .arg(temporary.filePath(QStringLiteral("data\\nfolder/gearset.sqlite")),
+                                QString::fromUtf8(GetParam().reason)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GearcalcUnreachableFileTest,
-    ::testing::Values(UnreachableCase{"link_to_nothing", true, "the link points to nothing"},
-                      UnreachableCase{"folder_in_place", false, "it is a folder, not a file"}),
+    ::testing::Values(
+        UnreachableCase{"link_to_nothing", UnreachableCase::Link, "the link points to nothing"},
+        UnreachableCase{"folder_in_place", UnreachableCase::Folder, "it is a folder, not a file"},
+        UnreachableCase{"named_pipe_in_place", UnreachableCase::Pipe,
+                        "it is a named pipe, a device or a socket, not a file"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GearcalcTest, HelpAndVersionGoToStandardOutput)

@@ -88,6 +88,16 @@ void writeBytes(const QString &path, const QByteArray &bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+void switchToWal(const QString &path)
+{
+    withConnection(path, [](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        run(query, QStringLiteral("PRAGMA journal_mode = WAL"));
+        if (!query.next() || query.value(0).toString() != QLatin1String("wal"))
+            qFatal("no WAL mode");
+    });
+}
+
 QList<QStringList> records(const QString &path)
 {
     QList<QStringList> result;

@@ -32,6 +32,8 @@ void write(const QString &path, const QList<QStringList> &records);
 // A new file made by running the statements.
 void writeWithSql(const QString &path, const QStringList &statements);
 void writeBytes(const QString &path, const QByteArray &bytes);
+// Puts a file into WAL mode, which the file then keeps.
+void switchToWal(const QString &path);
 
 QList<QStringList> records(const QString &path);
 QByteArray bytes(const QString &path);

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QStringList kFirst = gearfile::record({"20", "25", "30", "40"}, "1", "1", "1");
@@ -93,7 +95,11 @@ private slots:
     void readOnlyFileIsShownAndSaidOnce();
     void failedWriteDuringSessionIsSaidOnce();
     void linkToNothingIsSaidAndLeftAlone();
+    void readOnlyFolderIsSaidAtStart_data();
     void readOnlyFolderIsSaidAtStart();
+    void namedPipeInPlaceIsSaidAndNothingSaved();
+    void fileGoneIsSaidAndTypedTextStays();
+    void pathInMessageStaysOnItsLine();
     void otherWindowsEditIsSaidOnce();
     void storedTextIsEchoedOnOneLine();
     void setControlsSitBetweenData1AndModGear();
@@ -339,10 +345,20 @@ void GearsWindowStoreTest::linkToNothingIsSaidAndLeftAlone()
     QVERIFY(!QFileInfo::exists(moved));
 }
 
+void GearsWindowStoreTest::readOnlyFolderIsSaidAtStart_data()
+{
+    QTest::addColumn<bool>("wal");
+    QTest::newRow("rollback mode") << false;
+    QTest::newRow("WAL mode") << true;
+}
+
 void GearsWindowStoreTest::readOnlyFolderIsSaidAtStart()
 {
+    QFETCH(bool, wal);
     const QString folder = QFileInfo(filePath()).absolutePath();
     gearfile::write(filePath(), {kFirst});
+    if (wal)
+        gearfile::switchToWal(filePath());
     const auto readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::WriteOwner |
@@ -364,6 +380,69 @@ void GearsWindowStoreTest::readOnlyFolderIsSaidAtStart()
         QCOMPARE(faultMessages(*window).size(), 1);
     }
     QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kFirst});
+}
+
+void GearsWindowStoreTest::namedPipeInPlaceIsSaidAndNothingSaved()
+{
+    QCOMPARE(::mkfifo(QFile::encodeName(filePath()).constData(), 0644), 0);
+    const auto window = start();
+    QCOMPARE(gearTexts(*window), storage::initialGearTexts());
+    const auto messages = faultMessages(*window);
+    QCOMPARE(messages.size(), 1);
+    const QString text = messages.first()->text();
+    QVERIFY2(text.contains(filePath()) && text.contains("tube nommé") &&
+                 text.contains("liste d'engrenages initiale") &&
+                 text.contains("Aucune modification ne sera enregistrée"),
+             qPrintable(text));
+    click(*window, "Mod_gear");
+    typeGear(*window, 3, QStringLiteral("7"));
+    click(*window, "Option6");
+    QCOMPARE(faultMessages(*window).size(), 1);
+    QVERIFY(!QFileInfo(filePath()).isFile());
+    QCOMPARE(QDir(QFileInfo(filePath()).absolutePath()).entryList(QDir::Files | QDir::System),
+             QStringList{QStringLiteral("gearset.sqlite")});
+}
+
+void GearsWindowStoreTest::fileGoneIsSaidAndTypedTextStays()
+{
+    gearfile::write(filePath(), {kFirst});
+    const auto window = start();
+    click(*window, "Mod_gear");
+    typeGear(*window, 3, QStringLiteral("45"));
+    const QString moved = m_dir->filePath(QStringLiteral("moved"));
+    QVERIFY(QDir().rename(QFileInfo(filePath()).absolutePath(), moved));
+
+    typeGear(*window, 4, QStringLiteral("63"));
+    const auto messages = faultMessages(*window);
+    QCOMPARE(messages.size(), 1);
+    const QString text = messages.first()->text();
+    QVERIFY2(text.contains(filePath()) && text.contains("a disparu") &&
+                 text.contains("Aucune modification ne sera enregistrée"),
+             qPrintable(text));
+    typeGear(*window, 5, QStringLiteral("64"));
+    QCOMPARE(gearTexts(*window).mid(3, 3), (QStringList{"45", "63", "64"}));
+    QCOMPARE(faultMessages(*window).size(), 1);
+    QVERIFY(!QFileInfo::exists(QFileInfo(filePath()).absolutePath()));
+    QStringList saved = kFirst;
+    saved[3] = QStringLiteral("45");
+    QCOMPARE(gearfile::records(moved + QStringLiteral("/gearset.sqlite")),
+             QList<QStringList>{saved});
+}
+
+void GearsWindowStoreTest::pathInMessageStaysOnItsLine()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("two\nlines"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/gearset.sqlite");
+    QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("moved.sqlite")), path));
+    window::GearsWindow window(path);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto messages = faultMessages(window);
+    QCOMPARE(messages.size(), 1);
+    const QString firstLine = messages.first()->text().section(u'\n', 0, 0);
+    QVERIFY2(firstLine.contains(m_dir->filePath(QStringLiteral("two\\nlines/gearset.sqlite"))),
+             qPrintable(firstLine));
 }
 
 void GearsWindowStoreTest::otherWindowsEditIsSaidOnce()

@@ -15,8 +15,52 @@
 
 #include <memory>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
 using storage::DatabaseFault;
 using Kind = storage::DatabaseFault::Kind;
+
+namespace {
+
+// A disk of a few pages over a folder, seen by this thread alone and gone with the object.
+// Mounting needs a privilege that some machines do not grant.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &folder) : m_folder(QFile::encodeName(folder))
+    {
+        m_mounted = ::unshare(CLONE_NEWNS) == 0 &&
+                    ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                    ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount(m_folder.constData());
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+
+    // Writes a filler file until no byte more fits.
+    void fill() const
+    {
+        QFile filler(QString::fromLocal8Bit(m_folder) + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
+} // namespace
 
 class GearDatabaseTest : public QObject
 {
@@ -39,8 +83,17 @@ private slots:
     void interruptedSaveInReadOnlyFileIsSaid();
     void unreachableFileIsNeverTakenForMissing_data();
     void unreachableFileIsNeverTakenForMissing();
+    void readOnlyFolderIsNoticedAtStart_data();
     void readOnlyFolderIsNoticedAtStart();
     void changeByAnotherConnectionIsNoticed();
+    void namedPipeInPlaceIsNeverOpened();
+    void fullDiskIsSaidAtStart();
+    void fileGoneIsSaidAndNothingTakesItsPlace_data();
+    void fileGoneIsSaidAndNothingTakesItsPlace();
+    void commandLineLeavesNothingBesideWalFile();
+    void draftsOfEndedStartsAreCleared();
+    void refusalByTheTableIsInTheEnginesWords_data();
+    void refusalByTheTableIsInTheEnginesWords();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("gearset.sqlite")); }
@@ -383,12 +436,24 @@ void GearDatabaseTest::unreachableFileIsNeverTakenForMissing()
             shape != QLatin1String("closed folder"));
 }
 
+void GearDatabaseTest::readOnlyFolderIsNoticedAtStart_data()
+{
+    QTest::addColumn<bool>("wal");
+    QTest::newRow("rollback mode") << false;
+    // Read through a -shm index, which the engine cannot make there.
+    QTest::newRow("WAL mode") << true;
+}
+
 void GearDatabaseTest::readOnlyFolderIsNoticedAtStart()
 {
+    QFETCH(bool, wal);
     const QString folder = m_dir->filePath(QStringLiteral("data"));
     const QString path = folder + QStringLiteral("/gearset.sqlite");
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data")));
-    gearfile::write(path, {storage::initialRecord()});
+    const QStringList stored = gearfile::record({QStringLiteral("25")}, "2", "2", "2");
+    gearfile::write(path, {stored});
+    if (wal)
+        gearfile::switchToWal(path);
     const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner |
                           QFile::ExeGroup | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
@@ -403,7 +468,11 @@ void GearDatabaseTest::readOnlyFolderIsNoticedAtStart()
         QVERIFY(fault);
         QCOMPARE(fault->kind, Kind::FolderReadOnly);
         QVERIFY(!database.isWritable());
-        QCOMPARE(database.readRecord(database.recordIds().at(0)).texts, storage::initialRecord());
+        QCOMPARE(database.recordIds().size(), 1);
+        QCOMPARE(database.readRecord(database.recordIds().at(0)).texts, stored);
+        const storage::StoredGearList list = storage::readStoredGearList(path);
+        VERIFY_NO_FAULT(list.fault);
+        QCOMPARE(list.gears, stored.first(storage::kGearFieldCount));
     }
     QCOMPARE(gearfile::bytes(path), before);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("gearset.sqlite")});
@@ -423,6 +492,177 @@ void GearDatabaseTest::changeByAnotherConnectionIsNoticed()
     VERIFY_NO_FAULT(other.writeField(id, 1, QStringLiteral("44")));
     QVERIFY(mine.changedElsewhere());
     QVERIFY(!mine.changedElsewhere());
+}
+
+// Blocking on the pipe would hang the test until its time-out.
+void GearDatabaseTest::namedPipeInPlaceIsNeverOpened()
+{
+    QCOMPARE(::mkfifo(QFile::encodeName(filePath()).constData(), 0644), 0);
+    storage::GearDatabase database;
+    const std::optional<DatabaseFault> opened = database.open(filePath());
+    const storage::StoredGearList list = storage::readStoredGearList(filePath());
+    for (const auto &fault : {opened, list.fault}) {
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, Kind::NotAFile);
+        QCOMPARE(fault->path, filePath());
+    }
+    QVERIFY(!database.isWritable());
+    QVERIFY(database.recordIds().isEmpty());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::System),
+             QStringList{QStringLiteral("gearset.sqlite")});
+}
+
+void GearDatabaseTest::fullDiskIsSaidAtStart()
+{
+    const SmallDisk disk(m_dir->path());
+    if (!disk.isMounted())
+        QSKIP("no small disk can be mounted here");
+    gearfile::write(filePath(), {storage::initialRecord()});
+    disk.fill();
+    const QByteArray before = gearfile::bytes(filePath());
+    {
+        storage::GearDatabase database;
+        const auto fault = database.open(filePath());
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, Kind::DiskFull);
+        QVERIFY(!database.isWritable());
+        QCOMPARE(database.readRecord(database.recordIds().at(0)).texts, storage::initialRecord());
+    }
+    QCOMPARE(gearfile::bytes(filePath()), before);
+    QCOMPARE(folderEntries(),
+             (QStringList{QStringLiteral("filler"), QStringLiteral("gearset.sqlite")}));
+}
+
+void GearDatabaseTest::fileGoneIsSaidAndNothingTakesItsPlace_data()
+{
+    QTest::addColumn<bool>("wal");
+    QTest::addColumn<bool>("moved"); // else deleted
+    QTest::newRow("rollback mode, folder moved") << false << true;
+    QTest::newRow("rollback mode, folder deleted") << false << false;
+    QTest::newRow("WAL mode, folder moved") << true << true;
+    QTest::newRow("WAL mode, folder deleted") << true << false;
+}
+
+void GearDatabaseTest::fileGoneIsSaidAndNothingTakesItsPlace()
+{
+    QFETCH(bool, wal);
+    QFETCH(bool, moved);
+    const QString folder = m_dir->filePath(QStringLiteral("data"));
+    const QString path = folder + QStringLiteral("/gearset.sqlite");
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data")));
+    gearfile::write(path, {storage::initialRecord()});
+    if (wal)
+        gearfile::switchToWal(path);
+
+    storage::GearDatabase database;
+    VERIFY_NO_FAULT(database.open(path));
+    const qint64 id = database.recordIds().at(0);
+    VERIFY_NO_FAULT(database.writeField(id, 0, QStringLiteral("21")));
+    const QString movedFolder = m_dir->filePath(QStringLiteral("moved"));
+    if (moved)
+        QVERIFY(QDir().rename(folder, movedFolder));
+    else
+        QVERIFY(QDir(folder).removeRecursively());
+
+    for (const auto &fault :
+         {database.writeField(id, 1, QStringLiteral("22")), database.addCopy(id)}) {
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, Kind::FileGone);
+        QCOMPARE(fault->path, path);
+    }
+    QVERIFY(!QFileInfo::exists(folder));
+    if (moved) {
+        QStringList first = storage::initialRecord();
+        first[0] = QStringLiteral("21");
+        QCOMPARE(gearfile::records(movedFolder + QStringLiteral("/gearset.sqlite")),
+                 QList<QStringList>{first});
+    }
+}
+
+// The folder's name holds what a file name given to the engine as a URI must escape.
+void GearDatabaseTest::commandLineLeavesNothingBesideWalFile()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("a ?#%41 b")));
+    const QDir folder(m_dir->filePath(QStringLiteral("a ?#%41 b")));
+    const QString path = folder.filePath(QStringLiteral("gearset.sqlite"));
+    const QStringList stored = gearfile::record({QStringLiteral("25")}, "2", "2", "2");
+    gearfile::write(path, {stored});
+    gearfile::switchToWal(path);
+    const QByteArray before = gearfile::bytes(path);
+    storage::StoredGearList list = storage::readStoredGearList(path);
+    VERIFY_NO_FAULT(list.fault);
+    QCOMPARE(list.gears, stored.first(storage::kGearFieldCount));
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("gearset.sqlite")});
+    QCOMPARE(gearfile::bytes(path), before);
+
+    // While the window has the file open, its latest change is in the -wal alone.
+    storage::GearDatabase window;
+    VERIFY_NO_FAULT(window.open(path));
+    VERIFY_NO_FAULT(window.writeField(window.recordIds().at(0), 0, QStringLiteral("33")));
+    const QStringList inUse = folder.entryList(QDir::Files);
+    list = storage::readStoredGearList(path);
+    VERIFY_NO_FAULT(list.fault);
+    QCOMPARE(list.gears.at(0), QStringLiteral("33"));
+    QCOMPARE(folder.entryList(QDir::Files), inUse);
+}
+
+void GearDatabaseTest::draftsOfEndedStartsAreCleared()
+{
+    QProcess ended;
+    ended.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+    QVERIFY(ended.waitForFinished());
+    const QString endedPid = QString::fromLatin1(ended.readAllStandardOutput().trimmed());
+    const QString draft = filePath() + QStringLiteral(".new-");
+    // pid 1 runs as long as the machine does.
+    const QStringList kept{QStringLiteral("gearset.sqlite.new-1"),
+                           QStringLiteral("gearset.sqlite.new-1-journal"),
+                           QStringLiteral("gearset.sqlite.new-notes")};
+    for (const QString &name : kept)
+        gearfile::writeBytes(m_dir->filePath(name), "kept");
+    gearfile::writeBytes(draft + endedPid, "left by a killed start");
+    gearfile::writeBytes(draft + endedPid + QStringLiteral("-journal"), "and its journal");
+
+    storage::GearDatabase database;
+    VERIFY_NO_FAULT(database.open(filePath()));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("gearset.sqlite")} + kept);
+}
+
+void GearDatabaseTest::refusalByTheTableIsInTheEnginesWords_data()
+{
+    QTest::addColumn<QStringList>("rule");
+    QTest::addColumn<QString>("words");
+    const QString fields = storage::gearsFieldNames().join(u',');
+    QTest::newRow("a trigger")
+        << QStringList{QStringLiteral("CREATE TABLE Gears (%1)").arg(fields),
+                       QStringLiteral("CREATE TRIGGER frozen BEFORE UPDATE ON Gears BEGIN "
+                                      "SELECT RAISE(ABORT, 'gear sets are frozen'); END")}
+        << QStringLiteral("gear sets are frozen");
+    QTest::newRow("a CHECK") << QStringList{QStringLiteral(
+                                                "CREATE TABLE Gears (%1, CHECK (G0 NOT LIKE '%.'))")
+                                                .arg(fields)}
+                             << QStringLiteral("CHECK constraint failed");
+}
+
+// The rule refuses some changes only: the file as a whole may still be written.
+void GearDatabaseTest::refusalByTheTableIsInTheEnginesWords()
+{
+    QFETCH(QStringList, rule);
+    QFETCH(QString, words);
+    QStringList statements = rule;
+    statements.insert(1, QStringLiteral("INSERT INTO Gears VALUES ('%1')")
+                             .arg(storage::initialRecord().join(QStringLiteral("', '"))));
+    gearfile::writeWithSql(filePath(), statements);
+    const QByteArray before = gearfile::bytes(filePath());
+
+    storage::GearDatabase database;
+    VERIFY_NO_FAULT(database.open(filePath()));
+    QVERIFY(database.isWritable());
+    QCOMPARE(gearfile::bytes(filePath()), before);
+    const auto refused = database.writeField(database.recordIds().at(0), 0, QStringLiteral("20."));
+    QVERIFY(refused);
+    QCOMPARE(refused->kind, Kind::SaveFailed);
+    QVERIFY2(refused->detail.contains(words), qPrintable(refused->detail));
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{storage::initialRecord()});
 }
 
 QTEST_GUILESS_MAIN(GearDatabaseTest)
