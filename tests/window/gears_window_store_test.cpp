@@ -89,6 +89,7 @@ private slots:
     void loadStepNeverOverwritesStoredLanguage();
     void typedGearReachesFileAndNextCalculation();
     void browsingShowsListsAndLeavesOptionsAlone();
+    void startBrowsingAndQuitLeaveTheFileAsItIs();
     void garbageFileIsLeftAloneAndReported();
     void readOnlyFileIsShownAndSaidOnce();
     void failedWriteDuringSessionIsSaidOnce();
@@ -253,6 +254,39 @@ void GearsWindowStoreTest::browsingShowsListsAndLeavesOptionsAlone()
     QStringList second = kSecond;
     second[storage::kGearFieldCount + 1] = QStringLiteral("1");
     QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{kFirst, second}));
+}
+
+void GearsWindowStoreTest::startBrowsingAndQuitLeaveTheFileAsItIs()
+{
+    // Choices and gears stored as numbers or NULL read as texts unlike what is stored ("2.0"
+    // shows as "2"): any of them written back would change the file.
+    QStringList numbers(storage::kFieldCount, QStringLiteral("0"));
+    numbers[0] = QStringLiteral("20.0");
+    numbers[1] = QStringLiteral("NULL");
+    numbers[storage::kGearFieldCount] = QStringLiteral("2.0");
+    numbers[storage::kGearFieldCount + 1] = QStringLiteral("1");
+    numbers[storage::kGearFieldCount + 2] = QStringLiteral("2.0");
+    QStringList nulls(storage::kFieldCount, QStringLiteral("NULL"));
+    nulls[0] = QStringLiteral("40");
+    const auto insert = [](const QStringList &values) {
+        return QStringLiteral("INSERT INTO Gears VALUES (%1)").arg(values.join(u','));
+    };
+    gearfile::writeWithSql(
+        filePath(),
+        {QStringLiteral("CREATE TABLE Gears (%1)").arg(storage::gearsFieldNames().join(u',')),
+         insert(numbers), insert(nulls)});
+    const QByteArray stored = gearfile::bytes(filePath());
+    {
+        const auto window = start();
+        QCOMPARE(window->language(), window::Language::English);
+        QCOMPARE(selectedButtons(*window), QStringLiteral("Impe mm Option6"));
+        QCOMPARE(gearTexts(*window).mid(0, 2), (QStringList{"20", ""}));
+        QCOMPARE(gearfile::bytes(filePath()), stored);
+        for (const char *button : {"next", "previous", "last", "first"})
+            clickData1(*window, button);
+        QCOMPARE(gearTexts(*window).mid(0, 2), (QStringList{"20", ""}));
+    }
+    QCOMPARE(gearfile::bytes(filePath()), stored);
 }
 
 void GearsWindowStoreTest::garbageFileIsLeftAloneAndReported()
