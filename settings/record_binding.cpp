@@ -116,11 +116,8 @@ bool RecordBinding::catchUp(std::optional<int> field, const QString &text)
         return false;
     }
     const int index = int(m_database.recordIds().indexOf(shown));
-    // The set on view was deleted elsewhere: its edit has no record to go to.
     if (index < 0) {
-        m_current = std::min(m_current, recordCount() - 1);
-        if (auto fault = m_database.readRecord(shown).fault)
-            stopSaving(*fault);
+        showReplacement();
         return false;
     }
     m_current = index;
@@ -144,6 +141,16 @@ std::optional<storage::DatabaseFault> RecordBinding::takeOtherChanges(std::optio
     if (!std::exchange(m_otherChangesSaid, true))
         emit changedElsewhere();
     return std::nullopt;
+}
+
+// The edit at hand had no record left to go to; the one that took the deleted one's place is
+// what the file now holds there.
+void RecordBinding::showReplacement()
+{
+    m_current = std::min(m_current, recordCount() - 1);
+    if (auto fault = moveTo(m_current))
+        return stopSaving(*fault);
+    emit deletedElsewhere();
 }
 
 void RecordBinding::stopSaving(const storage::DatabaseFault &fault)

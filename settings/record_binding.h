@@ -51,6 +51,9 @@ signals:
     // Another running copy changed the file; the record on view was read again before the
     // edit at hand was written. Said once a session.
     void changedElsewhere();
+    // Another running copy deleted the record on view: the edit at hand was dropped, and the
+    // record that took its place is shown.
+    void deletedElsewhere();
 
 private:
     std::optional<storage::DatabaseFault> moveTo(int index);
@@ -62,6 +65,7 @@ private:
     bool catchUp(std::optional<int> field = std::nullopt, const QString &text = {});
     std::optional<storage::DatabaseFault> takeOtherChanges(std::optional<int> field,
                                                            const QString &text);
+    void showReplacement();
     void stopSaving(const storage::DatabaseFault &fault);
 
     GearSetModel &m_model;

@@ -117,6 +117,10 @@ void GearsWindow::connectBinding()
         const FileFaultMessage message = otherCopyMessage(m_language);
         openMessage(QStringLiteral("otherCopy"), message.title, message.text);
     });
+    connect(m_binding, &RecordBinding::deletedElsewhere, this, [this] {
+        const FileFaultMessage message = otherCopyDeletedMessage(m_language);
+        openMessage(QStringLiteral("otherCopyDeleted"), message.title, message.text);
+    });
 }
 
 // A missing control is a fault of the layout table, met at the first start in any build.

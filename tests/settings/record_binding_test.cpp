@@ -62,6 +62,7 @@ private slots:
     void setsAreAddedAndDeletedInTheFileAtOnce();
     void readOnlyFileOffersNoSetChanges();
     void otherCopysSetsAreTakenIn();
+    void setButtonsOnASetDeletedElsewhereTouchNoOtherSet();
     void killedRightAfterChangeLeavesSoundFileWithChange();
 
 private:
@@ -376,15 +377,51 @@ void RecordBindingTest::otherCopysSetsAreTakenIn()
     one.model.setGearText(4, QStringLiteral("44"));
     QCOMPARE(one.controls.Set_position->text(), QStringLiteral("1 / 3"));
 
-    // The set on view is deleted elsewhere: the edit is refused aloud, and nothing else changes.
+    // The set on view is deleted elsewhere: the edit is dropped aloud, the set that took its
+    // place is shown as stored, and saving goes on.
+    QSignalSpy oneSaid(&one.binding, &settings::RecordBinding::deletedElsewhere);
     browse(two, "first");
     two.controls.Set_delete->click();
     const QList<QStringList> stored = gearfile::records(filePath());
-    one.model.setGearText(5, QStringLiteral("55"));
-    QCOMPARE(oneFaults.size(), 1);
-    QCOMPARE(oneFaults.first().first().value<storage::DatabaseFault>().kind, Kind::NoRecord);
-    QCOMPARE(gearfile::records(filePath()), stored);
     QCOMPARE(stored.size(), 2);
+    one.model.setGearText(5, QStringLiteral("55"));
+    QCOMPARE(oneSaid.size(), 1);
+    QCOMPARE(oneFaults.size(), 0);
+    QCOMPARE(gearfile::records(filePath()), stored);
+    QCOMPARE(one.shownTexts(), stored.at(0));
+    QCOMPARE(one.controls.Set_position->text(), QStringLiteral("1 / 2"));
+    QVERIFY(one.binding.savesChanges());
+    QVERIFY(one.controls.Set_delete->isEnabled());
+
+    one.model.setGearText(6, QStringLiteral("66"));
+    QCOMPARE(gearfile::records(filePath()).at(0).at(6), QStringLiteral("66"));
+    QCOMPARE(oneSaid.size(), 1);
+}
+
+void RecordBindingTest::setButtonsOnASetDeletedElsewhereTouchNoOtherSet()
+{
+    gearfile::write(filePath(), {kFirst, kSecond, kThird});
+    BoundControls one;
+    BoundControls two;
+    VERIFY_NO_FAULT(one.startUp(filePath()));
+    VERIFY_NO_FAULT(two.startUp(filePath()));
+    QSignalSpy oneSaid(&one.binding, &settings::RecordBinding::deletedElsewhere);
+    browse(one, "next");
+    browse(two, "next");
+    two.controls.Set_delete->click();
+
+    // Neither the copy nor the deletion asked for may fall on the set shown in its place.
+    one.binding.addCopy();
+    QCOMPARE(oneSaid.size(), 1);
+    QCOMPARE(one.shownTexts(), kThird);
+    QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{kFirst, kThird}));
+    browse(two, "last");
+    two.controls.Set_delete->click();
+    one.binding.deleteShown();
+    QCOMPARE(oneSaid.size(), 2);
+    QCOMPARE(one.shownTexts(), kFirst);
+    QCOMPARE(one.controls.Set_position->text(), QStringLiteral("1 / 1"));
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kFirst});
 }
 
 void RecordBindingTest::killedRightAfterChangeLeavesSoundFileWithChange()

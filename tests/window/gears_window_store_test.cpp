@@ -96,6 +96,7 @@ private slots:
     void linkToNothingIsSaidAndLeftAlone();
     void readOnlyFolderIsSaidAtStart();
     void otherWindowsEditIsSaidOnce();
+    void setDeletedByOtherWindowIsShownAsStoredAndSavingGoesOn();
     void storedTextIsEchoedOnOneLine();
     void setControlsSitBetweenData1AndModGear();
     void deletingASetIsConfirmedInTheCaptionLanguage_data();
@@ -417,6 +418,35 @@ void GearsWindowStoreTest::otherWindowsEditIsSaidOnce()
     QVERIFY(two->findChildren<QMessageBox *>(QStringLiteral("otherCopy")).isEmpty());
     QCOMPARE(gearfile::records(filePath()).at(0).mid(2, 2),
              (QStringList{QStringLiteral("33"), QStringLiteral("35")}));
+}
+
+void GearsWindowStoreTest::setDeletedByOtherWindowIsShownAsStoredAndSavingGoesOn()
+{
+    gearfile::write(filePath(), {kFirst, kSecond});
+    const auto one = start();
+    const auto two = start();
+    click(*one, "Option6");
+    click(*one, "Mod_gear");
+    clickData1(*two, "next");
+    clickData1(*two, "first");
+    click(*two, "Set_delete");
+    two->findChild<QMessageBox *>("deleteSet")->findChild<QPushButton *>("delete")->click();
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kSecond});
+
+    // One key: the notice it brings is modal, and takes the keys that follow.
+    typeGear(*one, 5, QStringLiteral("5"));
+    const auto said = one->findChildren<QMessageBox *>(QStringLiteral("otherCopyDeleted"));
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first()->text().startsWith("Another window deleted this gear set"),
+             qPrintable(said.first()->text()));
+    QVERIFY(faultMessages(*one).isEmpty());
+    QCOMPARE(gearTexts(*one), kSecond.mid(0, storage::kGearFieldCount));
+    QCOMPARE(one->findChild<QLabel *>("Set_position")->text(), QStringLiteral("1 / 1"));
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kSecond});
+
+    typeGear(*one, 6, QStringLiteral("66"));
+    QCOMPARE(gearfile::records(filePath()).at(0).at(6), QStringLiteral("66"));
+    QCOMPARE(one->findChildren<QMessageBox *>(QStringLiteral("otherCopyDeleted")).size(), 1);
 }
 
 void GearsWindowStoreTest::storedTextIsEchoedOnOneLine()
