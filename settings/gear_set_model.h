@@ -23,8 +23,6 @@ public:
     // Holds the initial record until another is shown.
     explicit GearSetModel(QObject *parent = nullptr);
 
-    // All 27 texts, in the file's field order.
-    const QStringList &texts() const { return m_texts; }
     QString gearText(int slot) const { return m_texts.at(slot); }
     QString choiceText(Choice choice) const { return m_texts.at(fieldOf(choice)); }
     // Whether the choice's text reads as the number, whatever its spelling ("2", "2.0").
@@ -39,8 +37,6 @@ public:
     // A record read from the file: its changed fields are announced, but never as edits.
     void showRecord(const QStringList &texts);
 
-    static int fieldOf(Choice choice) { return storage::kGearFieldCount + int(choice); }
-
 signals:
     void gearTextChanged(int slot, const QString &text);
     void choiceChanged(settings::Choice choice, const QString &text);
@@ -50,6 +46,7 @@ signals:
     void recordShown();
 
 private:
+    static int fieldOf(Choice choice) { return storage::kGearFieldCount + int(choice); }
     void announce(int field);
 
     QStringList m_texts;

@@ -77,6 +77,17 @@ std::optional<storage::DatabaseFault> BoundControls::startUp(const QString &path
         {[this] { Set_french_captions(); }, [this] { Set_english_captions(); }});
 }
 
+QStringList BoundControls::shownTexts() const
+{
+    QStringList texts;
+    for (int slot = 0; slot < storage::kGearFieldCount; ++slot)
+        texts << model.gearText(slot);
+    for (const settings::Choice choice :
+         {settings::Choice::Unit, settings::Choice::LeadScrew, settings::Choice::Language})
+        texts << model.choiceText(choice);
+    return texts;
+}
+
 QString BoundControls::selectedButtons() const
 {
     QStringList names;

@@ -29,7 +29,7 @@ public:
     std::optional<storage::DatabaseFault> startUp(const QString &path);
 
     // The 27 texts of the model, in field order.
-    QStringList shownTexts() const { return model.texts(); }
+    QStringList shownTexts() const;
     // The selected option buttons by name, e.g. "Impe mm Option5".
     QString selectedButtons() const;
 
