@@ -24,6 +24,8 @@ public:
     explicit GearSetModel(QObject *parent = nullptr);
 
     QString gearText(int slot) const { return m_texts.at(slot); }
+    // The 24 gear texts, box by box.
+    QStringList gearTexts() const { return m_texts.first(storage::kGearFieldCount); }
     QString choiceText(Choice choice) const { return m_texts.at(fieldOf(choice)); }
     // Whether the choice's text reads as the number, whatever its spelling ("2", "2.0").
     bool choiceReadsAs(Choice choice, double value) const;

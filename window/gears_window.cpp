@@ -294,9 +294,10 @@ void GearsWindow::pitchEntered()
 // Says which box does not read as a tooth count, as the calculation and the chart refuse it.
 std::optional<calculation::Gear_list> GearsWindow::readGearList()
 {
+    const QStringList texts = m_gearSetModel->gearTexts();
     calculation::Gear_list gears{};
     for (std::size_t i = 0; i < m_gearSet.size(); ++i) {
-        const QString text = m_gearSetModel->gearText(static_cast<int>(i));
+        const QString text = texts.at(static_cast<qsizetype>(i));
         const results::NumberConversion teeth = results::textToToothCount(text);
         if (!teeth.ok()) {
             showInputError(static_cast<int>(i) + 1, text, *teeth.error);

@@ -79,9 +79,7 @@ std::optional<storage::DatabaseFault> BoundControls::startUp(const QString &path
 
 QStringList BoundControls::shownTexts() const
 {
-    QStringList texts;
-    for (int slot = 0; slot < storage::kGearFieldCount; ++slot)
-        texts << model.gearText(slot);
+    QStringList texts = model.gearTexts();
     for (const settings::Choice choice :
          {settings::Choice::Unit, settings::Choice::LeadScrew, settings::Choice::Language})
         texts << model.choiceText(choice);
