@@ -12,6 +12,7 @@ namespace settings {
 // In the order of their fields after the gears: FMI, LST and Langue, shown in FILET_CHOIX,
 // LSP_CHOIX and lang.
 enum class Choice { Unit, LeadScrew, Language };
+static_assert(int(Choice::Language) + 1 == storage::kChoiceFieldCount);
 
 // A QObject of its own rather than a QAbstractItemModel under a QDataWidgetMapper: the mapper
 // commits a box only when it loses focus, and every keystroke must reach the file at once.
@@ -42,7 +43,7 @@ public:
 signals:
     void gearTextChanged(int slot, const QString &text);
     void choiceChanged(settings::Choice choice, const QString &text);
-    // field in the file's order.
+    // An edit of the field, counted in the file's order, for the binding to store.
     void edited(int field, const QString &text);
     // A record was put in, even one whose texts were already held.
     void recordShown();
