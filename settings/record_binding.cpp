@@ -1,21 +1,16 @@
 #include "settings/record_binding.h"
 
-#include <QLabel>
-#include <QLineEdit>
+#include "settings/gear_set_model.h"
+#include "storage/gears_table.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace settings {
 
-RecordBinding::RecordBinding(const std::array<QLineEdit *, storage::kGearFieldCount> &gearBoxes,
-                             QLabel *FILET_CHOIX, QLabel *LSP_CHOIX, QLabel *lang, QObject *parent)
-    : QObject(parent), m_gearBoxes(gearBoxes), m_labels{FILET_CHOIX, LSP_CHOIX, lang}
+RecordBinding::RecordBinding(GearSetModel &model, QObject *parent) : QObject(parent), m_model(model)
 {
-    for (int field = 0; field < storage::kGearFieldCount; ++field) {
-        connect(m_gearBoxes[field], &QLineEdit::textChanged, this,
-                [this, field](const QString &text) { gearTextChanged(field, text); });
-    }
+    connect(&m_model, &GearSetModel::edited, this, &RecordBinding::save);
 }
 
 std::optional<storage::DatabaseFault> RecordBinding::open(const QString &path)
@@ -28,7 +23,7 @@ std::optional<storage::DatabaseFault> RecordBinding::open(const QString &path)
             fault = unread;
     }
     if (m_current < 0)
-        show(storage::initialRecord());
+        m_model.showRecord(storage::initialRecord());
     m_saving = !fault && m_database.isWritable();
     emit positionChanged();
     return fault;
@@ -59,20 +54,10 @@ void RecordBinding::moveLast()
     moveRequested(recordCount() - 1);
 }
 
-void RecordBinding::boundLabelWritten(QLabel *label)
-{
-    for (int i = 0; i < storage::kChoiceFieldCount; ++i) {
-        if (m_labels[i] == label)
-            save(storage::kGearFieldCount + i, label->text());
-    }
-}
-
 void RecordBinding::addCopy()
 {
-    if (!m_saving)
+    if (!m_saving || !catchUp())
         return;
-    if (auto fault = catchUp())
-        return stopSaving(*fault);
     if (auto fault = m_database.addCopy(shownId()))
         return stopSaving(*fault);
     moveRequested(recordCount() - 1);
@@ -80,10 +65,8 @@ void RecordBinding::addCopy()
 
 void RecordBinding::deleteShown()
 {
-    if (!m_saving)
+    if (!m_saving || !catchUp())
         return;
-    if (auto fault = catchUp())
-        return stopSaving(*fault);
     if (recordCount() <= 1)
         return;
     if (auto fault = m_database.deleteRecord(shownId()))
@@ -101,7 +84,7 @@ std::optional<storage::DatabaseFault> RecordBinding::moveTo(int index)
     if (record.fault)
         return record.fault;
     m_current = index;
-    show(record.texts);
+    m_model.showRecord(record.texts);
     emit positionChanged();
     return std::nullopt;
 }
@@ -115,50 +98,34 @@ void RecordBinding::moveRequested(int index)
         emit fileFault(*fault);
 }
 
-// A box keeps its cursor where its text stays the same, as the one being typed into does.
-void RecordBinding::show(const QStringList &texts)
-{
-    m_showing = true;
-    for (int field = 0; field < storage::kGearFieldCount; ++field) {
-        if (m_gearBoxes[field]->text() != texts.at(field))
-            m_gearBoxes[field]->setText(texts.at(field));
-    }
-    for (int i = 0; i < storage::kChoiceFieldCount; ++i)
-        m_labels[i]->setText(texts.at(storage::kGearFieldCount + i));
-    m_showing = false;
-    emit recordShown();
-}
-
-void RecordBinding::gearTextChanged(int field, const QString &text)
-{
-    if (!m_showing)
-        save(field, text);
-}
-
 void RecordBinding::save(int field, const QString &text)
 {
-    if (!m_saving)
+    if (!m_saving || !catchUp(field, text))
         return;
-    if (auto fault = catchUp(field, text))
-        return stopSaving(*fault);
     if (auto fault = m_database.writeField(shownId(), field, text))
         stopSaving(*fault);
 }
 
-std::optional<storage::DatabaseFault> RecordBinding::catchUp(std::optional<int> field,
-                                                             const QString &text)
+bool RecordBinding::catchUp(std::optional<int> field, const QString &text)
 {
     if (!m_database.changedElsewhere())
-        return std::nullopt;
+        return true;
     const qint64 shown = shownId();
-    if (auto fault = m_database.readRecordIds())
-        return fault;
+    if (auto fault = m_database.readRecordIds()) {
+        stopSaving(*fault);
+        return false;
+    }
     const int index = int(m_database.recordIds().indexOf(shown));
-    // The set on view was deleted elsewhere: its edit has no record to go to.
-    m_current = index < 0 ? std::min(m_current, recordCount() - 1) : index;
-    if (index < 0)
-        return m_database.readRecord(shown).fault;
-    return takeOtherChanges(field, text);
+    if (index < 0) {
+        showReplacement();
+        return false;
+    }
+    m_current = index;
+    if (auto fault = takeOtherChanges(field, text)) {
+        stopSaving(*fault);
+        return false;
+    }
+    return true;
 }
 
 std::optional<storage::DatabaseFault> RecordBinding::takeOtherChanges(std::optional<int> field,
@@ -169,11 +136,21 @@ std::optional<storage::DatabaseFault> RecordBinding::takeOtherChanges(std::optio
         return record.fault;
     if (field)
         record.texts[*field] = text;
-    show(record.texts);
+    m_model.showRecord(record.texts);
     emit positionChanged();
     if (!std::exchange(m_otherChangesSaid, true))
         emit changedElsewhere();
     return std::nullopt;
+}
+
+// The edit at hand had no record left to go to; the one that took the deleted one's place is
+// what the file now holds there.
+void RecordBinding::showReplacement()
+{
+    m_current = std::min(m_current, recordCount() - 1);
+    if (auto fault = moveTo(m_current))
+        return stopSaving(*fault);
+    emit deletedElsewhere();
 }
 
 void RecordBinding::stopSaving(const storage::DatabaseFault &fault)

@@ -2,7 +2,6 @@
 
 #include "settings/gear_list_editing.h"
 #include "settings/record_binding.h"
-#include "settings/record_navigator.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,22 +26,12 @@ void connectSetButtons(const GearSetControls &controls, const std::function<void
 
 } // namespace
 
-RecordBinding *bindGearSetControls(const GearSetControls &controls,
+RecordBinding *bindGearSetControls(GearSetModel &model, const GearSetControls &controls,
                                    const std::function<void()> &confirmDelete, QObject *parent)
 {
-    const ChoiceControls &choices = controls.choices;
-    auto *binding = new RecordBinding(controls.gearBoxes, choices.FILET_CHOIX, choices.LSP_CHOIX,
-                                      choices.lang, parent);
-    QObject::connect(controls.Data1, &RecordNavigator::firstRequested, binding,
-                     &RecordBinding::moveFirst);
-    QObject::connect(controls.Data1, &RecordNavigator::previousRequested, binding,
-                     &RecordBinding::movePrevious);
-    QObject::connect(controls.Data1, &RecordNavigator::nextRequested, binding,
-                     &RecordBinding::moveNext);
-    QObject::connect(controls.Data1, &RecordNavigator::lastRequested, binding,
-                     &RecordBinding::moveLast);
+    auto *binding = new RecordBinding(model, parent);
     connectGearListEditing(controls.Mod_gear, controls.Mod_fin, controls.gearBoxes);
-    connectChoiceButtons(choices, binding);
+    connectChoiceButtons(controls.choices, &model);
     connectSetButtons(controls, confirmDelete, binding);
     return binding;
 }
@@ -53,7 +42,8 @@ std::optional<storage::DatabaseFault> startUp(RecordBinding &binding, const QStr
 {
     captions.Set_french_captions();
     auto fault = binding.open(path);
-    Apply_stored_choices(choices, captions.Set_french_captions, captions.Set_english_captions);
+    Apply_stored_choices(binding.model(), choices, captions.Set_french_captions,
+                         captions.Set_english_captions);
     return fault;
 }
 

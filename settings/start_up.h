@@ -1,4 +1,5 @@
-// The gear-set controls bound to the file, and the one start-up order that fills them.
+// The gear-set controls wired to the model and the file, and the one start-up order that fills
+// them.
 #pragma once
 
 #include "settings/stored_choices.h"
@@ -18,16 +19,16 @@ class QPushButton;
 
 namespace settings {
 
+class GearSetModel;
 class RecordBinding;
-class RecordNavigator;
 
 struct GearSetControls
 {
-    std::array<QLineEdit *, storage::kGearFieldCount> gearBoxes{}; // box i shows field Gi
+    std::array<QLineEdit *, storage::kGearFieldCount>
+        gearBoxes{}; // locked and unlocked for editing
     ChoiceControls choices;
     QPushButton *Mod_gear = nullptr;
     QPushButton *Mod_fin = nullptr;
-    RecordNavigator *Data1 = nullptr;
     QLabel *Set_position = nullptr; // "2 / 3": the set on view, of how many
     QPushButton *Set_add = nullptr;
     QPushButton *Set_delete = nullptr;
@@ -39,14 +40,14 @@ struct CaptionSets
     std::function<void()> Set_english_captions;
 };
 
-// A new binding, owned by parent, with Data1's moves, list editing, the choice clicks and the
-// set buttons wired to it. Set_delete calls confirmDelete, which answers by calling the
-// binding's deleteShown() or not. Nothing is read until startUp.
-RecordBinding *bindGearSetControls(const GearSetControls &controls,
+// A new binding of the model, owned by parent, with list editing, the choice clicks and the set
+// buttons wired to it. Set_delete calls confirmDelete, which answers by calling the binding's
+// deleteShown() or not. Nothing is read until startUp.
+RecordBinding *bindGearSetControls(GearSetModel &model, const GearSetControls &controls,
                                    const std::function<void()> &confirmDelete, QObject *parent);
 
-// The load step (French captions, which write "1" into lang), then the binding opens the file
-// and shows the first record, then Apply_stored_choices. Any other order loses the stored
+// The load step (French captions, which choose "1" for the language), then the binding opens the
+// file and shows the first record, then Apply_stored_choices. Any other order loses the stored
 // language or applies choices that were never read.
 std::optional<storage::DatabaseFault> startUp(RecordBinding &binding, const QString &path,
                                               const ChoiceControls &choices,

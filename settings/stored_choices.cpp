@@ -1,9 +1,7 @@
 #include "settings/stored_choices.h"
 
-#include "results/number_input.h"
-#include "settings/record_binding.h"
+#include "settings/gear_set_model.h"
 
-#include <QLabel>
 #include <QRadioButton>
 
 #include <array>
@@ -14,59 +12,50 @@ namespace {
 struct ChoiceClick
 {
     QRadioButton *ChoiceControls::*button;
-    QLabel *ChoiceControls::*label;
+    Choice choice;
     const char *text;
 };
 
 constexpr std::array<ChoiceClick, 4> kClicks{{
-    {&ChoiceControls::Metr, &ChoiceControls::FILET_CHOIX, "1"},
-    {&ChoiceControls::Impe, &ChoiceControls::FILET_CHOIX, "2"},
-    {&ChoiceControls::mm, &ChoiceControls::LSP_CHOIX, "1"},
-    {&ChoiceControls::tpi, &ChoiceControls::LSP_CHOIX, "2"},
+    {&ChoiceControls::Metr, Choice::Unit, "1"},
+    {&ChoiceControls::Impe, Choice::Unit, "2"},
+    {&ChoiceControls::mm, Choice::LeadScrew, "1"},
+    {&ChoiceControls::tpi, Choice::LeadScrew, "2"},
 }};
-
-bool readsAs(const QLabel *label, double value)
-{
-    const results::NumberConversion number = results::textToNumber(label->text());
-    return number.ok() && number.value == value;
-}
 
 } // namespace
 
-void connectChoiceButtons(const ChoiceControls &controls, RecordBinding *binding)
+void connectChoiceButtons(const ChoiceControls &controls, GearSetModel *model)
 {
     for (const ChoiceClick &click : kClicks) {
-        QLabel *label = controls.*click.label;
         const QString text = QString::fromLatin1(click.text);
-        QObject::connect(controls.*click.button, &QRadioButton::clicked, binding,
-                         [label, text, binding] {
-                             label->setText(text);
-                             binding->boundLabelWritten(label);
-                         });
+        QObject::connect(
+            controls.*click.button, &QRadioButton::clicked, model,
+            [model, choice = click.choice, text] { model->setChoiceText(choice, text); });
     }
 }
 
-void Apply_stored_choices(const ChoiceControls &controls,
+void Apply_stored_choices(const GearSetModel &model, const ChoiceControls &controls,
                           const std::function<void()> &Set_french_captions,
                           const std::function<void()> &Set_english_captions)
 {
     struct Test
     {
-        QLabel *label;
+        Choice choice;
         double value;
         const std::function<void()> *captions;
         QRadioButton *button;
     };
     const std::array<Test, 6> tests{{
-        {controls.lang, 1, &Set_french_captions, controls.Option5},
-        {controls.lang, 2, &Set_english_captions, controls.Option6},
-        {controls.FILET_CHOIX, 1, nullptr, controls.Metr},
-        {controls.FILET_CHOIX, 2, nullptr, controls.Impe},
-        {controls.LSP_CHOIX, 1, nullptr, controls.mm},
-        {controls.LSP_CHOIX, 2, nullptr, controls.tpi},
+        {Choice::Language, 1, &Set_french_captions, controls.Option5},
+        {Choice::Language, 2, &Set_english_captions, controls.Option6},
+        {Choice::Unit, 1, nullptr, controls.Metr},
+        {Choice::Unit, 2, nullptr, controls.Impe},
+        {Choice::LeadScrew, 1, nullptr, controls.mm},
+        {Choice::LeadScrew, 2, nullptr, controls.tpi},
     }};
     for (const Test &test : tests) {
-        if (!readsAs(test.label, test.value))
+        if (!model.choiceReadsAs(test.choice, test.value))
             continue;
         if (test.captions)
             (*test.captions)();

@@ -1,8 +1,8 @@
 #include "window/control_factory.h"
 
-#include "settings/record_navigator.h"
 #include "window/flat_controls.h"
 #include "window/line_widget.h"
+#include "window/record_navigator.h"
 #include "window/shape_widget.h"
 
 #include <QFont>
@@ -121,7 +121,7 @@ QWidget *makeControl(const LayoutEntry &entry, QWidget *parent)
     case ControlKind::ScrollBar:
         return makeScrollBar(parent);
     case ControlKind::DataControl:
-        return new settings::RecordNavigator(parent);
+        return new RecordNavigator(parent);
     }
     return nullptr;
 }

@@ -83,6 +83,11 @@ constexpr Wording kOtherCopy{
     "enregistré, avec votre dernière modification.",
     "Another window changed this gear set. This window now shows what is stored, with your "
     "latest change."};
+constexpr Wording kOtherCopyDeleted{
+    "Une autre fenêtre a supprimé ce jeu d'engrenages : votre dernière modification n'a pas pu "
+    "être enregistrée. La fenêtre montre maintenant ce qui est enregistré.",
+    "Another window deleted this gear set, so your latest change could not be saved. This "
+    "window now shows what is stored."};
 
 QString reason(Language language, const storage::DatabaseFault &fault)
 {
@@ -118,6 +123,11 @@ DeleteQuestion deleteQuestion(Language language, const QString &position)
 FileFaultMessage otherCopyMessage(Language language)
 {
     return {pick(kTitle, language), pick(kOtherCopy, language)};
+}
+
+FileFaultMessage otherCopyDeletedMessage(Language language)
+{
+    return {pick(kTitle, language), pick(kOtherCopyDeleted, language)};
 }
 
 } // namespace window

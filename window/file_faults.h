@@ -1,4 +1,5 @@
-// The window's words about the gear-set file: faults, another copy's change, a deletion.
+// The window's words about the gear-set file: faults, another copy's change or deletion, a
+// deletion asked for.
 #pragma once
 
 #include "storage/database_fault.h"
@@ -26,6 +27,10 @@ FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFaul
 
 // Another running copy changed the gear set on view; it was read again before the edit.
 FileFaultMessage otherCopyMessage(Language language);
+
+// Another running copy deleted the gear set on view; the edit was dropped, and the set that took
+// its place is shown.
+FileFaultMessage otherCopyDeletedMessage(Language language);
 
 struct DeleteQuestion
 {

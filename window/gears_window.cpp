@@ -1,16 +1,18 @@
 #include "window/gears_window.h"
 
 #include "results/gear_texts.h"
+#include "settings/gear_set_model.h"
 #include "settings/record_binding.h"
-#include "settings/record_navigator.h"
 #include "settings/start_up.h"
 #include "window/accessible_names.h"
 #include "window/chart_dialog.h"
 #include "window/control_factory.h"
 #include "window/control_layout.h"
 #include "window/file_faults.h"
+#include "window/gear_set_view.h"
 #include "window/gears_icon.h"
 #include "window/input_errors.h"
+#include "window/record_navigator.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -84,9 +86,13 @@ GearsWindow::GearsWindow(const QString &databasePath, QWidget *parent) : QWidget
 
 void GearsWindow::bindGearSets(const QString &databasePath)
 {
+    m_gearSetModel = new settings::GearSetModel(this);
+    showGearSet(*m_gearSetModel, {m_gearSet,
+                                  {control<QLabel>(QStringLiteral("FILET_CHOIX")),
+                                   control<QLabel>(QStringLiteral("LSP_CHOIX")), m_lang}});
     const settings::GearSetControls controls = gearSetControls();
     m_binding = settings::bindGearSetControls(
-        controls, [this] { confirmDelete(); }, this);
+        *m_gearSetModel, controls, [this] { confirmDelete(); }, this);
     connectBinding();
     // The load step needs nothing of the grid's own: it starts at slot 0.
     const settings::CaptionSets captions{[this] { Set_french_captions(); },
@@ -97,13 +103,24 @@ void GearsWindow::bindGearSets(const QString &databasePath)
 
 void GearsWindow::connectBinding()
 {
-    connect(this, &GearsWindow::boundLabelWritten, m_binding,
-            &settings::RecordBinding::boundLabelWritten);
-    connect(m_binding, &settings::RecordBinding::fileFault, this, &GearsWindow::fileFaultReported);
-    connect(m_binding, &settings::RecordBinding::recordShown, this, &GearsWindow::inputsChanged);
-    connect(m_binding, &settings::RecordBinding::changedElsewhere, this, [this] {
+    using settings::RecordBinding;
+    const auto *Data1 = control<RecordNavigator>(QStringLiteral("Data1"));
+    connect(Data1, &RecordNavigator::firstRequested, m_binding, &RecordBinding::moveFirst);
+    connect(Data1, &RecordNavigator::previousRequested, m_binding, &RecordBinding::movePrevious);
+    connect(Data1, &RecordNavigator::nextRequested, m_binding, &RecordBinding::moveNext);
+    connect(Data1, &RecordNavigator::lastRequested, m_binding, &RecordBinding::moveLast);
+    connect(m_binding, &RecordBinding::fileFault, this, &GearsWindow::fileFaultReported);
+    connect(m_gearSetModel, &settings::GearSetModel::recordShown, this,
+            &GearsWindow::inputsChanged);
+    connect(m_gearSetModel, &settings::GearSetModel::gearTextChanged, this,
+            &GearsWindow::inputsChanged);
+    connect(m_binding, &RecordBinding::changedElsewhere, this, [this] {
         const FileFaultMessage message = otherCopyMessage(m_language);
         openMessage(QStringLiteral("otherCopy"), message.title, message.text);
+    });
+    connect(m_binding, &RecordBinding::deletedElsewhere, this, [this] {
+        const FileFaultMessage message = otherCopyDeletedMessage(m_language);
+        openMessage(QStringLiteral("otherCopyDeleted"), message.title, message.text);
     });
 }
 
@@ -164,15 +181,12 @@ bool GearsWindow::eventFilter(QObject *watched, QEvent *event)
 settings::GearSetControls GearsWindow::gearSetControls() const
 {
     return {m_gearSet,
-            {control<QLabel>(QStringLiteral("FILET_CHOIX")),
-             control<QLabel>(QStringLiteral("LSP_CHOIX")), m_lang, m_metr,
-             control<QRadioButton>(QStringLiteral("Impe")), m_mm,
+            {m_metr, control<QRadioButton>(QStringLiteral("Impe")), m_mm,
              control<QRadioButton>(QStringLiteral("tpi")),
              control<QRadioButton>(QStringLiteral("Option5")),
              control<QRadioButton>(QStringLiteral("Option6"))},
             control<QPushButton>(QStringLiteral("Mod_gear")),
             control<QPushButton>(QStringLiteral("Mod_fin")),
-            control<settings::RecordNavigator>(QStringLiteral("Data1")),
             m_setPosition,
             control<QPushButton>(QStringLiteral("Set_add")),
             control<QPushButton>(QStringLiteral("Set_delete"))};
@@ -205,8 +219,6 @@ void GearsWindow::connectControls()
     // One button of each pair toggles whenever the choice changes.
     connect(m_metr, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
     connect(m_mm, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
-    for (QLineEdit *box : m_gearSet)
-        connect(box, &QLineEdit::textChanged, this, &GearsWindow::inputsChanged);
     connect(control<QPushButton>(QStringLiteral("Sortir")), &QPushButton::clicked, this,
             &GearsWindow::exitClicked);
     connect(m_scroll, &QScrollBar::valueChanged, this, &GearsWindow::scrollChanged);
@@ -234,12 +246,13 @@ void GearsWindow::applyCaptions(Language language)
         const QString name = QString::fromLatin1(row.control);
         if (name == objectName()) {
             setWindowTitle(text);
+        } else if (name == m_lang->objectName()) {
+            // The language's caption is the choice stored with the gear set.
+            m_gearSetModel->setChoiceText(settings::Choice::Language, text);
         } else if (auto *label = findChild<QLabel *>(name)) {
             label->setText(text);
             if (label->property("sizeToText").toBool())
                 label->adjustSize();
-            if (label == m_lang)
-                emit boundLabelWritten(label);
         } else {
             control<QAbstractButton>(name)->setText(text);
         }
@@ -282,10 +295,7 @@ void GearsWindow::pitchEntered()
 // Says which box does not read as a tooth count, as the calculation and the chart refuse it.
 std::optional<calculation::Gear_list> GearsWindow::readGearList()
 {
-    QStringList texts;
-    for (const QLineEdit *box : m_gearSet)
-        texts << box->text();
-    const results::GearListConversion read = results::textsToGearList(texts);
+    const results::GearListConversion read = results::textsToGearList(m_gearSetModel->gearTexts());
     if (!read.ok()) {
         showInputError(read.error->position, read.error->text, read.error->error);
         return std::nullopt;

@@ -18,6 +18,7 @@ class QRadioButton;
 class QScrollBar;
 
 namespace settings {
+class GearSetModel;
 class RecordBinding;
 struct GearSetControls;
 } // namespace settings
@@ -37,10 +38,6 @@ public:
 
     Language language() const { return m_language; }
     const calculation::Calculation_state &calculationState() const { return m_grid.state(); }
-
-signals:
-    // The window's own code wrote this label's text, for the record binding to store.
-    void boundLabelWritten(QLabel *label);
 
 private slots:
     void pitchChanged(const QString &text);
@@ -95,6 +92,7 @@ private:
     QLabel *m_lang = nullptr;
     QLabel *m_setPosition = nullptr;
     QLabel *m_noResult = nullptr;
+    settings::GearSetModel *m_gearSetModel = nullptr;
     settings::RecordBinding *m_binding = nullptr;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;

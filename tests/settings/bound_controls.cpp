@@ -38,10 +38,7 @@ void pair(QWidget *parent, QRadioButton *first, QRadioButton *second)
 settings::GearSetControls makeControls(QWidget *window)
 {
     return {makeGearBoxes(window),
-            {named<QLabel>(window, QStringLiteral("FILET_CHOIX"), QStringLiteral("1")),
-             named<QLabel>(window, QStringLiteral("LSP_CHOIX"), QStringLiteral("1")),
-             named<QLabel>(window, QStringLiteral("lang"), QStringLiteral("1")),
-             named<QRadioButton>(window, QStringLiteral("Metr")),
+            {named<QRadioButton>(window, QStringLiteral("Metr")),
              named<QRadioButton>(window, QStringLiteral("Impe")),
              named<QRadioButton>(window, QStringLiteral("mm")),
              named<QRadioButton>(window, QStringLiteral("tpi")),
@@ -49,7 +46,6 @@ settings::GearSetControls makeControls(QWidget *window)
              named<QRadioButton>(window, QStringLiteral("Option6"))},
             named<QPushButton>(window, QStringLiteral("Mod_gear")),
             named<QPushButton>(window, QStringLiteral("Mod_fin")),
-            new settings::RecordNavigator(window),
             named<QLabel>(window, QStringLiteral("Set_position")),
             named<QPushButton>(window, QStringLiteral("Set_add")),
             named<QPushButton>(window, QStringLiteral("Set_delete"))};
@@ -58,8 +54,9 @@ settings::GearSetControls makeControls(QWidget *window)
 } // namespace
 
 BoundControls::BoundControls()
-    : controls(makeControls(&window)), binding(*settings::bindGearSetControls(
-                                           controls, [this] { binding.deleteShown(); }, &window))
+    : controls(makeControls(&window)),
+      binding(*settings::bindGearSetControls(
+          model, controls, [this] { binding.deleteShown(); }, &window))
 {
     pair(&window, choices.Metr, choices.Impe);
     pair(&window, choices.mm, choices.tpi);
@@ -82,11 +79,11 @@ std::optional<storage::DatabaseFault> BoundControls::startUp(const QString &path
 
 QStringList BoundControls::shownTexts() const
 {
-    QStringList texts;
-    for (const QLineEdit *box : gearBoxes)
-        texts << box->text();
-    return texts << choices.FILET_CHOIX->text() << choices.LSP_CHOIX->text()
-                 << choices.lang->text();
+    QStringList texts = model.gearTexts();
+    for (const settings::Choice choice :
+         {settings::Choice::Unit, settings::Choice::LeadScrew, settings::Choice::Language})
+        texts << model.choiceText(choice);
+    return texts;
 }
 
 QString BoundControls::selectedButtons() const
@@ -103,13 +100,11 @@ QString BoundControls::selectedButtons() const
 void BoundControls::Set_french_captions()
 {
     captions = QStringLiteral("French");
-    choices.lang->setText(QStringLiteral("1"));
-    binding.boundLabelWritten(choices.lang);
+    model.setChoiceText(settings::Choice::Language, QStringLiteral("1"));
 }
 
 void BoundControls::Set_english_captions()
 {
     captions = QStringLiteral("English");
-    choices.lang->setText(QStringLiteral("2"));
-    binding.boundLabelWritten(choices.lang);
+    model.setChoiceText(settings::Choice::Language, QStringLiteral("2"));
 }

@@ -1,8 +1,9 @@
-// The window's bound controls as bare widgets, bound and started as the window does it.
+// The gear-set model and the window's other gear-set controls as bare widgets, bound and
+// started as the window does it.
 #pragma once
 
+#include "settings/gear_set_model.h"
 #include "settings/record_binding.h"
-#include "settings/record_navigator.h"
 #include "settings/start_up.h"
 #include "settings/stored_choices.h"
 #include "storage/database_fault.h"
@@ -20,14 +21,14 @@
 class BoundControls
 {
 public:
-    // The window's initial state: locked boxes with the initial texts, labels "1", Impe, mm and
-    // Option5 selected; bound, but nothing read yet.
+    // The window's initial state: locked boxes and a model with the initial texts, Impe, mm
+    // and Option5 selected; bound, but nothing read yet.
     BoundControls();
 
     // The product's start-up order on the file at path.
     std::optional<storage::DatabaseFault> startUp(const QString &path);
 
-    // The 27 texts on view, in field order.
+    // The 27 texts of the model, in field order.
     QStringList shownTexts() const;
     // The selected option buttons by name, e.g. "Impe mm Option5".
     QString selectedButtons() const;
@@ -36,12 +37,12 @@ public:
     void Set_english_captions();
 
     QWidget window;
+    settings::GearSetModel model;
     settings::GearSetControls controls;
     std::array<QLineEdit *, storage::kGearFieldCount> &gearBoxes = controls.gearBoxes;
     settings::ChoiceControls &choices = controls.choices;
     QPushButton *&Mod_gear = controls.Mod_gear;
     QPushButton *&Mod_fin = controls.Mod_fin;
-    settings::RecordNavigator *&Data1 = controls.Data1;
     settings::RecordBinding &binding;
     QString captions; // "French" or "English", as last put on the window
 };

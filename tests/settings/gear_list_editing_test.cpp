@@ -13,7 +13,13 @@ private slots:
 void GearListEditingTest::modGearUnlocksAndModFinLocksAllBoxes()
 {
     BoundControls controls;
-    const QStringList texts = controls.shownTexts();
+    const auto boxTexts = [&] {
+        QStringList texts;
+        for (const QLineEdit *box : controls.gearBoxes)
+            texts << box->text();
+        return texts;
+    };
+    const QStringList texts = boxTexts();
     const auto lockedBoxes = [&] {
         int locked = 0;
         for (const QLineEdit *box : controls.gearBoxes)
@@ -36,7 +42,7 @@ void GearListEditingTest::modGearUnlocksAndModFinLocksAllBoxes()
         QVERIFY(controls.Mod_gear->isEnabled());
         QVERIFY(!controls.Mod_fin->isEnabled());
     }
-    QCOMPARE(controls.shownTexts(), texts);
+    QCOMPARE(boxTexts(), texts);
 }
 
 QTEST_MAIN(GearListEditingTest)

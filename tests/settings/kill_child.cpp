@@ -1,5 +1,5 @@
 // Test helper: binds bare controls to the file named on the command line, then writes 1, 2,
-// 3, ... into the first gear box, printing each number once the box holds it, until killed.
+// 3, ... into the first gear, printing each number once the model holds it, until killed.
 #include "tests/settings/bound_controls.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ int main(int argc, char **argv)
         return 1;
     // Bounded, so that a test that dies before killing this leaves no endless process.
     for (int i = 1; i <= 100000; ++i) {
-        controls.gearBoxes[0]->setText(QString::number(i));
+        controls.model.setGearText(0, QString::number(i));
         std::printf("%d\n", i);
         std::fflush(stdout);
     }

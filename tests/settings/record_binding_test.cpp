@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 #include <memory>
 
@@ -21,18 +20,24 @@ const QStringList kFirst = gearfile::record({"20", "25", "30"}, "1", "1", "1");
 const QStringList kSecond = gearfile::record({"127", "20,5", "", "forty"}, "2", "2", "2");
 const QStringList kThird = gearfile::record({"33"}, "3", "", "x");
 
-void clickData1(BoundControls &controls, const char *button)
+// Data1's four moves, by the names of its buttons.
+void browse(BoundControls &controls, const char *button)
 {
-    auto *found = controls.Data1->findChild<QToolButton *>(QString::fromLatin1(button));
-    QVERIFY(found);
-    QTest::mouseClick(found, Qt::LeftButton);
-}
-
-void typeInto(QLineEdit *box, const QString &text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
+    const struct
+    {
+        const char *button;
+        void (settings::RecordBinding::*move)();
+    } moves[] = {
+        {"first", &settings::RecordBinding::moveFirst},
+        {"previous", &settings::RecordBinding::movePrevious},
+        {"next", &settings::RecordBinding::moveNext},
+        {"last", &settings::RecordBinding::moveLast},
+    };
+    for (const auto &entry : moves) {
+        if (qstrcmp(entry.button, button) == 0)
+            return (controls.binding.*entry.move)();
+    }
+    QFAIL(button);
 }
 
 } // namespace
@@ -43,10 +48,10 @@ class RecordBindingTest : public QObject
 
 private slots:
     void init();
-    void data1IsTheNavigationControl();
     void browsingShowsEachRecordAndChangesNothingElse();
+    void startUpAndMovesWriteNothingWhateverTheStoredTypes();
     void typedGearReachesItsOwnRecordAtOnce();
-    void writtenLabelReachesRecord();
+    void writtenChoiceReachesRecord();
     void changesAreThereAtNextStart();
     void loadStepNeverOverwritesStoredLanguage();
     void unusableFileShowsInitialRecordAndStaysUnchanged();
@@ -57,6 +62,7 @@ private slots:
     void setsAreAddedAndDeletedInTheFileAtOnce();
     void readOnlyFileOffersNoSetChanges();
     void otherCopysSetsAreTakenIn();
+    void setButtonsOnASetDeletedElsewhereTouchNoOtherSet();
     void killedRightAfterChangeLeavesSoundFileWithChange();
 
 private:
@@ -69,23 +75,6 @@ void RecordBindingTest::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-}
-
-void RecordBindingTest::data1IsTheNavigationControl()
-{
-    settings::RecordNavigator Data1;
-    QCOMPARE(Data1.objectName(), QStringLiteral("Data1"));
-    QCOMPARE(Data1.size(), QSize(81, 23));
-    const auto captions = Data1.findChildren<QLabel *>();
-    QCOMPARE(captions.size(), 1);
-    QCOMPARE(captions.first()->text(), QStringLiteral("Set of gear"));
-
-    QSignalSpy first(&Data1, &settings::RecordNavigator::firstRequested);
-    QSignalSpy last(&Data1, &settings::RecordNavigator::lastRequested);
-    QTest::mouseClick(Data1.findChild<QToolButton *>(QStringLiteral("first")), Qt::LeftButton);
-    QTest::mouseClick(Data1.findChild<QToolButton *>(QStringLiteral("last")), Qt::LeftButton);
-    QCOMPARE(first.size(), 1);
-    QCOMPARE(last.size(), 1);
 }
 
 void RecordBindingTest::browsingShowsEachRecordAndChangesNothingElse()
@@ -108,11 +97,42 @@ void RecordBindingTest::browsingShowsEachRecordAndChangesNothingElse()
         {"first", kFirst}, {"previous", kFirst}, {"last", kThird}, {"last", kThird},
     };
     for (const auto &move : moves) {
-        clickData1(controls, move.button);
+        browse(controls, move.button);
         QCOMPARE(controls.shownTexts(), move.shown);
         QCOMPARE(controls.selectedButtons(), buttons);
         QCOMPARE(controls.captions, QStringLiteral("French"));
     }
+    QCOMPARE(gearfile::bytes(filePath()), stored);
+}
+
+void RecordBindingTest::startUpAndMovesWriteNothingWhateverTheStoredTypes()
+{
+    // Numbers and NULLs read as texts that differ from what is stored: writing any of them
+    // back would change the file.
+    QStringList numbers(storage::kFieldCount, QStringLiteral("0"));
+    numbers[1] = QStringLiteral("40.0");
+    numbers[2] = QStringLiteral("NULL");
+    numbers[3] = QStringLiteral("'35'");
+    numbers[storage::kGearFieldCount] = QStringLiteral("2.0");
+    numbers[storage::kGearFieldCount + 2] = QStringLiteral("2.0");
+    QStringList nulls(storage::kFieldCount, QStringLiteral("NULL"));
+    nulls[1] = QStringLiteral("127");
+    nulls[storage::kGearFieldCount + 1] = QStringLiteral("2");
+    const auto insert = [](const QStringList &values) {
+        return QStringLiteral("INSERT INTO Gears VALUES (%1)").arg(values.join(u','));
+    };
+    gearfile::writeWithSql(
+        filePath(),
+        {QStringLiteral("CREATE TABLE Gears (%1)").arg(storage::gearsFieldNames().join(u',')),
+         insert(numbers), insert(nulls), insert(numbers)});
+    const QByteArray stored = gearfile::bytes(filePath());
+
+    BoundControls controls;
+    VERIFY_NO_FAULT(controls.startUp(filePath()));
+    QCOMPARE(controls.selectedButtons(), QStringLiteral("Impe mm Option6"));
+    for (const char *button : {"next", "next", "previous", "first", "last", "first"})
+        browse(controls, button);
+    QCOMPARE(controls.model.gearText(1), QStringLiteral("40"));
     QCOMPARE(gearfile::bytes(filePath()), stored);
 }
 
@@ -124,28 +144,26 @@ void RecordBindingTest::typedGearReachesItsOwnRecordAtOnce()
     VERIFY_NO_FAULT(controls.startUp(filePath()));
     controls.Mod_gear->click();
 
-    clickData1(controls, "next");
-    typeInto(controls.gearBoxes[5], QStringLiteral("127"));
+    browse(controls, "next");
+    controls.model.setGearText(5, QStringLiteral("127"));
     QStringList expected = kFirst;
     expected[5] = QStringLiteral("127");
     QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{kFirst, expected}));
 
-    clickData1(controls, "first");
-    QCOMPARE(controls.gearBoxes[5]->text(), kFirst.at(5));
-    clickData1(controls, "next");
-    QCOMPARE(controls.gearBoxes[5]->text(), QStringLiteral("127"));
+    browse(controls, "first");
+    QCOMPARE(controls.model.gearText(5), kFirst.at(5));
+    browse(controls, "next");
+    QCOMPARE(controls.model.gearText(5), QStringLiteral("127"));
 }
 
-void RecordBindingTest::writtenLabelReachesRecord()
+void RecordBindingTest::writtenChoiceReachesRecord()
 {
     gearfile::write(filePath(), {kFirst, kSecond});
     BoundControls controls;
     VERIFY_NO_FAULT(controls.startUp(filePath()));
-    clickData1(controls, "next");
-    controls.choices.FILET_CHOIX->setText(QStringLiteral("1"));
-    controls.binding.boundLabelWritten(controls.choices.FILET_CHOIX);
-    controls.choices.lang->setText(QStringLiteral("1"));
-    controls.binding.boundLabelWritten(controls.choices.lang);
+    browse(controls, "next");
+    controls.model.setChoiceText(settings::Choice::Unit, QStringLiteral("1"));
+    controls.model.setChoiceText(settings::Choice::Language, QStringLiteral("1"));
 
     QStringList expected = kSecond;
     expected[storage::kGearFieldCount] = QStringLiteral("1");
@@ -159,9 +177,8 @@ void RecordBindingTest::changesAreThereAtNextStart()
     {
         BoundControls controls;
         VERIFY_NO_FAULT(controls.startUp(filePath()));
-        controls.gearBoxes[13]->setText(QStringLiteral("127"));
-        controls.choices.LSP_CHOIX->setText(QStringLiteral("2"));
-        controls.binding.boundLabelWritten(controls.choices.LSP_CHOIX);
+        controls.model.setGearText(13, QStringLiteral("127"));
+        controls.model.setChoiceText(settings::Choice::LeadScrew, QStringLiteral("2"));
         expected[13] = QStringLiteral("127");
         expected[storage::kGearFieldCount + 1] = QStringLiteral("2");
     }
@@ -175,7 +192,7 @@ void RecordBindingTest::loadStepNeverOverwritesStoredLanguage()
     gearfile::write(filePath(), {kSecond});
     BoundControls controls;
     VERIFY_NO_FAULT(controls.startUp(filePath()));
-    QCOMPARE(controls.choices.lang->text(), QStringLiteral("2"));
+    QCOMPARE(controls.model.choiceText(settings::Choice::Language), QStringLiteral("2"));
     QCOMPARE(controls.captions, QStringLiteral("English"));
     QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kSecond});
 }
@@ -185,17 +202,17 @@ void RecordBindingTest::unusableFileShowsInitialRecordAndStaysUnchanged()
     const QByteArray garbage = QByteArray("gear list\n20 40 30 35 80\n").repeated(20);
     gearfile::writeBytes(filePath(), garbage);
     BoundControls controls;
-    controls.gearBoxes[0]->setText(QStringLiteral("left over"));
+    controls.model.setGearText(0, QStringLiteral("left over"));
     const auto fault = controls.startUp(filePath());
     QVERIFY(fault);
     QCOMPARE(fault->kind, Kind::NotADatabase);
     QVERIFY(!controls.binding.savesChanges());
     QCOMPARE(controls.shownTexts(), storage::initialRecord());
 
-    controls.gearBoxes[0]->setText(QStringLiteral("99"));
+    controls.model.setGearText(0, QStringLiteral("99"));
     controls.choices.Impe->click();
-    clickData1(controls, "next");
-    QCOMPARE(controls.gearBoxes[0]->text(), QStringLiteral("99"));
+    browse(controls, "next");
+    QCOMPARE(controls.model.gearText(0), QStringLiteral("99"));
     QCOMPARE(gearfile::bytes(filePath()), garbage);
 }
 
@@ -211,9 +228,9 @@ void RecordBindingTest::readOnlyFileShowsStoredRecordAndStaysUnchanged()
     QCOMPARE(controls.shownTexts(), kFirst);
 
     QSignalSpy faults(&controls.binding, &settings::RecordBinding::fileFault);
-    controls.gearBoxes[0]->setText(QStringLiteral("99"));
+    controls.model.setGearText(0, QStringLiteral("99"));
     controls.choices.tpi->click();
-    clickData1(controls, "next");
+    browse(controls, "next");
     QCOMPARE(controls.shownTexts(), kSecond);
     QCOMPARE(faults.size(), 0);
     QCOMPARE(gearfile::bytes(filePath()), stored);
@@ -227,13 +244,13 @@ void RecordBindingTest::failedWriteIsReportedOnceAndSavingStops()
     QSignalSpy faults(&controls.binding, &settings::RecordBinding::fileFault);
     {
         gearfile::LockHolder otherCopy(filePath(), QStringLiteral("BEGIN EXCLUSIVE"));
-        controls.gearBoxes[0]->setText(QStringLiteral("99"));
+        controls.model.setGearText(0, QStringLiteral("99"));
     }
     QCOMPARE(faults.size(), 1);
     QCOMPARE(faults.first().first().value<storage::DatabaseFault>().kind, Kind::Busy);
     QVERIFY(!controls.binding.savesChanges());
 
-    controls.gearBoxes[1]->setText(QStringLiteral("98"));
+    controls.model.setGearText(1, QStringLiteral("98"));
     QCOMPARE(faults.size(), 1);
     QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kFirst});
 }
@@ -245,8 +262,8 @@ void RecordBindingTest::twoCopiesBothSaveToOneFile()
     VERIFY_NO_FAULT(one.startUp(filePath()));
     VERIFY_NO_FAULT(two.startUp(filePath()));
     for (int i = 0; i < 20; ++i) {
-        one.gearBoxes[0]->setText(QString::number(100 + i));
-        two.gearBoxes[1]->setText(QString::number(200 + i));
+        one.model.setGearText(0, QString::number(100 + i));
+        two.model.setGearText(1, QString::number(200 + i));
     }
     QStringList expected = storage::initialRecord();
     expected[0] = QStringLiteral("119");
@@ -267,18 +284,18 @@ void RecordBindingTest::otherCopysEditIsShownAndAnnouncedOnce()
     const auto stored = [&](int field) { return gearfile::records(filePath()).at(0).at(field); };
 
     // Both type into one box: the later edit wins, but not without a word.
-    two.gearBoxes[2]->setText(QStringLiteral("44"));
-    one.gearBoxes[2]->setText(QStringLiteral("33"));
+    two.model.setGearText(2, QStringLiteral("44"));
+    one.model.setGearText(2, QStringLiteral("33"));
     QCOMPARE(oneSaid.size(), 1);
-    QCOMPARE(one.gearBoxes[2]->text(), QStringLiteral("33"));
+    QCOMPARE(one.model.gearText(2), QStringLiteral("33"));
     QCOMPARE(stored(2), QStringLiteral("33"));
 
     // Each takes the other's change before writing its own, and says so only once.
-    two.gearBoxes[3]->setText(QStringLiteral("55"));
+    two.model.setGearText(3, QStringLiteral("55"));
     QCOMPARE(twoSaid.size(), 1);
-    QCOMPARE(two.gearBoxes[2]->text(), QStringLiteral("33"));
+    QCOMPARE(two.model.gearText(2), QStringLiteral("33"));
     one.choices.tpi->click();
-    QCOMPARE(one.gearBoxes[3]->text(), QStringLiteral("55"));
+    QCOMPARE(one.model.gearText(3), QStringLiteral("55"));
     QCOMPARE(oneSaid.size(), 1);
     QStringList expected = kFirst;
     expected[2] = QStringLiteral("33");
@@ -296,12 +313,12 @@ void RecordBindingTest::setsAreAddedAndDeletedInTheFileAtOnce()
         BoundControls controls;
         VERIFY_NO_FAULT(controls.startUp(filePath()));
         QCOMPARE(controls.controls.Set_position->text(), QStringLiteral("1 / 2"));
-        clickData1(controls, "next");
+        browse(controls, "next");
         controls.controls.Set_add->click();
         QCOMPARE(controls.controls.Set_position->text(), QStringLiteral("3 / 3"));
         QCOMPARE(controls.shownTexts(), kSecond);
         // The copy is a record of its own: an edit reaches it and no other.
-        controls.gearBoxes[7]->setText(QStringLiteral("77"));
+        controls.model.setGearText(7, QStringLiteral("77"));
         copy[7] = QStringLiteral("77");
         QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{kFirst, kSecond, copy}));
     }
@@ -319,7 +336,7 @@ void RecordBindingTest::setsAreAddedAndDeletedInTheFileAtOnce()
         {"last", QStringLiteral("1 / 1"), kFirst, {kFirst}},
     };
     for (const auto &deletion : deletions) {
-        clickData1(controls, deletion.move);
+        browse(controls, deletion.move);
         QVERIFY(controls.controls.Set_delete->isEnabled());
         controls.controls.Set_delete->click();
         QCOMPARE(controls.controls.Set_position->text(), deletion.position);
@@ -355,20 +372,56 @@ void RecordBindingTest::otherCopysSetsAreTakenIn()
     VERIFY_NO_FAULT(two.startUp(filePath()));
     QSignalSpy oneFaults(&one.binding, &settings::RecordBinding::fileFault);
 
-    clickData1(two, "last");
+    browse(two, "last");
     two.controls.Set_add->click();
-    one.gearBoxes[4]->setText(QStringLiteral("44"));
+    one.model.setGearText(4, QStringLiteral("44"));
     QCOMPARE(one.controls.Set_position->text(), QStringLiteral("1 / 3"));
 
-    // The set on view is deleted elsewhere: the edit is refused aloud, and nothing else changes.
-    clickData1(two, "first");
+    // The set on view is deleted elsewhere: the edit is dropped aloud, the set that took its
+    // place is shown as stored, and saving goes on.
+    QSignalSpy oneSaid(&one.binding, &settings::RecordBinding::deletedElsewhere);
+    browse(two, "first");
     two.controls.Set_delete->click();
     const QList<QStringList> stored = gearfile::records(filePath());
-    one.gearBoxes[5]->setText(QStringLiteral("55"));
-    QCOMPARE(oneFaults.size(), 1);
-    QCOMPARE(oneFaults.first().first().value<storage::DatabaseFault>().kind, Kind::NoRecord);
-    QCOMPARE(gearfile::records(filePath()), stored);
     QCOMPARE(stored.size(), 2);
+    one.model.setGearText(5, QStringLiteral("55"));
+    QCOMPARE(oneSaid.size(), 1);
+    QCOMPARE(oneFaults.size(), 0);
+    QCOMPARE(gearfile::records(filePath()), stored);
+    QCOMPARE(one.shownTexts(), stored.at(0));
+    QCOMPARE(one.controls.Set_position->text(), QStringLiteral("1 / 2"));
+    QVERIFY(one.binding.savesChanges());
+    QVERIFY(one.controls.Set_delete->isEnabled());
+
+    one.model.setGearText(6, QStringLiteral("66"));
+    QCOMPARE(gearfile::records(filePath()).at(0).at(6), QStringLiteral("66"));
+    QCOMPARE(oneSaid.size(), 1);
+}
+
+void RecordBindingTest::setButtonsOnASetDeletedElsewhereTouchNoOtherSet()
+{
+    gearfile::write(filePath(), {kFirst, kSecond, kThird});
+    BoundControls one;
+    BoundControls two;
+    VERIFY_NO_FAULT(one.startUp(filePath()));
+    VERIFY_NO_FAULT(two.startUp(filePath()));
+    QSignalSpy oneSaid(&one.binding, &settings::RecordBinding::deletedElsewhere);
+    browse(one, "next");
+    browse(two, "next");
+    two.controls.Set_delete->click();
+
+    // Neither the copy nor the deletion asked for may fall on the set shown in its place.
+    one.binding.addCopy();
+    QCOMPARE(oneSaid.size(), 1);
+    QCOMPARE(one.shownTexts(), kThird);
+    QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{kFirst, kThird}));
+    browse(two, "last");
+    two.controls.Set_delete->click();
+    one.binding.deleteShown();
+    QCOMPARE(oneSaid.size(), 2);
+    QCOMPARE(one.shownTexts(), kFirst);
+    QCOMPARE(one.controls.Set_position->text(), QStringLiteral("1 / 1"));
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kFirst});
 }
 
 void RecordBindingTest::killedRightAfterChangeLeavesSoundFileWithChange()

@@ -16,7 +16,7 @@ private slots:
     void init();
     void startUpAppliesStoredChoices_data();
     void startUpAppliesStoredChoices();
-    void clicksWriteLabelsAndRecord();
+    void clicksWriteModelAndRecord();
     void choicesMadeAreThereAtNextStart();
 
 private:
@@ -80,12 +80,12 @@ void StoredChoicesTest::startUpAppliesStoredChoices()
     VERIFY_NO_FAULT(controls.startUp(filePath()));
     QCOMPARE(controls.selectedButtons(), selected);
     QCOMPARE(controls.captions, captions);
-    // Start-up selects by code; only a click writes a label.
+    // Start-up selects by code; only a click writes a choice.
     QCOMPARE(controls.shownTexts(), stored);
     QCOMPARE(gearfile::records(filePath()), QList<QStringList>{stored});
 }
 
-void StoredChoicesTest::clicksWriteLabelsAndRecord()
+void StoredChoicesTest::clicksWriteModelAndRecord()
 {
     BoundControls controls;
     VERIFY_NO_FAULT(controls.startUp(filePath()));
@@ -95,19 +95,18 @@ void StoredChoicesTest::clicksWriteLabelsAndRecord()
     const struct
     {
         QRadioButton *button;
-        QLabel *label;
-        int choice;
+        settings::Choice choice;
         const char *text;
     } clicks[] = {
-        {controls.choices.tpi, controls.choices.LSP_CHOIX, 1, "2"},
-        {controls.choices.mm, controls.choices.LSP_CHOIX, 1, "1"},
-        {controls.choices.Impe, controls.choices.FILET_CHOIX, 0, "2"},
-        {controls.choices.Metr, controls.choices.FILET_CHOIX, 0, "1"},
+        {controls.choices.tpi, settings::Choice::LeadScrew, "2"},
+        {controls.choices.mm, settings::Choice::LeadScrew, "1"},
+        {controls.choices.Impe, settings::Choice::Unit, "2"},
+        {controls.choices.Metr, settings::Choice::Unit, "1"},
     };
     for (const auto &click : clicks) {
         click.button->click();
-        QCOMPARE(click.label->text(), QString::fromLatin1(click.text));
-        QCOMPARE(stored(click.choice), QString::fromLatin1(click.text));
+        QCOMPARE(controls.model.choiceText(click.choice), QString::fromLatin1(click.text));
+        QCOMPARE(stored(int(click.choice)), QString::fromLatin1(click.text));
     }
 }
 

@@ -91,6 +91,7 @@ private slots:
     void loadStepNeverOverwritesStoredLanguage();
     void typedGearReachesFileAndNextCalculation();
     void browsingShowsListsAndLeavesOptionsAlone();
+    void startBrowsingAndQuitLeaveTheFileAsItIs();
     void garbageFileIsLeftAloneAndReported();
     void readOnlyFileIsShownAndSaidOnce();
     void failedWriteDuringSessionIsSaidOnce();
@@ -101,6 +102,7 @@ private slots:
     void fileGoneIsSaidAndTypedTextStays();
     void pathInMessageStaysOnItsLine();
     void otherWindowsEditIsSaidOnce();
+    void setDeletedByOtherWindowIsShownAsStoredAndSavingGoesOn();
     void storedTextIsEchoedOnOneLine();
     void setControlsSitBetweenData1AndModGear();
     void deletingASetIsConfirmedInTheCaptionLanguage_data();
@@ -259,6 +261,39 @@ void GearsWindowStoreTest::browsingShowsListsAndLeavesOptionsAlone()
     QStringList second = kSecond;
     second[storage::kGearFieldCount + 1] = QStringLiteral("1");
     QCOMPARE(gearfile::records(filePath()), (QList<QStringList>{kFirst, second}));
+}
+
+void GearsWindowStoreTest::startBrowsingAndQuitLeaveTheFileAsItIs()
+{
+    // Choices and gears stored as numbers or NULL read as texts unlike what is stored ("2.0"
+    // shows as "2"): any of them written back would change the file.
+    QStringList numbers(storage::kFieldCount, QStringLiteral("0"));
+    numbers[0] = QStringLiteral("20.0");
+    numbers[1] = QStringLiteral("NULL");
+    numbers[storage::kGearFieldCount] = QStringLiteral("2.0");
+    numbers[storage::kGearFieldCount + 1] = QStringLiteral("1");
+    numbers[storage::kGearFieldCount + 2] = QStringLiteral("2.0");
+    QStringList nulls(storage::kFieldCount, QStringLiteral("NULL"));
+    nulls[0] = QStringLiteral("40");
+    const auto insert = [](const QStringList &values) {
+        return QStringLiteral("INSERT INTO Gears VALUES (%1)").arg(values.join(u','));
+    };
+    gearfile::writeWithSql(
+        filePath(),
+        {QStringLiteral("CREATE TABLE Gears (%1)").arg(storage::gearsFieldNames().join(u',')),
+         insert(numbers), insert(nulls)});
+    const QByteArray stored = gearfile::bytes(filePath());
+    {
+        const auto window = start();
+        QCOMPARE(window->language(), window::Language::English);
+        QCOMPARE(selectedButtons(*window), QStringLiteral("Impe mm Option6"));
+        QCOMPARE(gearTexts(*window).mid(0, 2), (QStringList{"20", ""}));
+        QCOMPARE(gearfile::bytes(filePath()), stored);
+        for (const char *button : {"next", "previous", "last", "first"})
+            clickData1(*window, button);
+        QCOMPARE(gearTexts(*window).mid(0, 2), (QStringList{"20", ""}));
+    }
+    QCOMPARE(gearfile::bytes(filePath()), stored);
 }
 
 void GearsWindowStoreTest::garbageFileIsLeftAloneAndReported()
@@ -462,6 +497,35 @@ void GearsWindowStoreTest::otherWindowsEditIsSaidOnce()
     QVERIFY(two->findChildren<QMessageBox *>(QStringLiteral("otherCopy")).isEmpty());
     QCOMPARE(gearfile::records(filePath()).at(0).mid(2, 2),
              (QStringList{QStringLiteral("33"), QStringLiteral("35")}));
+}
+
+void GearsWindowStoreTest::setDeletedByOtherWindowIsShownAsStoredAndSavingGoesOn()
+{
+    gearfile::write(filePath(), {kFirst, kSecond});
+    const auto one = start();
+    const auto two = start();
+    click(*one, "Option6");
+    click(*one, "Mod_gear");
+    clickData1(*two, "next");
+    clickData1(*two, "first");
+    click(*two, "Set_delete");
+    two->findChild<QMessageBox *>("deleteSet")->findChild<QPushButton *>("delete")->click();
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kSecond});
+
+    // One key: the notice it brings is modal, and takes the keys that follow.
+    typeGear(*one, 5, QStringLiteral("5"));
+    const auto said = one->findChildren<QMessageBox *>(QStringLiteral("otherCopyDeleted"));
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first()->text().startsWith("Another window deleted this gear set"),
+             qPrintable(said.first()->text()));
+    QVERIFY(faultMessages(*one).isEmpty());
+    QCOMPARE(gearTexts(*one), kSecond.mid(0, storage::kGearFieldCount));
+    QCOMPARE(one->findChild<QLabel *>("Set_position")->text(), QStringLiteral("1 / 1"));
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kSecond});
+
+    typeGear(*one, 6, QStringLiteral("66"));
+    QCOMPARE(gearfile::records(filePath()).at(0).at(6), QStringLiteral("66"));
+    QCOMPARE(one->findChildren<QMessageBox *>(QStringLiteral("otherCopyDeleted")).size(), 1);
 }
 
 void GearsWindowStoreTest::storedTextIsEchoedOnOneLine()

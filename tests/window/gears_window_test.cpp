@@ -717,13 +717,10 @@ void GearsWindowTest::languageSwitchChangesNothingElse()
     calculate("1.5", "Metr", "mm");
     get<QLineEdit>("Pitch")->clear();
     const QStringList firstRow = rowTexts(0);
-    QSignalSpy written(m_window.get(), &window::GearsWindow::boundLabelWritten);
 
     QTest::mouseClick(get("Option6"), Qt::LeftButton);
     QVERIFY(get<QRadioButton>("Option6")->isChecked());
     QCOMPARE(get<QLabel>("lang")->text(), "2");
-    QCOMPARE(written.count(), 1);
-    QCOMPARE(written.at(0).at(0).value<QLabel *>(), get<QLabel>("lang"));
     QCOMPARE(rowTexts(0), firstRow);
     QVERIFY(get<QRadioButton>("Metr")->isChecked());
     QVERIFY(get<QRadioButton>("mm")->isChecked());

@@ -1,9 +1,9 @@
-// Data1, the small control that moves the gear-set binding between records.
+// Data1, the small control that asks to move between the stored gear sets.
 #pragma once
 
 #include <QWidget>
 
-namespace settings {
+namespace window {
 
 class RecordNavigator : public QWidget
 {
@@ -19,4 +19,4 @@ signals:
     void lastRequested();
 };
 
-} // namespace settings
+} // namespace window

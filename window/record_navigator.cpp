@@ -1,4 +1,4 @@
-#include "settings/record_navigator.h"
+#include "window/record_navigator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace settings {
+namespace window {
 namespace {
 
 // 1215 x 345 twips at 15 twips a pixel.
@@ -61,4 +61,4 @@ RecordNavigator::RecordNavigator(QWidget *parent) : QWidget(parent)
     }
 }
 
-} // namespace settings
+} // namespace window

@@ -1,0 +1,58 @@
+// The gear set on view: 24 gear texts and 3 choices, the one place the file and the widgets meet.
+#pragma once
+
+#include "storage/gears_table.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace settings {
+
+// In the order of their fields after the gears: FMI, LST and Langue, shown in FILET_CHOIX,
+// LSP_CHOIX and lang.
+enum class Choice { Unit, LeadScrew, Language };
+static_assert(int(Choice::Language) + 1 == storage::kChoiceFieldCount);
+
+// A QObject of its own rather than a QAbstractItemModel under a QDataWidgetMapper: the mapper
+// commits a box only when it loses focus, and every keystroke must reach the file at once.
+class GearSetModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Holds the initial record until another is shown.
+    explicit GearSetModel(QObject *parent = nullptr);
+
+    QString gearText(int slot) const { return m_texts.at(slot); }
+    // The 24 gear texts, box by box.
+    QStringList gearTexts() const { return m_texts.first(storage::kGearFieldCount); }
+    QString choiceText(Choice choice) const { return m_texts.at(fieldOf(choice)); }
+    // Whether the choice's text reads as the number, whatever its spelling ("2", "2.0").
+    bool choiceReadsAs(Choice choice, double value) const;
+
+    // An edit, announced and handed on to be stored; a text equal to the one held is no edit.
+    void setGearText(int slot, const QString &text);
+    // As setGearText, except that a text reading as the same number as the one held is no
+    // edit either, so that applying a stored choice never rewrites it.
+    void setChoiceText(Choice choice, const QString &text);
+
+    // A record read from the file: its changed fields are announced, but never as edits.
+    void showRecord(const QStringList &texts);
+
+signals:
+    void gearTextChanged(int slot, const QString &text);
+    void choiceChanged(settings::Choice choice, const QString &text);
+    // An edit of the field, counted in the file's order, for the binding to store.
+    void edited(int field, const QString &text);
+    // A record was put in, even one whose texts were already held.
+    void recordShown();
+
+private:
+    static int fieldOf(Choice choice) { return storage::kGearFieldCount + int(choice); }
+    void announce(int field);
+
+    QStringList m_texts;
+};
+
+} // namespace settings
