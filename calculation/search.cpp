@@ -192,11 +192,24 @@ int pairingsOf(Slot_mask cSlots, Slot_mask dSlots)
 }
 
 // Where the trains of one outer pair can put C and D: the C slots, and for each count at C
-// the slots whose counts fit at D.
+// the slots whose counts fit at D. An entry of atD is set only for the counts of ranksAtC, so
+// that the array need not be cleared for every outer pair.
 struct Fits
 {
     Slot_mask atC = 0;
-    std::array<Slot_mask, kGearSlots> atD{};
+    Slot_mask ranksAtC = 0;
+    std::array<Slot_mask, kGearSlots> atD;
+
+    void add(std::size_t rankAtC, Slot_mask slotsAtC, Slot_mask slotsAtD)
+    {
+        const Slot_mask rank = bitOf(rankAtC);
+        if ((ranksAtC & rank) == 0) {
+            ranksAtC |= rank;
+            atD[rankAtC] = 0;
+        }
+        atD[rankAtC] |= slotsAtD;
+        atC |= slotsAtC;
+    }
 };
 
 // Also notes the threads per inch and Ratio of each inner pair that fits, when asked to. With
@@ -216,8 +229,8 @@ Fits fitsOf(Search_tables &tables, const Band &band, double targetTpi, std::size
             tables.tpiOfInner[p] = t;
             tables.ratioOfInner[p] = t / targetTpi;
         }
-        fits.atD[inner.numerator] |= tables.slotsOfRank[inner.denominator] & ~taken;
-        fits.atC |= tables.slotsOfRank[inner.numerator] & ~taken;
+        fits.add(inner.numerator, tables.slotsOfRank[inner.numerator] & ~taken,
+                 tables.slotsOfRank[inner.denominator] & ~taken);
     }
     return fits;
 }
