@@ -1,6 +1,7 @@
 #include "window/chart_dialog.h"
 
 #include "chart/chart_records.h"
+#include "window/saved_file.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -12,7 +13,6 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -191,29 +191,29 @@ void ChartDialog::askForFile(const char *name, const QString &filter, const QStr
 
 void ChartDialog::savePdf(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return sayFileFault(path, file.errorString());
-    {
-        QPdfWriter pdf(&file);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setTitle(windowTitle());
-        printChart(m_chart, m_source, m_language, pdf);
-    }
-    if (!file.commit())
-        sayFileFault(path, file.errorString());
+    const std::optional<QString> fault =
+        saveFile(path, QIODevice::WriteOnly, [this](QIODevice &device) {
+            QPdfWriter pdf(&device);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setTitle(windowTitle());
+            printChart(m_chart, m_source, m_language, pdf);
+            return true;
+        });
+    if (fault)
+        sayFileFault(path, *fault);
 }
 
 void ChartDialog::saveCsv(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return sayFileFault(path, file.errorString());
-    QTextStream out(&file);
-    results::writeCsv(chart::chartRecords(m_chart), out);
-    out.flush();
-    if (!file.commit())
-        sayFileFault(path, file.errorString());
+    const std::optional<QString> fault =
+        saveFile(path, QIODevice::WriteOnly | QIODevice::Text, [this](QIODevice &device) {
+            QTextStream out(&device);
+            results::writeCsv(chart::chartRecords(m_chart), out);
+            out.flush();
+            return out.status() == QTextStream::Ok;
+        });
+    if (fault)
+        sayFileFault(path, *fault);
 }
 
 void ChartDialog::sayFileFault(const QString &path, const QString &reason)
