@@ -1,4 +1,5 @@
 // Starts the calculator: one window, bound to the user's gear-set file, maximised.
+#include "settings/preferences.h"
 #include "storage/gear_database.h"
 #include "window/gears_window.h"
 
@@ -45,7 +46,8 @@ int main(int argc, char *argv[])
     parser.process(app);
     // The same name as gearcalc's, so that both find the same file.
     QCoreApplication::setApplicationName(QStringLiteral("gearcalc"));
-    window::GearsWindow gears(storage::GearDatabase::defaultPath());
+    window::GearsWindow gears(storage::GearDatabase::defaultPath(),
+                              settings::Preferences::defaultPath());
     gears.showMaximized();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "results/gear_texts.h"
 #include "settings/gear_set_model.h"
+#include "settings/preferences.h"
 #include "settings/record_binding.h"
 #include "settings/start_up.h"
 #include "window/accessible_names.h"
@@ -65,7 +66,9 @@ QString indexed(const char *name, std::size_t index)
 
 } // namespace
 
-GearsWindow::GearsWindow(const QString &databasePath, QWidget *parent) : QWidget(parent)
+GearsWindow::GearsWindow(const QString &databasePath, const QString &preferencesPath,
+                         QWidget *parent)
+    : QWidget(parent), m_preferences(new settings::Preferences(preferencesPath, this))
 {
     setObjectName(QStringLiteral("Gears"));
     setWindowIcon(gearsIcon());

@@ -19,6 +19,7 @@ class QScrollBar;
 
 namespace settings {
 class GearSetModel;
+class Preferences;
 class RecordBinding;
 struct GearSetControls;
 } // namespace settings
@@ -30,8 +31,10 @@ class GearsWindow : public QWidget, private results::GridView
     Q_OBJECT
 
 public:
-    // Starts bound to the gear-set file at databasePath, which is created if missing.
-    explicit GearsWindow(const QString &databasePath, QWidget *parent = nullptr);
+    // Starts bound to the gear-set file at databasePath, which is created if missing, and
+    // keeps its preferences at preferencesPath; without one they last for the session.
+    explicit GearsWindow(const QString &databasePath, const QString &preferencesPath = {},
+                         QWidget *parent = nullptr);
 
     void Set_french_captions();
     void Set_english_captions();
@@ -93,6 +96,7 @@ private:
     QLabel *m_setPosition = nullptr;
     QLabel *m_noResult = nullptr;
     settings::GearSetModel *m_gearSetModel = nullptr;
+    settings::Preferences *m_preferences = nullptr;
     settings::RecordBinding *m_binding = nullptr;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;
