@@ -328,6 +328,7 @@ void GearsWindow::calculateClicked()
                                                                    : calculation::kInchLeadScrew,
                                                  *exactPitch};
     m_grid.Show_results(calculation::Run_calculation(inputs));
+    m_shownInputs = inputs;
     m_noResult->setVisible(m_grid.state().Result_count == 0);
 }
 

@@ -97,6 +97,8 @@ private:
     QLabel *m_noResult = nullptr;
     settings::GearSetModel *m_gearSetModel = nullptr;
     settings::Preferences *m_preferences = nullptr;
+    // What the results on view were calculated for.
+    std::optional<calculation::Calculation_inputs> m_shownInputs;
     settings::RecordBinding *m_binding = nullptr;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;
