@@ -1,6 +1,7 @@
 #include "window/chart_dialog.h"
 
 #include "chart/chart_records.h"
+#include "window/gear_suggestion_panel.h"
 #include "window/saved_file.h"
 
 #include <QFileDialog>
@@ -11,12 +12,10 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTextStream>
 #include <QVBoxLayout>
 
@@ -30,11 +29,7 @@ namespace {
 constexpr Wording kPrint{"Imprimer…", "Print…"};
 constexpr Wording kSavePdf{"Enregistrer en PDF…", "Save as PDF…"};
 constexpr Wording kSaveCsv{"Enregistrer en CSV…", "Save as CSV…"};
-constexpr Wording kSuggest{"Quel engrenage ajouter ?", "Which gear to add?"};
 constexpr Wording kClose{"Fermer", "Close"};
-constexpr Wording kScoring{"Chaque engrenage candidat est essayé sur le tableau…",
-                           "Trying every candidate gear on the chart…"};
-constexpr Wording kCancel{"Annuler", "Cancel"};
 constexpr Wording kFileFaultTitle{"Fichier non enregistré", "File not saved"};
 constexpr Wording kFileFault{"%1 n'a pas pu être écrit : %2", "%1 could not be written: %2"};
 
@@ -85,33 +80,16 @@ ChartDialog::ChartDialog(const ChartSource &source, Language language, QWidget *
             &ChartDialog::savePdfClicked);
     connect(addButton("saveCsv", pick(kSaveCsv, language)), &QPushButton::clicked, this,
             &ChartDialog::saveCsvClicked);
-    m_suggest = addButton("suggest", pick(kSuggest, language));
-    connect(m_suggest, &QPushButton::clicked, this, &ChartDialog::suggestClicked);
     m_buttons->addStretch();
     connect(addButton("close", pick(kClose, language)), &QPushButton::clicked, this,
             &QDialog::reject);
-    m_score = new QLabel(this);
-    m_score->setObjectName(QStringLiteral("score"));
-    m_score->hide();
-    layout->addWidget(m_score);
-    m_candidates = new QTableWidget(0, static_cast<int>(suggestionHeadings(language).size()), this);
-    m_candidates->setObjectName(QStringLiteral("candidateTable"));
-    m_candidates->setHorizontalHeaderLabels(suggestionHeadings(language));
-    m_candidates->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_candidates->verticalHeader()->hide();
-    m_candidates->hide();
-    layout->addWidget(m_candidates);
-    connect(&m_scoring, &QFutureWatcher<chart::Placement>::finished, this,
-            &ChartDialog::scoringFinished);
+    layout->addWidget(
+        new GearSuggestionPanel({source.gears, source.leadScrewIn, source.exactLeadScrew, {}},
+                                chart::scoreChart(m_chart), language, this));
     resize(760, 640);
 }
 
-// The scoring holds its own copy of the request; what is left of it only has to end.
-ChartDialog::~ChartDialog()
-{
-    m_scoring.cancel();
-    m_scoring.waitForFinished();
-}
+ChartDialog::~ChartDialog() = default;
 
 QPushButton *ChartDialog::addButton(const char *name, const QString &text)
 {
@@ -224,62 +202,6 @@ void ChartDialog::sayFileFault(const QString &path, const QString &reason)
     box->setObjectName(QStringLiteral("fileFault"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
-}
-
-void ChartDialog::suggestClicked()
-{
-    m_suggest->setEnabled(false);
-    const chart::SuggestionRequest request{
-        m_source.gears, m_source.leadScrewIn, m_source.exactLeadScrew, {}};
-    m_scoring.setFuture(chart::startScoring(request, m_pool));
-    m_progress = new QProgressDialog(pick(kScoring, m_language), pick(kCancel, m_language), 0,
-                                     m_scoring.progressMaximum(), this);
-    m_progress->setObjectName(QStringLiteral("progress"));
-    m_progress->setWindowModality(Qt::WindowModal);
-    m_progress->setAutoReset(false);
-    m_progress->setMinimumDuration(300);
-    m_progress->setValue(0);
-    connect(&m_scoring, &QFutureWatcher<chart::Placement>::progressRangeChanged, m_progress,
-            &QProgressDialog::setRange);
-    connect(&m_scoring, &QFutureWatcher<chart::Placement>::progressValueChanged, m_progress,
-            &QProgressDialog::setValue);
-    connect(m_progress, &QProgressDialog::canceled, &m_scoring,
-            &QFutureWatcher<chart::Placement>::cancel);
-}
-
-void ChartDialog::scoringFinished()
-{
-    m_progress->deleteLater();
-    m_progress = nullptr;
-    m_suggest->setEnabled(true);
-    if (!m_scoring.isCanceled())
-        showCandidates(chart::rankCandidates(m_scoring.future().results()));
-}
-
-void ChartDialog::showCandidates(const std::vector<chart::Placement> &ranked)
-{
-    const chart::ChartScore before = chart::scoreChart(m_chart);
-    m_score->setText(scoreLine(before, m_language));
-    m_score->show();
-    const int shown = std::min(kShownCandidates, static_cast<int>(ranked.size()));
-    m_candidates->setRowCount(shown);
-    for (int r = 0; r < shown; ++r) {
-        const QStringList cells =
-            suggestionCells(ranked[static_cast<std::size_t>(r)], before, m_language);
-        for (int c = 0; c < cells.size(); ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_candidates->setItem(r, c, item);
-        }
-    }
-    m_candidates->resizeColumnsToContents();
-    m_candidates->resizeRowsToContents();
-    // Tall enough for all ten rows, so that none hides behind a scroll bar.
-    int height = m_candidates->horizontalHeader()->height() + 2 * m_candidates->frameWidth();
-    for (int r = 0; r < shown; ++r)
-        height += m_candidates->rowHeight(r);
-    m_candidates->setFixedHeight(height);
-    m_candidates->show();
 }
 
 } // namespace window

@@ -2,24 +2,18 @@
 // the search for the gear to add.
 #pragma once
 
-#include "chart/gear_suggestion.h"
 #include "window/captions.h"
 #include "window/chart_texts.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
-#include <QThreadPool>
 
 #include <memory>
 
 class QHBoxLayout;
-class QLabel;
 class QPrinter;
-class QProgressDialog;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
-class QTableWidget;
 
 namespace window {
 
@@ -31,20 +25,14 @@ public:
     ChartDialog(const ChartSource &source, Language language, QWidget *parent = nullptr);
     ~ChartDialog() override;
 
-    // The ten best candidates the dialog shows.
-    static constexpr int kShownCandidates = 10;
-
 private slots:
     void printClicked();
     void savePdfClicked();
     void saveCsvClicked();
-    void suggestClicked();
-    void scoringFinished();
 
 private:
     QPushButton *addButton(const char *name, const QString &text);
     void fillChartTable();
-    void showCandidates(const std::vector<chart::Placement> &ranked);
     void askForFile(const char *name, const QString &filter, const QString &suffix,
                     void (ChartDialog::*save)(const QString &));
     void savePdf(const QString &path);
@@ -57,13 +45,6 @@ private:
     QStandardItemModel *m_model = nullptr;
     QTableView *m_table = nullptr;
     QHBoxLayout *m_buttons = nullptr;
-    QPushButton *m_suggest = nullptr;
-    QLabel *m_score = nullptr;
-    QTableWidget *m_candidates = nullptr;
-    QProgressDialog *m_progress = nullptr;
-    // Not the global pool: the widgets' own painting waits on that one.
-    QThreadPool m_pool;
-    QFutureWatcher<chart::Placement> m_scoring;
     std::unique_ptr<QPrinter> m_printer;
 };
 

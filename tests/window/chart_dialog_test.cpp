@@ -2,6 +2,7 @@
 #include "window/chart_dialog.h"
 
 #include "chart/chart_records.h"
+#include "window/gear_suggestion_panel.h"
 #include "window/gears_window.h"
 
 #include <QAbstractItemModel>
@@ -253,8 +254,8 @@ void ChartDialogTest::tenBestGearsToAdd()
              QStringLiteral("List as it stands: %1 threads exact, %2 within 0.01 %.")
                  .arg(expected.before.exact)
                  .arg(expected.before.close));
-    QCOMPARE(candidates->rowCount(), window::ChartDialog::kShownCandidates);
-    for (int r = 0; r < window::ChartDialog::kShownCandidates; ++r) {
+    QCOMPARE(candidates->rowCount(), window::GearSuggestionPanel::kShownCandidates);
+    for (int r = 0; r < window::GearSuggestionPanel::kShownCandidates; ++r) {
         const chart::Placement &p = expected.candidates[static_cast<std::size_t>(r)];
         QCOMPARE(candidates->item(r, 0)->text(), QString::number(p.teeth));
         QCOMPARE(candidates->item(r, 1)->text(), "14");
