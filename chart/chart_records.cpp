@@ -56,17 +56,6 @@ QStringList laterTrainValues(const ChartRow &row)
             shortest(results::realPitch(t.Real_tpi, true)), trueOrFalse(t.exact)};
 }
 
-// Names of the threads that have an exact train with the candidate and had none before.
-QString gainedThreads(const ChartScore &score, const ChartScore &before)
-{
-    const ChartRows gained = score.exactRows & ~before.exactRows;
-    QStringList names;
-    for (std::size_t r = 0; r < gained.size(); ++r)
-        if (gained[r])
-            names << threadName(standardPitches()[r]);
-    return names.join(QStringLiteral("; "));
-}
-
 } // namespace
 
 QString threadName(const StandardPitch &thread)
@@ -87,6 +76,14 @@ QString threadName(const StandardPitch &thread, const QString &size, const QStri
         return QStringLiteral("DP ") + size;
     }
     return {};
+}
+
+QString gainedThreadNames(const ChartScore &score, const ChartScore &before)
+{
+    QStringList names;
+    for (const StandardPitch &thread : gainedThreads(score, before))
+        names << threadName(thread);
+    return names.join(kThreadSeparator);
 }
 
 QString countWithGain(std::size_t count, std::size_t before)
@@ -120,7 +117,7 @@ results::Records suggestionRecords(const Suggestions &suggestions)
         records.rows.append({shortest(p.teeth), shortest(p.slot + 1), shortest(p.replaced),
                              shortest(p.score.exact), shortest(p.score.close),
                              shortest(suggestions.before.exact), shortest(suggestions.before.close),
-                             gainedThreads(p.score, suggestions.before)});
+                             gainedThreadNames(p.score, suggestions.before)});
     return records;
 }
 

@@ -13,6 +13,11 @@ QString threadName(const StandardPitch &thread);
 // The same name with the size written as the caller writes numbers, and its word for "tpi".
 QString threadName(const StandardPitch &thread, const QString &size, const QString &perInch);
 
+// Between thread names in a list; a comma may be the decimal separator of a size.
+inline const QString kThreadSeparator = QStringLiteral("; ");
+// The names of the threads the candidate makes exact, for example "5.5 mm; 11 tpi".
+QString gainedThreadNames(const ChartScore &score, const ChartScore &before);
+
 // For example "21 (+1)": a count and how it differs from the count before.
 QString countWithGain(std::size_t count, std::size_t before);
 

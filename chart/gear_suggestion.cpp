@@ -28,6 +28,17 @@ bool ranksBefore(const Placement &a, const Placement &b)
 
 } // namespace
 
+std::optional<ToothRangeFault> toothRangeFault(long long from, long long to)
+{
+    if (from > kMostTeeth || to > kMostTeeth)
+        return ToothRangeFault::PastMost;
+    if (from < 1)
+        return ToothRangeFault::NoTeeth;
+    if (from > to)
+        return ToothRangeFault::Backwards;
+    return std::nullopt;
+}
+
 std::vector<Placement> placements(const SuggestionRequest &request)
 {
     const calculation::Gear_list &gears = request.gears;
@@ -84,6 +95,16 @@ std::vector<Placement> rankCandidates(const QList<Placement> &scored)
         ranked.push_back(p);
     std::stable_sort(ranked.begin(), ranked.end(), ranksBefore);
     return ranked;
+}
+
+std::vector<StandardPitch> gainedThreads(const ChartScore &score, const ChartScore &before)
+{
+    const ChartRows gained = score.exactRows & ~before.exactRows;
+    std::vector<StandardPitch> threads;
+    for (std::size_t r = 0; r < gained.size(); ++r)
+        if (gained[r])
+            threads.push_back(standardPitches()[r]);
+    return threads;
 }
 
 Suggestions suggestGears(const SuggestionRequest &request, QThreadPool &pool)

@@ -6,6 +6,7 @@
 #include <QFuture>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class QThreadPool;
@@ -17,6 +18,18 @@ struct ToothRange
     int from = 20;
     int to = 127;
 };
+
+// Beyond this the gear to buy would run for hours and hold gigabytes.
+constexpr int kMostTeeth = 400;
+
+enum class ToothRangeFault {
+    PastMost, // FROM or TO above kMostTeeth
+    NoTeeth,  // FROM below 1
+    Backwards,
+};
+
+// What keeps the tooth counts from..to from being tried, if anything.
+std::optional<ToothRangeFault> toothRangeFault(long long from, long long to);
 
 struct SuggestionRequest
 {
@@ -44,6 +57,9 @@ QFuture<Placement> startScoring(const SuggestionRequest &request, QThreadPool &p
 // The best placement of each tooth count (ties go to the lowest slot), ordered by exact,
 // then close, both descending, then by tooth count.
 std::vector<Placement> rankCandidates(const QList<Placement> &scored);
+
+// The threads that the candidate's score has exact and before had not, in the chart's order.
+std::vector<StandardPitch> gainedThreads(const ChartScore &score, const ChartScore &before);
 
 // Scores the list as it stands and ranks every candidate, waiting for the result.
 struct Suggestions

@@ -6,8 +6,24 @@ namespace cli {
 
 namespace {
 
-// Beyond this the gear to buy would run for hours and hold gigabytes.
-constexpr qlonglong kMostTeeth = 400;
+using chart::kMostTeeth;
+
+ArgumentError toothRangeError(chart::ToothRangeFault fault, const QString &text)
+{
+    switch (fault) {
+    case chart::ToothRangeFault::PastMost:
+        return {QStringLiteral("--teeth: %1 goes past %2; TO must be %2 at most")
+                    .arg(quoted(text))
+                    .arg(kMostTeeth)};
+    case chart::ToothRangeFault::NoTeeth:
+        return {QStringLiteral("--teeth: %1 starts at 0; a gear has 1 tooth or more")
+                    .arg(quoted(text))};
+    case chart::ToothRangeFault::Backwards:
+        return {QStringLiteral("--teeth: %1 runs backwards; FROM must not exceed TO")
+                    .arg(quoted(text))};
+    }
+    return {};
+}
 
 std::optional<ArgumentError> readToothRange(const QString &text, chart::ToothRange &range)
 {
@@ -21,16 +37,10 @@ std::optional<ArgumentError> readToothRange(const QString &text, chart::ToothRan
     bool toFits = false;
     const qlonglong from = match.captured(1).toLongLong(&fromFits);
     const qlonglong to = match.captured(2).toLongLong(&toFits);
-    if (!fromFits || !toFits || from > kMostTeeth || to > kMostTeeth)
-        return ArgumentError{QStringLiteral("--teeth: %1 goes past %2; TO must be %2 at most")
-                                 .arg(quoted(text))
-                                 .arg(kMostTeeth)};
-    if (from < 1)
-        return ArgumentError{QStringLiteral("--teeth: %1 starts at 0; a gear has 1 tooth or more")
-                                 .arg(quoted(text))};
-    if (from > to)
-        return ArgumentError{QStringLiteral("--teeth: %1 runs backwards; FROM must not exceed TO")
-                                 .arg(quoted(text))};
+    if (!fromFits || !toFits)
+        return toothRangeError(chart::ToothRangeFault::PastMost, text);
+    if (const auto fault = chart::toothRangeFault(from, to))
+        return toothRangeError(*fault, text);
     range = {static_cast<int>(from), static_cast<int>(to)};
     return std::nullopt;
 }

@@ -40,20 +40,24 @@ void printSuggestionTable(const chart::Suggestions &suggestions, QTextStream &ou
     const chart::ChartScore &before = suggestions.before;
     out << "As the list stands: " << before.exact << " threads exact, " << before.close
         << " within 0.01 %.\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5  %6\n")
                .arg(QStringLiteral("teeth"), 6)
                .arg(QStringLiteral("slot"), 5)
                .arg(QStringLiteral("replaces"), 9)
                .arg(QStringLiteral("exact"), 11)
-               .arg(QStringLiteral("close"), 11);
-    for (const chart::Placement &p : suggestions.candidates)
-        out << QStringLiteral("%1 %2 %3 %4 %5\n")
+               .arg(QStringLiteral("close"), 11)
+               .arg(QStringLiteral("makes exact"));
+    for (const chart::Placement &p : suggestions.candidates) {
+        const QString gained = chart::gainedThreadNames(p.score, before);
+        out << QStringLiteral("%1 %2 %3 %4 %5  %6\n")
                    .arg(results::formatNumber(p.teeth), 6)
                    .arg(p.slot + 1, 5)
                    .arg(p.replaced == 0 ? QStringLiteral("-") : results::formatNumber(p.replaced),
                         9)
                    .arg(chart::countWithGain(p.score.exact, before.exact), 11)
-                   .arg(chart::countWithGain(p.score.close, before.close), 11);
+                   .arg(chart::countWithGain(p.score.close, before.close), 11)
+                   .arg(gained.isEmpty() ? QStringLiteral("-") : gained);
+    }
 }
 
 void printRecords(const results::Records &records, Format format, QTextStream &out)

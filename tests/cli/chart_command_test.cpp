@@ -143,13 +143,14 @@ TEST_F(ChartCommand, SuggestOnAFullListNamesTheGearReplaced)
     EXPECT_EQ(row[2], gears[row[1].toInt() - 1]);
 }
 
-TEST_F(ChartCommand, SuggestTableShowsTheGains)
+TEST_F(ChartCommand, SuggestTableShowsTheGainsAndTheThreadsMadeExact)
 {
-    const Outcome run = gearcalc({"--suggest", "--teeth", "55-55"});
+    const Outcome run = gearcalc({"--suggest", "--teeth", "54-55"});
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.lines, QStringList({"As the list stands: 23 threads exact, 23 within 0.01 %.",
-                                      " teeth  slot  replaces       exact       close",
-                                      "    55    14         -     24 (+1)     29 (+6)"}));
+                                      " teeth  slot  replaces       exact       close  makes exact",
+                                      "    55    14         -     24 (+1)     29 (+6)  5.5 mm",
+                                      "    54    14         -     23 (+0)     23 (+0)  -"}));
 }
 
 TEST_F(ChartCommand, JsonCarriesTheFieldsOfTheCsv)
