@@ -1,7 +1,6 @@
 #include "window/chart_dialog.h"
 
 #include "chart/chart_records.h"
-#include "window/gear_suggestion_panel.h"
 #include "window/saved_file.h"
 
 #include <QFileDialog>
@@ -57,17 +56,18 @@ QList<double> sortKeys(const chart::ChartRow &row, int rowIndex)
 
 } // namespace
 
-ChartDialog::ChartDialog(const ChartSource &source, Language language, QWidget *parent)
+ChartDialog::ChartDialog(const ChartSource &source, Language language, const GearAdding &adding,
+                         QWidget *parent)
     : QDialog(parent), m_source(source), m_language(language),
       m_chart(chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew))
 {
     setObjectName(QStringLiteral("Chart_dialog"));
     setWindowTitle(chartTitle(language));
     auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(chartSourceLine(source, language), this);
-    heading->setObjectName(QStringLiteral("heading"));
-    heading->setWordWrap(true);
-    layout->addWidget(heading);
+    m_heading = new QLabel(chartSourceLine(source, language), this);
+    m_heading->setObjectName(QStringLiteral("heading"));
+    m_heading->setWordWrap(true);
+    layout->addWidget(m_heading);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("chartTable"));
     layout->addWidget(m_table, 1);
@@ -83,9 +83,11 @@ ChartDialog::ChartDialog(const ChartSource &source, Language language, QWidget *
     m_buttons->addStretch();
     connect(addButton("close", pick(kClose, language)), &QPushButton::clicked, this,
             &QDialog::reject);
-    layout->addWidget(
+    m_suggestions =
         new GearSuggestionPanel({source.gears, source.leadScrewIn, source.exactLeadScrew, {}},
-                                chart::scoreChart(m_chart), language, this));
+                                chart::scoreChart(m_chart), language, adding, this);
+    connect(m_suggestions, &GearSuggestionPanel::gearAdded, this, &ChartDialog::gearAdded);
+    layout->addWidget(m_suggestions);
     resize(760, 640);
 }
 
@@ -127,6 +129,24 @@ void ChartDialog::fillChartTable()
     m_table->verticalHeader()->hide();
     m_table->resizeColumnsToContents();
     m_table->resizeRowsToContents();
+}
+
+// The chart of the list as it now stands, in the order chosen on screen.
+void ChartDialog::gearAdded(const calculation::Gear_list &gears)
+{
+    m_source.gears = gears;
+    m_chart = chart::makeChart(gears, m_source.leadScrewIn, m_source.exactLeadScrew);
+    m_heading->setText(chartSourceLine(m_source, m_language));
+    const QHeaderView *header = m_table->horizontalHeader();
+    const int sortColumn = header->sortIndicatorSection();
+    const Qt::SortOrder sortOrder = header->sortIndicatorOrder();
+    QAbstractItemModel *sorted = m_table->model();
+    QStandardItemModel *model = m_model;
+    fillChartTable();
+    m_table->sortByColumn(sortColumn, sortOrder);
+    delete sorted;
+    delete model;
+    m_suggestions->showListScore(chart::scoreChart(m_chart));
 }
 
 void ChartDialog::printClicked()

@@ -4,12 +4,14 @@
 
 #include "window/captions.h"
 #include "window/chart_texts.h"
+#include "window/gear_suggestion_panel.h"
 
 #include <QDialog>
 
 #include <memory>
 
 class QHBoxLayout;
+class QLabel;
 class QPrinter;
 class QPushButton;
 class QStandardItemModel;
@@ -22,13 +24,16 @@ class ChartDialog : public QDialog
     Q_OBJECT
 
 public:
-    ChartDialog(const ChartSource &source, Language language, QWidget *parent = nullptr);
+    // A gear added from the gear to buy goes into the window's list through adding.
+    ChartDialog(const ChartSource &source, Language language, const GearAdding &adding,
+                QWidget *parent = nullptr);
     ~ChartDialog() override;
 
 private slots:
     void printClicked();
     void savePdfClicked();
     void saveCsvClicked();
+    void gearAdded(const calculation::Gear_list &gears);
 
 private:
     QPushButton *addButton(const char *name, const QString &text);
@@ -42,9 +47,11 @@ private:
     ChartSource m_source;
     Language m_language;
     chart::ThreadingChart m_chart;
+    QLabel *m_heading = nullptr;
     QStandardItemModel *m_model = nullptr;
     QTableView *m_table = nullptr;
     QHBoxLayout *m_buttons = nullptr;
+    GearSuggestionPanel *m_suggestions = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 };
 

@@ -36,16 +36,23 @@ constexpr Wording kTitle{"Tableau des filetages", "Threading chart"};
 constexpr Wording kSource{"Engrenages : %1 — vis mère : %2", "Gears: %1 — lead screw: %2"};
 constexpr Wording kDate{"Date : %1", "Date: %1"};
 
-constexpr std::array<Wording, 5> kSuggestionHeadings = {{
+constexpr std::array<Wording, SuggestionColumn::Count> kSuggestionHeadings = {{
     {"Dents", "Teeth"},
-    {"Case", "Slot"},
-    {"À la place de", "In place of"},
+    {"Où", "Where"},
     {"Exacts", "Exact"},
     {"À 0,01 % près", "Within 0.01 %"},
+    {"Rend exacts", "Makes exact"},
 }};
-constexpr Wording kEmptySlot{"case vide", "empty slot"};
+constexpr Wording kInEmptyBox{"dans la case vide %1", "in the empty box %1"};
+constexpr Wording kInPlaceOf{"à la place du %1 de la case %2", "in place of the %1 in box %2"};
 constexpr Wording kScore{"Liste actuelle : %1 filetages exacts, %2 à 0,01 % près.",
                          "List as it stands: %1 threads exact, %2 within 0.01 %."};
+
+// The thread's size in the user's numbers, its word for "tpi" in the caption language.
+QString threadText(const chart::StandardPitch &thread, Language language)
+{
+    return chart::threadName(thread, results::formatNumber(thread.size), pick(kPerInch, language));
+}
 
 QStringList picked(std::span<const Wording> wordings, Language language)
 {
@@ -104,8 +111,7 @@ QStringList chartCells(const chart::ChartRow &row, Language language)
 {
     const chart::StandardPitch &thread = row.thread;
     QStringList cells(ChartColumn::Count, QString());
-    cells[ChartColumn::Thread] =
-        chart::threadName(thread, results::formatNumber(thread.size), pick(kPerInch, language));
+    cells[ChartColumn::Thread] = threadText(thread, language);
     cells[ChartColumn::ExactTrains] = QString::number(row.exactTrains);
     if (!row.best) {
         cells[ChartColumn::Deviation] = pick(kNoTrain, language);
@@ -142,14 +148,24 @@ QStringList suggestionHeadings(Language language)
     return picked(kSuggestionHeadings, language);
 }
 
+QString placementWords(const chart::Placement &candidate, Language language)
+{
+    const int box = static_cast<int>(candidate.slot) + 1;
+    if (candidate.replaced == 0)
+        return pick(kInEmptyBox, language).arg(box);
+    return pick(kInPlaceOf, language).arg(results::formatNumber(candidate.replaced)).arg(box);
+}
+
 QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before,
                             Language language)
 {
-    return {results::formatNumber(candidate.teeth), QString::number(candidate.slot + 1),
-            candidate.replaced == 0 ? pick(kEmptySlot, language)
-                                    : results::formatNumber(candidate.replaced),
+    QStringList gained;
+    for (const chart::StandardPitch &thread : chart::gainedThreads(candidate.score, before))
+        gained << threadText(thread, language);
+    return {results::formatNumber(candidate.teeth), placementWords(candidate, language),
             chart::countWithGain(candidate.score.exact, before.exact),
-            chart::countWithGain(candidate.score.close, before.close)};
+            chart::countWithGain(candidate.score.close, before.close),
+            gained.join(chart::kThreadSeparator)};
 }
 
 QString scoreLine(const chart::ChartScore &score, Language language)

@@ -38,7 +38,15 @@ QString chartSourceLine(const ChartSource &source, Language language);
 void printChart(const chart::ThreadingChart &chart, const ChartSource &source, Language language,
                 QPagedPaintDevice &device);
 
+// The columns of the gear to add, in order.
+struct SuggestionColumn
+{
+    enum : int { Teeth, Where, Exact, Close, MadeExact, Count };
+};
+
 QStringList suggestionHeadings(Language language);
+// Where the candidate goes, for example "in place of the 20 in box 1" or "in the empty box 14".
+QString placementWords(const chart::Placement &candidate, Language language);
 QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before,
                             Language language);
 QString scoreLine(const chart::ChartScore &score, Language language);

@@ -1,6 +1,7 @@
 #include "window/gears_window.h"
 
 #include "results/gear_texts.h"
+#include "results/number_format.h"
 #include "settings/gear_set_model.h"
 #include "settings/preferences.h"
 #include "settings/record_binding.h"
@@ -342,9 +343,24 @@ void GearsWindow::chartClicked()
         *gears, metricScrew ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn,
         metricScrew ? calculation::kMetricLeadScrew : calculation::kInchLeadScrew,
         (metricScrew ? m_mm : control<QRadioButton>(QStringLiteral("tpi")))->text()};
-    auto *dialog = new ChartDialog(source, m_language, this);
+    const GearAdding adding{[this](std::size_t slot, double teeth) {
+                                m_gearSetModel->setGearText(static_cast<int>(slot),
+                                                            results::formatNumber(teeth));
+                            },
+                            gearAddingRefusal()};
+    auto *dialog = new ChartDialog(source, m_language, adding, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+QString GearsWindow::gearAddingRefusal() const
+{
+    if (m_binding->savesChanges())
+        return {};
+    return fileFaultMessage(
+               m_language, m_lastFault.value_or(storage::DatabaseFault{}),
+               {.showsInitialList = m_binding->currentRecord() < 0, .savesChanges = false})
+        .text;
 }
 
 void GearsWindow::showInputError(std::optional<int> gearPosition, const QString &text,
@@ -363,6 +379,7 @@ void GearsWindow::showEvent(QShowEvent *event)
 
 void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)
 {
+    m_lastFault = fault;
     if (!isVisible()) {
         m_unsaidFault = fault;
         return;

@@ -72,6 +72,8 @@ private:
     std::optional<calculation::Gear_list> readGearList();
     void showInputError(std::optional<int> gearPosition, const QString &text,
                         results::NumberError error);
+    // Why a gear cannot be added to the list from the chart; empty when it can.
+    QString gearAddingRefusal() const;
 
     void setScrollMaximum(int maximum) override;
     void setScrollPosition(int position) override;
@@ -102,6 +104,8 @@ private:
     settings::RecordBinding *m_binding = nullptr;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;
+    // The fault last met, which may have stopped the saving of changes.
+    std::optional<storage::DatabaseFault> m_lastFault;
 };
 
 } // namespace window

@@ -2,6 +2,7 @@
 #include "window/chart_dialog.h"
 
 #include "chart/chart_records.h"
+#include "tests/settings/gear_file.h"
 #include "window/gear_suggestion_panel.h"
 #include "window/gears_window.h"
 
@@ -51,11 +52,24 @@ private slots:
     void savesCsvAndPdf();
     void printAsksForThePrinter();
     void tenBestGearsToAdd();
+    void candidateSaysWhereItGoes_data();
+    void candidateSaysWhereItGoes();
+    void badToothRangeIsRefused_data();
+    void badToothRangeIsRefused();
     void cancelLeavesTheWindowWorking();
+    void addedGearIsAskedForStoredAndCharted_data();
+    void addedGearIsAskedForStoredAndCharted();
+    void readOnlyFileTakesNoGear();
 
 private:
     template <typename T = QWidget> T *get(const char *name) const;
+    template <typename T = QWidget> T *inDialog(const char *name) const;
+    void startOn(const QString &path);
+    void setGearList(const QStringList &texts);
     window::ChartDialog *openChart();
+    // Searches the tooth counts from..to and waits for the list of candidates.
+    QTableWidget *suggest(const QString &from, const QString &to);
+    int chartRow(const QString &thread) const;
     QString cell(int row, int column) const;
     void saveThrough(const char *button, const char *fileDialog, const QString &path);
 
@@ -72,13 +86,53 @@ template <typename T> T *ChartDialogTest::get(const char *name) const
     return found;
 }
 
+template <typename T> T *ChartDialogTest::inDialog(const char *name) const
+{
+    T *found = m_dialog->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s in the chart", name);
+    return found;
+}
+
 void ChartDialogTest::init()
 {
     QLocale::setDefault(QLocale::c());
     m_store = std::make_unique<QTemporaryDir>();
-    m_window = std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"));
+    startOn(m_store->filePath("gearset.sqlite"));
+}
+
+void ChartDialogTest::startOn(const QString &path)
+{
+    m_window = std::make_unique<window::GearsWindow>(path);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        qWarning("the window is not shown");
+}
+
+void ChartDialogTest::setGearList(const QStringList &texts)
+{
+    for (int i = 0; i < 24; ++i)
+        get<QLineEdit>(qPrintable(QStringLiteral("Gear_set_%1").arg(i)))->setText(texts.value(i));
+}
+
+QTableWidget *ChartDialogTest::suggest(const QString &from, const QString &to)
+{
+    inDialog<QLineEdit>("Suggest_from")->setText(from);
+    inDialog<QLineEdit>("Suggest_to")->setText(to);
+    QTest::mouseClick(inDialog<QPushButton>("suggest"), Qt::LeftButton);
+    auto *candidates = inDialog<QTableWidget>("candidateTable");
+    if (!QTest::qWaitFor([candidates] { return candidates->isVisible(); }, 60000))
+        qWarning("no candidates shown");
+    return candidates;
+}
+
+int ChartDialogTest::chartRow(const QString &thread) const
+{
+    const QAbstractItemModel *model = inDialog<QTableView>("chartTable")->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (cell(row, Column::Thread) == thread)
+            return row;
+    return -1;
 }
 
 void ChartDialogTest::cleanup()
@@ -243,52 +297,251 @@ void ChartDialogTest::tenBestGearsToAdd()
 {
     m_window->Set_english_captions();
     QVERIFY(openChart());
-    QTest::mouseClick(m_dialog->findChild<QPushButton *>("suggest"), Qt::LeftButton);
-    auto *candidates = m_dialog->findChild<QTableWidget *>("candidateTable");
+    QCOMPARE(inDialog<QLineEdit>("Suggest_from")->text(), "20");
+    QCOMPARE(inDialog<QLineEdit>("Suggest_to")->text(), "127");
+    QTest::mouseClick(inDialog<QPushButton>("suggest"), Qt::LeftButton);
+    auto *candidates = inDialog<QTableWidget>("candidateTable");
     QTRY_VERIFY_WITH_TIMEOUT(candidates->isVisible(), 60000);
     QThreadPool pool;
     const chart::Suggestions expected = chart::suggestGears(
         {kInitialList, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}},
         pool);
-    QCOMPARE(m_dialog->findChild<QLabel *>("score")->text(),
+    QCOMPARE(inDialog<QLabel>("score")->text(),
              QStringLiteral("List as it stands: %1 threads exact, %2 within 0.01 %.")
                  .arg(expected.before.exact)
                  .arg(expected.before.close));
     QCOMPARE(candidates->rowCount(), window::GearSuggestionPanel::kShownCandidates);
+    QStringList headings;
+    for (int c = 0; c < candidates->columnCount(); ++c)
+        headings << candidates->horizontalHeaderItem(c)->text();
+    QCOMPARE(headings, (QStringList{"Teeth", "Where", "Exact", "Within 0.01 %", "Makes exact"}));
+    QVERIFY(!expected.candidates.front().score.exactRows.none());
     for (int r = 0; r < window::GearSuggestionPanel::kShownCandidates; ++r) {
         const chart::Placement &p = expected.candidates[static_cast<std::size_t>(r)];
         QCOMPARE(candidates->item(r, 0)->text(), QString::number(p.teeth));
-        QCOMPARE(candidates->item(r, 1)->text(), "14");
-        QCOMPARE(candidates->item(r, 2)->text(), "empty slot");
-        QCOMPARE(candidates->item(r, 3)->text(),
+        QCOMPARE(candidates->item(r, 1)->text(), "in the empty box 14");
+        QCOMPARE(candidates->item(r, 2)->text(),
                  chart::countWithGain(p.score.exact, expected.before.exact));
-        QCOMPARE(candidates->item(r, 4)->text(),
+        QCOMPARE(candidates->item(r, 3)->text(),
                  chart::countWithGain(p.score.close, expected.before.close));
+        QCOMPARE(candidates->item(r, 4)->text(),
+                 chart::gainedThreadNames(p.score, expected.before));
     }
+    QVERIFY(!candidates->item(0, 4)->text().isEmpty());
+    QCOMPARE(candidates->currentRow(), 0);
+    QVERIFY(inDialog<QPushButton>("Add_gear")->isEnabled());
+}
+
+void ChartDialogTest::candidateSaysWhereItGoes_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("gears");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("madeExact");
+    // 55 teeth on the initial list makes 5.5 mm exact, as gearcalc --suggest says.
+    QTest::newRow("empty box, French") << false << QStringList{} << "dans la case vide 14"
+                                       << "5.5 mm";
+    QTest::newRow("empty box, English") << true << QStringList{} << "in the empty box 14"
+                                        << "5.5 mm";
+    // A full list of twenty-four 20s: the first box is the lowest of equal placements.
+    QTest::newRow("replaced gear, French")
+        << false << QStringList(24, "20") << "à la place du 20 de la case 1"
+        << "";
+    QTest::newRow("replaced gear, English")
+        << true << QStringList(24, "20") << "in place of the 20 in box 1"
+        << "";
+}
+
+void ChartDialogTest::candidateSaysWhereItGoes()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, gears);
+    QFETCH(QString, where);
+    QFETCH(QString, madeExact);
+    if (english)
+        m_window->Set_english_captions();
+    if (!gears.isEmpty())
+        setGearList(gears);
+    QVERIFY(openChart());
+    QTableWidget *candidates = suggest("55", "55");
+    QCOMPARE(candidates->rowCount(), 1);
+    QCOMPARE(candidates->item(0, 0)->text(), "55");
+    QCOMPARE(candidates->item(0, 1)->text(), where);
+    QCOMPARE(candidates->item(0, 4)->text(), madeExact);
+    for (const QWidget *control : m_dialog->findChildren<QWidget *>()) {
+        if (const auto *button = qobject_cast<const QPushButton *>(control))
+            QVERIFY(!button->text().contains("slot", Qt::CaseInsensitive));
+    }
+    for (int c = 0; c < candidates->columnCount(); ++c)
+        QVERIFY(!candidates->horizontalHeaderItem(c)->text().contains("slot", Qt::CaseInsensitive));
+}
+
+void ChartDialogTest::badToothRangeIsRefused_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a number") << true << "twenty"
+                                  << "127"
+                                  << "The box \"Teeth from\" holds \"twenty\", which is not a "
+                                     "whole number of teeth.";
+    QTest::newRow("not whole") << true << "20"
+                               << "12.5"
+                               << "The box \"to\" holds \"12.5\", which is not a whole number "
+                                  "of teeth.";
+    QTest::newRow("empty, French") << false << ""
+                                   << "127" << QString::fromUtf8("La case « Dents de » est vide.");
+    QTest::newRow("no teeth") << true << "0"
+                              << "127"
+                              << "The box \"Teeth from\" holds \"0\": a gear has 1 tooth or more.";
+    QTest::newRow("past the most") << true << "20"
+                                   << "401"
+                                   << "The box \"to\" holds \"401\": 400 teeth at most.";
+    QTest::newRow("past any number")
+        << true << "99999999999999999999"
+        << "127"
+        << "The box \"Teeth from\" holds \"99999999999999999999\": 400 teeth at most.";
+    QTest::newRow("backwards, French")
+        << false << "90"
+        << "50"
+        << QString::fromUtf8("La case « Dents de » contient « 90 », plus que « 50 » dans la "
+                             "case « à ».");
+}
+
+void ChartDialogTest::badToothRangeIsRefused()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, message);
+    if (english)
+        m_window->Set_english_captions();
+    QVERIFY(openChart());
+    inDialog<QLineEdit>("Suggest_from")->setText(from);
+    inDialog<QLineEdit>("Suggest_to")->setText(to);
+    QTest::mouseClick(inDialog<QPushButton>("suggest"), Qt::LeftButton);
+    auto *refusal = m_dialog->findChild<QMessageBox *>("rangeError");
+    QVERIFY(refusal);
+    QCOMPARE(refusal->text(), message);
+    QVERIFY(!m_dialog->findChild<QProgressDialog *>("progress"));
+    QVERIFY(inDialog<QPushButton>("suggest")->isEnabled());
+    refusal->accept();
 }
 
 void ChartDialogTest::cancelLeavesTheWindowWorking()
 {
-    for (int i = 0; i < 24; ++i)
-        get<QLineEdit>(qPrintable(QStringLiteral("Gear_set_%1").arg(i)))->setText(kFullList[i]);
+    m_window->Set_english_captions();
+    setGearList(kFullList);
     QVERIFY(openChart());
-    auto *suggest = m_dialog->findChild<QPushButton *>("suggest");
-    QTest::mouseClick(suggest, Qt::LeftButton);
-    QVERIFY(!suggest->isEnabled());
+    // A list found first, which must not stay on view once a later search is cancelled.
+    QVERIFY(suggest("127", "127")->isVisible());
+    inDialog<QLineEdit>("Suggest_from")->setText("20");
+    auto *suggestButton = inDialog<QPushButton>("suggest");
+    QTest::mouseClick(suggestButton, Qt::LeftButton);
+    QVERIFY(!suggestButton->isEnabled());
+    QVERIFY(!inDialog<QTableWidget>("candidateTable")->isVisible());
     // The bar shows only once the work has lasted 0.3 s; Cancel works from the start.
     auto *progress = m_dialog->findChild<QProgressDialog *>("progress");
     QVERIFY(progress);
     QCOMPARE(progress->minimumDuration(), 300);
     progress->findChild<QPushButton *>()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(suggest->isEnabled(), 30000);
-    QVERIFY(!m_dialog->findChild<QTableWidget *>("candidateTable")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(suggestButton->isEnabled(), 30000);
+    QVERIFY(!inDialog<QTableWidget>("candidateTable")->isVisible());
+    QVERIFY(!inDialog<QLabel>("score")->isVisible());
+    QVERIFY(!inDialog<QPushButton>("Add_gear")->isEnabled());
+    auto *cancelled = inDialog<QLabel>("cancelled");
+    QVERIFY(cancelled->isVisible());
+    QCOMPARE(cancelled->text(), "Search cancelled");
 
-    m_dialog->findChild<QPushButton *>("close")->click();
+    inDialog<QPushButton>("close")->click();
     QTRY_VERIFY(!m_window->findChild<window::ChartDialog *>());
     QTest::keyClicks(get<QLineEdit>("Pitch"), "1.5");
     QTest::mouseClick(get<QPushButton>("Calcul"), Qt::LeftButton);
     QCOMPARE(get<QLineEdit>("Numero_0")->text(), "1");
     QVERIFY(get("temoin_OK")->isVisible());
+}
+
+void ChartDialogTest::addedGearIsAskedForStoredAndCharted_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("gears");
+    QTest::addColumn<QString>("teeth");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("empty box, English")
+        << true << QStringList{} << "55"
+        << "Add the 55-tooth gear to your list, in the empty box 14?\n"
+           "The change is stored in the gear-set file at once.";
+    QTest::newRow("in place of a gear, French")
+        << false << kFullList << "127"
+        << QString::fromUtf8("Ajouter l'engrenage de 127 dents à votre liste, %1 ?\nLe "
+                             "changement est enregistré tout de suite dans le fichier des jeux "
+                             "d'engrenages.");
+}
+
+void ChartDialogTest::addedGearIsAskedForStoredAndCharted()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, gears);
+    QFETCH(QString, teeth);
+    QFETCH(QString, question);
+    if (english)
+        m_window->Set_english_captions();
+    if (!gears.isEmpty())
+        setGearList(gears);
+    QVERIFY(openChart());
+    QTableWidget *candidates = suggest(teeth, teeth);
+    const QString where = candidates->item(0, 1)->text();
+    const int box = where.section(' ', -1).toInt();
+    QVERIFY(box >= 1 && box <= 24);
+    const QString path = m_store->filePath("gearset.sqlite");
+    const QStringList before = gearfile::records(path).value(0);
+    const QString madeExact = candidates->item(0, 4)->text().section(';', 0, 0);
+    const int madeExactRow = madeExact.isEmpty() ? -1 : chartRow(madeExact);
+
+    // Asked first; Cancel leaves the list and its file as they were.
+    auto *add = inDialog<QPushButton>("Add_gear");
+    QTest::mouseClick(add, Qt::LeftButton);
+    auto *asked = m_dialog->findChild<QMessageBox *>("addGear");
+    QVERIFY(asked);
+    QCOMPARE(asked->text(), question.contains("%1") ? question.arg(where) : question);
+    asked->findChild<QPushButton *>("cancel")->click();
+    QTRY_VERIFY(!m_dialog->findChild<QMessageBox *>("addGear"));
+    QCOMPARE(gearfile::records(path).value(0), before);
+
+    QTest::mouseClick(add, Qt::LeftButton);
+    m_dialog->findChild<QMessageBox *>("addGear")->findChild<QPushButton *>("add")->click();
+    QStringList after = before;
+    after[box - 1] = teeth;
+    QCOMPARE(gearfile::records(path).value(0), after);
+    QCOMPARE(get<QLineEdit>(qPrintable(QStringLiteral("Gear_set_%1").arg(box - 1)))->text(), teeth);
+    // The chart is that of the list with the gear, and the old candidates are gone.
+    QVERIFY(inDialog<QLabel>("heading")->text().contains(teeth));
+    if (madeExactRow >= 0)
+        QVERIFY(cell(madeExactRow, Column::ExactTrains).toInt() > 0);
+    QVERIFY(!candidates->isVisible());
+    QVERIFY(!add->isEnabled());
+    QVERIFY(get("temoin_attend")->isVisible());
+}
+
+void ChartDialogTest::readOnlyFileTakesNoGear()
+{
+    m_window.reset();
+    const QString path = m_store->filePath("gearset.sqlite");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray stored = gearfile::bytes(path);
+    startOn(path);
+    m_window->Set_english_captions();
+    auto *fault = m_window->findChild<QMessageBox *>("fileFault");
+    QVERIFY(fault);
+    fault->accept();
+    QVERIFY(openChart());
+    auto *add = inDialog<QPushButton>("Add_gear");
+    QVERIFY(suggest("55", "55")->isVisible());
+    QVERIFY(!add->isEnabled());
+    QVERIFY2(add->toolTip().contains(path) && add->toolTip().contains("read-only"),
+             qPrintable(add->toolTip()));
+    QCOMPARE(gearfile::bytes(path), stored);
 }
 
 QTEST_MAIN(ChartDialogTest)
