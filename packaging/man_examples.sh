@@ -16,7 +16,7 @@ while IFS= read -r line; do
     case $line in
     '$ '*)
         printed=$(PATH="$program_dir:$PATH" XDG_DATA_HOME=$data_home LC_ALL=C.UTF-8 \
-            sh -c "${line#\$ }" 2>&1) || { echo "$line: failed: $printed" >&2; exit 1; }
+            sh -c "${line#\$ }") || { echo "$line: failed" >&2; exit 1; }
         [ -n "$printed" ] || { echo "$line: printed nothing" >&2; exit 1; }
         printf '.PP\n.RS\n.nf\n'
         printf '%s\n' "$line" | troff_text

@@ -92,7 +92,7 @@ LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/gearcalc.1.gz" 2> /de
 [ -s "$examples/1.command" ] || fail "gearcalc.1 shows no example"
 for command in "$examples"/*.command; do
     PATH="$prefix/bin:$PATH" XDG_DATA_HOME="$examples/data" LC_ALL=C.UTF-8 sh "$command" \
-        > "${command%.command}.printed" 2>&1
+        > "${command%.command}.printed"
     cmp -s "${command%.command}.printed" "${command%.command}.shown" ||
         fail "gearcalc.1 does not show what $(cat "$command") prints"
 done
