@@ -10,18 +10,27 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 	libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra \
 	libgmp-dev help2man man-db desktop-file-utils appstream bash-completion dpkg-dev file
 
-.PHONY: all deps configure build test run bench package clean
+# Only to time the start on an X server.
+STARTUP_PACKAGES := xvfb
+STARTUP_BUILD_DIR ?= build-release
 
-all: build
-
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
+# Installs the packages named in $(1) that are missing.
+define install_missing
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
 		| grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 		echo "Installing:" $$missing; \
 		$(SUDO) apt-get update -qq && \
 		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
+
+.PHONY: all deps configure build test run bench bench-startup package clean
+
+all: build
+
+deps:
+	$(call install_missing,$(PACKAGES))
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
@@ -37,6 +46,14 @@ run: build
 
 bench: build
 	$(BUILD_DIR)/bench/gearcalc_bench
+
+# The window's start, exec to first frame, on Xvfb beside a bare Qt window; in a Release build
+# of its own.
+bench-startup: deps
+	$(call install_missing,$(STARTUP_PACKAGES))
+	cmake -S . -B $(STARTUP_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DGEARCALC_BENCHMARKS=ON $(CMAKE_FLAGS)
+	cmake --build $(STARTUP_BUILD_DIR) -j $(JOBS) --target gears_first_frame bare_first_frame gearcalc_window_bench
+	bench/startup.sh $(STARTUP_BUILD_DIR)
 
 # The Debian package, in $(BUILD_DIR).
 package: build

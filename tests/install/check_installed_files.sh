@@ -76,6 +76,27 @@ gearcalc_page=$(MANWIDTH=80 man -l "$prefix/share/man/man1/gearcalc.1.gz" 2> /de
 for option in $options; do
     echo "$gearcalc_page" | grep -q -- "$option" || fail "gearcalc.1 does not give $option"
 done
+for page in gearcalc gears; do
+    MANWIDTH=80 man -l "$prefix/share/man/man1/$page.1.gz" 2> /dev/null | grep -qx DESCRIPTION ||
+        fail "$page.1 has no DESCRIPTION"
+done
+echo "$gearcalc_page" | grep -qx EXAMPLES || fail "gearcalc.1 has no EXAMPLES"
+
+# Each example on the page is followed by what the installed gearcalc prints, as it shows
+# through man: the page was written from the program's output, escaped for troff.
+examples=$(mktemp -d)
+LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/gearcalc.1.gz" 2> /dev/null | awk -v dir="$examples" '
+    /^ *\$ gearcalc / { n++; indent = index($0, "$"); print substr($0, indent + 2) > (dir "/" n ".command"); next }
+    /^$/ { indent = 0 }
+    indent { print substr($0, indent) > (dir "/" n ".shown") }'
+[ -s "$examples/1.command" ] || fail "gearcalc.1 shows no example"
+for command in "$examples"/*.command; do
+    PATH="$prefix/bin:$PATH" XDG_DATA_HOME="$examples/data" LC_ALL=C.UTF-8 sh "$command" \
+        > "${command%.command}.printed"
+    cmp -s "${command%.command}.printed" "${command%.command}.shown" ||
+        fail "gearcalc.1 does not show what $(cat "$command") prints"
+done
+rm -rf "$examples"
 
 completion_library=/usr/share/bash-completion/bash_completion
 if [ -f "$completion_library" ]; then

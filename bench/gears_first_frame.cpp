@@ -1,0 +1,18 @@
+// The calculator's window, from exec to its first frame; the argument is its gear-set file.
+#include "bench/first_frame.h"
+#include "window/gears_window.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: gears_first_frame GEARSET_FILE\n", stderr);
+        return 2;
+    }
+    window::GearsWindow gears(QString::fromLocal8Bit(argv[1]));
+    bench::showUntilFirstFrame(gears);
+}
