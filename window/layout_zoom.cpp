@@ -15,16 +15,12 @@ namespace window {
 
 namespace {
 
+// Zooms are whole sixteenths, from 1 (the base layout) to kMaxZoom; a step by hand is an eighth.
 constexpr int kStepsPerUnit = 16;
 constexpr int kHandStepsPerUnit = 8;
+constexpr double kMaxZoom = 4.0;
 
-} // namespace
-
-QSize layoutSize(double zoom)
-{
-    return toPixels(kWindowTwips, zoom).size();
-}
-
+// The largest zoom at which the whole layout fits room; 1 when even the base layout does not.
 double fittingZoom(QSize room)
 {
     for (int steps = static_cast<int>(kMaxZoom * kStepsPerUnit); steps > kStepsPerUnit; --steps) {
@@ -36,6 +32,8 @@ double fittingZoom(QSize room)
     return 1.0;
 }
 
+// The zoom a stored text asks for, on the zooms' steps and within their range; none for an empty
+// or unreadable text.
 std::optional<double> zoomFromText(const QString &text)
 {
     bool ok = false;
@@ -43,6 +41,13 @@ std::optional<double> zoomFromText(const QString &text)
     if (!ok || !std::isfinite(zoom))
         return std::nullopt;
     return std::clamp(std::floor(zoom * kStepsPerUnit) / kStepsPerUnit, 1.0, kMaxZoom);
+}
+
+} // namespace
+
+QSize layoutSize(double zoom)
+{
+    return toPixels(kWindowTwips, zoom).size();
 }
 
 LayoutZoom::LayoutZoom(QWidget *window, std::vector<LayoutEntry> layout,

@@ -19,18 +19,8 @@ class Preferences;
 
 namespace window {
 
-// Zooms are whole sixteenths, from 1 (the base layout) to kMaxZoom; a step by hand is an eighth.
-inline constexpr double kMaxZoom = 4.0;
-
 // The pixel size of the whole layout at zoom.
 QSize layoutSize(double zoom);
-
-// The largest zoom at which the whole layout fits room; 1 when even the base layout does not.
-double fittingZoom(QSize room);
-
-// The zoom a stored text asks for, on the zooms' steps and within their range; none for an empty
-// or unreadable text.
-std::optional<double> zoomFromText(const QString &text);
 
 class LayoutZoom : public QObject
 {
@@ -41,17 +31,13 @@ public:
     LayoutZoom(QWidget *window, std::vector<LayoutEntry> layout, std::vector<QWidget *> controls,
                settings::Preferences &preferences);
 
-    double zoom() const { return m_zoom; }
-
-public slots:
-    void zoomIn();
-    void zoomOut();
-    void fitToWindow();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void zoomIn();
+    void zoomOut();
+    void fitToWindow();
     void addShortcut(const QList<QKeySequence> &keys, void (LayoutZoom::*step)());
     QSize room() const;
     double zoomToShow() const;
