@@ -30,6 +30,21 @@ void BM_WindowStart(benchmark::State &state)
 }
 BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond);
 
+// As it opens maximised on a 1920 x 1080 screen, where every control is placed once more at the
+// zoom that fills it.
+void BM_WindowStartFullScreen(benchmark::State &state)
+{
+    const QTemporaryDir store;
+    const QString path = store.filePath(QStringLiteral("gearset.sqlite"));
+    window::GearsWindow(path).show();
+    openAndPaint(state, [&path] {
+        auto window = std::make_unique<window::GearsWindow>(path);
+        window->resize(1920, 1080);
+        return window;
+    });
+}
+BENCHMARK(BM_WindowStartFullScreen)->Unit(benchmark::kMillisecond);
+
 void BM_BareWindowStart(benchmark::State &state)
 {
     openAndPaint(state, [] {

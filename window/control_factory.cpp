@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <cmath>
+
 namespace window {
 
 namespace {
@@ -97,6 +99,19 @@ QWidget *makeScrollBar(QWidget *parent)
     return bar;
 }
 
+// A line's place holds its two end points.
+QLine lineInPixels(const TwipRect &ends, double zoom)
+{
+    return QLine(toPixels(ends.left, zoom), toPixels(ends.top, zoom), toPixels(ends.width, zoom),
+                 toPixels(ends.height, zoom));
+}
+
+// A border drawn a pixel wide at zoom 1 keeps its weight beside the larger type.
+int penWidth(int base, double zoom)
+{
+    return qMax(1, qRound(base * zoom));
+}
+
 QWidget *makeControl(const LayoutEntry &entry, QWidget *parent)
 {
     switch (entry.kind) {
@@ -112,12 +127,8 @@ QWidget *makeControl(const LayoutEntry &entry, QWidget *parent)
         return makeOptionButton(entry, parent);
     case ControlKind::Shape:
         return makeShape(entry, parent);
-    case ControlKind::Line: {
-        const TwipRect &p = entry.place;
-        return new LineWidget(QLine(p.left / kTwipsPerPixel, p.top / kTwipsPerPixel,
-                                    p.width / kTwipsPerPixel, p.height / kTwipsPerPixel),
-                              parent);
-    }
+    case ControlKind::Line:
+        return new LineWidget(lineInPixels(entry.place, 1.0), parent);
     case ControlKind::ScrollBar:
         return makeScrollBar(parent);
     case ControlKind::DataControl:
@@ -126,37 +137,72 @@ QWidget *makeControl(const LayoutEntry &entry, QWidget *parent)
     return nullptr;
 }
 
-QFont controlFont(FontStyle style, const QFont &windowFont)
+QFont controlFont(FontStyle style, const QFont &windowFont, double zoom)
 {
     QFont font = windowFont;
     if (style == FontStyle::Default)
         return font;
-    font.setPointSizeF(style == FontStyle::Bold8 ? 8.25 : 9.75);
+    font.setPointSizeF((style == FontStyle::Bold8 ? 8.25 : 9.75) * zoom);
     font.setBold(true);
     return font;
 }
 
-} // namespace
-
-QRect toPixels(const TwipRect &twips)
+void placeControl(const LayoutEntry &entry, QWidget *control, const QFont &windowFont, double zoom)
 {
-    return QRect(twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel,
-                 twips.width / kTwipsPerPixel, twips.height / kTwipsPerPixel);
+    // The others take the window's font without a font change of their own.
+    if (entry.style.font != FontStyle::Default)
+        control->setFont(controlFont(entry.style.font, windowFont, zoom));
+    if (auto *line = qobject_cast<LineWidget *>(control)) {
+        line->setLine(lineInPixels(entry.place, zoom), penWidth(1, zoom));
+        return;
+    }
+    const QRect place = toPixels(entry.place, zoom);
+    if (auto *shape = qobject_cast<ShapeWidget *>(control))
+        shape->setBorderWidth(penWidth(entry.style.borderWidth, zoom));
+    if (auto *navigator = qobject_cast<RecordNavigator *>(control))
+        navigator->setZoom(zoom, place.size());
+    control->setGeometry(place);
 }
 
-void buildControls(QWidget *window, const std::vector<LayoutEntry> &layout)
+} // namespace
+
+// Rounded down, as the base layout's twips were always cut to whole pixels.
+int toPixels(int twips, double zoom)
 {
+    return static_cast<int>(std::floor(twips * zoom / kTwipsPerPixel));
+}
+
+QRect toPixels(const TwipRect &twips, double zoom)
+{
+    return QRect(toPixels(twips.left, zoom), toPixels(twips.top, zoom), toPixels(twips.width, zoom),
+                 toPixels(twips.height, zoom));
+}
+
+std::vector<QWidget *> buildControls(QWidget *window, const std::vector<LayoutEntry> &layout)
+{
+    std::vector<QWidget *> controls;
+    controls.reserve(layout.size());
     for (const LayoutEntry &entry : layout) {
         QWidget *parent =
             entry.parent.isEmpty() ? window : window->findChild<QWidget *>(entry.parent);
         QWidget *control = makeControl(entry, parent);
         control->setObjectName(entry.name);
-        // The others take the window's font without a font change of their own.
-        if (entry.style.font != FontStyle::Default)
-            control->setFont(controlFont(entry.style.font, window->font()));
-        if (entry.kind != ControlKind::Line)
-            control->setGeometry(toPixels(entry.place));
+        placeControl(entry, control, window->font(), 1.0);
         control->setVisible(!entry.style.hidden);
+        controls.push_back(control);
+    }
+    return controls;
+}
+
+void placeControls(QWidget *window, const std::vector<LayoutEntry> &layout,
+                   const std::vector<QWidget *> &controls, double zoom)
+{
+    const QFont windowFont = window->font();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        placeControl(layout[i], controls[i], windowFont, zoom);
+        // Such a label takes the width of its caption in the new type.
+        if (layout[i].style.sizeToText)
+            controls[i]->adjustSize();
     }
 }
 

@@ -34,6 +34,9 @@ struct TwipRect
     int height = 0;
 };
 
+// The whole window at the base size.
+inline constexpr TwipRect kWindowTwips{0, 0, 11400, 8595};
+
 struct ControlStyle
 {
     FontStyle font = FontStyle::Default;

@@ -14,6 +14,7 @@
 #include "window/gear_set_view.h"
 #include "window/gears_icon.h"
 #include "window/input_errors.h"
+#include "window/layout_zoom.h"
 #include "window/record_navigator.h"
 
 #include <QApplication>
@@ -76,11 +77,13 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     setPalette(windowColours());
     setAutoFillBackground(true);
     setFont(windowFont());
-    const QSize layoutSize = toPixels({0, 0, 11400, 8595}).size();
     // The controls keep their places; a smaller window would only cut them off.
-    setMinimumSize(layoutSize);
-    resize(layoutSize);
-    buildControls(this, controlLayout());
+    setMinimumSize(layoutSize(1.0));
+    resize(layoutSize(1.0));
+    std::vector<LayoutEntry> layout = controlLayout();
+    std::vector<QWidget *> controls = buildControls(this, layout);
+    // Owned by the window, which it rescales as it grows.
+    new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
     findControls();
     connectControls();
     setUpKeyboard();

@@ -15,12 +15,15 @@ public:
     LineWidget(QLine line, QWidget *parent);
 
     QLine line() const { return m_line; }
+    // Moves the line to new end points, drawn width pixels wide.
+    void setLine(QLine line, int width);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QLine m_line;
+    int m_width = 1;
 };
 
 } // namespace window

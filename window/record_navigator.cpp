@@ -32,20 +32,12 @@ const std::array<Button, 4> kButtons{{
 RecordNavigator::RecordNavigator(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Data1"));
-    setFixedSize(kSize);
-    QFont small = font();
-    small.setPixelSize(8);
-    QFont glyphs = font();
-    glyphs.setPixelSize(13);
-    glyphs.setBold(true);
-
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         if (i == 2) {
             auto *caption = new QLabel(QStringLiteral("Set of gear"), this);
-            caption->setFont(small);
             caption->setAlignment(Qt::AlignCenter);
             caption->setFrameShape(QFrame::Panel);
             caption->setFrameShadow(QFrame::Sunken);
@@ -54,10 +46,25 @@ RecordNavigator::RecordNavigator(QWidget *parent) : QWidget(parent)
         auto *button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(kButtons[i].name));
         button->setText(QString::fromUtf8(kButtons[i].glyph));
-        button->setFont(glyphs);
-        button->setFixedSize(kButtonWidth, kSize.height());
         connect(button, &QToolButton::clicked, this, kButtons[i].signal);
         layout->addWidget(button);
+    }
+    setZoom(1.0, kSize);
+}
+
+void RecordNavigator::setZoom(double zoom, QSize size)
+{
+    setFixedSize(size);
+    QFont small = font();
+    small.setPixelSize(qRound(8 * zoom));
+    findChild<QLabel *>()->setFont(small);
+    QFont glyphs = font();
+    glyphs.setPixelSize(qRound(13 * zoom));
+    glyphs.setBold(true);
+    const auto buttons = findChildren<QToolButton *>();
+    for (QToolButton *button : buttons) {
+        button->setFont(glyphs);
+        button->setFixedSize(qRound(kButtonWidth * zoom), size.height());
     }
 }
 

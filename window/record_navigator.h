@@ -12,6 +12,9 @@ class RecordNavigator : public QWidget
 public:
     explicit RecordNavigator(QWidget *parent = nullptr);
 
+    // Takes size, and scales its type and buttons with the window's layout.
+    void setZoom(double zoom, QSize size);
+
 signals:
     void firstRequested();
     void previousRequested();

@@ -11,6 +11,12 @@ ShapeWidget::ShapeWidget(std::optional<QColor> fill, int borderWidth, bool dotte
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void ShapeWidget::setBorderWidth(int pixels)
+{
+    m_borderWidth = pixels;
+    update();
+}
+
 void ShapeWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

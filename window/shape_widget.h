@@ -15,6 +15,8 @@ class ShapeWidget : public QWidget
 public:
     ShapeWidget(std::optional<QColor> fill, int borderWidth, bool dotted, QWidget *parent);
 
+    void setBorderWidth(int pixels);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -308,13 +308,19 @@ void GearsWindowTest::maximisingMovesNoControl()
 void GearsWindowTest::captionsFitTheirBoxes_data()
 {
     QTest::addColumn<bool>("english");
-    QTest::newRow("French") << false;
-    QTest::newRow("English") << true;
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("French") << false << QSize(760, 573);
+    QTest::newRow("English") << true << QSize(760, 573);
+    // Grown to fill these screens, the type must grow no faster than its boxes.
+    QTest::newRow("French, 1366 x 768") << false << QSize(1366, 768);
+    QTest::newRow("English, 1920 x 1080") << true << QSize(1920, 1080);
 }
 
 void GearsWindowTest::captionsFitTheirBoxes()
 {
     QFETCH(bool, english);
+    QFETCH(QSize, window);
+    m_window->resize(window);
     if (english)
         m_window->Set_english_captions();
     const auto labels = m_window->findChildren<QLabel *>();
