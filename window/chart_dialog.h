@@ -4,6 +4,7 @@
 
 #include "chart/gear_suggestion.h"
 #include "window/captions.h"
+#include "window/chart_print.h"
 #include "window/chart_texts.h"
 
 #include <QDialog>
@@ -12,11 +13,14 @@
 
 #include <memory>
 
+class QCheckBox;
 class QHBoxLayout;
 class QLabel;
+class QPagedPaintDevice;
 class QPrinter;
 class QProgressDialog;
 class QPushButton;
+class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTableView;
 class QTableWidget;
@@ -31,8 +35,15 @@ public:
     ChartDialog(const ChartSource &source, Language language, QWidget *parent = nullptr);
     ~ChartDialog() override;
 
+    // The rows in the order on screen, as pages or as the shop page, whichever is checked;
+    // what Print… and Save as PDF… put on paper.
+    PrintedChart printOn(QPagedPaintDevice &device) const;
+
     // The ten best candidates the dialog shows.
     static constexpr int kShownCandidates = 10;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void printClicked();
@@ -44,6 +55,8 @@ private slots:
 private:
     QPushButton *addButton(const char *name, const QString &text);
     void fillChartTable();
+    void fitColumns();
+    chart::ThreadingChart rowsOnScreen() const;
     void showCandidates(const std::vector<chart::Placement> &ranked);
     void askForFile(const char *name, const QString &filter, const QString &suffix,
                     void (ChartDialog::*save)(const QString &));
@@ -55,7 +68,9 @@ private:
     Language m_language;
     chart::ThreadingChart m_chart;
     QStandardItemModel *m_model = nullptr;
+    QSortFilterProxyModel *m_sorted = nullptr;
     QTableView *m_table = nullptr;
+    QCheckBox *m_shopPage = nullptr;
     QHBoxLayout *m_buttons = nullptr;
     QPushButton *m_suggest = nullptr;
     QLabel *m_score = nullptr;
