@@ -237,6 +237,7 @@ void ChartDialog::savePdf(const QString &path)
         saveFile(path, QIODevice::WriteOnly, [this](QIODevice &device) {
             QPdfWriter pdf(&device);
             pdf.setPageSize(QPageSize(QPageSize::A4));
+            // Wider than any printer's own, so that the file prints as it shows.
             pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
             pdf.setTitle(windowTitle());
             printOn(pdf);
