@@ -67,9 +67,8 @@ QString threadName(const StandardPitch &thread, const QString &size, const QStri
 {
     switch (thread.series) {
     case Series::Metric:
-        return size + QStringLiteral(" mm");
     case Series::Inch:
-        return size + u' ' + perInch;
+        return withUnit(size, thread.pitchIsMetric, perInch);
     case Series::Module:
         return QStringLiteral("module ") + size;
     case Series::Dp:
@@ -84,6 +83,26 @@ QString gainedThreadNames(const ChartScore &score, const ChartScore &before)
     for (const StandardPitch &thread : gainedThreads(score, before))
         names << threadName(thread);
     return names.join(kThreadSeparator);
+}
+
+QString withUnit(const QString &number, bool pitchIsMetric, const QString &perInch)
+{
+    return number + u' ' + (pitchIsMetric ? QStringLiteral("mm") : perInch);
+}
+
+results::TrainTexts chartTrainTexts(const calculation::Train &best, bool pitchIsMetric,
+                                    const QString &exactWord, const QString &perInch,
+                                    const QLocale &locale)
+{
+    results::TrainTexts texts = results::trainTexts(best, pitchIsMetric, locale);
+    auto text = [&texts](results::TrainColumn c) -> QString & {
+        return texts[static_cast<std::size_t>(c)];
+    };
+    if (best.exact)
+        text(results::TrainColumn::Deviation) = exactWord;
+    text(results::TrainColumn::RealPitch) =
+        withUnit(text(results::TrainColumn::RealPitch), pitchIsMetric, perInch);
+    return texts;
 }
 
 QString countWithGain(std::size_t count, std::size_t before)

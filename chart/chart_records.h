@@ -5,6 +5,9 @@
 #include "chart/threading_chart.h"
 
 #include "results/text_records.h"
+#include "results/train_texts.h"
+
+#include <QLocale>
 
 namespace chart {
 
@@ -17,6 +20,15 @@ QString threadName(const StandardPitch &thread, const QString &size, const QStri
 inline const QString kThreadSeparator = QStringLiteral("; ");
 // The names of the threads the candidate makes exact, for example "5.5 mm; 11 tpi".
 QString gainedThreadNames(const ChartScore &score, const ChartScore &before);
+
+// A number of the pitch's unit with the unit after it, for example "5.48571 mm" or "16 tpi".
+QString withUnit(const QString &number, bool pitchIsMetric, const QString &perInch);
+
+// The best train's texts as every chart shows them: the word for exact where the train is
+// exact, since its deviation would read as that of a close one, and the real pitch with its unit.
+results::TrainTexts chartTrainTexts(const calculation::Train &best, bool pitchIsMetric,
+                                    const QString &exactWord, const QString &perInch,
+                                    const QLocale &locale = QLocale());
 
 // For example "21 (+1)": a count and how it differs from the count before.
 QString countWithGain(std::size_t count, std::size_t before);

@@ -16,10 +16,11 @@ QString chartColumns(const chart::ChartRow &row)
 {
     if (!row.best)
         return QStringLiteral("  no train within +/-0.5 %");
-    const results::TrainTexts texts = results::trainTexts(*row.best, row.thread.pitchIsMetric);
+    const results::TrainTexts texts = chart::chartTrainTexts(
+        *row.best, row.thread.pitchIsMetric, QStringLiteral("exact"), QStringLiteral("tpi"));
     return trainColumns(texts) +
            QStringLiteral(" %1 %2 %3")
-               .arg(results::textOf(texts, results::TrainColumn::RealPitch), 11)
+               .arg(results::textOf(texts, results::TrainColumn::RealPitch), 12)
                .arg(results::formatLeadError(chart::leadErrorUm(*row.best)), 9)
                .arg(row.exactTrains, 6);
 }
@@ -28,7 +29,7 @@ void printChartTable(const chart::ThreadingChart &chart, QTextStream &out)
 {
     out << QStringLiteral("thread").leftJustified(12) << trainColumnHeadings()
         << QStringLiteral(" %1 %2 %3\n")
-               .arg(QStringLiteral("real pitch"), 11)
+               .arg(QStringLiteral("real pitch"), 12)
                .arg(QStringLiteral("µm/25mm"), 9)
                .arg(QStringLiteral("exact"), 6);
     for (const chart::ChartRow &row : chart)

@@ -3,6 +3,8 @@
 #include "chart/chart_records.h"
 #include "window/saved_file.h"
 
+#include <QCheckBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -28,6 +31,7 @@ namespace {
 constexpr Wording kPrint{"Imprimer…", "Print…"};
 constexpr Wording kSavePdf{"Enregistrer en PDF…", "Save as PDF…"};
 constexpr Wording kSaveCsv{"Enregistrer en CSV…", "Save as CSV…"};
+constexpr Wording kShopPage{"Une page d'atelier", "Shop page"};
 constexpr Wording kClose{"Fermer", "Close"};
 constexpr Wording kFileFaultTitle{"Fichier non enregistré", "File not saved"};
 constexpr Wording kFileFault{"%1 n'a pas pu être écrit : %2", "%1 could not be written: %2"};
@@ -80,6 +84,9 @@ ChartDialog::ChartDialog(const ChartSource &source, Language language, const Gea
             &ChartDialog::savePdfClicked);
     connect(addButton("saveCsv", pick(kSaveCsv, language)), &QPushButton::clicked, this,
             &ChartDialog::saveCsvClicked);
+    m_shopPage = new QCheckBox(pick(kShopPage, language), this);
+    m_shopPage->setObjectName(QStringLiteral("shopPage"));
+    m_buttons->addWidget(m_shopPage);
     m_buttons->addStretch();
     connect(addButton("close", pick(kClose, language)), &QPushButton::clicked, this,
             &QDialog::reject);
@@ -120,15 +127,48 @@ void ChartDialog::fillChartTable()
         }
         m_model->appendRow(items);
     }
-    auto *sorted = new QSortFilterProxyModel(this);
-    sorted->setSourceModel(m_model);
-    sorted->setSortRole(kSortRole);
-    m_table->setModel(sorted);
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(kSortRole);
+    m_table->setModel(m_sorted);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(ChartColumn::Thread, Qt::AscendingOrder);
     m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    fitColumns();
+    m_table->installEventFilter(this);
+}
+
+// Every column in full beside the vertical scroll bar, whatever the type size.
+void ChartDialog::fitColumns()
+{
     m_table->resizeColumnsToContents();
     m_table->resizeRowsToContents();
+    m_table->setMinimumWidth(m_table->horizontalHeader()->length() +
+                             m_table->verticalScrollBar()->sizeHint().width() +
+                             2 * m_table->frameWidth());
+}
+
+bool ChartDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && event->type() == QEvent::FontChange)
+        fitColumns();
+    return QDialog::eventFilter(watched, event);
+}
+
+chart::ThreadingChart ChartDialog::rowsOnScreen() const
+{
+    chart::ThreadingChart rows;
+    for (int r = 0; r < m_sorted->rowCount(); ++r)
+        rows.push_back(
+            m_chart[static_cast<std::size_t>(m_sorted->mapToSource(m_sorted->index(r, 0)).row())]);
+    return rows;
+}
+
+PrintedChart ChartDialog::printOn(QPagedPaintDevice &device) const
+{
+    return printChart(rowsOnScreen(), m_source, m_language,
+                      m_shopPage->isChecked() ? Printout::ShopPage : Printout::Pages, device);
 }
 
 // The chart of the list as it now stands, in the order chosen on screen.
@@ -153,11 +193,12 @@ void ChartDialog::printClicked()
 {
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>();
+    if (m_shopPage->isChecked())
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
     auto *dialog = new QPrintDialog(m_printer.get(), this);
     dialog->setObjectName(QStringLiteral("printDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, qOverload<>(&QDialog::accepted), this,
-            [this] { printChart(m_chart, m_source, m_language, *m_printer); });
+    connect(dialog, qOverload<>(&QDialog::accepted), this, [this] { printOn(*m_printer); });
     dialog->open();
 }
 
@@ -182,6 +223,7 @@ void ChartDialog::askForFile(const char *name, const QString &filter, const QStr
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(suffix);
+    dialog->selectFile(chartFileName(m_source, m_language, suffix));
     connect(dialog, &QFileDialog::fileSelected, this,
             [this, save](const QString &path) { (this->*save)(path); });
     dialog->open();
@@ -193,8 +235,10 @@ void ChartDialog::savePdf(const QString &path)
         saveFile(path, QIODevice::WriteOnly, [this](QIODevice &device) {
             QPdfWriter pdf(&device);
             pdf.setPageSize(QPageSize(QPageSize::A4));
+            // Wider than any printer's own, so that the file prints as it shows.
+            pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
             pdf.setTitle(windowTitle());
-            printChart(m_chart, m_source, m_language, pdf);
+            printOn(pdf);
             return true;
         });
     if (fault)

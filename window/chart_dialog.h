@@ -3,6 +3,7 @@
 #pragma once
 
 #include "window/captions.h"
+#include "window/chart_print.h"
 #include "window/chart_texts.h"
 #include "window/gear_suggestion_panel.h"
 
@@ -10,10 +11,13 @@
 
 #include <memory>
 
+class QCheckBox;
 class QHBoxLayout;
 class QLabel;
+class QPagedPaintDevice;
 class QPrinter;
 class QPushButton;
+class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTableView;
 
@@ -29,6 +33,13 @@ public:
                 QWidget *parent = nullptr);
     ~ChartDialog() override;
 
+    // The rows in the order on screen, as pages or as the shop page, whichever is checked;
+    // what Print… and Save as PDF… put on paper.
+    PrintedChart printOn(QPagedPaintDevice &device) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void printClicked();
     void savePdfClicked();
@@ -38,6 +49,8 @@ private slots:
 private:
     QPushButton *addButton(const char *name, const QString &text);
     void fillChartTable();
+    void fitColumns();
+    chart::ThreadingChart rowsOnScreen() const;
     void askForFile(const char *name, const QString &filter, const QString &suffix,
                     void (ChartDialog::*save)(const QString &));
     void savePdf(const QString &path);
@@ -49,7 +62,9 @@ private:
     chart::ThreadingChart m_chart;
     QLabel *m_heading = nullptr;
     QStandardItemModel *m_model = nullptr;
+    QSortFilterProxyModel *m_sorted = nullptr;
     QTableView *m_table = nullptr;
+    QCheckBox *m_shopPage = nullptr;
     QHBoxLayout *m_buttons = nullptr;
     GearSuggestionPanel *m_suggestions = nullptr;
     std::unique_ptr<QPrinter> m_printer;

@@ -4,10 +4,6 @@
 #include "results/number_format.h"
 #include "results/train_texts.h"
 
-#include <QDate>
-#include <QPagedPaintDevice>
-#include <QTextDocument>
-
 #include <algorithm>
 #include <array>
 
@@ -32,9 +28,10 @@ constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
 }};
 constexpr Wording kPerInch{"F/po", "tpi"};
 constexpr Wording kNoTrain{"aucun train", "no train"};
+constexpr Wording kExact{"exact", "exact"};
 constexpr Wording kTitle{"Tableau des filetages", "Threading chart"};
 constexpr Wording kSource{"Engrenages : %1 — vis mère : %2", "Gears: %1 — lead screw: %2"};
-constexpr Wording kDate{"Date : %1", "Date: %1"};
+constexpr Wording kFileName{"tableau-des-filetages", "threading-chart"};
 
 constexpr std::array<Wording, SuggestionColumn::Count> kSuggestionHeadings = {{
     {"Dents", "Teeth"},
@@ -62,39 +59,6 @@ QStringList picked(std::span<const Wording> wordings, Language language)
     return texts;
 }
 
-// The thread's name stands on the left, the numbers line up on the right, as on screen.
-QString htmlRow(const QStringList &cells, const char *tag)
-{
-    QString row = QStringLiteral("<tr>");
-    for (qsizetype c = 0; c < cells.size(); ++c)
-        row += QStringLiteral("<%1 align=\"%2\">%3</%1>")
-                   .arg(QLatin1String(tag), c == ChartColumn::Thread ? "left" : "right",
-                        cells[c].toHtmlEscaped());
-    return row + QStringLiteral("</tr>");
-}
-
-// The date's month and day names are words, so they follow the captions, not the region.
-QLocale captionLocale(Language language)
-{
-    return QLocale(language == Language::French ? QLocale::French : QLocale::English);
-}
-
-QString chartHtml(const chart::ThreadingChart &chart, const ChartSource &source, Language language)
-{
-    QString html =
-        QStringLiteral("<h2>%1</h2><p>%2<br>%3</p>")
-            .arg(pick(kTitle, language), chartSourceLine(source, language).toHtmlEscaped(),
-                 pick(kDate, language)
-                     .arg(captionLocale(language).toString(QDate::currentDate(),
-                                                           QLocale::LongFormat))
-                     .toHtmlEscaped());
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">");
-    html += htmlRow(chartHeadings(language), "th");
-    for (const chart::ChartRow &row : chart)
-        html += htmlRow(chartCells(row, language), "td");
-    return html + QStringLiteral("</table>");
-}
-
 } // namespace
 
 QString chartTitle(Language language)
@@ -117,7 +81,8 @@ QStringList chartCells(const chart::ChartRow &row, Language language)
         cells[ChartColumn::Deviation] = pick(kNoTrain, language);
         return cells;
     }
-    const results::TrainTexts train = results::trainTexts(*row.best, thread.pitchIsMetric);
+    const results::TrainTexts train = chart::chartTrainTexts(
+        *row.best, thread.pitchIsMetric, pick(kExact, language), pick(kPerInch, language));
     std::copy(train.begin(), train.end(), cells.begin() + qsizetype{ChartColumn::A});
     cells[ChartColumn::LeadError] = results::formatLeadError(chart::leadErrorUm(*row.best));
     return cells;
@@ -132,15 +97,13 @@ QString chartSourceLine(const ChartSource &source, Language language)
     return pick(kSource, language).arg(teeth.join(QStringLiteral(", ")), source.leadScrewName);
 }
 
-void printChart(const chart::ThreadingChart &chart, const ChartSource &source, Language language,
-                QPagedPaintDevice &device)
+QString chartFileName(const ChartSource &source, Language language, const QString &suffix)
 {
-    QTextDocument document;
-    QFont font = document.defaultFont();
-    font.setPointSizeF(8);
-    document.setDefaultFont(font);
-    document.setHtml(chartHtml(chart, source, language));
-    document.print(&device);
+    const bool metric = source.exactLeadScrew.metric;
+    const double size = metric ? source.leadScrewIn * 25.4 : 1 / source.leadScrewIn;
+    return QStringLiteral("%1-%2%3.%4")
+        .arg(pick(kFileName, language), results::formatNumber(size, QLocale::c()),
+             metric ? QStringLiteral("mm") : QStringLiteral("tpi"), suffix);
 }
 
 QStringList suggestionHeadings(Language language)

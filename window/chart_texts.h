@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-class QPagedPaintDevice;
-
 namespace window {
 
 // What the chart was made from, as the window shows it.
@@ -33,10 +31,8 @@ QStringList chartHeadings(Language language);
 QStringList chartCells(const chart::ChartRow &row, Language language);
 // The gear list as its boxes hold it, empty slots left out, and the lead screw.
 QString chartSourceLine(const ChartSource &source, Language language);
-
-// One A4 page or two: the headings, the gear list, the lead screw, the date, then the chart.
-void printChart(const chart::ThreadingChart &chart, const ChartSource &source, Language language,
-                QPagedPaintDevice &device);
+// The name a saved chart is offered under, with its lead screw: "threading-chart-1.5mm.pdf".
+QString chartFileName(const ChartSource &source, Language language, const QString &suffix);
 
 // The columns of the gear to add, in order.
 struct SuggestionColumn

@@ -1,24 +1,41 @@
 #include "window/saved_file.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 
 namespace window {
 
 namespace {
 
+// What is written waits in memory, and flush() hands it to the file write by write: a write
+// that a full disk cuts short reports no error, only the next one says why.
 class SavedFile : public SaveTarget
 {
 public:
     explicit SavedFile(const QString &path) : m_file(path) {}
 
-    bool open(QIODevice::OpenMode mode) override { return m_file.open(mode); }
-    QIODevice &device() override { return m_file; }
-    bool flush() override { return m_file.flush(); }
+    bool open(QIODevice::OpenMode mode) override
+    {
+        return m_file.open(mode | QIODevice::Unbuffered) && m_content.open(QIODevice::WriteOnly);
+    }
+    QIODevice &device() override { return m_content; }
+    bool flush() override
+    {
+        const QByteArray &content = m_content.data();
+        for (qint64 done = 0; done < content.size();) {
+            const qint64 written = m_file.write(content.constData() + done, content.size() - done);
+            if (written <= 0)
+                return false;
+            done += written;
+        }
+        return m_file.flush();
+    }
     bool commit() override { return m_file.commit(); }
     QString errorString() const override { return m_file.errorString(); }
 
 private:
     QSaveFile m_file;
+    QBuffer m_content;
 };
 
 } // namespace

@@ -100,12 +100,23 @@ TEST_F(ChartCommand, TableShowsTheGridFormatsAndSaysWhereNoTrainFits)
 {
     const Outcome run = gearcalc({"--chart"});
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.lines[0], "thread           A     B     C     D       +/- %  real pitch   "
+    EXPECT_EQ(run.lines[0], "thread           A     B     C     D       +/- %   real pitch   "
                             "µm/25mm  exact");
     // The deviation, real pitch and lead error of the most accurate train, whichever it is.
     EXPECT_EQ(run.lines
                   .filter(QRegularExpression(
-                      "^5.5 mm      (  +\\d+){4}   -0.26042%     5.48571      64.9      0$"))
+                      "^5.5 mm      (  +\\d+){4}   -0.26042%   5.48571 mm      64.9      0$"))
+                  .size(),
+              1);
+    // An exact train says so, where its deviation would read as that of a close one.
+    EXPECT_EQ(run.lines
+                  .filter(QRegularExpression("^1.5 mm          80     0     0    80       exact "
+                                             "      1.5 mm       0.0 +\\d+$"))
+                  .size(),
+              1);
+    EXPECT_EQ(run.lines
+                  .filter(QRegularExpression("^11 tpi     (  +\\d+){4} +-?\\d.\\d{5}% +"
+                                             "\\d+(\\.\\d+)? tpi +\\d+.\\d +\\d+$"))
                   .size(),
               1);
     const Outcome fewGears = gearcalc({"--chart", "--gears", "20,40,60"});
@@ -117,7 +128,7 @@ TEST_F(ChartCommand, TableKeepsABlankBetweenWideValues)
     const Outcome run = gearcalc({"--chart", "--gears", "100.25,100.25,120.5,120.5,30,40,50,60"});
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(run.lines.contains(
-        "0.3 mm          30    60    40 100.25   -0.25000%     0.29925      62.3      0"));
+        "0.3 mm          30    60    40 100.25   -0.25000%   0.29925 mm      62.3      0"));
 }
 
 TEST_F(ChartCommand, SuggestCsvPutsTheGearInTheFirstEmptySlot)

@@ -7,22 +7,37 @@
 #include "window/gears_window.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -34,6 +49,38 @@ const calculation::Gear_list kInitialList = {20, 40, 30, 35, 80, 40, 42, 50, 54,
 const QStringList kFullList = {"20", "20", "25", "30", "35", "40", "40",  "45",
                                "50", "52", "54", "55", "57", "60", "63",  "65",
                                "70", "72", "75", "80", "80", "90", "100", "127"};
+
+const int kThreads = 71;
+
+qsizetype pdfPages(const QByteArray &pdf)
+{
+    return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r");
+}
+
+// Writes past the size given fail as they do on a full disk, until it goes out of scope.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -48,6 +95,14 @@ private slots:
     void chartOfTheShownListInTheCaptionLanguage_data();
     void chartOfTheShownListInTheCaptionLanguage();
     void columnsSortByTheirNumbers();
+    void exactRowsAndUnitsSortByTheirNumbers();
+    void columnsFitAtAnyTypeSize();
+    void printFollowsTheOrderOnScreen();
+    void shopPageHoldsTheWholeChartOnOnePage();
+    void saveOffersANameWithTheLeadScrew_data();
+    void saveOffersANameWithTheLeadScrew();
+    void aSaveThatFailsSaysWhyAndKeepsTheOldFile_data();
+    void aSaveThatFailsSaysWhyAndKeepsTheOldFile();
     void badGearBoxGivesTheCalculationsMessage();
     void savesCsvAndPdf();
     void printAsksForThePrinter();
@@ -71,6 +126,8 @@ private:
     QTableWidget *suggest(const QString &from, const QString &to);
     int chartRow(const QString &thread) const;
     QString cell(int row, int column) const;
+    QStringList rowOnScreen(int row) const;
+    window::PrintedChart printOnA4(qsizetype &pdfPageCount) const;
     void saveThrough(const char *button, const char *fileDialog, const QString &path);
 
     std::unique_ptr<QTemporaryDir> m_store;
@@ -157,6 +214,30 @@ QString ChartDialogTest::cell(int row, int column) const
     return model->index(row, column).data().toString();
 }
 
+QStringList ChartDialogTest::rowOnScreen(int row) const
+{
+    QStringList cells;
+    for (int c = 0; c < Column::Count; ++c)
+        cells << cell(row, c);
+    return cells;
+}
+
+// With a printer's margins; the count of pages is the PDF's own.
+window::PrintedChart ChartDialogTest::printOnA4(qsizetype &pdfPageCount) const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    window::PrintedChart printed;
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+        printed = m_dialog->printOn(pdf);
+    }
+    pdfPageCount = pdfPages(buffer.data());
+    return printed;
+}
+
 void ChartDialogTest::chartOfTheShownListInTheCaptionLanguage_data()
 {
     QTest::addColumn<bool>("english");
@@ -199,8 +280,8 @@ void ChartDialogTest::chartOfTheShownListInTheCaptionLanguage()
                                         {Column::C, row.best->C},
                                         {Column::D, row.best->D}})
         QCOMPARE(cell(sixteenTpi, column), QString::number(teeth));
-    QCOMPARE(cell(sixteenTpi, Column::Deviation), "0.00000%");
-    QCOMPARE(cell(sixteenTpi, Column::RealPitch), "16");
+    QCOMPARE(cell(sixteenTpi, Column::Deviation), "exact");
+    QCOMPARE(cell(sixteenTpi, Column::RealPitch), english ? "16 tpi" : "16 F/po");
     QCOMPARE(cell(sixteenTpi, Column::ExactTrains), QString::number(row.exactTrains));
 }
 
@@ -228,6 +309,204 @@ void ChartDialogTest::columnsSortByTheirNumbers()
     QCOMPARE(cell(70, Column::Thread), "DP 48");
 }
 
+void ChartDialogTest::exactRowsAndUnitsSortByTheirNumbers()
+{
+    QVERIFY(openChart());
+    // The initial list on the 1.5 mm screw, as gearcalc --chart shows it.
+    QCOMPARE(cell(13, Column::Thread), "1.5 mm");
+    QCOMPARE(cell(13, Column::Deviation), "exact");
+    QCOMPARE(cell(13, Column::RealPitch), "1.5 mm");
+    QCOMPARE(cell(22, Column::Thread), "5.5 mm");
+    QCOMPARE(cell(22, Column::Deviation), "-0.26042%");
+    QCOMPARE(cell(22, Column::RealPitch), "5.48571 mm");
+    QCOMPARE(cell(24, Column::Thread), "4 F/po");
+    QCOMPARE(cell(24, Column::Deviation), "0.45072%");
+    QCOMPARE(cell(24, Column::RealPitch), "3.98197 F/po");
+    // By the threads per inch cut, not by the texts: DP 8 (2.55 tpi) is the coarsest, 0.2 mm
+    // (127 tpi) the finest.
+    m_dialog->findChild<QTableView *>("chartTable")
+        ->sortByColumn(Column::RealPitch, Qt::AscendingOrder);
+    QCOMPARE(cell(0, Column::Thread), "DP 8");
+    QCOMPARE(cell(kThreads - 1, Column::Thread), "0.2 mm");
+}
+
+void ChartDialogTest::columnsFitAtAnyTypeSize()
+{
+    QVERIFY(openChart());
+    auto *table = m_dialog->findChild<QTableView *>("chartTable");
+    const QHeaderView *header = table->horizontalHeader();
+    for (double points : {0.0, 24.0}) {
+        if (points > 0) {
+            QFont font = m_dialog->font();
+            font.setPointSizeF(points);
+            m_dialog->setFont(font);
+        }
+        QTest::qWait(0);
+        const QByteArray size = QByteArray::number(table->font().pointSizeF());
+        // Each column wider than its widest text, heading included.
+        const QFontMetrics cells(table->font());
+        const QFontMetrics headings(header->font());
+        for (int c = 0; c < Column::Count; ++c) {
+            int widest = headings.horizontalAdvance(
+                table->model()->headerData(c, Qt::Horizontal).toString());
+            for (int r = 0; r < kThreads; ++r)
+                widest = std::max(widest, cells.horizontalAdvance(cell(r, c)));
+            QVERIFY2(header->sectionSize(c) > widest,
+                     size + " pt, column " + QByteArray::number(c));
+        }
+        QVERIFY2(header->length() <= table->viewport()->width(), size);
+        QVERIFY2(!table->horizontalScrollBar()->isVisible(), size);
+    }
+}
+
+void ChartDialogTest::printFollowsTheOrderOnScreen()
+{
+    QVERIFY(openChart());
+    m_dialog->findChild<QTableView *>("chartTable")
+        ->sortByColumn(Column::LeadError, Qt::DescendingOrder);
+    qsizetype pdfPageCount = 0;
+    const window::PrintedChart printed = printOnA4(pdfPageCount);
+    const qsizetype pageCount = printed.pages.size();
+    QVERIFY(pageCount >= 2);
+    QCOMPARE(pdfPageCount, pageCount);
+    QList<QStringList> rows;
+    for (qsizetype p = 0; p < pageCount; ++p) {
+        const window::PrintedPage &page = printed.pages[p];
+        QCOMPARE(page.heading.value(0), "Tableau des filetages");
+        QCOMPARE(page.heading.value(1), m_dialog->findChild<QLabel *>("heading")->text());
+        QVERIFY(page.heading.value(2).startsWith("Date : "));
+        QCOMPARE(page.pageNumber, QStringLiteral("page %1 / %2").arg(p + 1).arg(pageCount));
+        QCOMPARE(page.headings, window::chartHeadings(window::Language::French));
+        QCOMPARE(page.groups.size(), 1);
+        rows += page.groups[0];
+    }
+    QCOMPARE(rows.size(), kThreads);
+    for (int r = 0; r < kThreads; ++r)
+        QCOMPARE(rows[r], rowOnScreen(r));
+}
+
+void ChartDialogTest::shopPageHoldsTheWholeChartOnOnePage()
+{
+    m_window->Set_english_captions();
+    QVERIFY(openChart());
+    auto *shopPage = m_dialog->findChild<QCheckBox *>("shopPage");
+    QCOMPARE(shopPage->text(), "Shop page");
+    shopPage->click();
+    m_dialog->findChild<QTableView *>("chartTable")
+        ->sortByColumn(Column::Deviation, Qt::AscendingOrder);
+    qsizetype pdfPageCount = 0;
+    const window::PrintedChart printed = printOnA4(pdfPageCount);
+    QCOMPARE(pdfPageCount, 1);
+    QCOMPARE(printed.pages.size(), 1);
+    QVERIFY(printed.fits);
+    QVERIFY2(printed.pointSize >= 10, qPrintable(QString::number(printed.pointSize)));
+    const window::PrintedPage &page = printed.pages[0];
+    QCOMPARE(page.heading.value(1), m_dialog->findChild<QLabel *>("heading")->text());
+    QCOMPARE(page.pageNumber, QString());
+    QCOMPARE(page.headings, QStringList({"Thread", "A", "B", "C", "D", "µm/25 mm"}));
+    QCOMPARE(page.groups.size(), 2);
+    const QList<QStringList> rows = page.groups[0] + page.groups[1];
+    QCOMPARE(rows.size(), kThreads);
+    for (int r = 0; r < kThreads; ++r) {
+        const QStringList screen = rowOnScreen(r);
+        const QString &deviation = screen[Column::Deviation];
+        const bool saysItself = deviation == "exact" || deviation == "no train";
+        QCOMPARE(rows[r], (QStringList{screen[Column::Thread], screen[Column::A], screen[Column::B],
+                                       screen[Column::C], screen[Column::D],
+                                       saysItself ? deviation : screen[Column::LeadError]}));
+    }
+}
+
+void ChartDialogTest::saveOffersANameWithTheLeadScrew_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("inchScrew");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PDF, metric screw")
+        << true << false << QByteArray("savePdf") << "threading-chart-1.5mm.pdf";
+    QTest::newRow("CSV, inch screw")
+        << true << true << QByteArray("saveCsv") << "threading-chart-16tpi.csv";
+    QTest::newRow("in French") << false << false << QByteArray("saveCsv")
+                               << "tableau-des-filetages-1.5mm.csv";
+}
+
+void ChartDialogTest::saveOffersANameWithTheLeadScrew()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, inchScrew);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, name);
+    if (english)
+        m_window->Set_english_captions();
+    if (inchScrew)
+        get<QRadioButton>("tpi")->click();
+    QVERIFY(openChart());
+    QTest::mouseClick(m_dialog->findChild<QPushButton *>(button), Qt::LeftButton);
+    auto *chooser = m_dialog->findChild<QFileDialog *>(button + "Dialog");
+    QVERIFY(chooser);
+    QCOMPARE(QFileInfo(chooser->selectedFiles().value(0)).fileName(), name);
+    chooser->reject();
+}
+
+void ChartDialogTest::aSaveThatFailsSaysWhyAndKeepsTheOldFile_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("CSV into a missing folder")
+        << QByteArray("saveCsv") << "missing/chart.csv" << false << QByteArray() << ENOENT;
+    QTest::newRow("CSV over a file, disk full")
+        << QByteArray("saveCsv") << "chart.csv" << true << QByteArray("the old chart\n") << EFBIG;
+    QTest::newRow("PDF over a file, disk full") << QByteArray("savePdf") << "chart.pdf" << true
+                                                << QByteArray("%PDF the old chart") << EFBIG;
+    QTest::newRow("new PDF, disk full")
+        << QByteArray("savePdf") << "chart.pdf" << true << QByteArray() << EFBIG;
+}
+
+void ChartDialogTest::aSaveThatFailsSaysWhyAndKeepsTheOldFile()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, file);
+    QFETCH(bool, fullDisk);
+    QFETCH(QByteArray, old);
+    QFETCH(int, reason);
+    const QString path = m_store->filePath(file);
+    if (!old.isEmpty()) {
+        QFile oldFile(path);
+        QVERIFY(oldFile.open(QIODevice::WriteOnly));
+        oldFile.write(old);
+    }
+    QVERIFY(openChart());
+    {
+        // Smaller than any chart, larger than the old files.
+        const std::optional<FileSizeLimit> limit =
+            fullDisk ? std::optional<FileSizeLimit>(std::in_place, 256) : std::nullopt;
+        saveThrough(button, button + "Dialog", path);
+    }
+    auto *fault = m_dialog->findChild<QMessageBox *>("fileFault");
+    QVERIFY(fault);
+    QVERIFY2(fault->text().contains(path), qPrintable(fault->text()));
+    QVERIFY2(fault->text().contains(QString::fromLocal8Bit(std::strerror(reason))),
+             qPrintable(fault->text()));
+    fault->accept();
+    // The old file as it was, or none, and nothing half-written beside it.
+    const QFileInfo written(path);
+    const QStringList beside =
+        written.dir().exists() ? written.dir().entryList({written.fileName() + '*'}, QDir::Files)
+                               : QStringList();
+    if (old.isEmpty()) {
+        QCOMPARE(beside, QStringList());
+    } else {
+        QCOMPARE(beside, QStringList{written.fileName()});
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+    }
+}
+
 void ChartDialogTest::badGearBoxGivesTheCalculationsMessage()
 {
     get<QLineEdit>("Gear_set_4")->setText("vingt");
@@ -251,6 +530,8 @@ void ChartDialogTest::saveThrough(const char *button, const char *fileDialog, co
     auto *chooser = m_dialog->findChild<QFileDialog *>(fileDialog);
     QVERIFY(chooser);
     chooser->selectFile(path);
+    // As the user answers yes to replacing a file that is there.
+    chooser->setOption(QFileDialog::DontConfirmOverwrite);
     static_cast<QDialog *>(chooser)->accept(); // as the Save button does
 }
 
@@ -272,15 +553,14 @@ void ChartDialogTest::savesCsvAndPdf()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
-    const qsizetype pages = bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r");
-    QVERIFY2(pages >= 1 && pages <= 2, qPrintable(QString::number(pages)));
+    QVERIFY2(pdfPages(bytes) >= 2, qPrintable(QString::number(pdfPages(bytes))));
     QVERIFY(!m_dialog->findChild<QMessageBox *>("fileFault"));
 
-    saveThrough("saveCsv", "saveCsvDialog", m_store->filePath("missing/folder/chart.csv"));
-    auto *fault = m_dialog->findChild<QMessageBox *>("fileFault");
-    QVERIFY(fault);
-    QVERIFY2(fault->text().contains("missing/folder/chart.csv"), qPrintable(fault->text()));
-    fault->accept();
+    m_dialog->findChild<QCheckBox *>("shopPage")->click();
+    saveThrough("savePdf", "savePdfDialog", pdfPath);
+    QFile shopPage(pdfPath);
+    QVERIFY(shopPage.open(QIODevice::ReadOnly));
+    QCOMPARE(pdfPages(shopPage.readAll()), 1);
 }
 
 void ChartDialogTest::printAsksForThePrinter()
