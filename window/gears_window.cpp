@@ -73,7 +73,6 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     : QWidget(parent), m_preferences(new settings::Preferences(preferencesPath, this))
 {
     setObjectName(QStringLiteral("Gears"));
-    setWindowIcon(gearsIcon());
     setPalette(windowColours());
     setAutoFillBackground(true);
     setFont(windowFont());
@@ -378,6 +377,17 @@ void GearsWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (auto fault = std::exchange(m_unsaidFault, std::nullopt))
         fileFaultReported(*fault);
+}
+
+// The icon goes to the display after the first frame: an X server is sent it drawn at every
+// size a desktop may ask for, which would hold that frame up by a good part of the start.
+void GearsWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (std::exchange(m_iconAsked, true))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowIcon(gearsIcon()); }, Qt::QueuedConnection);
 }
 
 void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)

@@ -54,6 +54,7 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -104,6 +105,7 @@ private:
     settings::RecordBinding *m_binding = nullptr;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;
+    bool m_iconAsked = false;
     // The fault last met, which may have stopped the saving of changes.
     std::optional<storage::DatabaseFault> m_lastFault;
 };

@@ -387,9 +387,10 @@ void GearsWindowTest::iconIs32PixelsIn16Colours()
     const QImage icon = window::gearsIconImage();
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(icon.colorCount() <= 16);
-    // Without an installed theme icon the window draws its own, at the size asked for.
+    // Without an installed theme icon the window draws its own, at the size asked for; it
+    // takes it just after its first frame.
+    QTRY_VERIFY(m_window->windowIcon().availableSizes().contains(QSize(256, 256)));
     const QIcon windowIcon = m_window->windowIcon();
-    QVERIFY(windowIcon.availableSizes().contains(QSize(256, 256)));
     QCOMPARE(windowIcon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
              icon.convertToFormat(QImage::Format_ARGB32));
 }
