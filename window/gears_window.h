@@ -26,6 +26,8 @@ struct GearSetControls;
 
 namespace window {
 
+class TrainCard;
+
 class GearsWindow : public QWidget, private results::GridView
 {
     Q_OBJECT
@@ -72,6 +74,10 @@ private:
     std::optional<calculation::Gear_list> readGearList();
     void showInputError(std::optional<int> gearPosition, const QString &text,
                         results::NumberError error);
+    void watchGridForTheCard();
+    // Built on first use, so that start-up pays nothing for it.
+    void openTrainCard(int row);
+    void showCardTrain();
 
     void setScrollMaximum(int maximum) override;
     void setScrollPosition(int position) override;
@@ -100,6 +106,8 @@ private:
     // What the results on view were calculated for.
     std::optional<calculation::Calculation_inputs> m_shownInputs;
     settings::RecordBinding *m_binding = nullptr;
+    TrainCard *m_card = nullptr;
+    std::size_t m_cardSlot = 0;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;
 };
