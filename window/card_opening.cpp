@@ -6,17 +6,11 @@
 
 namespace window {
 
-namespace {
-
-const char *const kRowProperty = "cardRow";
-
-} // namespace
-
 CardOpening::CardOpening(Opener open, QObject *parent) : QObject(parent), m_open(std::move(open)) {}
 
 void CardOpening::watchBox(QWidget *box, int row)
 {
-    box->setProperty(kRowProperty, row);
+    m_rows.insert(box, row);
     box->installEventFilter(this);
 }
 
@@ -30,9 +24,8 @@ bool CardOpening::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        const QVariant row = watched->property(kRowProperty);
-        if (row.isValid())
-            m_open(row.toInt());
+        if (const auto row = m_rows.constFind(watched); row != m_rows.cend())
+            m_open(*row);
         return false;
     }
     if (event->type() == QEvent::KeyPress) {

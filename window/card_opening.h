@@ -2,6 +2,7 @@
 // its scroll bar, which stands for the first row.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 
 #include <functional>
@@ -27,6 +28,7 @@ protected:
 
 private:
     Opener m_open;
+    QHash<const QObject *, int> m_rows;
 };
 
 } // namespace window
