@@ -13,13 +13,15 @@ constexpr Wording kFileFault{"%1 n'a pas pu être écrit : %2", "%1 could not be
 } // namespace
 
 void askForFileToSave(QWidget *parent, const QString &name, const QString &filter,
-                      const QString &suffix, const std::function<void(const QString &)> &save)
+                      const QString &suffix, const QString &suggestedName,
+                      const std::function<void(const QString &)> &save)
 {
     auto *dialog = new QFileDialog(parent, parent->windowTitle(), QString(), filter);
     dialog->setObjectName(name);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(suffix);
+    dialog->selectFile(suggestedName);
     QObject::connect(dialog, &QFileDialog::fileSelected, parent, save);
     dialog->open();
 }

@@ -12,10 +12,11 @@ class QWidget;
 
 namespace window {
 
-// Opened without an event loop of its own, so that a test can choose the file; save runs with
-// the path chosen.
+// Opened without an event loop of its own, so that a test can choose the file; it offers
+// suggestedName, and save runs with the path chosen.
 void askForFileToSave(QWidget *parent, const QString &name, const QString &filter,
-                      const QString &suffix, const std::function<void(const QString &)> &save);
+                      const QString &suffix, const QString &suggestedName,
+                      const std::function<void(const QString &)> &save);
 
 // A message named "fileFault" that names the file and the reason.
 void sayFileNotSaved(QWidget *parent, Language language, const QString &path,

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace window {
 
 namespace {
@@ -271,7 +273,8 @@ void TrainCard::paintPage(QPainter &painter) const
 void TrainCard::savePdfClicked()
 {
     askForFileToSave(this, QStringLiteral("savePdfDialog"), QStringLiteral("PDF (*.pdf)"),
-                     QStringLiteral("pdf"), [this](const QString &path) { savePdf(path); });
+                     QStringLiteral("pdf"), cardFileName(m_source->train),
+                     [this](const QString &path) { savePdf(path); });
 }
 
 void TrainCard::savePdf(const QString &path)

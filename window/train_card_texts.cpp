@@ -121,6 +121,11 @@ constexpr Wording kNegative{"%1 contient « %2 » : il ne peut pas être négati
 constexpr Wording kSlotReversed{"Le début de la lumière (%1 mm) dépasse sa fin (%2 mm).",
                                 "The start of the slot (%1 mm) lies beyond its end (%2 mm)."};
 
+constexpr Wording kLathe{"Tour : module %1 mm", "Lathe: module %1 mm"};
+constexpr Wording kLatheDistance{", entraxe broche – vis mère %1 mm",
+                                 ", spindle to lead screw %1 mm"};
+constexpr Wording kLatheSlot{", lumière %1", ", slot %1"};
+
 constexpr Wording kSpindle{"Broche", "Spindle"};
 constexpr Wording kStud{"Axe interm.", "Stud"};
 constexpr Wording kLeadScrew{"Vis mère", "Lead screw"};
@@ -264,6 +269,19 @@ QString mountText(const CardSource &source, const GeometryReading &geometry,
     }
     }
     return {};
+}
+
+QString latheText(const GeometryReading &geometry, Language language)
+{
+    if (geometry.latheError)
+        return {};
+    const calculation::Lathe_geometry &lathe = geometry.lathe;
+    QString text = pick(kLathe, language).arg(number(lathe.module));
+    if (lathe.distance)
+        text += pick(kLatheDistance, language).arg(number(*lathe.distance));
+    if (lathe.slotMin || lathe.slotMax)
+        text += pick(kLatheSlot, language).arg(slotText(lathe, language));
+    return text;
 }
 
 QString trainName(const calculation::Train &t, Language language)
@@ -438,6 +456,7 @@ CardPage cardPage(const CardSource &source, const GeometryReading &geometry, Lan
                           errorText(t, geometry, language),
                           pitchText(source, language),
                           indexText(source, language),
+                          latheText(geometry, language),
                           mountText(source, geometry, verdict, language)};
     return {texts, calculation::Draw_train(t, verdict, lathe)};
 }
@@ -450,6 +469,16 @@ QString cardTitle(Language language)
 QString noTrainText(int number, Language language)
 {
     return pick(kNoTrain, language).arg(number);
+}
+
+QString cardFileName(const calculation::Train &train)
+{
+    QStringList teeth;
+    const bool shortForm = calculation::Is_short_form(train);
+    for (double gear : {train.A, train.B, train.C, train.D})
+        if (!shortForm || gear != 0)
+            teeth << results::formatShortest(gear);
+    return QStringLiteral("train-card-%1.pdf").arg(teeth.join(QLatin1Char('-')));
 }
 
 void paintTrainDrawing(QPainter &painter, const QRectF &area,
@@ -501,8 +530,8 @@ void paintCardPage(QPainter &painter, const QRectF &page, const CardTexts &texts
     font.setPointSizeF(15);
     font.setBold(false);
     painter.setFont(font);
-    for (const QString &text :
-         {texts.gears, texts.ratio, texts.error, texts.pitch, texts.index, texts.mount})
+    for (const QString &text : {texts.gears, texts.ratio, texts.error, texts.pitch, texts.index,
+                                texts.lathe, texts.mount})
         write(text);
     font.setPointSizeF(13);
     painter.setFont(font);

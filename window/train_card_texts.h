@@ -61,6 +61,7 @@ struct CardTexts
     QString error;
     QString pitch;
     QString index; // empty for a thread of one start
+    QString lathe; // the geometry given, for the page; the card shows it in its boxes
     QString mount;
 };
 
@@ -75,6 +76,8 @@ CardPage cardPage(const CardSource &source, const GeometryReading &geometry, Lan
 // The card's title alone, and its heading when no train is left to show.
 QString cardTitle(Language language);
 QString noTrainText(int number, Language language);
+// The name a save suggests, after the gears: train-card-80-60-50-80.pdf.
+QString cardFileName(const calculation::Train &train);
 
 // The gears as pitch circles with their letters and counts, and the shafts, fitted into area.
 void paintTrainDrawing(QPainter &painter, const QRectF &area,

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -321,8 +322,11 @@ void TrainCardTest::savesAPdfAndSaysAFailedWrite()
     const auto saveAs = [this](const QString &path) {
         QTest::mouseClick(get<QPushButton>(card(), "Card_save_pdf"), Qt::LeftButton);
         auto *chooser = get<QFileDialog>(card(), "savePdfDialog");
+        QCOMPARE(QFileInfo(chooser->selectedFiles().value(0)).fileName(),
+                 "train-card-80-35-54-80.pdf");
         chooser->selectFile(path);
         static_cast<QDialog *>(chooser)->accept(); // as the Save button does
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     const QString pdfPath = m_store->filePath("card.pdf");
     saveAs(pdfPath);
@@ -356,19 +360,25 @@ void TrainCardTest::verdictsOfTheWorkedExamples_data()
 {
     QTest::addColumn<window::GeometryTexts>("geometry");
     QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("lathe");
     QTest::newRow("H = 100") << window::GeometryTexts{"1", "100", "", "", ""}
                              << "The train mounts: the stud 70 mm from the spindle and 65 mm "
-                                "from the lead screw.";
+                                "from the lead screw."
+                             << "Lathe: module 1 mm, spindle to lead screw 100 mm";
     QTest::newRow("H = 150") << window::GeometryTexts{"", "150", "", "", ""}
                              << "The train cannot mount: the two pairs reach only 135 mm "
                                 "together, less than the 150 mm from the spindle to the lead "
-                                "screw.";
+                                "screw."
+                             << "Lathe: module 1 mm, spindle to lead screw 150 mm";
     QTest::newRow("slot from 70") << window::GeometryTexts{"", "100", "70", "", ""}
                                   << "The train cannot mount: the stud at 65 mm from the lead "
-                                     "screw falls outside the slot (from 70 mm).";
+                                     "screw falls outside the slot (from 70 mm)."
+                                  << "Lathe: module 1 mm, spindle to lead screw 100 mm, slot "
+                                     "from 70 mm";
     QTest::newRow("no distance") << window::GeometryTexts{}
                                  << "Enter the distance from the spindle to the lead screw to "
-                                    "know whether the train mounts.";
+                                    "know whether the train mounts."
+                                 << "Lathe: module 1 mm";
 }
 
 // 80/60 x 50/80 at module 1.
@@ -376,11 +386,13 @@ void TrainCardTest::verdictsOfTheWorkedExamples()
 {
     QFETCH(window::GeometryTexts, geometry);
     QFETCH(QString, verdict);
+    QFETCH(QString, lathe);
     const window::CardSource source{{80, 60, 50, 80, 1, 1, true}, 1, {80, 60, 50, 80}, 1};
     const window::CardPage page =
         window::cardPage(source, window::readGeometry(geometry, window::Language::English),
                          window::Language::English);
     QCOMPARE(page.texts.mount, verdict);
+    QCOMPARE(page.texts.lathe, lathe);
     QCOMPARE(page.texts.ratio, "Ratio: 5/6");
     QCOMPARE(page.texts.error, "exact");
 }
