@@ -75,6 +75,7 @@ void TrainCardTest::cleanup()
 {
     m_window.reset();
     m_store.reset();
+    QLocale::setDefault(QLocale::c());
 }
 
 void TrainCardTest::startWindow()
@@ -135,6 +136,9 @@ void TrainCardTest::clickOnAFilledRowOpensIt()
     QCOMPARE(cardText("Card_pitch"), QString::fromUtf8("Pas réel : 2.31429 mm — 10.9753 F/po"));
     QVERIFY(!get(card(), "Card_index")->isVisible());
     QVERIFY(cardText("Card_mount").contains("entraxe"));
+    const QImage drawing = get(card(), "Card_drawing")->grab().toImage();
+    QVERIFY2(drawing.pixel(drawing.width() / 2, drawing.height() / 2) != qRgb(255, 255, 255),
+             "the gears fill the middle of the drawing");
 }
 
 void TrainCardTest::returnInTheGridOrOnTheBarOpensRow1_data()
@@ -206,21 +210,30 @@ void TrainCardTest::captionsFollowTheLanguage()
     QCOMPARE(cardText("Card_ratio"), "Rapport : 54/35");
 }
 
+// Kept in the C locale, for every reader of the file, and shown in the user's.
 void TrainCardTest::geometryIsKeptAcrossARestart()
 {
-    calculate("1.5", "Metr");
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    calculate("1,5", "Metr");
     QTest::mouseClick(get(m_window.get(), "Gear_A_0"), Qt::LeftButton);
-    typeGeometry("Card_module", "1.5");
+    typeGeometry("Card_module", "1,5");
     typeGeometry("Card_distance", "140");
     typeGeometry("Card_slot_min", "60");
     typeGeometry("Card_slot_max", "120");
     typeGeometry("Card_length", "10");
     m_window.reset();
+    QFile file(m_store->filePath("gears.conf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    QVERIFY2(kept.contains("module=1.5") && kept.contains("distance=140") &&
+                 kept.contains("slotMin=60") && kept.contains("slotMax=120") &&
+                 kept.contains("length=10"),
+             kept.constData());
 
     startWindow();
-    calculate("1.5", "Metr");
+    calculate("1,5", "Metr");
     QTest::mouseClick(get(m_window.get(), "Gear_A_0"), Qt::LeftButton);
-    QCOMPARE(get<QLineEdit>(card(), "Card_module")->text(), "1.5");
+    QCOMPARE(get<QLineEdit>(card(), "Card_module")->text(), "1,5");
     QCOMPARE(get<QLineEdit>(card(), "Card_distance")->text(), "140");
     QCOMPARE(get<QLineEdit>(card(), "Card_slot_min")->text(), "60");
     QCOMPARE(get<QLineEdit>(card(), "Card_slot_max")->text(), "120");
@@ -228,11 +241,8 @@ void TrainCardTest::geometryIsKeptAcrossARestart()
     // 80/40 x 30/60 at module 1.5: R1 = 90 mm, R2 = 67.5 mm.
     QCOMPARE(cardText("Card_mount"),
              QString::fromUtf8("Le train se monte : l'axe intermédiaire à 90 "
-                               "mm de la broche et à 67.5 mm de la vis "
+                               "mm de la broche et à 67,5 mm de la vis "
                                "mère."));
-    QFile file(m_store->filePath("gears.conf"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains("distance=140"));
 }
 
 void TrainCardTest::badGeometryIsSaidAndNotKept_data()
