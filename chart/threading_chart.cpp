@@ -1,5 +1,7 @@
 #include "chart/threading_chart.h"
 
+#include "calculation/train_mount.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -34,7 +36,7 @@ std::optional<calculation::Exact_decimal> exactSize(double size)
 
 double leadErrorUm(const calculation::Train &train)
 {
-    return 25000 * std::abs(1 / train.Ratio - 1);
+    return calculation::Lead_error_um(train, 25);
 }
 
 calculation::Calculation_inputs rowInputs(const StandardPitch &thread,

@@ -7,6 +7,7 @@
 #include "settings/record_binding.h"
 #include "settings/start_up.h"
 #include "window/accessible_names.h"
+#include "window/card_opening.h"
 #include "window/chart_dialog.h"
 #include "window/control_factory.h"
 #include "window/control_layout.h"
@@ -16,6 +17,7 @@
 #include "window/input_errors.h"
 #include "window/layout_zoom.h"
 #include "window/record_navigator.h"
+#include "window/train_card.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -86,6 +88,7 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     findControls();
     connectControls();
     setUpKeyboard();
+    watchGridForTheCard();
     bindGearSets(databasePath);
     m_pitch->setFocus();
 }
@@ -264,6 +267,8 @@ void GearsWindow::applyCaptions(Language language)
         }
     }
     nameBoxesForAssistiveTools();
+    if (m_card)
+        m_card->setLanguage(language);
 }
 
 void GearsWindow::nameBoxesForAssistiveTools()
@@ -332,6 +337,8 @@ void GearsWindow::calculateClicked()
                                                  *exactPitch};
     m_grid.Show_results(calculation::Run_calculation(inputs));
     m_shownInputs = inputs;
+    if (m_card)
+        showCardTrain();
     m_noResult->setVisible(m_grid.state().Result_count == 0);
 }
 
@@ -363,6 +370,41 @@ QString GearsWindow::gearAddingRefusal() const
                m_language, m_lastFault.value_or(storage::DatabaseFault{}),
                {.showsInitialList = m_binding->currentRecord() < 0, .savesChanges = false})
         .text;
+}
+
+void GearsWindow::watchGridForTheCard()
+{
+    auto *opening = new CardOpening([this](int row) { openTrainCard(row); }, this);
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        for (QLineEdit *box : m_rows[r])
+            opening->watchBox(box, static_cast<int>(r));
+    opening->watchReturn(m_scroll);
+}
+
+void GearsWindow::openTrainCard(int row)
+{
+    const std::size_t slot = static_cast<std::size_t>(m_scroll->value() + row);
+    if (!m_grid.state().results.slot(slot).isFilled())
+        return;
+    m_cardSlot = slot;
+    const bool first = !m_card;
+    if (first)
+        m_card = new TrainCard(*m_preferences, m_language, this);
+    showCardTrain();
+    if (first)
+        m_card->placeBeside(*this);
+    m_card->show();
+}
+
+// After a calculation the card shows the train now at the same number, if there is one.
+void GearsWindow::showCardTrain()
+{
+    const calculation::Train &train = m_grid.state().results.slot(m_cardSlot);
+    const int number = static_cast<int>(m_cardSlot) + 1;
+    std::optional<CardSource> source;
+    if (train.isFilled() && m_shownInputs)
+        source = CardSource{train, number, m_shownInputs->gears, m_shownInputs->starts};
+    m_card->showTrain(source, number);
 }
 
 void GearsWindow::showInputError(std::optional<int> gearPosition, const QString &text,

@@ -26,6 +26,8 @@ struct GearSetControls;
 
 namespace window {
 
+class TrainCard;
+
 class GearsWindow : public QWidget, private results::GridView
 {
     Q_OBJECT
@@ -75,6 +77,10 @@ private:
                         results::NumberError error);
     // Why a gear cannot be added to the list from the chart; empty when it can.
     QString gearAddingRefusal() const;
+    void watchGridForTheCard();
+    // Built on first use, so that start-up pays nothing for it.
+    void openTrainCard(int row);
+    void showCardTrain();
 
     void setScrollMaximum(int maximum) override;
     void setScrollPosition(int position) override;
@@ -103,6 +109,8 @@ private:
     // What the results on view were calculated for.
     std::optional<calculation::Calculation_inputs> m_shownInputs;
     settings::RecordBinding *m_binding = nullptr;
+    TrainCard *m_card = nullptr;
+    std::size_t m_cardSlot = 0;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;
     bool m_iconAsked = false;

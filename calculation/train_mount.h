@@ -1,0 +1,96 @@
+// The arithmetic of the train card: a train's ratio in lowest terms, its lead error, and where
+// its gears sit on a lathe of known geometry.
+#pragma once
+
+#include "calculation/result_table.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace calculation {
+
+struct Fraction
+{
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 1;
+
+    bool operator==(const Fraction &) const = default;
+};
+
+bool Is_short_form(const Train &train);
+
+// (A x C) / (B x D), or A / D, in lowest terms; nothing unless every tooth count is a whole
+// number small enough for the products to stay exact.
+std::optional<Fraction> Reduced_ratio(const Train &train);
+
+// How far the cut lead strays from the wanted one over lengthMm of thread, in µm.
+double Lead_error_um(const Train &train, double lengthMm);
+
+// What the user told of the lathe, in mm; the module is that of the gears.
+struct Lathe_geometry
+{
+    double module = 1;
+    std::optional<double> distance; // spindle's gear shaft to lead screw
+    std::optional<double> slotMin;  // stud's distance from the lead screw that the slot allows
+    std::optional<double> slotMax;
+};
+
+struct Point
+{
+    double x = 0;
+    double y = 0;
+};
+
+// Where the stud sits r1 from the spindle shaft at (0, 0) and r2 from the lead screw at
+// (0, distance), on the side of positive x; nothing when the two circles do not meet.
+std::optional<Point> Stud_position(double r1, double r2, double distance);
+
+enum class Mount_status {
+    NoDistance, // nothing to judge against
+    Mounts,
+    TooFar,      // r1 + r2 < distance
+    TooClose,    // |r1 - r2| > distance
+    OutsideSlot, // the stud's place falls outside the slot
+    NoIdler,     // a short form for which no gear of the list serves
+};
+
+struct Mount_verdict
+{
+    Mount_status status = Mount_status::NoDistance;
+    double r1 = 0; // mm from the spindle shaft to the stud
+    double r2 = 0; // mm from the stud to the lead screw
+    // The gear on the stud of a short form, in teeth.
+    std::optional<double> idler;
+};
+
+// The smallest gear of the list, in a slot other than one of A and one of D, that mounts
+// between them; without a distance any such gear does.
+std::optional<double> Choose_idler(const Train &train, const Gear_list &gears,
+                                   const Lathe_geometry &geometry);
+
+Mount_verdict Mount_train(const Train &train, const Gear_list &gears,
+                          const Lathe_geometry &geometry);
+
+// The train as drawn, in mm: pitch circles and the three shafts. A train that mounts stands
+// as it would on the lathe; any other is laid out in a line.
+struct Gear_circle
+{
+    char letter = 'A'; // A, B, C, D, or I for the idler
+    double teeth = 0;
+    Point centre;
+    double radius = 0;
+};
+
+struct Train_drawing
+{
+    std::vector<Gear_circle> gears;
+    Point spindle;
+    std::optional<Point> stud;
+    Point leadScrew;
+};
+
+Train_drawing Draw_train(const Train &train, const Mount_verdict &verdict,
+                         const Lathe_geometry &geometry);
+
+} // namespace calculation

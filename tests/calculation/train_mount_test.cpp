@@ -1,0 +1,240 @@
+#include "calculation/train_mount.h"
+
+#include "train_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace calculation {
+namespace {
+
+using test_support::gearsOf;
+using test_support::kInitialList;
+
+Train train(double a, double b, double c, double d)
+{
+    return {a, b, c, d, 1, 1, false};
+}
+
+// 11 TPI on the 1.5 mm lead screw with the initial list: row 1 is 80/35 x 54/80.
+Train elevenTpiRow1()
+{
+    const Calculation_state state = Run_calculation({kInitialList, kMetricLeadScrewIn, false, 11});
+    return state.results.slot(0);
+}
+
+TEST(ReducedRatio, InLowestTerms)
+{
+    EXPECT_EQ(Reduced_ratio(train(80, 60, 50, 80)), (Fraction{5, 6}));
+    EXPECT_EQ(Reduced_ratio(train(80, 35, 54, 80)), (Fraction{54, 35}));
+    EXPECT_EQ(Reduced_ratio(train(60, 0, 0, 40)), (Fraction{3, 2}));
+}
+
+TEST(ReducedRatio, NoneForTeethThatAreNotWhole)
+{
+    EXPECT_EQ(Reduced_ratio(train(20.5, 40, 30, 60)), std::nullopt);
+    EXPECT_EQ(Reduced_ratio(train(1e9, 40, 30, 60)), std::nullopt);
+}
+
+TEST(LeadError, ElevenTpiRow1OverTwoLengths)
+{
+    const Train row1 = elevenTpiRow1();
+    ASSERT_EQ(row1.A, 80);
+    ASSERT_EQ(row1.B, 35);
+    ASSERT_EQ(row1.C, 54);
+    ASSERT_EQ(row1.D, 80);
+    EXPECT_NEAR(100 * (1 - row1.Ratio), 0.22447, 5e-6);
+    // length x |1/Ratio - 1|: the cut pitch 2.3142857 mm against the wanted 2.3090909 mm.
+    EXPECT_NEAR(Lead_error_um(row1, 25), 56.243, 1e-3);
+    EXPECT_NEAR(Lead_error_um(row1, 10), 22.497, 1e-3);
+}
+
+TEST(LeadError, NoneForAnExactRatio)
+{
+    EXPECT_EQ(Lead_error_um(train(80, 60, 50, 80), 25), 0);
+}
+
+TEST(StudPosition, WhereTheTwoCirclesMeet)
+{
+    const std::optional<Point> stud = Stud_position(70, 65, 100);
+    ASSERT_TRUE(stud);
+    EXPECT_NEAR(std::hypot(stud->x, stud->y), 70, 1e-9);
+    EXPECT_NEAR(std::hypot(stud->x, stud->y - 100), 65, 1e-9);
+    EXPECT_GT(stud->x, 0);
+    // Circles that only touch put the stud on the line between the shafts.
+    EXPECT_NEAR(Stud_position(70, 65, 135)->x, 0, 1e-6);
+    EXPECT_EQ(Stud_position(70, 65, 136), std::nullopt);
+    EXPECT_EQ(Stud_position(70, 5, 60), std::nullopt);
+}
+
+struct MountCase
+{
+    const char *name;
+    Lathe_geometry geometry;
+    Mount_status status;
+};
+
+class MountCompoundTrain : public ::testing::TestWithParam<MountCase>
+{
+};
+
+// 80/60 x 50/80 at module 1 puts the stud 70 mm from the spindle and 65 mm from the lead screw.
+TEST_P(MountCompoundTrain, Verdict)
+{
+    const Mount_verdict verdict =
+        Mount_train(train(80, 60, 50, 80), kInitialList, GetParam().geometry);
+    EXPECT_EQ(verdict.status, GetParam().status);
+    EXPECT_EQ(verdict.r1, 70 * GetParam().geometry.module);
+    EXPECT_EQ(verdict.r2, 65 * GetParam().geometry.module);
+    EXPECT_EQ(verdict.idler, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometries, MountCompoundTrain,
+    ::testing::Values(
+        MountCase{
+            "NoDistance", {1, std::nullopt, std::nullopt, std::nullopt}, Mount_status::NoDistance},
+        MountCase{"Mounts", {1, 100, std::nullopt, std::nullopt}, Mount_status::Mounts},
+        MountCase{
+            "TwoPairsReachOnly135", {1, 150, std::nullopt, std::nullopt}, Mount_status::TooFar},
+        MountCase{"ReachesExactly", {1, 135, std::nullopt, std::nullopt}, Mount_status::Mounts},
+        MountCase{"ShaftsCloserThanTheDifference",
+                  {1, 4, std::nullopt, std::nullopt},
+                  Mount_status::TooClose},
+        MountCase{"SlotFrom70", {1, 100, 70, std::nullopt}, Mount_status::OutsideSlot},
+        MountCase{"SlotUpTo60", {1, 100, std::nullopt, 60}, Mount_status::OutsideSlot},
+        MountCase{"SlotAround65", {1, 100, 60, 65}, Mount_status::Mounts},
+        MountCase{"Module1_5StudShortOfTheSlot", {1.5, 150, 100, 110}, Mount_status::OutsideSlot}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct IdlerCase
+{
+    const char *name;
+    Gear_list gears;
+    Lathe_geometry geometry;
+    std::optional<double> idler;
+};
+
+class ShortFormIdler : public ::testing::TestWithParam<IdlerCase>
+{
+};
+
+// A = 60 drives D = 40: the idler I reaches when (60 + I) / 2 + (I + 40) / 2 >= H / module.
+TEST_P(ShortFormIdler, SmallestGearThatReaches)
+{
+    const IdlerCase &c = GetParam();
+    const Mount_verdict verdict = Mount_train(train(60, 0, 0, 40), c.gears, c.geometry);
+    EXPECT_EQ(verdict.idler, c.idler);
+    if (c.idler) {
+        EXPECT_EQ(verdict.r1, c.geometry.module * (60 + *c.idler) / 2);
+        EXPECT_EQ(verdict.r2, c.geometry.module * (*c.idler + 40) / 2);
+    }
+    const Mount_status expected = !c.geometry.distance ? Mount_status::NoDistance
+                                  : c.idler            ? Mount_status::Mounts
+                                                       : Mount_status::NoIdler;
+    EXPECT_EQ(verdict.status, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ShortFormIdler,
+    ::testing::Values(IdlerCase{"AnyGearWithoutADistance",
+                                gearsOf({60, 40, 80, 30}),
+                                {1, std::nullopt, std::nullopt, std::nullopt},
+                                30},
+                      IdlerCase{"SmallestThatReaches",
+                                gearsOf({60, 40, 20, 30, 35, 80}),
+                                {1, 85, std::nullopt, std::nullopt},
+                                35},
+                      IdlerCase{"ReachesExactly",
+                                gearsOf({60, 40, 20, 30, 80}),
+                                {1, 80, std::nullopt, std::nullopt},
+                                30},
+                      // A's and D's own slots cannot serve; a second gear of the same count can.
+                      IdlerCase{"NotAsOwnSlot",
+                                gearsOf({60, 40, 20}),
+                                {1, 90, std::nullopt, std::nullopt},
+                                std::nullopt},
+                      IdlerCase{"SecondGearOfACount",
+                                gearsOf({60, 40, 20, 60}),
+                                {1, 110, std::nullopt, std::nullopt},
+                                60},
+                      IdlerCase{"SlotRulesOutTheSmall",
+                                gearsOf({60, 40, 30, 50, 80}),
+                                {1, 80, 50, std::nullopt},
+                                80},
+                      IdlerCase{"NoneReaches",
+                                gearsOf({60, 40, 20, 30}),
+                                {2, 200, std::nullopt, std::nullopt},
+                                std::nullopt},
+                      IdlerCase{"NoOtherGear",
+                                gearsOf({60, 40}),
+                                {1, std::nullopt, std::nullopt, std::nullopt},
+                                std::nullopt}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+double distanceBetween(Point p, Point q)
+{
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+// Meshing gears touch: the distance of their centres is the sum of their radii.
+void expectMeshing(const Gear_circle &driver, const Gear_circle &driven)
+{
+    EXPECT_NEAR(distanceBetween(driver.centre, driven.centre), driver.radius + driven.radius, 1e-9)
+        << driver.letter << " and " << driven.letter;
+}
+
+TEST(DrawTrain, MountedTrainStandsOnTheLathe)
+{
+    const Lathe_geometry geometry{1, 100, std::nullopt, std::nullopt};
+    const Train t = train(80, 60, 50, 80);
+    const Train_drawing drawing = Draw_train(t, Mount_train(t, kInitialList, geometry), geometry);
+    ASSERT_EQ(drawing.gears.size(), 4u);
+    const auto &[a, b, c, d] =
+        std::tie(drawing.gears[0], drawing.gears[1], drawing.gears[2], drawing.gears[3]);
+    EXPECT_EQ(a.radius, 40);
+    EXPECT_EQ(a.centre.x, drawing.spindle.x);
+    EXPECT_EQ(d.centre.y, drawing.leadScrew.y);
+    EXPECT_NEAR(distanceBetween(drawing.spindle, drawing.leadScrew), 100, 1e-9);
+    expectMeshing(a, b);
+    expectMeshing(c, d);
+    ASSERT_TRUE(drawing.stud);
+    EXPECT_EQ(b.centre.x, drawing.stud->x);
+    EXPECT_EQ(c.centre.y, drawing.stud->y);
+}
+
+TEST(DrawTrain, UnmountedTrainInALine)
+{
+    const Lathe_geometry geometry{2, 500, std::nullopt, std::nullopt};
+    const Train t = train(80, 60, 50, 80);
+    const Train_drawing drawing = Draw_train(t, Mount_train(t, kInitialList, geometry), geometry);
+    ASSERT_EQ(drawing.gears.size(), 4u);
+    for (const Gear_circle &gear : drawing.gears)
+        EXPECT_EQ(gear.centre.y, 0);
+    EXPECT_EQ(drawing.leadScrew.x, 270);
+    expectMeshing(drawing.gears[0], drawing.gears[1]);
+    expectMeshing(drawing.gears[2], drawing.gears[3]);
+}
+
+TEST(DrawTrain, ShortFormThroughItsIdler)
+{
+    const Lathe_geometry geometry{1, 85, std::nullopt, std::nullopt};
+    const Train t = train(60, 0, 0, 40);
+    const Train_drawing drawing =
+        Draw_train(t, Mount_train(t, gearsOf({60, 40, 20, 30, 35, 80}), geometry), geometry);
+    ASSERT_EQ(drawing.gears.size(), 3u);
+    EXPECT_EQ(drawing.gears[1].letter, 'I');
+    EXPECT_EQ(drawing.gears[1].teeth, 35);
+    expectMeshing(drawing.gears[0], drawing.gears[1]);
+    expectMeshing(drawing.gears[1], drawing.gears[2]);
+
+    const Train_drawing alone =
+        Draw_train(t, Mount_train(t, gearsOf({60, 40}), geometry), geometry);
+    ASSERT_EQ(alone.gears.size(), 2u);
+    EXPECT_FALSE(alone.stud);
+    expectMeshing(alone.gears[0], alone.gears[1]);
+}
+
+} // namespace
+} // namespace calculation
