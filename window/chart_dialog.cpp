@@ -1,15 +1,14 @@
 #include "window/chart_dialog.h"
 
 #include "chart/chart_records.h"
+#include "window/save_prompts.h"
 #include "window/saved_file.h"
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,8 +32,6 @@ constexpr Wording kSavePdf{"Enregistrer en PDF…", "Save as PDF…"};
 constexpr Wording kSaveCsv{"Enregistrer en CSV…", "Save as CSV…"};
 constexpr Wording kShopPage{"Une page d'atelier", "Shop page"};
 constexpr Wording kClose{"Fermer", "Close"};
-constexpr Wording kFileFaultTitle{"Fichier non enregistré", "File not saved"};
-constexpr Wording kFileFault{"%1 n'a pas pu être écrit : %2", "%1 could not be written: %2"};
 
 // Sorting goes by the numbers behind the texts; a row without a train counts as the largest.
 constexpr int kSortRole = Qt::UserRole;
@@ -204,29 +201,21 @@ void ChartDialog::printClicked()
 
 void ChartDialog::savePdfClicked()
 {
-    askForFile("savePdfDialog", QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
-               &ChartDialog::savePdf);
+    askForFile(QStringLiteral("savePdfDialog"), QStringLiteral("PDF (*.pdf)"),
+               QStringLiteral("pdf"), &ChartDialog::savePdf);
 }
 
 void ChartDialog::saveCsvClicked()
 {
-    askForFile("saveCsvDialog", QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"),
-               &ChartDialog::saveCsv);
+    askForFile(QStringLiteral("saveCsvDialog"), QStringLiteral("CSV (*.csv)"),
+               QStringLiteral("csv"), &ChartDialog::saveCsv);
 }
 
-// Opened without an event loop of its own, so that a test can choose the file.
-void ChartDialog::askForFile(const char *name, const QString &filter, const QString &suffix,
+void ChartDialog::askForFile(const QString &name, const QString &filter, const QString &suffix,
                              void (ChartDialog::*save)(const QString &))
 {
-    auto *dialog = new QFileDialog(this, windowTitle(), QString(), filter);
-    dialog->setObjectName(QLatin1String(name));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(suffix);
-    dialog->selectFile(chartFileName(m_source, m_language, suffix));
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [this, save](const QString &path) { (this->*save)(path); });
-    dialog->open();
+    askForFileToSave(this, name, filter, suffix, chartFileName(m_source, m_language, suffix),
+                     [this, save](const QString &path) { (this->*save)(path); });
 }
 
 void ChartDialog::savePdf(const QString &path)
@@ -242,7 +231,7 @@ void ChartDialog::savePdf(const QString &path)
             return true;
         });
     if (fault)
-        sayFileFault(path, *fault);
+        sayFileNotSaved(this, m_language, path, *fault);
 }
 
 void ChartDialog::saveCsv(const QString &path)
@@ -255,17 +244,7 @@ void ChartDialog::saveCsv(const QString &path)
             return out.status() == QTextStream::Ok;
         });
     if (fault)
-        sayFileFault(path, *fault);
-}
-
-void ChartDialog::sayFileFault(const QString &path, const QString &reason)
-{
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, pick(kFileFaultTitle, m_language),
-                        pick(kFileFault, m_language).arg(path, reason), QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("fileFault"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+        sayFileNotSaved(this, m_language, path, *fault);
 }
 
 } // namespace window

@@ -51,11 +51,10 @@ private:
     void fillChartTable();
     void fitColumns();
     chart::ThreadingChart rowsOnScreen() const;
-    void askForFile(const char *name, const QString &filter, const QString &suffix,
+    void askForFile(const QString &name, const QString &filter, const QString &suffix,
                     void (ChartDialog::*save)(const QString &));
     void savePdf(const QString &path);
     void saveCsv(const QString &path);
-    void sayFileFault(const QString &path, const QString &reason);
 
     ChartSource m_source;
     Language m_language;
