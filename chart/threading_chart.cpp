@@ -32,9 +32,9 @@ std::optional<calculation::Exact_decimal> exactSize(double size)
 
 } // namespace
 
-double leadErrorUm(const calculation::Train &train)
+double leadErrorUm(const calculation::Train &train, double lengthMm)
 {
-    return 25000 * std::abs(1 / train.Ratio - 1);
+    return 1000 * lengthMm * std::abs(1 / train.Ratio - 1);
 }
 
 calculation::Calculation_inputs rowInputs(const StandardPitch &thread,

@@ -18,6 +18,7 @@ class QRadioButton;
 class QScrollBar;
 
 namespace settings {
+enum class Preference;
 class GearSetModel;
 class Preferences;
 class RecordBinding;
@@ -46,6 +47,8 @@ private slots:
     void pitchChanged(const QString &text);
     void inputsChanged();
     void pitchEntered();
+    void startsChanged(const QString &text);
+    void preferenceChanged(settings::Preference preference);
     void calculateClicked();
     void chartClicked();
     void exitClicked();
@@ -72,6 +75,12 @@ private:
     std::optional<calculation::Gear_list> readGearList();
     void showInputError(std::optional<int> gearPosition, const QString &text,
                         results::NumberError error);
+    void showStoredStarts();
+    std::optional<double> readStarts();
+    // Dims the grid's texts and says what they were calculated for, or undoes both.
+    void showGridStale(bool stale);
+    void showShownFor();
+    void setRowTips(int row);
 
     void setScrollMaximum(int maximum) override;
     void setScrollPosition(int position) override;
@@ -85,6 +94,7 @@ private:
     std::array<QLineEdit *, calculation::kGearSlots> m_gearSet{};
     std::array<std::array<QLineEdit *, results::kRowBoxes>, results::kGridRows> m_rows{};
     QLineEdit *m_pitch = nullptr;
+    QLineEdit *m_starts = nullptr;
     QRadioButton *m_mm = nullptr;
     QRadioButton *m_metr = nullptr;
     QLabel *m_prompt = nullptr;
@@ -95,6 +105,7 @@ private:
     QLabel *m_lang = nullptr;
     QLabel *m_setPosition = nullptr;
     QLabel *m_noResult = nullptr;
+    QLabel *m_shownFor = nullptr;
     settings::GearSetModel *m_gearSetModel = nullptr;
     settings::Preferences *m_preferences = nullptr;
     // What the results on view were calculated for.
