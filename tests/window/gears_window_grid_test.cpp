@@ -40,6 +40,7 @@ private slots:
     void init();
     void cleanup();
 
+    void newControlsSitInFreeSpace();
     void deviationTipSaysExactOrTheLeadError_data();
     void deviationTipSaysExactOrTheLeadError();
     void realPitchTipGivesTheOtherUnit();
@@ -105,6 +106,18 @@ void GearsWindowGridTest::type(const char *name, const QString &text)
 void GearsWindowGridTest::calculate(const QString &pitch, const char *unit, const char *leadScrew)
 {
     windowtest::calculate(*m_window, pitch, unit, leadScrew);
+}
+
+void GearsWindowGridTest::newControlsSitInFreeSpace()
+{
+    for (const char *name : {"Starts_caption", "Starts", "Shown_for"}) {
+        const QWidget *added = get(name);
+        QVERIFY(QRect(QPoint(0, 0), m_window->minimumSize()).contains(added->geometry()));
+        const auto controls = m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (const QWidget *other : controls)
+            QVERIFY2(other == added || !other->geometry().intersects(added->geometry()),
+                     qPrintable(QStringLiteral("%1 covers %2").arg(name, other->objectName())));
+    }
 }
 
 void GearsWindowGridTest::deviationTipSaysExactOrTheLeadError_data()
