@@ -224,6 +224,8 @@ void GearsWindow::connectControls()
     connect(m_pitch, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
     connect(m_calcul, &QPushButton::clicked, this, &GearsWindow::calculateClicked);
     connect(m_starts, &QLineEdit::textChanged, this, &GearsWindow::startsChanged);
+    // Return in the starts calculates, as it does in the pitch.
+    connect(m_starts, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
     connect(m_preferences, &settings::Preferences::changed, this, &GearsWindow::preferenceChanged);
     connect(control<QPushButton>(QStringLiteral("Chart")), &QPushButton::clicked, this,
             &GearsWindow::chartClicked);
@@ -486,15 +488,20 @@ void GearsWindow::setRowTips(int row)
     realPitch->setToolTip(realPitchTip(*train, m_grid.rowsAreMetric(), m_language));
 }
 
+// Before the first calculation there is nothing to dim, and start-up pays nothing for it.
 void GearsWindow::showGridStale(bool stale)
 {
+    const bool dim = stale && m_shownInputs;
+    m_shownFor->setVisible(dim);
+    showShownFor();
+    if (dim == m_gridDimmed)
+        return;
+    m_gridDimmed = dim;
     QPalette dimmed;
     dimmed.setColor(QPalette::Text, palette().color(QPalette::Disabled, QPalette::Text));
     for (const auto &row : m_rows)
         for (QLineEdit *box : row)
-            box->setPalette(stale ? dimmed : QPalette());
-    m_shownFor->setVisible(stale && m_shownInputs);
-    showShownFor();
+            box->setPalette(dim ? dimmed : QPalette());
 }
 
 void GearsWindow::showShownFor()

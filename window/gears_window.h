@@ -106,6 +106,7 @@ private:
     QLabel *m_setPosition = nullptr;
     QLabel *m_noResult = nullptr;
     QLabel *m_shownFor = nullptr;
+    bool m_gridDimmed = false;
     settings::GearSetModel *m_gearSetModel = nullptr;
     settings::Preferences *m_preferences = nullptr;
     // What the results on view were calculated for.

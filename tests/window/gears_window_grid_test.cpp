@@ -346,8 +346,8 @@ void GearsWindowGridTest::twoStartsLookForALeadOfTwoPitches()
     QCOMPARE(rowTexts(0).mid(1, 4), QStringList({"80", "40", "30", "60"}));
     type("Starts", "2");
     QVERIFY2(!upToDate(), "the starts are an input like the pitch");
-    QTest::mouseClick(get<QPushButton>("Calcul"), Qt::LeftButton);
-    QVERIFY(upToDate());
+    QTest::keyClick(get("Starts"), Qt::Key_Return);
+    QVERIFY2(upToDate(), "Return in the box calculates, as in the pitch");
     // A lead of 3 mm on the 1.5 mm screw: a ratio of 2.
     QCOMPARE(rowTexts(0).mid(1, 4), QStringList({"80", "30", "60", "80"}));
     QVERIFY(m_window->calculationState().results.slot(0).exact);
