@@ -271,8 +271,7 @@ void GearsWindow::applyCaptions(Language language)
         }
     }
     nameBoxesForAssistiveTools();
-    for (int row = 0; row < results::kGridRows; ++row)
-        setRowTips(row);
+    rewordGridTips();
     showShownFor();
 }
 
@@ -319,10 +318,8 @@ void GearsWindow::showStoredStarts()
 
 void GearsWindow::preferenceChanged(settings::Preference preference)
 {
-    if (preference != settings::Preference::CardLength)
-        return;
-    for (int row = 0; row < results::kGridRows; ++row)
-        setRowTips(row);
+    if (preference == settings::Preference::CardLength)
+        rewordGridTips();
 }
 
 void GearsWindow::pitchEntered()
@@ -486,6 +483,15 @@ void GearsWindow::setRowTips(int row)
     const double length = cardLengthMm(m_preferences->text(settings::Preference::CardLength));
     marge->setToolTip(deviationTip(*train, length, m_language));
     realPitch->setToolTip(realPitchTip(*train, m_grid.rowsAreMetric(), m_language));
+}
+
+// Before the first calculation the rows are blank and have no tips to reword.
+void GearsWindow::rewordGridTips()
+{
+    if (!m_shownInputs)
+        return;
+    for (int row = 0; row < results::kGridRows; ++row)
+        setRowTips(row);
 }
 
 // Before the first calculation there is nothing to dim, and start-up pays nothing for it.

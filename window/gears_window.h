@@ -81,6 +81,7 @@ private:
     void showGridStale(bool stale);
     void showShownFor();
     void setRowTips(int row);
+    void rewordGridTips();
 
     void setScrollMaximum(int maximum) override;
     void setScrollPosition(int position) override;
