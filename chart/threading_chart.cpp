@@ -34,9 +34,9 @@ std::optional<calculation::Exact_decimal> exactSize(double size)
 
 } // namespace
 
-double leadErrorUm(const calculation::Train &train)
+double leadErrorUm(const calculation::Train &train, double lengthMm)
 {
-    return calculation::Lead_error_um(train, 25);
+    return calculation::Lead_error_um(train, lengthMm);
 }
 
 calculation::Calculation_inputs rowInputs(const StandardPitch &thread,

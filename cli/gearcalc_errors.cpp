@@ -19,6 +19,9 @@ QString describe(results::NumberError error)
         return QStringLiteral("is not a pitch (a metric pitch of 0 has no thread)");
     case results::NumberError::NegativePitch:
         return QStringLiteral("is not a pitch (a pitch cannot be negative)");
+    case results::NumberError::NotANumberOfStarts:
+        return QStringLiteral("is not a number of starts (a whole number from 1 to %1)")
+            .arg(results::kMostStarts);
     }
     return {};
 }

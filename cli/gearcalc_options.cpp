@@ -15,7 +15,7 @@ namespace cli {
 
 namespace {
 
-constexpr int kMostStarts = 99;
+using results::kMostStarts;
 
 std::optional<ArgumentError> readGears(const QString &list, calculation::Gear_list &gears)
 {

@@ -91,6 +91,15 @@ NumberConversion textToPitch(const QString &text, bool pitchIsMetric, const QLoc
     return conversion;
 }
 
+NumberConversion textToStarts(const QString &text, const QLocale &userLocale)
+{
+    NumberConversion conversion = textToNumber(text, userLocale);
+    if (conversion.ok() && (conversion.value < 1 || conversion.value > kMostStarts ||
+                            conversion.value != std::floor(conversion.value)))
+        return refused(NumberError::NotANumberOfStarts);
+    return conversion;
+}
+
 std::optional<calculation::Exact_decimal> textToExactDecimal(const QString &text,
                                                              const QLocale &userLocale)
 {

@@ -17,7 +17,10 @@ enum class NumberError {
     NegativeToothCount,
     ZeroMetricPitch,
     NegativePitch,
+    NotANumberOfStarts, // a number, but no whole number from 1 to kMostStarts
 };
+
+inline constexpr int kMostStarts = 99;
 
 struct NumberConversion
 {
@@ -39,6 +42,9 @@ NumberConversion textToToothCount(const QString &text, const QLocale &userLocale
 // either unit, cuts no thread.
 NumberConversion textToPitch(const QString &text, bool pitchIsMetric,
                              const QLocale &userLocale = QLocale());
+
+// A thread's number of starts: a whole number from 1 to kMostStarts, read as a number is.
+NumberConversion textToStarts(const QString &text, const QLocale &userLocale = QLocale());
 
 // The exact decimal that a text written as textToNumber reads it stands for, in the same
 // locale; nothing where that reading fails or is no finite decimal.

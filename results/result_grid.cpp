@@ -12,15 +12,28 @@ namespace results {
 static_assert(kRowBoxes == 1 + kTrainColumns && static_cast<int>(RowBox::Gear_A) == 1 &&
               static_cast<int>(RowBox::Real_pitch) == 1 + static_cast<int>(TrainColumn::RealPitch));
 
+namespace {
+
+// None for an empty slot or one past slot 100.
+const calculation::Train *shownTrain(const calculation::Result_table &table, std::size_t slot)
+{
+    if (slot >= calculation::kResultSlots || !table.slot(slot).isFilled())
+        return nullptr;
+    return &table.slot(slot);
+}
+
+} // namespace
+
 RowTexts Draw_row(const calculation::Result_table &table, std::size_t slot, bool pitchIsMetric,
                   const QLocale &locale)
 {
     RowTexts texts;
-    if (slot >= calculation::kResultSlots || !table.slot(slot).isFilled())
+    const calculation::Train *shown = shownTrain(table, slot);
+    if (!shown)
         return texts;
     texts[static_cast<std::size_t>(RowBox::Numero)] =
         formatNumber(static_cast<double>(slot + 1), locale);
-    const TrainTexts train = trainTexts(table.slot(slot), pitchIsMetric, locale);
+    const TrainTexts train = trainTexts(*shown, pitchIsMetric, locale);
     std::copy(train.begin(), train.end(),
               texts.begin() + static_cast<std::ptrdiff_t>(RowBox::Gear_A));
     return texts;
@@ -54,12 +67,17 @@ void ResultGrid::scrollChanged()
     drawRows();
 }
 
+const calculation::Train *ResultGrid::trainInRow(int row) const
+{
+    return shownTrain(m_state.results, m_scrollOffset + static_cast<std::size_t>(row));
+}
+
 void ResultGrid::drawRows()
 {
-    const bool metric = m_view.pitchIsMetric();
+    m_rowsAreMetric = m_view.pitchIsMetric();
     for (int row = 0; row < kGridRows; ++row) {
         const std::size_t slot = m_scrollOffset + static_cast<std::size_t>(row);
-        m_view.setRowTexts(row, Draw_row(m_state.results, slot, metric));
+        m_view.setRowTexts(row, Draw_row(m_state.results, slot, m_rowsAreMetric));
     }
 }
 

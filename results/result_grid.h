@@ -48,6 +48,10 @@ public:
     void scrollChanged();
 
     const calculation::Calculation_state &state() const { return m_state; }
+    // The train that grid row 0 to 8 shows; none for a blank row.
+    const calculation::Train *trainInRow(int row) const;
+    // The unit the rows on view give the real pitch in, which a unit switch leaves as it is.
+    bool rowsAreMetric() const { return m_rowsAreMetric; }
 
 private:
     void drawRows();
@@ -55,6 +59,7 @@ private:
     GridView &m_view;
     calculation::Calculation_state m_state;
     std::size_t m_scrollOffset = 0;
+    bool m_rowsAreMetric = true;
 };
 
 } // namespace results

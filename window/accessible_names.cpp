@@ -18,6 +18,7 @@ constexpr std::array<Wording, results::kRowBoxes> kColumns = {{
 
 constexpr Wording kGearBox{"Engrenage %1", "Gear %1"};
 constexpr Wording kPitchBox{"Pas", "Pitch"};
+constexpr Wording kStartsBox{"Nombre de filets", "Number of starts"};
 constexpr Wording kGridCell{"Résultat %1, %2", "Result %1, %2"};
 
 } // namespace
@@ -30,6 +31,11 @@ QString gearBoxName(Language language, int position)
 QString pitchBoxName(Language language)
 {
     return pick(kPitchBox, language);
+}
+
+QString startsBoxName(Language language)
+{
+    return pick(kStartsBox, language);
 }
 
 QString gridCellName(Language language, int row, results::RowBox column)

@@ -1,4 +1,5 @@
-// What assistive tools call the gear boxes, the pitch box and the grid cells, in either language.
+// What assistive tools call the gear boxes, the pitch and starts boxes and the grid cells, in
+// either language.
 #pragma once
 
 #include "results/result_grid.h"
@@ -11,6 +12,7 @@ namespace window {
 // position is 1 to 24.
 QString gearBoxName(Language language, int position);
 QString pitchBoxName(Language language);
+QString startsBoxName(Language language);
 // row is the grid row as seen, 1 to 9.
 QString gridCellName(Language language, int row, results::RowBox column);
 

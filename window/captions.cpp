@@ -56,6 +56,7 @@ constexpr auto kCaptionRows = std::to_array<CaptionRow>({
     {"Label2_1", {"README : Signaler une erreur", "README : Reporting a fault"}},
     {"No_result", {"Aucun train d'engrenages à ±0,5 %", "No gear train within ±0.5 %"}},
     {"Chart", {"Tableau des filetages", "Threading chart"}},
+    {"Starts_caption", {"Filets", "Starts"}},
 });
 
 } // namespace

@@ -132,6 +132,10 @@ void addInputs(std::vector<LayoutEntry> &c)
          {3375, 3975, 3315, 195},
          {.font = FontStyle::Bold8, .background = kGrey, .foreground = kBlue, .sizeToText = true},
          {}});
+    // The thread's starts, beside the pitch in the free space right of the command and its
+    // prompt; the caption stands above the box, there being no room beside it.
+    c.push_back({"Starts_caption", Kind::Label, {}, {7980, 2850, 780, 315}, kHeading, {}});
+    c.push_back({"Starts", Kind::TextBox, {}, {8055, 3225, 615, 315}, {}, {}});
     // Opens the threading chart; in the free space left of the hint, the width of the headings.
     c.push_back({"Chart", Kind::CommandButton, {}, {300, 3915, 2190, 315}, kButton, {}});
 }
@@ -213,6 +217,13 @@ void addResultGrid(std::vector<LayoutEntry> &c)
                  Kind::Label,
                  {},
                  {2250, 8175, 4365, 240},
+                 {.font = FontStyle::Bold8, .transparent = true, .hidden = true},
+                 {}});
+    // What a stale grid still shows; right of No_result, under the indicator and the credits.
+    c.push_back({"Shown_for",
+                 Kind::Label,
+                 {},
+                 {6675, 8160, 4365, 420},
                  {.font = FontStyle::Bold8, .transparent = true, .hidden = true},
                  {}});
 }

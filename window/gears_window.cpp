@@ -14,6 +14,7 @@
 #include "window/file_faults.h"
 #include "window/gear_set_view.h"
 #include "window/gears_icon.h"
+#include "window/grid_words.h"
 #include "window/input_errors.h"
 #include "window/layout_zoom.h"
 #include "window/record_navigator.h"
@@ -53,6 +54,8 @@ QPalette windowColours()
     colours.setColor(QPalette::WindowText, Qt::black);
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
+    // Results left on view after a change are drawn in it, dimmed yet readable on white.
+    colours.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
     return colours;
 }
 
@@ -86,6 +89,7 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     // Owned by the window, which it rescales as it grows.
     new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
     findControls();
+    showStoredStarts();
     connectControls();
     setUpKeyboard();
     watchGridForTheCard();
@@ -151,6 +155,7 @@ void GearsWindow::findControls()
             m_rows[r][b] =
                 control<QLineEdit>(indexed(rowBoxName(static_cast<results::RowBox>(b)), r));
     m_pitch = control<QLineEdit>(QStringLiteral("Pitch"));
+    m_starts = control<QLineEdit>(QStringLiteral("Starts"));
     m_mm = control<QRadioButton>(QStringLiteral("mm"));
     m_metr = control<QRadioButton>(QStringLiteral("Metr"));
     m_prompt = control<QLabel>(QStringLiteral("Pr"));
@@ -161,6 +166,7 @@ void GearsWindow::findControls()
     m_lang = control<QLabel>(QStringLiteral("lang"));
     m_setPosition = control<QLabel>(QStringLiteral("Set_position"));
     m_noResult = control<QLabel>(QStringLiteral("No_result"));
+    m_shownFor = control<QLabel>(QStringLiteral("Shown_for"));
 }
 
 // The read-only grid stays out of the Tab chain; its paging keys and the wheel over it go to
@@ -223,6 +229,10 @@ void GearsWindow::connectControls()
     connect(m_pitch, &QLineEdit::textChanged, this, &GearsWindow::pitchChanged);
     connect(m_pitch, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
     connect(m_calcul, &QPushButton::clicked, this, &GearsWindow::calculateClicked);
+    connect(m_starts, &QLineEdit::textChanged, this, &GearsWindow::startsChanged);
+    // Return in the starts calculates, as it does in the pitch.
+    connect(m_starts, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
+    connect(m_preferences, &settings::Preferences::changed, this, &GearsWindow::preferenceChanged);
     connect(control<QPushButton>(QStringLiteral("Chart")), &QPushButton::clicked, this,
             &GearsWindow::chartClicked);
     // One button of each pair toggles whenever the choice changes.
@@ -269,6 +279,8 @@ void GearsWindow::applyCaptions(Language language)
     nameBoxesForAssistiveTools();
     if (m_card)
         m_card->setLanguage(language);
+    rewordGridTips();
+    showShownFor();
 }
 
 void GearsWindow::nameBoxesForAssistiveTools()
@@ -276,6 +288,7 @@ void GearsWindow::nameBoxesForAssistiveTools()
     for (std::size_t i = 0; i < m_gearSet.size(); ++i)
         m_gearSet[i]->setAccessibleName(gearBoxName(m_language, static_cast<int>(i) + 1));
     m_pitch->setAccessibleName(pitchBoxName(m_language));
+    m_starts->setAccessibleName(startsBoxName(m_language));
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
         for (std::size_t b = 0; b < m_rows[r].size(); ++b)
             m_rows[r][b]->setAccessibleName(
@@ -289,12 +302,32 @@ void GearsWindow::pitchChanged(const QString &text)
     m_calcul->setVisible(!text.isEmpty());
     m_upToDate->hide();
     m_waiting->show();
+    showGridStale(true);
 }
 
 // The grid then shows trains for the choice or gear list before: the same as an edit of the pitch.
 void GearsWindow::inputsChanged()
 {
     pitchChanged(m_pitch->text());
+}
+
+// Kept as typed, so that a text the next calculation refuses is not lost either.
+void GearsWindow::startsChanged(const QString &text)
+{
+    m_preferences->setText(settings::Preference::Starts, text);
+    inputsChanged();
+}
+
+void GearsWindow::showStoredStarts()
+{
+    const QString stored = m_preferences->text(settings::Preference::Starts);
+    m_starts->setText(stored.isEmpty() ? QStringLiteral("1") : stored);
+}
+
+void GearsWindow::preferenceChanged(settings::Preference preference)
+{
+    if (preference == settings::Preference::CardLength)
+        rewordGridTips();
 }
 
 void GearsWindow::pitchEntered()
@@ -331,6 +364,10 @@ void GearsWindow::calculateClicked()
         return;
     }
     inputs.pitch = pitch.value;
+    const std::optional<double> starts = readStarts();
+    if (!starts)
+        return;
+    inputs.starts = *starts;
     if (const auto exactPitch = results::textToExactDecimal(m_pitch->text()))
         inputs.exact = calculation::Exact_inputs{m_mm->isChecked() ? calculation::kMetricLeadScrew
                                                                    : calculation::kInchLeadScrew,
@@ -340,6 +377,18 @@ void GearsWindow::calculateClicked()
     if (m_card)
         showCardTrain();
     m_noResult->setVisible(m_grid.state().Result_count == 0);
+}
+
+std::optional<double> GearsWindow::readStarts()
+{
+    const results::NumberConversion starts = results::textToStarts(m_starts->text());
+    if (!starts.ok()) {
+        const InputErrorMessage message =
+            startsErrorMessage(m_language, m_starts->text(), *starts.error);
+        openMessage(QStringLiteral("inputError"), message.title, message.text);
+        return std::nullopt;
+    }
+    return starts.value;
 }
 
 void GearsWindow::chartClicked()
@@ -489,12 +538,66 @@ void GearsWindow::setRowTexts(int row, const results::RowTexts &texts)
 {
     for (std::size_t b = 0; b < texts.size(); ++b)
         m_rows[static_cast<std::size_t>(row)][b]->setText(texts[b]);
+    setRowTips(row);
+}
+
+void GearsWindow::setRowTips(int row)
+{
+    const calculation::Train *train = m_grid.trainInRow(row);
+    const auto &boxes = m_rows[static_cast<std::size_t>(row)];
+    QLineEdit *marge = boxes[static_cast<std::size_t>(results::RowBox::Marge)];
+    QLineEdit *realPitch = boxes[static_cast<std::size_t>(results::RowBox::Real_pitch)];
+    if (!train) {
+        marge->setToolTip({});
+        realPitch->setToolTip({});
+        return;
+    }
+    const double length = cardLengthMm(m_preferences->text(settings::Preference::CardLength));
+    marge->setToolTip(deviationTip(*train, length, m_language));
+    realPitch->setToolTip(realPitchTip(*train, m_grid.rowsAreMetric(), m_language));
+}
+
+// Before the first calculation the rows are blank and have no tips to reword.
+void GearsWindow::rewordGridTips()
+{
+    if (!m_shownInputs)
+        return;
+    for (int row = 0; row < results::kGridRows; ++row)
+        setRowTips(row);
+}
+
+// Before the first calculation there is nothing to dim, and start-up pays nothing for it.
+void GearsWindow::showGridStale(bool stale)
+{
+    const bool dim = stale && m_shownInputs;
+    m_shownFor->setVisible(dim);
+    showShownFor();
+    if (dim == m_gridDimmed)
+        return;
+    m_gridDimmed = dim;
+    QPalette dimmed;
+    dimmed.setColor(QPalette::Text, palette().color(QPalette::Disabled, QPalette::Text));
+    for (const auto &row : m_rows)
+        for (QLineEdit *box : row)
+            box->setPalette(dim ? dimmed : QPalette());
+}
+
+void GearsWindow::showShownFor()
+{
+    if (!m_shownInputs)
+        return;
+    const bool metricScrew = m_shownInputs->leadScrewIn == calculation::kMetricLeadScrewIn;
+    const ShownCaptions captions{
+        (metricScrew ? m_mm : control<QRadioButton>(QStringLiteral("tpi")))->text(),
+        control<QRadioButton>(QStringLiteral("Impe"))->text(), m_calcul->text()};
+    m_shownFor->setText(shownForText(*m_shownInputs, captions, m_language));
 }
 
 void GearsWindow::showResultsUpToDate()
 {
     m_upToDate->show();
     m_waiting->hide();
+    showGridStale(false);
 }
 
 } // namespace window

@@ -18,6 +18,7 @@ class QRadioButton;
 class QScrollBar;
 
 namespace settings {
+enum class Preference;
 class GearSetModel;
 class Preferences;
 class RecordBinding;
@@ -48,6 +49,8 @@ private slots:
     void pitchChanged(const QString &text);
     void inputsChanged();
     void pitchEntered();
+    void startsChanged(const QString &text);
+    void preferenceChanged(settings::Preference preference);
     void calculateClicked();
     void chartClicked();
     void exitClicked();
@@ -81,6 +84,13 @@ private:
     // Built on first use, so that start-up pays nothing for it.
     void openTrainCard(int row);
     void showCardTrain();
+    void showStoredStarts();
+    std::optional<double> readStarts();
+    // Dims the grid's texts and says what they were calculated for, or undoes both.
+    void showGridStale(bool stale);
+    void showShownFor();
+    void setRowTips(int row);
+    void rewordGridTips();
 
     void setScrollMaximum(int maximum) override;
     void setScrollPosition(int position) override;
@@ -94,6 +104,7 @@ private:
     std::array<QLineEdit *, calculation::kGearSlots> m_gearSet{};
     std::array<std::array<QLineEdit *, results::kRowBoxes>, results::kGridRows> m_rows{};
     QLineEdit *m_pitch = nullptr;
+    QLineEdit *m_starts = nullptr;
     QRadioButton *m_mm = nullptr;
     QRadioButton *m_metr = nullptr;
     QLabel *m_prompt = nullptr;
@@ -104,6 +115,8 @@ private:
     QLabel *m_lang = nullptr;
     QLabel *m_setPosition = nullptr;
     QLabel *m_noResult = nullptr;
+    QLabel *m_shownFor = nullptr;
+    bool m_gridDimmed = false;
     settings::GearSetModel *m_gearSetModel = nullptr;
     settings::Preferences *m_preferences = nullptr;
     // What the results on view were calculated for.

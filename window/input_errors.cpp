@@ -6,6 +6,8 @@ namespace window {
 
 namespace {
 
+static_assert(results::kMostStarts == 99, "the refusal of a number of starts words the limit");
+
 // %1 names the box, %2 is its text.
 Wording reason(results::NumberError error)
 {
@@ -29,14 +31,26 @@ Wording reason(results::NumberError error)
     case NumberError::NegativePitch:
         return {"%1 contient « %2 » : un pas ne peut pas être négatif.",
                 "%1 holds \"%2\": a pitch cannot be negative."};
+    case NumberError::NotANumberOfStarts:
+        return {"%1 contient « %2 » : un nombre de filets est un nombre entier de 1 à 99.",
+                "%1 holds \"%2\": a number of starts is a whole number from 1 to 99."};
     }
     return {"", ""};
 }
 
 constexpr Wording kGearBox{"La case d'engrenage %1", "Gear box %1"};
 constexpr Wording kPitchBox{"Le pas à calculer", "The pitch to calculate"};
+constexpr Wording kStartsBox{"Le nombre de filets", "The number of starts"};
 constexpr Wording kNotStarted{"Le calcul n'a pas été lancé.", "The calculation was not started."};
 constexpr Wording kTitle{"Erreur de saisie", "Input error"};
+
+InputErrorMessage namedBoxMessage(Language language, const QString &box, const QString &boxText,
+                                  results::NumberError error)
+{
+    return {pick(kTitle, language),
+            pick(reason(error), language).arg(box, results::echoedText(boxText)) +
+                QLatin1Char('\n') + pick(kNotStarted, language)};
+}
 
 } // namespace
 
@@ -45,9 +59,13 @@ InputErrorMessage inputErrorMessage(Language language, std::optional<int> gearPo
 {
     const QString box =
         gearPosition ? pick(kGearBox, language).arg(*gearPosition) : pick(kPitchBox, language);
-    return {pick(kTitle, language),
-            pick(reason(error), language).arg(box, results::echoedText(boxText)) +
-                QLatin1Char('\n') + pick(kNotStarted, language)};
+    return namedBoxMessage(language, box, boxText, error);
+}
+
+InputErrorMessage startsErrorMessage(Language language, const QString &boxText,
+                                     results::NumberError error)
+{
+    return namedBoxMessage(language, pick(kStartsBox, language), boxText, error);
 }
 
 } // namespace window

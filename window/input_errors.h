@@ -1,4 +1,4 @@
-// The words for a gear box or pitch text that cannot start a calculation.
+// The words for a gear box, pitch or starts text that cannot start a calculation.
 #pragma once
 
 #include "results/number_input.h"
@@ -19,5 +19,7 @@ struct InputErrorMessage
 // gearPosition is 1 to 24 for a gear box, empty for the pitch.
 InputErrorMessage inputErrorMessage(Language language, std::optional<int> gearPosition,
                                     const QString &boxText, results::NumberError error);
+InputErrorMessage startsErrorMessage(Language language, const QString &boxText,
+                                     results::NumberError error);
 
 } // namespace window

@@ -121,6 +121,22 @@ TEST(TextToPitch, NegativeIsRefusedInEitherUnit)
     EXPECT_TRUE(textToPitch(QStringLiteral("-0"), false, QLocale::c()).ok());
 }
 
+TEST(TextToStarts, AWholeNumberFrom1To99ReadAsANumberIs)
+{
+    const QLocale c = QLocale::c();
+    const QLocale french(QStringLiteral("fr_FR"));
+    EXPECT_EQ(textToStarts(QStringLiteral("1"), c).value, 1);
+    EXPECT_EQ(textToStarts(QStringLiteral(" 99 "), c).value, 99);
+    EXPECT_EQ(textToStarts(QStringLiteral("2,0"), french).value, 2);
+    for (const char *refused : {"0", "100", "1.5", "-2", "1e3"})
+        EXPECT_EQ(textToStarts(QString::fromLatin1(refused), c).error,
+                  NumberError::NotANumberOfStarts)
+            << refused;
+    EXPECT_EQ(textToStarts(QStringLiteral("x"), c).error, NumberError::NotANumber);
+    EXPECT_EQ(textToStarts(QString(), c).error, NumberError::NotANumber);
+    EXPECT_EQ(textToStarts(QStringLiteral("inf"), c).error, NumberError::NotFinite);
+}
+
 struct ExactCase
 {
     const char *name;

@@ -1,5 +1,6 @@
 // Drives the main window as a user would and reads its controls by object name.
 #include "window/gears_window.h"
+#include "tests/window/window_driver.h"
 #include "window/gears_icon.h"
 
 #include <QAbstractButton>
@@ -27,9 +28,6 @@ namespace {
 const QStringList kLargeGearList = {"20",  "25", "30", "35", "40", "45", "50", "55",
                                     "60",  "65", "70", "75", "80", "85", "90", "95",
                                     "100", "24", "28", "32", "36", "42", "48", "54"};
-
-const char *const kRowBoxes[] = {"Numero", "Gear_A", "Gear_B",    "Gear_C",
-                                 "Gear_D", "Marge",  "Real_pitch"};
 
 const QColor kWindowGrey(0xE0, 0xE0, 0xE0);
 
@@ -175,17 +173,14 @@ private slots:
 private:
     template <typename T = QWidget> T *get(const QString &name) const
     {
-        T *found = m_window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return windowtest::control<T>(*m_window, name);
     }
     QString text(const QString &name) const { return get<QLineEdit>(name)->text(); }
     QString cell(const char *column, int row) const
     {
-        return text(QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(row));
+        return windowtest::gridBox(*m_window, column, row)->text();
     }
-    QStringList rowTexts(int row) const;
+    QStringList rowTexts(int row) const { return windowtest::rowTexts(*m_window, row); }
     bool upToDate() const { return get("temoin_OK")->isVisible(); }
     void setGearList(const QStringList &teeth);
     void calculate(const QString &pitch, const char *unit, const char *leadScrew);
@@ -216,14 +211,6 @@ void GearsWindowTest::cleanup()
     QLocale::setDefault(QLocale::c());
 }
 
-QStringList GearsWindowTest::rowTexts(int row) const
-{
-    QStringList texts;
-    for (const char *column : kRowBoxes)
-        texts << cell(column, row);
-    return texts;
-}
-
 // As the record binding would put a stored list into the boxes.
 void GearsWindowTest::setGearList(const QStringList &teeth)
 {
@@ -233,12 +220,7 @@ void GearsWindowTest::setGearList(const QStringList &teeth)
 
 void GearsWindowTest::calculate(const QString &pitch, const char *unit, const char *leadScrew)
 {
-    get<QRadioButton>(unit)->click();
-    get<QRadioButton>(leadScrew)->click();
-    auto *box = get<QLineEdit>("Pitch");
-    box->clear();
-    QTest::keyClicks(box, pitch);
-    QTest::mouseClick(get<QPushButton>("Calcul"), Qt::LeftButton);
+    windowtest::calculate(*m_window, pitch, unit, leadScrew);
 }
 
 void GearsWindowTest::controlsKeepTheirNamesAndKinds()
@@ -862,6 +844,7 @@ void GearsWindowTest::tabFollowsTheReadingOrder()
              << "Pitch"
              << "Metr"
              << "Calcul"
+             << "Starts"
              << "Chart"
              << "VScroll1";
 

@@ -1,0 +1,371 @@
+// The real window's grid in words and in its stale look, and the Starts box, driven as a user
+// would.
+#include "settings/preferences.h"
+#include "tests/window/window_driver.h"
+#include "window/gears_window.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using windowtest::kRowBoxes;
+
+// The darkest pixel inside a box's border: its text's ink.
+int darkestInk(QWidget *box)
+{
+    const QImage shot = box->grab().toImage();
+    int darkest = 255;
+    for (int y = 2; y < shot.height() - 2; ++y)
+        for (int x = 2; x < shot.width() - 2; ++x)
+            darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+    return darkest;
+}
+
+} // namespace
+
+class GearsWindowGridTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newControlsSitInFreeSpace();
+    void deviationTipSaysExactOrTheLeadError_data();
+    void deviationTipSaysExactOrTheLeadError();
+    void realPitchTipGivesTheOtherUnit();
+    void cardLengthChangeRewordsTheTips();
+    void editDimsTheGridUntilTheNextCalculation();
+    void shownForWordsTheResultsOnView_data();
+    void shownForWordsTheResultsOnView();
+    void shownForLeavesNoResultInItsPlace();
+    void startsRefusedLikeThePitch_data();
+    void startsRefusedLikeThePitch();
+    void twoStartsLookForALeadOfTwoPitches();
+    void startsAreKeptAcrossARestart();
+
+private:
+    template <typename T = QWidget> T *get(const QString &name) const
+    {
+        return windowtest::control<T>(*m_window, name);
+    }
+    QLineEdit *box(const char *column, int row) const
+    {
+        return windowtest::gridBox(*m_window, column, row);
+    }
+    QStringList rowTexts(int row) const { return windowtest::rowTexts(*m_window, row); }
+    bool upToDate() const { return get("temoin_OK")->isVisible(); }
+    void start(const QString &preferencesPath = {});
+    void type(const char *name, const QString &text);
+    void calculate(const QString &pitch, const char *unit, const char *leadScrew);
+
+    std::unique_ptr<QTemporaryDir> m_store;
+    std::unique_ptr<window::GearsWindow> m_window;
+};
+
+void GearsWindowGridTest::init()
+{
+    QLocale::setDefault(QLocale::c());
+    m_store = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_store->isValid());
+    start();
+}
+
+void GearsWindowGridTest::cleanup()
+{
+    m_window.reset();
+    m_store.reset();
+}
+
+void GearsWindowGridTest::start(const QString &preferencesPath)
+{
+    m_window.reset();
+    m_window =
+        std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"), preferencesPath);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void GearsWindowGridTest::type(const char *name, const QString &text)
+{
+    auto *edit = get<QLineEdit>(name);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void GearsWindowGridTest::calculate(const QString &pitch, const char *unit, const char *leadScrew)
+{
+    windowtest::calculate(*m_window, pitch, unit, leadScrew);
+}
+
+void GearsWindowGridTest::newControlsSitInFreeSpace()
+{
+    for (const char *name : {"Starts_caption", "Starts", "Shown_for"}) {
+        const QWidget *added = get(name);
+        QVERIFY(QRect(QPoint(0, 0), m_window->minimumSize()).contains(added->geometry()));
+        const auto controls = m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (const QWidget *other : controls)
+            QVERIFY2(other == added || !other->geometry().intersects(added->geometry()),
+                     qPrintable(QStringLiteral("%1 covers %2").arg(name, other->objectName())));
+    }
+}
+
+void GearsWindowGridTest::deviationTipSaysExactOrTheLeadError_data()
+{
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("exact, English") << "1.5"
+                                    << "Metr" << true << "exact";
+    QTest::newRow("exact, French") << "1.5"
+                                   << "Metr" << false << "exact";
+    // 80/35 x 54/80 cuts 2.3142857 mm for 2.3090909: 25 mm x |1/Ratio - 1| = 56.243 µm.
+    QTest::newRow("11 /inch, English") << "11"
+                                       << "Impe" << true << QString::fromUtf8("56.2 µm over 25 mm");
+    QTest::newRow("11 /inch, French") << "11"
+                                      << "Impe" << false << QString::fromUtf8("56.2 µm sur 25 mm");
+}
+
+void GearsWindowGridTest::deviationTipSaysExactOrTheLeadError()
+{
+    QFETCH(QString, pitch);
+    QFETCH(QString, unit);
+    QFETCH(bool, english);
+    QFETCH(QString, tip);
+    calculate(pitch, qPrintable(unit), "mm");
+    if (english)
+        QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    QCOMPARE(box("Marge", 0)->toolTip(), tip);
+    for (int row = 0; row < 9; ++row) {
+        const bool blank = box("Numero", row)->text().isEmpty();
+        QCOMPARE(box("Marge", row)->toolTip().isEmpty(), blank);
+        QCOMPARE(box("Real_pitch", row)->toolTip().isEmpty(), blank);
+    }
+    QVERIFY2(box("Numero", 8)->text().isEmpty() == (unit == "Impe"),
+             "11 /inch leaves blank rows, whose boxes have no tip");
+}
+
+void GearsWindowGridTest::realPitchTipGivesTheOtherUnit()
+{
+    // 80/35 x 54/80 on the 1.5 mm screw: 25.4 / 2.3142857 mm = 10.97531 threads per inch.
+    calculate("11", "Impe", "mm");
+    QCOMPARE(box("Real_pitch", 0)->text(), "10.9753");
+    QCOMPARE(box("Real_pitch", 0)->toolTip(), "2.31429 mm");
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    calculate("1.5", "Metr", "mm");
+    QCOMPARE(box("Real_pitch", 0)->toolTip(), "16.93333 TPI");
+    QTest::mouseClick(get("Option5"), Qt::LeftButton);
+    QCOMPARE(box("Real_pitch", 0)->toolTip(), "16.93333 F/po");
+
+    // A unit switch shows at the next redraw, and the tips with it.
+    get<QRadioButton>("Impe")->click();
+    QCOMPARE(box("Real_pitch", 0)->toolTip(), "16.93333 F/po");
+    get<QRadioButton>("Option6")->click();
+    QCOMPARE(box("Real_pitch", 0)->toolTip(), "16.93333 TPI");
+}
+
+void GearsWindowGridTest::cardLengthChangeRewordsTheTips()
+{
+    start(m_store->filePath("gears.conf"));
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    calculate("11", "Impe", "mm");
+    auto *preferences = m_window->findChild<settings::Preferences *>();
+    QVERIFY(preferences);
+
+    preferences->setText(settings::Preference::CardLength, "10");
+    QCOMPARE(box("Marge", 0)->toolTip(), QString::fromUtf8("22.5 µm over 10 mm"));
+    preferences->setText(settings::Preference::CardLength, "112.5");
+    QCOMPARE(box("Marge", 0)->toolTip(), QString::fromUtf8("253.1 µm over 112.5 mm"));
+    preferences->setText(settings::Preference::CardLength, {});
+    QCOMPARE(box("Marge", 0)->toolTip(), QString::fromUtf8("56.2 µm over 25 mm"));
+
+    // Kept, and read at the next start, before any change is signalled.
+    preferences->setText(settings::Preference::CardLength, "10");
+    start(m_store->filePath("gears.conf"));
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    calculate("11", "Impe", "mm");
+    QCOMPARE(box("Marge", 0)->toolTip(), QString::fromUtf8("22.5 µm over 10 mm"));
+}
+
+void GearsWindowGridTest::editDimsTheGridUntilTheNextCalculation()
+{
+    auto *shownFor = get<QLabel>("Shown_for");
+    type("Pitch", "11");
+    QVERIFY2(!shownFor->isVisible(), "nothing is shown before the first calculation");
+
+    calculate("11", "Impe", "mm");
+    QWidget *gear = box("Gear_A", 0);
+    const QColor dimmed = m_window->palette().color(QPalette::Disabled, QPalette::Text);
+    QVERIFY(dimmed != m_window->palette().color(QPalette::Text));
+    QCOMPARE(gear->palette().color(QPalette::Text), m_window->palette().color(QPalette::Text));
+    QVERIFY2(darkestInk(gear) < 0x40, "fresh results are drawn in black");
+    QVERIFY(!shownFor->isVisible());
+
+    type("Pitch", "12");
+    QVERIFY(!upToDate());
+    for (const char *column : kRowBoxes)
+        QCOMPARE(box(column, 0)->palette().color(QPalette::Text), dimmed);
+    QVERIFY2(darkestInk(gear) >= 0x70, "stale results are drawn in grey");
+    QVERIFY(shownFor->isVisible());
+    QCOMPARE(rowTexts(0).mid(1, 4), QStringList({"80", "35", "54", "80"}));
+
+    QTest::mouseClick(get<QPushButton>("Calcul"), Qt::LeftButton);
+    QVERIFY(upToDate());
+    QCOMPARE(gear->palette().color(QPalette::Text), m_window->palette().color(QPalette::Text));
+    QVERIFY(darkestInk(gear) < 0x40);
+    QVERIFY(!shownFor->isVisible());
+
+    // Any change that turns the indicator to waiting dims the grid.
+    get<QRadioButton>("tpi")->click();
+    QCOMPARE(gear->palette().color(QPalette::Text), dimmed);
+    QVERIFY(shownFor->isVisible());
+}
+
+void GearsWindowGridTest::shownForWordsTheResultsOnView_data()
+{
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("leadScrew");
+    QTest::addColumn<QString>("starts");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("french");
+    QTest::newRow("per inch, one start")
+        << "11"
+        << "Impe"
+        << "mm"
+        << "1"
+        << "Shown: 11 /inch on the 1.5 mm lead screw; press Calculate"
+        << QString::fromUtf8(
+               "Affiché : 11 /pouce sur la vis mère de 1.5 mm ; appuyez sur Calculer");
+    QTest::newRow("mm, two starts, inch screw")
+        << "1.25"
+        << "Metr"
+        << "tpi"
+        << "2"
+        << "Shown: 2 starts of 1.25 mm on the 16 Tpi lead screw; press Calculate"
+        << QString::fromUtf8(
+               "Affiché : 2 filets de 1.25 mm sur la vis mère de 16 F/po ; appuyez sur Calculer");
+}
+
+void GearsWindowGridTest::shownForWordsTheResultsOnView()
+{
+    QFETCH(QString, pitch);
+    QFETCH(QString, unit);
+    QFETCH(QString, leadScrew);
+    QFETCH(QString, starts);
+    QFETCH(QString, english);
+    QFETCH(QString, french);
+    type("Starts", starts);
+    calculate(pitch, qPrintable(unit), qPrintable(leadScrew));
+    QVERIFY(upToDate());
+    // What was calculated, not what is chosen now.
+    get<QRadioButton>(unit == "Impe" ? "Metr" : "Impe")->click();
+    type("Starts", "7");
+    type("Pitch", "3");
+
+    auto *shownFor = get<QLabel>("Shown_for");
+    QCOMPARE(shownFor->text(), french);
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    QCOMPARE(shownFor->text(), english);
+    QVERIFY(shownFor->isVisible());
+    // Two lines at most, within the band under the grid.
+    const QRect needed = shownFor->fontMetrics().boundingRect(
+        shownFor->contentsRect(), Qt::TextWordWrap | shownFor->alignment(), french);
+    QVERIFY2(shownFor->contentsRect().contains(needed),
+             qPrintable(QString::number(needed.height())));
+    QVERIFY(shownFor->geometry().bottom() < m_window->minimumHeight());
+}
+
+void GearsWindowGridTest::shownForLeavesNoResultInItsPlace()
+{
+    auto *noResult = get<QLabel>("No_result");
+    const QRect place = noResult->geometry();
+    calculate("1000", "Metr", "mm");
+    QVERIFY(noResult->isVisible());
+    type("Pitch", "1001");
+    QVERIFY(noResult->isVisible());
+    QVERIFY(get("Shown_for")->isVisible());
+    QCOMPARE(noResult->geometry(), place);
+    QVERIFY(!get("Shown_for")->geometry().intersects(place));
+}
+
+void GearsWindowGridTest::startsRefusedLikeThePitch_data()
+{
+    QTest::addColumn<QString>("starts");
+    QTest::addColumn<QString>("expected");
+    const QString notStarts = ": a number of starts is a whole number from 1 to 99.";
+    QTest::newRow("none") << "0"
+                          << "The number of starts holds \"0\"" + notStarts;
+    QTest::newRow("a fraction") << "1.5"
+                                << "The number of starts holds \"1.5\"" + notStarts;
+    QTest::newRow("too many") << "100"
+                              << "The number of starts holds \"100\"" + notStarts;
+    QTest::newRow("negative") << "-2"
+                              << "The number of starts holds \"-2\"" + notStarts;
+    QTest::newRow("a word") << "x"
+                            << "The number of starts holds \"x\", which is not a number.";
+    QTest::newRow("blank") << ""
+                           << "The number of starts holds \"\", which is not a number.";
+}
+
+void GearsWindowGridTest::startsRefusedLikeThePitch()
+{
+    QFETCH(QString, starts);
+    QFETCH(QString, expected);
+    m_window->Set_english_captions();
+    calculate("11", "Impe", "mm");
+    const QStringList shown = rowTexts(0);
+
+    type("Starts", starts);
+    QVERIFY(!upToDate());
+    QTest::mouseClick(get<QPushButton>("Calcul"), Qt::LeftButton);
+    auto *message = m_window->findChild<QMessageBox *>("inputError");
+    QVERIFY(message);
+    QVERIFY2(message->text().startsWith(expected), qPrintable(message->text()));
+    QCOMPARE(rowTexts(0), shown);
+    QVERIFY(!upToDate());
+    QCOMPARE(m_window->calculationState().Target_tpi, 11.0);
+    message->accept();
+}
+
+void GearsWindowGridTest::twoStartsLookForALeadOfTwoPitches()
+{
+    QCOMPARE(get<QLineEdit>("Starts")->text(), "1");
+    calculate("1.5", "Metr", "mm");
+    QCOMPARE(rowTexts(0).mid(1, 4), QStringList({"80", "40", "30", "60"}));
+    type("Starts", "2");
+    QVERIFY2(!upToDate(), "the starts are an input like the pitch");
+    QTest::keyClick(get("Starts"), Qt::Key_Return);
+    QVERIFY2(upToDate(), "Return in the box calculates, as in the pitch");
+    // A lead of 3 mm on the 1.5 mm screw: a ratio of 2.
+    QCOMPARE(rowTexts(0).mid(1, 4), QStringList({"80", "30", "60", "80"}));
+    QVERIFY(m_window->calculationState().results.slot(0).exact);
+}
+
+void GearsWindowGridTest::startsAreKeptAcrossARestart()
+{
+    const QString path = m_store->filePath("gears.conf");
+    start(path);
+    QCOMPARE(get<QLineEdit>("Starts")->text(), "1");
+    type("Starts", "3");
+    start(path);
+    QCOMPARE(get<QLineEdit>("Starts")->text(), "3");
+    QVERIFY2(!upToDate(), "a stored number of starts is no calculation");
+    calculate("1", "Metr", "mm");
+    // 3 mm of lead: 25.4 / 3 threads per inch.
+    QVERIFY(qAbs(m_window->calculationState().Target_tpi - 25.4 / 3) < 1e-12);
+}
+
+QTEST_MAIN(GearsWindowGridTest)
+#include "gears_window_grid_test.moc"

@@ -1,0 +1,48 @@
+// Finds the real window's controls by object name and drives them as a user would.
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTest>
+
+namespace windowtest {
+
+inline constexpr const char *kRowBoxes[] = {"Numero", "Gear_A", "Gear_B",    "Gear_C",
+                                            "Gear_D", "Marge",  "Real_pitch"};
+
+template <typename T = QWidget> T *control(const QWidget &window, const QString &name)
+{
+    T *found = window.findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+inline QLineEdit *gridBox(const QWidget &window, const char *column, int row)
+{
+    return control<QLineEdit>(window, QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(row));
+}
+
+inline QStringList rowTexts(const QWidget &window, int row)
+{
+    QStringList texts;
+    for (const char *column : kRowBoxes)
+        texts << gridBox(window, column, row)->text();
+    return texts;
+}
+
+// Chooses the unit and lead screw, types the pitch and presses Calculate.
+inline void calculate(const QWidget &window, const QString &pitch, const char *unit,
+                      const char *leadScrew)
+{
+    control<QRadioButton>(window, unit)->click();
+    control<QRadioButton>(window, leadScrew)->click();
+    auto *box = control<QLineEdit>(window, "Pitch");
+    box->clear();
+    QTest::keyClicks(box, pitch);
+    QTest::mouseClick(control<QPushButton>(window, "Calcul"), Qt::LeftButton);
+}
+
+} // namespace windowtest
