@@ -24,6 +24,9 @@ bool Is_short_form(const Train &train);
 // number small enough for the products to stay exact.
 std::optional<Fraction> Reduced_ratio(const Train &train);
 
+// About the length of a nut: the lead error is told over it unless the user asks for another.
+inline constexpr double kLeadErrorLengthMm = 25;
+
 // How far the cut lead strays from the wanted one over lengthMm of thread, in µm.
 double Lead_error_um(const Train &train, double lengthMm);
 

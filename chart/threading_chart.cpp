@@ -34,9 +34,9 @@ std::optional<calculation::Exact_decimal> exactSize(double size)
 
 } // namespace
 
-double leadErrorUm(const calculation::Train &train, double lengthMm)
+double leadErrorUm(const calculation::Train &train)
 {
-    return calculation::Lead_error_um(train, lengthMm);
+    return calculation::Lead_error_um(train, calculation::kLeadErrorLengthMm);
 }
 
 calculation::Calculation_inputs rowInputs(const StandardPitch &thread,

@@ -22,9 +22,8 @@ struct ChartRow
 
 using ThreadingChart = std::vector<ChartRow>;
 
-// Micrometres the train's lead is off over lengthMm of thread: 1000 x lengthMm x |1/Ratio - 1|;
-// the chart gives it over 25 mm.
-double leadErrorUm(const calculation::Train &train, double lengthMm = 25);
+// Micrometres the train's lead is off over 25 mm of thread, as the chart gives it.
+double leadErrorUm(const calculation::Train &train);
 
 // What the calculation of one row is given; no exact inputs for a pitch with pi in it.
 calculation::Calculation_inputs rowInputs(const StandardPitch &thread,

@@ -1,6 +1,6 @@
 #include "window/grid_words.h"
 
-#include "chart/threading_chart.h"
+#include "calculation/train_mount.h"
 #include "results/number_format.h"
 
 #include <QLocale>
@@ -27,7 +27,7 @@ double cardLengthMm(const QString &storedText)
 {
     bool ok = false;
     const double length = QLocale::c().toDouble(storedText, &ok);
-    return ok && std::isfinite(length) && length > 0 ? length : kDefaultCardLengthMm;
+    return ok && std::isfinite(length) && length > 0 ? length : calculation::kLeadErrorLengthMm;
 }
 
 QString deviationTip(const calculation::Train &train, double lengthMm, Language language)
@@ -35,7 +35,7 @@ QString deviationTip(const calculation::Train &train, double lengthMm, Language 
     if (train.exact)
         return pick(kExact, language);
     return pick(kLeadError, language)
-        .arg(results::formatLeadError(chart::leadErrorUm(train, lengthMm)),
+        .arg(results::formatLeadError(calculation::Lead_error_um(train, lengthMm)),
              results::formatNumber(lengthMm));
 }
 

@@ -9,8 +9,6 @@
 
 namespace window {
 
-inline constexpr double kDefaultCardLengthMm = 25;
-
 // The card's length as stored (C locale); the default for an empty or unusable text.
 double cardLengthMm(const QString &storedText);
 
