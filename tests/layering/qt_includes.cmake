@@ -71,8 +71,10 @@ while(pending)
 endwhile()
 
 if(faults)
+    # Each fault on a line of its own, never wrapped as an error's text is.
     list(JOIN faults "\n" report)
-    message(FATAL_ERROR "Qt headers where none may be:\n${report}")
+    message(NOTICE "${report}")
+    message(FATAL_ERROR "Qt headers where none may be")
 endif()
 list(LENGTH seen checked)
 message(STATUS "${checked} files include no forbidden Qt header")
