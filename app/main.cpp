@@ -1,7 +1,7 @@
 // Starts the calculator: one window, bound to the user's gear-set file, maximised.
 #include "settings/preferences.h"
 #include "storage/gear_database.h"
-#include "window/gears_window.h"
+#include "main_window/gears_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

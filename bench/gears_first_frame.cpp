@@ -1,6 +1,6 @@
 // The calculator's window, from exec to its first frame; the argument is its gear-set file.
 #include "bench/first_frame.h"
-#include "window/gears_window.h"
+#include "main_window/gears_window.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // How long the window takes to open, beside a bare Qt window on the same platform.
-#include "window/gears_window.h"
+#include "main_window/gears_window.h"
 
 #include <QApplication>
 #include <QLabel>

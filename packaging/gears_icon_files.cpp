@@ -1,5 +1,5 @@
 // Writes the icon theme's files at build time, so that they come from the window's own drawing.
-#include "window/gears_icon.h"
+#include "window_shared/gears_icon.h"
 
 #include <QDir>
 #include <QCoreApplication>

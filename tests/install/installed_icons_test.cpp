@@ -1,5 +1,5 @@
 // The installed icons are the window's own drawing, at every size and as SVG.
-#include "window/gears_icon.h"
+#include "window_shared/gears_icon.h"
 
 #include <QSvgRenderer>
 #include <QTest>

@@ -4,8 +4,8 @@
 
 #include "settings/gear_set_model.h"
 #include "settings/record_binding.h"
-#include "settings/start_up.h"
-#include "settings/stored_choices.h"
+#include "main_window/gear_set_controls.h"
+#include "main_window/stored_choices.h"
 #include "storage/database_fault.h"
 #include "storage/gears_table.h"
 
@@ -38,9 +38,9 @@ public:
 
     QWidget window;
     settings::GearSetModel model;
-    settings::GearSetControls controls;
+    window::GearSetControls controls;
     std::array<QLineEdit *, storage::kGearFieldCount> &gearBoxes = controls.gearBoxes;
-    settings::ChoiceControls &choices = controls.choices;
+    window::ChoiceControls &choices = controls.choices;
     QPushButton *&Mod_gear = controls.Mod_gear;
     QPushButton *&Mod_fin = controls.Mod_fin;
     settings::RecordBinding &binding;

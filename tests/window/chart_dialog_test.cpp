@@ -1,10 +1,10 @@
 // Drives the threading chart from the main window's Chart button as a user would.
-#include "window/chart_dialog.h"
+#include "chart_dialog/chart_dialog.h"
 
 #include "chart/chart_records.h"
 #include "tests/settings/gear_file.h"
-#include "window/gear_suggestion_panel.h"
-#include "window/gears_window.h"
+#include "chart_dialog/gear_suggestion_panel.h"
+#include "main_window/gears_window.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // would.
 #include "settings/preferences.h"
 #include "tests/window/window_driver.h"
-#include "window/gears_window.h"
+#include "main_window/gears_window.h"
 
 #include <QLabel>
 #include <QLineEdit>

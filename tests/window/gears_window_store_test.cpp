@@ -1,5 +1,5 @@
 // The real window bound to a gear-set file in a temporary folder: start-up order and wiring.
-#include "window/gears_window.h"
+#include "main_window/gears_window.h"
 
 #include "storage/gears_table.h"
 #include "tests/settings/gear_file.h"
@@ -52,7 +52,7 @@ QList<QMessageBox *> faultMessages(const window::GearsWindow &window)
 QStringList gridTexts(const window::GearsWindow &window)
 {
     QStringList texts;
-    for (int row = 0; row < results::kGridRows; ++row) {
+    for (int row = 0; row < window::kGridRows; ++row) {
         for (const char *box :
              {"Numero", "Gear_A", "Gear_B", "Gear_C", "Gear_D", "Marge", "Real_pitch"})
             texts

@@ -1,7 +1,7 @@
 // Drives the main window as a user would and reads its controls by object name.
-#include "window/gears_window.h"
+#include "main_window/gears_window.h"
 #include "tests/window/window_driver.h"
-#include "window/gears_icon.h"
+#include "window_shared/gears_icon.h"
 
 #include <QAbstractButton>
 #include <QApplication>

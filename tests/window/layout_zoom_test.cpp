@@ -1,7 +1,7 @@
 // The window's layout and type grow with the window, by hand with the zoom keys, and keep the
 // zoom chosen across a restart.
 #include "settings/preferences.h"
-#include "window/gears_window.h"
+#include "main_window/gears_window.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>

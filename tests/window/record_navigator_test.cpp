@@ -1,5 +1,5 @@
 // Data1, the control that asks to move between the stored gear sets.
-#include "window/record_navigator.h"
+#include "window_layout/record_navigator.h"
 
 #include <QLabel>
 #include <QSignalSpy>

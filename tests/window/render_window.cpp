@@ -1,6 +1,6 @@
 // Renders the window in both languages, after a sample calculation, and the threading chart,
 // for the README.
-#include "window/gears_window.h"
+#include "main_window/gears_window.h"
 
 #include <QApplication>
 #include <QDir>

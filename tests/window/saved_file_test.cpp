@@ -1,4 +1,4 @@
-#include "window/saved_file.h"
+#include "window_shared/saved_file.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Opens the train card from the window as a user would, and reads its parts by object name.
-#include "window/gears_window.h"
-#include "window/train_card.h"
-#include "window/train_card_texts.h"
+#include "main_window/gears_window.h"
+#include "train_card/train_card.h"
+#include "train_card/card_painting.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -1,0 +1,72 @@
+// The threading chart of the shown gear list: a sortable table, its printout and files, and
+// the search for the gear to add.
+#pragma once
+
+#include "window_shared/wording.h"
+#include "chart_dialog/chart_print.h"
+#include "chart_dialog/chart_texts.h"
+#include "chart_dialog/gear_suggestion_panel.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QHBoxLayout;
+class QLabel;
+class QPagedPaintDevice;
+class QPrinter;
+class QPushButton;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTableView;
+
+namespace window {
+
+class ChartDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // A gear added from the gear to buy goes into the window's list through adding.
+    ChartDialog(const ChartSource &source, Language language, const GearAdding &adding,
+                QWidget *parent = nullptr);
+    ~ChartDialog() override;
+
+    // The rows in the order on screen, as pages or as the shop page, whichever is checked;
+    // what Print… and Save as PDF… put on paper.
+    PrintedChart printOn(QPagedPaintDevice &device) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void printClicked();
+    void savePdfClicked();
+    void saveCsvClicked();
+    void gearAdded(const calculation::Gear_list &gears);
+
+private:
+    QPushButton *addButton(const char *name, const QString &text);
+    void fillChartTable();
+    void fitColumns();
+    chart::ThreadingChart rowsOnScreen() const;
+    void askForFile(const QString &name, const QString &filter, const QString &suffix,
+                    void (ChartDialog::*save)(const QString &));
+    void savePdf(const QString &path);
+    void saveCsv(const QString &path);
+
+    ChartSource m_source;
+    Language m_language;
+    chart::ThreadingChart m_chart;
+    QLabel *m_heading = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    QSortFilterProxyModel *m_sorted = nullptr;
+    QTableView *m_table = nullptr;
+    QCheckBox *m_shopPage = nullptr;
+    QHBoxLayout *m_buttons = nullptr;
+    GearSuggestionPanel *m_suggestions = nullptr;
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+} // namespace window

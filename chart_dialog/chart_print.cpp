@@ -1,0 +1,266 @@
+#include "chart_dialog/chart_print.h"
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace window {
+
+namespace {
+
+constexpr Wording kDate{"Date : %1", "Date: %1"};
+constexpr Wording kPageNumber{"page %1 / %2", "page %1 / %2"};
+// Short, so that two groups of columns stand side by side in large type.
+constexpr Wording kShopLeadError{"µm/25 mm", "µm/25 mm"};
+
+constexpr double kPagesPointSize = 9;
+// The largest that lets the whole chart stand on the page is taken.
+constexpr std::array kShopPointSizes = {12.0, 11.0, 10.0};
+static_assert(kShopPointSizes.back() == kShopPageMinPointSize);
+
+constexpr std::array kShopColumns = {ChartColumn::Thread, ChartColumn::A, ChartColumn::B,
+                                     ChartColumn::C,      ChartColumn::D, ChartColumn::LeadError};
+
+// The date's month and day names are words, so they follow the captions, not the region.
+QLocale captionLocale(Language language)
+{
+    return QLocale(language == Language::French ? QLocale::French : QLocale::English);
+}
+
+QStringList pageHeading(const ChartSource &source, Language language)
+{
+    return {chartTitle(language), chartSourceLine(source, language),
+            pick(kDate, language)
+                .arg(captionLocale(language).toString(QDate::currentDate(), QLocale::LongFormat))};
+}
+
+QStringList shopColumns(const QStringList &all)
+{
+    QStringList picked;
+    for (int column : kShopColumns)
+        picked << all[column];
+    return picked;
+}
+
+QStringList headingsOf(Language language, Printout printout)
+{
+    if (printout == Printout::Pages)
+        return chartHeadings(language);
+    QStringList headings = chartHeadings(language);
+    headings[ChartColumn::LeadError] = pick(kShopLeadError, language);
+    return shopColumns(headings);
+}
+
+// On the shop page one column says what matters at the lathe: exact, or how far off.
+QStringList rowCells(const chart::ChartRow &row, Language language, Printout printout)
+{
+    QStringList cells = chartCells(row, language);
+    if (printout == Printout::Pages)
+        return cells;
+    if (!row.best || row.best->exact)
+        cells[ChartColumn::LeadError] = cells[ChartColumn::Deviation];
+    return shopColumns(cells);
+}
+
+// Sizes in the painter's device units, for one type size.
+struct Metrics
+{
+    QFont font;
+    QFont bold;
+    QFont title;
+    double line = 0;
+    double padding = 0;
+    QList<double> columnWidths;
+    double groupWidth = 0;
+    double groupGap = 0;
+    double headingHeight = 0; // the heading lines and the space under them
+};
+
+double wrappedHeight(const QFont &font, QPaintDevice *device, double width, const QString &text)
+{
+    return QFontMetricsF(font, device)
+        .boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text)
+        .height();
+}
+
+Metrics measure(double pointSize, const QStringList &heading, const QStringList &headings,
+                const QList<QStringList> &rows, QPaintDevice *device, double pageWidth)
+{
+    Metrics m;
+    m.font.setPointSizeF(pointSize);
+    m.bold = m.font;
+    m.bold.setBold(true);
+    m.title = m.bold;
+    m.title.setPointSizeF(pointSize * 1.4);
+    const QFontMetricsF plain(m.font, device);
+    const QFontMetricsF bold(m.bold, device);
+    m.line = plain.height() * 1.3;
+    m.padding = plain.averageCharWidth() * 1.5;
+    m.groupGap = plain.averageCharWidth() * 3;
+    for (qsizetype c = 0; c < headings.size(); ++c) {
+        double width = bold.horizontalAdvance(headings[c]);
+        for (const QStringList &row : rows)
+            width = std::max(width, plain.horizontalAdvance(row[c]));
+        m.columnWidths << width + m.padding;
+        m.groupWidth += width + m.padding;
+    }
+    m.headingHeight = QFontMetricsF(m.title, device).height() + m.line / 2;
+    for (qsizetype l = 1; l < heading.size(); ++l)
+        m.headingHeight += wrappedHeight(m.font, device, pageWidth, heading[l]);
+    return m;
+}
+
+struct Layout
+{
+    Metrics metrics;
+    int groupsPerPage = 1;
+    int rowsPerGroup = 1;
+    int pageCount = 1;
+    bool fits = true;
+};
+
+int rowsThatFit(const Metrics &m, double pageHeight)
+{
+    return std::max(1, static_cast<int>((pageHeight - m.headingHeight - m.line) / m.line));
+}
+
+int divideRoundingUp(qsizetype count, int by)
+{
+    return std::max(1, static_cast<int>((count + by - 1) / by));
+}
+
+Layout pagesLayout(const Metrics &m, qsizetype rowCount, const QRectF &page)
+{
+    const int rows = rowsThatFit(m, page.height());
+    return {m, 1, rows, divideRoundingUp(rowCount, rows), m.groupWidth <= page.width()};
+}
+
+// Groups of equal length side by side; at the smallest size it is printed even if it overflows.
+template <typename Measure>
+Layout shopLayout(const Measure &measureAt, qsizetype rowCount, const QRectF &page)
+{
+    Layout layout;
+    for (double pointSize : kShopPointSizes) {
+        const Metrics m = measureAt(pointSize);
+        const int groups = divideRoundingUp(rowCount, rowsThatFit(m, page.height()));
+        const double width = groups * m.groupWidth + (groups - 1) * m.groupGap;
+        layout = {m, groups, divideRoundingUp(rowCount, groups), 1, width <= page.width()};
+        if (layout.fits)
+            break;
+    }
+    return layout;
+}
+
+QList<PrintedPage> pagesOf(const QList<QStringList> &rows, const QStringList &heading,
+                           const QStringList &headings, const Layout &layout, Language language,
+                           Printout printout)
+{
+    QList<PrintedPage> pages;
+    const int perPage = layout.groupsPerPage * layout.rowsPerGroup;
+    for (int p = 0; p < layout.pageCount; ++p) {
+        PrintedPage page{heading, {}, headings, {}};
+        if (printout == Printout::Pages)
+            page.pageNumber = pick(kPageNumber, language).arg(p + 1).arg(layout.pageCount);
+        for (int g = 0; g < layout.groupsPerPage; ++g) {
+            const qsizetype first = qsizetype{p} * perPage + qsizetype{g} * layout.rowsPerGroup;
+            if (first < rows.size())
+                page.groups << rows.mid(first, layout.rowsPerGroup);
+        }
+        pages << page;
+    }
+    return pages;
+}
+
+// The thread's name stands on the left, the numbers line up on the right, as on screen.
+void paintRow(QPainter &painter, const Metrics &m, double x, double y, const QStringList &cells)
+{
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+        const double width = m.columnWidths[c];
+        const QRectF cell(x + m.padding / 2, y, width - m.padding, m.line);
+        painter.drawText(cell, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                         cells[c]);
+        x += width;
+    }
+}
+
+void paintGroup(QPainter &painter, const Metrics &m, double x, double y,
+                const QStringList &headings, const QList<QStringList> &rows)
+{
+    painter.setFont(m.bold);
+    paintRow(painter, m, x, y, headings);
+    y += m.line;
+    painter.drawLine(QPointF(x, y), QPointF(x + m.groupWidth, y));
+    painter.setFont(m.font);
+    // Every other row shaded, so that the eye keeps its line across the page.
+    for (qsizetype r = 0; r < rows.size(); ++r, y += m.line) {
+        if (r % 2 == 1)
+            painter.fillRect(QRectF(x, y, m.groupWidth, m.line), QColor(235, 235, 235));
+        paintRow(painter, m, x, y, rows[r]);
+    }
+}
+
+void paintPage(QPainter &painter, const Metrics &m, const QRectF &area, const PrintedPage &page)
+{
+    const double titleHeight = QFontMetricsF(m.title, painter.device()).height();
+    const QRectF titleLine(area.left(), area.top(), area.width(), titleHeight);
+    painter.setFont(m.title);
+    painter.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter, page.heading.value(0));
+    painter.setFont(m.font);
+    painter.drawText(titleLine, Qt::AlignRight | Qt::AlignVCenter, page.pageNumber);
+    double y = area.top() + titleHeight;
+    for (qsizetype l = 1; l < page.heading.size(); ++l) {
+        const double height =
+            wrappedHeight(m.font, painter.device(), area.width(), page.heading[l]);
+        painter.drawText(QRectF(area.left(), y, area.width(), height), Qt::TextWordWrap,
+                         page.heading[l]);
+        y += height;
+    }
+    double x = area.left();
+    for (const QList<QStringList> &group : page.groups) {
+        paintGroup(painter, m, x, area.top() + m.headingHeight, page.headings, group);
+        x += m.groupWidth + m.groupGap;
+    }
+}
+
+} // namespace
+
+PrintedChart printChart(const chart::ThreadingChart &rows, const ChartSource &source,
+                        Language language, Printout printout, QPagedPaintDevice &device)
+{
+    QPainter painter(&device);
+    return printChart(rows, source, language, printout, painter,
+                      QRectF(0, 0, device.width(), device.height()),
+                      [&device] { device.newPage(); });
+}
+
+PrintedChart printChart(const chart::ThreadingChart &rows, const ChartSource &source,
+                        Language language, Printout printout, QPainter &painter,
+                        const QRectF &pageRect, const std::function<void()> &newPage)
+{
+    const QStringList heading = pageHeading(source, language);
+    const QStringList headings = headingsOf(language, printout);
+    QList<QStringList> cells;
+    for (const chart::ChartRow &row : rows)
+        cells << rowCells(row, language, printout);
+    const auto measureAt = [&](double pointSize) {
+        return measure(pointSize, heading, headings, cells, painter.device(), pageRect.width());
+    };
+    const Layout layout = printout == Printout::Pages
+                              ? pagesLayout(measureAt(kPagesPointSize), cells.size(), pageRect)
+                              : shopLayout(measureAt, cells.size(), pageRect);
+    const PrintedChart printed{pagesOf(cells, heading, headings, layout, language, printout),
+                               layout.metrics.font.pointSizeF(), layout.fits};
+    for (qsizetype p = 0; p < printed.pages.size(); ++p) {
+        if (p > 0)
+            newPage();
+        paintPage(painter, layout.metrics, pageRect, printed.pages[p]);
+    }
+    return printed;
+}
+
+} // namespace window

@@ -1,0 +1,298 @@
+#include "chart_dialog/gear_suggestion_panel.h"
+
+#include "results/echoed_text.h"
+#include "results/number_format.h"
+#include "chart_dialog/chart_texts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace window {
+
+namespace {
+
+constexpr Wording kSuggest{"Quel engrenage ajouter ?", "Which gear to add?"};
+constexpr Wording kFrom{"Dents de", "Teeth from"};
+constexpr Wording kTo{"à", "to"};
+constexpr Wording kAdd{"Ajouter à ma liste", "Add to my list"};
+constexpr Wording kScoring{"Chaque engrenage candidat est essayé sur le tableau…",
+                           "Trying every candidate gear on the chart…"};
+constexpr Wording kCancel{"Annuler", "Cancel"};
+constexpr Wording kCancelled{"Recherche annulée", "Search cancelled"};
+constexpr Wording kNotWhole{"La case « %1 » contient « %2 », qui n'est pas un nombre entier de "
+                            "dents.",
+                            "The box \"%1\" holds \"%2\", which is not a whole number of teeth."};
+constexpr Wording kEmptyBox{"La case « %1 » est vide.", "The box \"%1\" is empty."};
+constexpr Wording kPastMost{"La case « %1 » contient « %2 » : %3 dents au plus.",
+                            "The box \"%1\" holds \"%2\": %3 teeth at most."};
+constexpr Wording kNoTeeth{"La case « %1 » contient « %2 » : un engrenage a au moins 1 dent.",
+                           "The box \"%1\" holds \"%2\": a gear has 1 tooth or more."};
+constexpr Wording kBackwards{"La case « %1 » contient « %2 », plus que « %3 » dans la case « %4 ».",
+                             "The box \"%1\" holds \"%2\", more than \"%3\" in the box \"%4\"."};
+constexpr Wording kAddQuestion{
+    "Ajouter l'engrenage de %1 dents à votre liste, %2 ?\nLe changement est enregistré tout de "
+    "suite dans le fichier des jeux d'engrenages.",
+    "Add the %1-tooth gear to your list, %2?\nThe change is stored in the gear-set file at once."};
+constexpr Wording kAddButton{"Ajouter", "Add"};
+
+// A whole number of digits; one too long to hold reads as more than any range allows.
+std::optional<long long> wholeNumber(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\s*\\d+\\s*$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    bool fits = false;
+    const long long value = text.trimmed().toLongLong(&fits);
+    return fits ? value : std::numeric_limits<long long>::max();
+}
+
+} // namespace
+
+GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request,
+                                         const chart::ChartScore &before, Language language,
+                                         const GearAdding &adding, QWidget *parent)
+    : QWidget(parent), m_request(request), m_before(before), m_language(language), m_adding(adding)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    layout->addLayout(row);
+    m_suggest = new QPushButton(pick(kSuggest, language), this);
+    m_suggest->setObjectName(QStringLiteral("suggest"));
+    m_suggest->setAutoDefault(false);
+    row->addWidget(m_suggest);
+    connect(m_suggest, &QPushButton::clicked, this, &GearSuggestionPanel::suggestClicked);
+    row->addWidget(new QLabel(pick(kFrom, language), this));
+    m_from = addRangeBox("Suggest_from", request.teeth.from);
+    row->addWidget(m_from);
+    row->addWidget(new QLabel(pick(kTo, language), this));
+    m_to = addRangeBox("Suggest_to", request.teeth.to);
+    row->addWidget(m_to);
+    row->addStretch();
+    m_add = new QPushButton(pick(kAdd, language), this);
+    m_add->setObjectName(QStringLiteral("Add_gear"));
+    m_add->setAutoDefault(false);
+    m_add->setEnabled(false);
+    m_add->setToolTip(adding.refusal);
+    row->addWidget(m_add);
+    connect(m_add, &QPushButton::clicked, this, &GearSuggestionPanel::addClicked);
+    m_score = new QLabel(this);
+    m_score->setObjectName(QStringLiteral("score"));
+    m_score->hide();
+    layout->addWidget(m_score);
+    m_cancelled = new QLabel(pick(kCancelled, language), this);
+    m_cancelled->setObjectName(QStringLiteral("cancelled"));
+    m_cancelled->hide();
+    layout->addWidget(m_cancelled);
+    m_candidates = new QTableWidget(0, SuggestionColumn::Count, this);
+    m_candidates->setObjectName(QStringLiteral("candidateTable"));
+    m_candidates->setHorizontalHeaderLabels(suggestionHeadings(language));
+    m_candidates->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_candidates->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_candidates->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_candidates->verticalHeader()->hide();
+    m_candidates->hide();
+    connect(m_candidates->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column) {
+                if (column == SuggestionColumn::MadeExact)
+                    fitRows();
+            });
+    layout->addWidget(m_candidates);
+    connect(&m_scoring, &QFutureWatcher<chart::Placement>::finished, this,
+            &GearSuggestionPanel::scoringFinished);
+}
+
+// The scoring holds its own copy of the request; what is left of it only has to end.
+GearSuggestionPanel::~GearSuggestionPanel()
+{
+    m_scoring.cancel();
+    m_scoring.waitForFinished();
+}
+
+QLineEdit *GearSuggestionPanel::addRangeBox(const char *name, int teeth)
+{
+    auto *box = new QLineEdit(QString::number(teeth), this);
+    box->setObjectName(QLatin1String(name));
+    box->setAlignment(Qt::AlignRight);
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                         2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
+    return box;
+}
+
+// Refuses the range as gearcalc's --teeth does, naming the box and what it holds.
+std::optional<chart::ToothRange> GearSuggestionPanel::readRange()
+{
+    const QString fromName = pick(kFrom, m_language);
+    const QString toName = pick(kTo, m_language);
+    const QString fromText = results::echoedText(m_from->text());
+    const QString toText = results::echoedText(m_to->text());
+    const std::optional<long long> from = wholeNumber(m_from->text());
+    const std::optional<long long> to = wholeNumber(m_to->text());
+    if (!from || !to) {
+        const QString &name = from ? toName : fromName;
+        const QString &text = from ? toText : fromText;
+        sayRangeFault(text.trimmed().isEmpty() ? pick(kEmptyBox, m_language).arg(name)
+                                               : pick(kNotWhole, m_language).arg(name, text));
+        return std::nullopt;
+    }
+    const std::optional<chart::ToothRangeFault> fault = chart::toothRangeFault(*from, *to);
+    if (!fault)
+        return chart::ToothRange{static_cast<int>(*from), static_cast<int>(*to)};
+    switch (*fault) {
+    case chart::ToothRangeFault::PastMost: {
+        const bool fromPast = *from > chart::kMostTeeth;
+        sayRangeFault(pick(kPastMost, m_language)
+                          .arg(fromPast ? fromName : toName, fromPast ? fromText : toText)
+                          .arg(chart::kMostTeeth));
+        break;
+    }
+    case chart::ToothRangeFault::NoTeeth:
+        sayRangeFault(pick(kNoTeeth, m_language).arg(fromName, fromText));
+        break;
+    case chart::ToothRangeFault::Backwards:
+        sayRangeFault(pick(kBackwards, m_language).arg(fromName, fromText, toText, toName));
+        break;
+    }
+    return std::nullopt;
+}
+
+// Opened without an event loop of its own, so that a test can read the message and close it.
+void GearSuggestionPanel::sayRangeFault(const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, pick(kSuggest, m_language), text,
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("rangeError"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// One outcome of a search at a time, so that nothing of an earlier search stays on view.
+void GearSuggestionPanel::showFound(QWidget *found)
+{
+    for (QWidget *outcome : std::initializer_list<QWidget *>{m_cancelled, m_candidates, m_score})
+        outcome->setVisible(outcome == found);
+    if (found != m_candidates)
+        m_shown.clear();
+    m_add->setEnabled(!m_shown.empty() && m_adding.refusal.isEmpty());
+}
+
+void GearSuggestionPanel::suggestClicked()
+{
+    const std::optional<chart::ToothRange> range = readRange();
+    if (!range)
+        return;
+    m_request.teeth = *range;
+    showFound(nullptr);
+    m_suggest->setEnabled(false);
+    m_scoring.setFuture(chart::startScoring(m_request, m_pool));
+    m_progress = new QProgressDialog(pick(kScoring, m_language), pick(kCancel, m_language), 0,
+                                     m_scoring.progressMaximum(), this);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setAutoReset(false);
+    m_progress->setMinimumDuration(300);
+    m_progress->setValue(0);
+    connect(&m_scoring, &QFutureWatcher<chart::Placement>::progressRangeChanged, m_progress,
+            &QProgressDialog::setRange);
+    connect(&m_scoring, &QFutureWatcher<chart::Placement>::progressValueChanged, m_progress,
+            &QProgressDialog::setValue);
+    connect(m_progress, &QProgressDialog::canceled, &m_scoring,
+            &QFutureWatcher<chart::Placement>::cancel);
+}
+
+void GearSuggestionPanel::scoringFinished()
+{
+    m_progress->deleteLater();
+    m_progress = nullptr;
+    m_suggest->setEnabled(true);
+    if (m_scoring.isCanceled())
+        showFound(m_cancelled);
+    else
+        showCandidates(chart::rankCandidates(m_scoring.future().results()));
+}
+
+void GearSuggestionPanel::showCandidates(const std::vector<chart::Placement> &ranked)
+{
+    m_score->setText(scoreLine(m_before, m_language));
+    m_shown.assign(ranked.begin(),
+                   ranked.begin() + std::min<std::ptrdiff_t>(kShownCandidates, ranked.size()));
+    const int shown = static_cast<int>(m_shown.size());
+    m_candidates->setRowCount(shown);
+    for (int r = 0; r < shown; ++r) {
+        const QStringList cells =
+            suggestionCells(m_shown[static_cast<std::size_t>(r)], m_before, m_language);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            const bool words = c == SuggestionColumn::Where || c == SuggestionColumn::MadeExact;
+            item->setTextAlignment((words ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            item->setToolTip(cells[c]);
+            m_candidates->setItem(r, c, item);
+        }
+    }
+    showFound(m_candidates);
+    m_score->show();
+    m_candidates->selectRow(0);
+    m_candidates->resizeColumnsToContents();
+    // A long list of threads wraps in the room left, rather than behind a scroll bar.
+    m_candidates->horizontalHeader()->setSectionResizeMode(SuggestionColumn::MadeExact,
+                                                           QHeaderView::Stretch);
+    fitRows();
+}
+
+// Tall enough for every row and its wrapped threads, so that none hides behind a scroll bar.
+void GearSuggestionPanel::fitRows()
+{
+    m_candidates->resizeRowsToContents();
+    int height = m_candidates->horizontalHeader()->height() + 2 * m_candidates->frameWidth();
+    for (int r = 0; r < m_candidates->rowCount(); ++r)
+        height += m_candidates->rowHeight(r);
+    m_candidates->setFixedHeight(height);
+}
+
+// Opened without an event loop of its own, so that a test can answer it.
+void GearSuggestionPanel::addClicked()
+{
+    const auto row = static_cast<std::size_t>(std::max(0, m_candidates->currentRow()));
+    const chart::Placement candidate = m_shown.at(row);
+    auto *box = new QMessageBox(
+        QMessageBox::Question, pick(kAdd, m_language),
+        pick(kAddQuestion, m_language)
+            .arg(results::formatNumber(candidate.teeth), placementWords(candidate, m_language)),
+        QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("addGear"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *addButton = box->addButton(pick(kAddButton, m_language), QMessageBox::AcceptRole);
+    addButton->setObjectName(QStringLiteral("add"));
+    QPushButton *cancelButton = box->addButton(pick(kCancel, m_language), QMessageBox::RejectRole);
+    cancelButton->setObjectName(QStringLiteral("cancel"));
+    box->setDefaultButton(addButton);
+    connect(addButton, &QPushButton::clicked, this, [this, candidate] { add(candidate); });
+    box->open();
+}
+
+void GearSuggestionPanel::add(const chart::Placement &candidate)
+{
+    m_adding.add(candidate.slot, candidate.teeth);
+    m_request.gears[candidate.slot] = candidate.teeth;
+    emit gearAdded(m_request.gears);
+}
+
+void GearSuggestionPanel::showListScore(const chart::ChartScore &before)
+{
+    m_before = before;
+    showFound(m_score);
+    m_score->setText(scoreLine(before, m_language));
+}
+
+} // namespace window

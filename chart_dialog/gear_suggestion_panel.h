@@ -1,0 +1,83 @@
+// The search for the gear to add: its tooth range, its progress, the best candidates it finds
+// and the adding of one of them to the gear list.
+#pragma once
+
+#include "chart/gear_suggestion.h"
+#include "window_shared/wording.h"
+
+#include <QFutureWatcher>
+#include <QString>
+#include <QThreadPool>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QProgressDialog;
+class QPushButton;
+class QTableWidget;
+
+namespace window {
+
+// How a candidate reaches the window's gear list; a refusal says why the list takes none.
+struct GearAdding
+{
+    std::function<void(std::size_t slot, double teeth)> add;
+    QString refusal;
+};
+
+class GearSuggestionPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Searches for the list and lead screw of request; before is the score of their chart.
+    GearSuggestionPanel(const chart::SuggestionRequest &request, const chart::ChartScore &before,
+                        Language language, const GearAdding &adding, QWidget *parent = nullptr);
+    ~GearSuggestionPanel() override;
+
+    // The ten best candidates the panel shows.
+    static constexpr int kShownCandidates = 10;
+
+    // The list now scores before; what was found for the list as it was is stale.
+    void showListScore(const chart::ChartScore &before);
+
+signals:
+    // A candidate went into the gear list, which now reads gears.
+    void gearAdded(const calculation::Gear_list &gears);
+
+private slots:
+    void suggestClicked();
+    void scoringFinished();
+    void addClicked();
+
+private:
+    QLineEdit *addRangeBox(const char *name, int teeth);
+    std::optional<chart::ToothRange> readRange();
+    void sayRangeFault(const QString &text);
+    void showFound(QWidget *found);
+    void showCandidates(const std::vector<chart::Placement> &ranked);
+    void fitRows();
+    void add(const chart::Placement &candidate);
+
+    chart::SuggestionRequest m_request;
+    chart::ChartScore m_before;
+    Language m_language;
+    GearAdding m_adding;
+    QPushButton *m_suggest = nullptr;
+    QLineEdit *m_from = nullptr;
+    QLineEdit *m_to = nullptr;
+    QPushButton *m_add = nullptr;
+    QLabel *m_score = nullptr;
+    QLabel *m_cancelled = nullptr;
+    QTableWidget *m_candidates = nullptr;
+    std::vector<chart::Placement> m_shown;
+    QProgressDialog *m_progress = nullptr;
+    // Not the global pool: the widgets' own painting waits on that one.
+    QThreadPool m_pool;
+    QFutureWatcher<chart::Placement> m_scoring;
+};
+
+} // namespace window

@@ -1,0 +1,19 @@
+// What assistive tools call the gear boxes, the pitch and starts boxes and the grid cells, in
+// either language.
+#pragma once
+
+#include "main_window/result_grid.h"
+#include "main_window/captions.h"
+
+#include <QString>
+
+namespace window {
+
+// position is 1 to 24.
+QString gearBoxName(Language language, int position);
+QString pitchBoxName(Language language);
+QString startsBoxName(Language language);
+// row is the grid row as seen, 1 to 9.
+QString gridCellName(Language language, int row, RowBox column);
+
+} // namespace window

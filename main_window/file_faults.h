@@ -1,0 +1,46 @@
+// The window's words about the gear-set file: faults, another copy's change or deletion, a
+// deletion asked for.
+#pragma once
+
+#include "storage/database_fault.h"
+#include "main_window/captions.h"
+
+#include <QString>
+
+namespace window {
+
+struct FileFaultMessage
+{
+    QString title;
+    QString text;
+};
+
+// What the window does about the fault, so that the message can say it.
+struct FileFaultOutcome
+{
+    bool showsInitialList = false;
+    bool savesChanges = false;
+};
+
+FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFault &fault,
+                                  const FileFaultOutcome &outcome);
+
+// Another running copy changed the gear set on view; it was read again before the edit.
+FileFaultMessage otherCopyMessage(Language language);
+
+// Another running copy deleted the gear set on view; the edit was dropped, and the set that took
+// its place is shown.
+FileFaultMessage otherCopyDeletedMessage(Language language);
+
+struct DeleteQuestion
+{
+    QString title;
+    QString text;
+    QString deleteButton;
+    QString keepButton;
+};
+
+// Asked before the set on view (position "2 / 3") is deleted from the file.
+DeleteQuestion deleteQuestion(Language language, const QString &position);
+
+} // namespace window

@@ -1,0 +1,54 @@
+#include "main_window/gear_set_controls.h"
+
+#include "main_window/gear_list_editing.h"
+#include "settings/record_binding.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace window {
+
+namespace {
+
+void connectSetButtons(const GearSetControls &controls, const std::function<void()> &confirmDelete,
+                       settings::RecordBinding *binding)
+{
+    QObject::connect(controls.Set_add, &QPushButton::clicked, binding,
+                     &settings::RecordBinding::addCopy);
+    QObject::connect(controls.Set_delete, &QPushButton::clicked, binding, confirmDelete);
+    QObject::connect(
+        binding, &settings::RecordBinding::positionChanged, binding, [controls, binding] {
+            const int count = binding->recordCount();
+            controls.Set_position->setText(
+                QStringLiteral("%1 / %2").arg(binding->currentRecord() + 1).arg(count));
+            controls.Set_add->setEnabled(binding->savesChanges());
+            controls.Set_delete->setEnabled(binding->savesChanges() && count > 1);
+        });
+}
+
+} // namespace
+
+settings::RecordBinding *bindGearSetControls(settings::GearSetModel &model,
+                                             const GearSetControls &controls,
+                                             const std::function<void()> &confirmDelete,
+                                             QObject *parent)
+{
+    auto *binding = new settings::RecordBinding(model, parent);
+    connectGearListEditing(controls.Mod_gear, controls.Mod_fin, controls.gearBoxes);
+    connectChoiceButtons(controls.choices, &model);
+    connectSetButtons(controls, confirmDelete, binding);
+    return binding;
+}
+
+std::optional<storage::DatabaseFault> startUp(settings::RecordBinding &binding, const QString &path,
+                                              const ChoiceControls &choices,
+                                              const CaptionSets &captions)
+{
+    captions.Set_french_captions();
+    auto fault = binding.open(path);
+    Apply_stored_choices(binding.model(), choices, captions.Set_french_captions,
+                         captions.Set_english_captions);
+    return fault;
+}
+
+} // namespace window

@@ -1,0 +1,602 @@
+#include "main_window/gears_window.h"
+
+#include "results/gear_texts.h"
+#include "results/number_format.h"
+#include "settings/gear_set_model.h"
+#include "settings/preferences.h"
+#include "settings/record_binding.h"
+#include "main_window/gear_set_controls.h"
+#include "main_window/accessible_names.h"
+#include "main_window/card_opening.h"
+#include "chart_dialog/chart_dialog.h"
+#include "window_layout/control_factory.h"
+#include "window_layout/control_layout.h"
+#include "main_window/file_faults.h"
+#include "main_window/gear_set_view.h"
+#include "window_shared/gears_icon.h"
+#include "main_window/grid_words.h"
+#include "main_window/input_errors.h"
+#include "window_layout/layout_zoom.h"
+#include "window_layout/record_navigator.h"
+#include "train_card/train_card.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <utility>
+
+namespace window {
+
+namespace {
+
+// The platform's sans-serif, condensed: the captions were worded for a narrower face than
+// today's defaults, and every one must fit its fixed box.
+QFont windowFont()
+{
+    QFont font = QApplication::font();
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    font.setStretch(QFont::Condensed);
+    return font;
+}
+
+// Fixed, each background with its text, so that no desktop theme leaves text on a like colour.
+QPalette windowColours()
+{
+    QPalette colours;
+    colours.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    // Results left on view after a change are drawn in it, dimmed yet readable on white.
+    colours.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    return colours;
+}
+
+// The keys that move the scroll bar, and so the grid, by a row or a page.
+bool pagesTheGrid(int key)
+{
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up ||
+           key == Qt::Key_Down;
+}
+
+QString indexed(const char *name, std::size_t index)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+} // namespace
+
+GearsWindow::GearsWindow(const QString &databasePath, const QString &preferencesPath,
+                         QWidget *parent)
+    : QWidget(parent), m_preferences(new settings::Preferences(preferencesPath, this))
+{
+    setObjectName(QStringLiteral("Gears"));
+    setPalette(windowColours());
+    setAutoFillBackground(true);
+    setFont(windowFont());
+    // The controls keep their places; a smaller window would only cut them off.
+    setMinimumSize(layoutSize(1.0));
+    resize(layoutSize(1.0));
+    std::vector<LayoutEntry> layout = controlLayout();
+    std::vector<QWidget *> controls = buildControls(this, layout);
+    // Owned by the window, which it rescales as it grows.
+    new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
+    findControls();
+    showStoredStarts();
+    connectControls();
+    setUpKeyboard();
+    watchGridForTheCard();
+    bindGearSets(databasePath);
+    m_pitch->setFocus();
+}
+
+void GearsWindow::bindGearSets(const QString &databasePath)
+{
+    m_gearSetModel = new settings::GearSetModel(this);
+    showGearSet(*m_gearSetModel, {m_gearSet,
+                                  {control<QLabel>(QStringLiteral("FILET_CHOIX")),
+                                   control<QLabel>(QStringLiteral("LSP_CHOIX")), m_lang}});
+    const GearSetControls controls = gearSetControls();
+    m_binding = bindGearSetControls(
+        *m_gearSetModel, controls, [this] { confirmDelete(); }, this);
+    connectBinding();
+    // The load step needs nothing of the grid's own: it starts at slot 0.
+    const CaptionSets captions{[this] { Set_french_captions(); },
+                               [this] { Set_english_captions(); }};
+    if (auto fault = startUp(*m_binding, databasePath, controls.choices, captions))
+        fileFaultReported(*fault);
+}
+
+void GearsWindow::connectBinding()
+{
+    using settings::RecordBinding;
+    const auto *Data1 = control<RecordNavigator>(QStringLiteral("Data1"));
+    connect(Data1, &RecordNavigator::firstRequested, m_binding, &RecordBinding::moveFirst);
+    connect(Data1, &RecordNavigator::previousRequested, m_binding, &RecordBinding::movePrevious);
+    connect(Data1, &RecordNavigator::nextRequested, m_binding, &RecordBinding::moveNext);
+    connect(Data1, &RecordNavigator::lastRequested, m_binding, &RecordBinding::moveLast);
+    connect(m_binding, &RecordBinding::fileFault, this, &GearsWindow::fileFaultReported);
+    connect(m_gearSetModel, &settings::GearSetModel::recordShown, this,
+            &GearsWindow::inputsChanged);
+    connect(m_gearSetModel, &settings::GearSetModel::gearTextChanged, this,
+            &GearsWindow::inputsChanged);
+    connect(m_binding, &RecordBinding::changedElsewhere, this, [this] {
+        const FileFaultMessage message = otherCopyMessage(m_language);
+        openMessage(QStringLiteral("otherCopy"), message.title, message.text);
+    });
+    connect(m_binding, &RecordBinding::deletedElsewhere, this, [this] {
+        const FileFaultMessage message = otherCopyDeletedMessage(m_language);
+        openMessage(QStringLiteral("otherCopyDeleted"), message.title, message.text);
+    });
+}
+
+// A missing control is a fault of the layout table, met at the first start in any build.
+template <typename T> T *GearsWindow::control(const QString &name) const
+{
+    T *found = findChild<T *>(name);
+    if (!found)
+        qFatal("The window has no control %s of the kind asked for", qPrintable(name));
+    return found;
+}
+
+void GearsWindow::findControls()
+{
+    for (std::size_t i = 0; i < m_gearSet.size(); ++i)
+        m_gearSet[i] = control<QLineEdit>(indexed("Gear_set", i));
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        for (std::size_t b = 0; b < m_rows[r].size(); ++b)
+            m_rows[r][b] = control<QLineEdit>(indexed(rowBoxName(static_cast<RowBox>(b)), r));
+    m_pitch = control<QLineEdit>(QStringLiteral("Pitch"));
+    m_starts = control<QLineEdit>(QStringLiteral("Starts"));
+    m_mm = control<QRadioButton>(QStringLiteral("mm"));
+    m_metr = control<QRadioButton>(QStringLiteral("Metr"));
+    m_prompt = control<QLabel>(QStringLiteral("Pr"));
+    m_calcul = control<QPushButton>(QStringLiteral("Calcul"));
+    m_scroll = control<QScrollBar>(QStringLiteral("VScroll1"));
+    m_upToDate = control<QWidget>(QStringLiteral("temoin_OK"));
+    m_waiting = control<QWidget>(QStringLiteral("temoin_attend"));
+    m_lang = control<QLabel>(QStringLiteral("lang"));
+    m_setPosition = control<QLabel>(QStringLiteral("Set_position"));
+    m_noResult = control<QLabel>(QStringLiteral("No_result"));
+    m_shownFor = control<QLabel>(QStringLiteral("Shown_for"));
+}
+
+// The read-only grid stays out of the Tab chain; its paging keys and the wheel over it go to
+// the scroll bar.
+void GearsWindow::setUpKeyboard()
+{
+    for (const auto &row : m_rows) {
+        for (QLineEdit *box : row) {
+            box->setFocusPolicy(Qt::ClickFocus);
+            box->installEventFilter(this);
+        }
+    }
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
+}
+
+bool GearsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool pages =
+        event->type() == QEvent::Wheel ||
+        (event->type() == QEvent::KeyPress && pagesTheGrid(static_cast<QKeyEvent *>(event)->key()));
+    if (!pages)
+        return QWidget::eventFilter(watched, event);
+    QCoreApplication::sendEvent(m_scroll, event);
+    return true;
+}
+
+GearSetControls GearsWindow::gearSetControls() const
+{
+    return {m_gearSet,
+            {m_metr, control<QRadioButton>(QStringLiteral("Impe")), m_mm,
+             control<QRadioButton>(QStringLiteral("tpi")),
+             control<QRadioButton>(QStringLiteral("Option5")),
+             control<QRadioButton>(QStringLiteral("Option6"))},
+            control<QPushButton>(QStringLiteral("Mod_gear")),
+            control<QPushButton>(QStringLiteral("Mod_fin")),
+            m_setPosition,
+            control<QPushButton>(QStringLiteral("Set_add")),
+            control<QPushButton>(QStringLiteral("Set_delete"))};
+}
+
+// Opened without an event loop of its own, so that a test can answer it.
+void GearsWindow::confirmDelete()
+{
+    const DeleteQuestion question = deleteQuestion(m_language, m_setPosition->text());
+    auto *box = new QMessageBox(QMessageBox::Question, question.title, question.text,
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("deleteSet"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *deleteButton = box->addButton(question.deleteButton, QMessageBox::DestructiveRole);
+    deleteButton->setObjectName(QStringLiteral("delete"));
+    QPushButton *keepButton = box->addButton(question.keepButton, QMessageBox::RejectRole);
+    keepButton->setObjectName(QStringLiteral("keep"));
+    box->setDefaultButton(keepButton);
+    connect(deleteButton, &QPushButton::clicked, m_binding, &settings::RecordBinding::deleteShown);
+    box->open();
+}
+
+void GearsWindow::connectControls()
+{
+    connect(m_pitch, &QLineEdit::textChanged, this, &GearsWindow::pitchChanged);
+    connect(m_pitch, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
+    connect(m_calcul, &QPushButton::clicked, this, &GearsWindow::calculateClicked);
+    connect(m_starts, &QLineEdit::textChanged, this, &GearsWindow::startsChanged);
+    // Return in the starts calculates, as it does in the pitch.
+    connect(m_starts, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
+    connect(m_preferences, &settings::Preferences::changed, this, &GearsWindow::preferenceChanged);
+    connect(control<QPushButton>(QStringLiteral("Chart")), &QPushButton::clicked, this,
+            &GearsWindow::chartClicked);
+    // One button of each pair toggles whenever the choice changes.
+    connect(m_metr, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
+    connect(m_mm, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
+    connect(control<QPushButton>(QStringLiteral("Sortir")), &QPushButton::clicked, this,
+            &GearsWindow::exitClicked);
+    connect(m_scroll, &QScrollBar::valueChanged, this, &GearsWindow::scrollChanged);
+    connect(control<QRadioButton>(QStringLiteral("Option5")), &QRadioButton::clicked, this,
+            &GearsWindow::Set_french_captions);
+    connect(control<QRadioButton>(QStringLiteral("Option6")), &QRadioButton::clicked, this,
+            &GearsWindow::Set_english_captions);
+}
+
+void GearsWindow::Set_french_captions()
+{
+    applyCaptions(Language::French);
+}
+
+void GearsWindow::Set_english_captions()
+{
+    applyCaptions(Language::English);
+}
+
+void GearsWindow::applyCaptions(Language language)
+{
+    m_language = language;
+    for (const CaptionRow &row : captionRows()) {
+        const QString text = pick(row.text, language);
+        const QString name = QString::fromLatin1(row.control);
+        if (name == objectName()) {
+            setWindowTitle(text);
+        } else if (name == m_lang->objectName()) {
+            // The language's caption is the choice stored with the gear set.
+            m_gearSetModel->setChoiceText(settings::Choice::Language, text);
+        } else if (auto *label = findChild<QLabel *>(name)) {
+            label->setText(text);
+            if (label->property("sizeToText").toBool())
+                label->adjustSize();
+        } else {
+            control<QAbstractButton>(name)->setText(text);
+        }
+    }
+    nameBoxesForAssistiveTools();
+    if (m_card)
+        m_card->setLanguage(language);
+    rewordGridTips();
+    showShownFor();
+}
+
+void GearsWindow::nameBoxesForAssistiveTools()
+{
+    for (std::size_t i = 0; i < m_gearSet.size(); ++i)
+        m_gearSet[i]->setAccessibleName(gearBoxName(m_language, static_cast<int>(i) + 1));
+    m_pitch->setAccessibleName(pitchBoxName(m_language));
+    m_starts->setAccessibleName(startsBoxName(m_language));
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        for (std::size_t b = 0; b < m_rows[r].size(); ++b)
+            m_rows[r][b]->setAccessibleName(
+                gridCellName(m_language, static_cast<int>(r) + 1, static_cast<RowBox>(b)));
+    }
+}
+
+void GearsWindow::pitchChanged(const QString &text)
+{
+    m_prompt->setVisible(text.isEmpty());
+    m_calcul->setVisible(!text.isEmpty());
+    m_upToDate->hide();
+    m_waiting->show();
+    showGridStale(true);
+}
+
+// The grid then shows trains for the choice or gear list before: the same as an edit of the pitch.
+void GearsWindow::inputsChanged()
+{
+    pitchChanged(m_pitch->text());
+}
+
+// Kept as typed, so that a text the next calculation refuses is not lost either.
+void GearsWindow::startsChanged(const QString &text)
+{
+    m_preferences->setText(settings::Preference::Starts, text);
+    inputsChanged();
+}
+
+void GearsWindow::showStoredStarts()
+{
+    const QString stored = m_preferences->text(settings::Preference::Starts);
+    m_starts->setText(stored.isEmpty() ? QStringLiteral("1") : stored);
+}
+
+void GearsWindow::preferenceChanged(settings::Preference preference)
+{
+    if (preference == settings::Preference::CardLength)
+        rewordGridTips();
+}
+
+void GearsWindow::pitchEntered()
+{
+    if (!m_calcul->isHidden())
+        m_calcul->click();
+}
+
+// Says which box does not read as a tooth count, as the calculation and the chart refuse it.
+std::optional<calculation::Gear_list> GearsWindow::readGearList()
+{
+    const results::GearListConversion read = results::textsToGearList(m_gearSetModel->gearTexts());
+    if (!read.ok()) {
+        showInputError(read.error->position, read.error->text, read.error->error);
+        return std::nullopt;
+    }
+    return read.gears;
+}
+
+void GearsWindow::calculateClicked()
+{
+    calculation::Calculation_inputs inputs;
+    const std::optional<calculation::Gear_list> gears = readGearList();
+    if (!gears)
+        return;
+    inputs.gears = *gears;
+    inputs.leadScrewIn =
+        m_mm->isChecked() ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn;
+    inputs.pitchIsMetric = m_metr->isChecked();
+    const results::NumberConversion pitch =
+        results::textToPitch(m_pitch->text(), inputs.pitchIsMetric);
+    if (!pitch.ok()) {
+        showInputError(std::nullopt, m_pitch->text(), *pitch.error);
+        return;
+    }
+    inputs.pitch = pitch.value;
+    const std::optional<double> starts = readStarts();
+    if (!starts)
+        return;
+    inputs.starts = *starts;
+    if (const auto exactPitch = results::textToExactDecimal(m_pitch->text()))
+        inputs.exact = calculation::Exact_inputs{m_mm->isChecked() ? calculation::kMetricLeadScrew
+                                                                   : calculation::kInchLeadScrew,
+                                                 *exactPitch};
+    m_grid.Show_results(calculation::Run_calculation(inputs));
+    m_shownInputs = inputs;
+    if (m_card)
+        showCardTrain();
+    m_noResult->setVisible(m_grid.state().Result_count == 0);
+}
+
+std::optional<double> GearsWindow::readStarts()
+{
+    const results::NumberConversion starts = results::textToStarts(m_starts->text());
+    if (!starts.ok()) {
+        const InputErrorMessage message =
+            startsErrorMessage(m_language, m_starts->text(), *starts.error);
+        openMessage(QStringLiteral("inputError"), message.title, message.text);
+        return std::nullopt;
+    }
+    return starts.value;
+}
+
+void GearsWindow::chartClicked()
+{
+    const std::optional<calculation::Gear_list> gears = readGearList();
+    if (!gears)
+        return;
+    const bool metricScrew = m_mm->isChecked();
+    const ChartSource source{
+        *gears, metricScrew ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn,
+        metricScrew ? calculation::kMetricLeadScrew : calculation::kInchLeadScrew,
+        (metricScrew ? m_mm : control<QRadioButton>(QStringLiteral("tpi")))->text()};
+    const GearAdding adding{[this](std::size_t slot, double teeth) {
+                                m_gearSetModel->setGearText(static_cast<int>(slot),
+                                                            results::formatNumber(teeth));
+                            },
+                            gearAddingRefusal()};
+    auto *dialog = new ChartDialog(source, m_language, adding, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+QString GearsWindow::gearAddingRefusal() const
+{
+    if (m_binding->savesChanges())
+        return {};
+    return fileFaultMessage(
+               m_language, m_lastFault.value_or(storage::DatabaseFault{}),
+               {.showsInitialList = m_binding->currentRecord() < 0, .savesChanges = false})
+        .text;
+}
+
+void GearsWindow::watchGridForTheCard()
+{
+    auto *opening = new CardOpening([this](int row) { openTrainCard(row); }, this);
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        for (QLineEdit *box : m_rows[r])
+            opening->watchBox(box, static_cast<int>(r));
+    opening->watchReturn(m_scroll);
+}
+
+void GearsWindow::openTrainCard(int row)
+{
+    const std::size_t slot = static_cast<std::size_t>(m_scroll->value() + row);
+    if (!m_grid.state().results.slot(slot).isFilled())
+        return;
+    m_cardSlot = slot;
+    const bool first = !m_card;
+    if (first)
+        m_card = new TrainCard(*m_preferences, m_language, this);
+    showCardTrain();
+    if (first)
+        m_card->placeBeside(*this);
+    m_card->show();
+}
+
+// After a calculation the card shows the train now at the same number, if there is one.
+void GearsWindow::showCardTrain()
+{
+    const calculation::Train &train = m_grid.state().results.slot(m_cardSlot);
+    const int number = static_cast<int>(m_cardSlot) + 1;
+    std::optional<CardSource> source;
+    if (train.isFilled() && m_shownInputs)
+        source = CardSource{train, number, m_shownInputs->gears, m_shownInputs->starts};
+    m_card->showTrain(source, number);
+}
+
+void GearsWindow::showInputError(std::optional<int> gearPosition, const QString &text,
+                                 results::NumberError error)
+{
+    const InputErrorMessage message = inputErrorMessage(m_language, gearPosition, text, error);
+    openMessage(QStringLiteral("inputError"), message.title, message.text);
+}
+
+void GearsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (auto fault = std::exchange(m_unsaidFault, std::nullopt))
+        fileFaultReported(*fault);
+}
+
+// The icon goes to the display after the first frame: an X server is sent it drawn at every
+// size a desktop may ask for, which would hold that frame up by a good part of the start.
+void GearsWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (std::exchange(m_iconAsked, true))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowIcon(gearsIcon()); }, Qt::QueuedConnection);
+}
+
+void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)
+{
+    m_lastFault = fault;
+    if (!isVisible()) {
+        m_unsaidFault = fault;
+        return;
+    }
+    const FileFaultMessage message =
+        fileFaultMessage(m_language, fault,
+                         {.showsInitialList = m_binding->currentRecord() < 0,
+                          .savesChanges = m_binding->savesChanges()});
+    openMessage(QStringLiteral("fileFault"), message.title, message.text);
+}
+
+// Opened without an event loop of its own, so that a test can read the message and close it.
+void GearsWindow::openMessage(const QString &name, const QString &title, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void GearsWindow::exitClicked()
+{
+    QApplication::quit();
+}
+
+void GearsWindow::scrollChanged()
+{
+    m_grid.scrollChanged();
+}
+
+void GearsWindow::setScrollMaximum(int maximum)
+{
+    m_scroll->setMaximum(maximum);
+}
+
+void GearsWindow::setScrollPosition(int position)
+{
+    m_scroll->setValue(position);
+}
+
+int GearsWindow::scrollPosition() const
+{
+    return m_scroll->value();
+}
+
+bool GearsWindow::pitchIsMetric() const
+{
+    return m_metr->isChecked();
+}
+
+void GearsWindow::setRowTexts(int row, const RowTexts &texts)
+{
+    for (std::size_t b = 0; b < texts.size(); ++b)
+        m_rows[static_cast<std::size_t>(row)][b]->setText(texts[b]);
+    setRowTips(row);
+}
+
+void GearsWindow::setRowTips(int row)
+{
+    const calculation::Train *train = m_grid.trainInRow(row);
+    const auto &boxes = m_rows[static_cast<std::size_t>(row)];
+    QLineEdit *marge = boxes[static_cast<std::size_t>(RowBox::Marge)];
+    QLineEdit *realPitch = boxes[static_cast<std::size_t>(RowBox::Real_pitch)];
+    if (!train) {
+        marge->setToolTip({});
+        realPitch->setToolTip({});
+        return;
+    }
+    const double length = cardLengthMm(m_preferences->text(settings::Preference::CardLength));
+    marge->setToolTip(deviationTip(*train, length, m_language));
+    realPitch->setToolTip(realPitchTip(*train, m_grid.rowsAreMetric(), m_language));
+}
+
+// Before the first calculation the rows are blank and have no tips to reword.
+void GearsWindow::rewordGridTips()
+{
+    if (!m_shownInputs)
+        return;
+    for (int row = 0; row < kGridRows; ++row)
+        setRowTips(row);
+}
+
+// Before the first calculation there is nothing to dim, and start-up pays nothing for it.
+void GearsWindow::showGridStale(bool stale)
+{
+    const bool dim = stale && m_shownInputs;
+    m_shownFor->setVisible(dim);
+    showShownFor();
+    if (dim == m_gridDimmed)
+        return;
+    m_gridDimmed = dim;
+    QPalette dimmed;
+    dimmed.setColor(QPalette::Text, palette().color(QPalette::Disabled, QPalette::Text));
+    for (const auto &row : m_rows)
+        for (QLineEdit *box : row)
+            box->setPalette(dim ? dimmed : QPalette());
+}
+
+void GearsWindow::showShownFor()
+{
+    if (!m_shownInputs)
+        return;
+    const bool metricScrew = m_shownInputs->leadScrewIn == calculation::kMetricLeadScrewIn;
+    const ShownCaptions captions{
+        (metricScrew ? m_mm : control<QRadioButton>(QStringLiteral("tpi")))->text(),
+        control<QRadioButton>(QStringLiteral("Impe"))->text(), m_calcul->text()};
+    m_shownFor->setText(shownForText(*m_shownInputs, captions, m_language));
+}
+
+void GearsWindow::showResultsUpToDate()
+{
+    m_upToDate->show();
+    m_waiting->hide();
+    showGridStale(false);
+}
+
+} // namespace window

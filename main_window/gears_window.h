@@ -1,0 +1,134 @@
+// The one window of the calculator: inputs, the calculation's start and the result grid.
+#pragma once
+
+#include "results/number_input.h"
+#include "main_window/result_grid.h"
+#include "storage/database_fault.h"
+#include "main_window/captions.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace settings {
+enum class Preference;
+class GearSetModel;
+class Preferences;
+class RecordBinding;
+} // namespace settings
+
+namespace window {
+
+class TrainCard;
+struct GearSetControls;
+
+class GearsWindow : public QWidget, private GridView
+{
+    Q_OBJECT
+
+public:
+    // Starts bound to the gear-set file at databasePath, which is created if missing, and
+    // keeps its preferences at preferencesPath; without one they last for the session.
+    explicit GearsWindow(const QString &databasePath, const QString &preferencesPath = {},
+                         QWidget *parent = nullptr);
+
+    void Set_french_captions();
+    void Set_english_captions();
+
+    Language language() const { return m_language; }
+    const calculation::Calculation_state &calculationState() const { return m_grid.state(); }
+
+private slots:
+    void pitchChanged(const QString &text);
+    void inputsChanged();
+    void pitchEntered();
+    void startsChanged(const QString &text);
+    void preferenceChanged(settings::Preference preference);
+    void calculateClicked();
+    void chartClicked();
+    void exitClicked();
+    void scrollChanged();
+    void fileFaultReported(const storage::DatabaseFault &fault);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    template <typename T> T *control(const QString &name) const;
+    void findControls();
+    void connectControls();
+    void setUpKeyboard();
+    void nameBoxesForAssistiveTools();
+    GearSetControls gearSetControls() const;
+    // The one start-up order, after which the stored choices are on view.
+    void bindGearSets(const QString &databasePath);
+    void connectBinding();
+    void confirmDelete();
+    void openMessage(const QString &name, const QString &title, const QString &text);
+    void applyCaptions(Language language);
+    std::optional<calculation::Gear_list> readGearList();
+    void showInputError(std::optional<int> gearPosition, const QString &text,
+                        results::NumberError error);
+    // Why a gear cannot be added to the list from the chart; empty when it can.
+    QString gearAddingRefusal() const;
+    void watchGridForTheCard();
+    // Built on first use, so that start-up pays nothing for it.
+    void openTrainCard(int row);
+    void showCardTrain();
+    void showStoredStarts();
+    std::optional<double> readStarts();
+    // Dims the grid's texts and says what they were calculated for, or undoes both.
+    void showGridStale(bool stale);
+    void showShownFor();
+    void setRowTips(int row);
+    void rewordGridTips();
+
+    void setScrollMaximum(int maximum) override;
+    void setScrollPosition(int position) override;
+    int scrollPosition() const override;
+    bool pitchIsMetric() const override;
+    void setRowTexts(int row, const RowTexts &texts) override;
+    void showResultsUpToDate() override;
+
+    Language m_language = Language::French;
+    ResultGrid m_grid{*this};
+    std::array<QLineEdit *, calculation::kGearSlots> m_gearSet{};
+    std::array<std::array<QLineEdit *, kRowBoxes>, kGridRows> m_rows{};
+    QLineEdit *m_pitch = nullptr;
+    QLineEdit *m_starts = nullptr;
+    QRadioButton *m_mm = nullptr;
+    QRadioButton *m_metr = nullptr;
+    QLabel *m_prompt = nullptr;
+    QPushButton *m_calcul = nullptr;
+    QScrollBar *m_scroll = nullptr;
+    QWidget *m_upToDate = nullptr;
+    QWidget *m_waiting = nullptr;
+    QLabel *m_lang = nullptr;
+    QLabel *m_setPosition = nullptr;
+    QLabel *m_noResult = nullptr;
+    QLabel *m_shownFor = nullptr;
+    bool m_gridDimmed = false;
+    settings::GearSetModel *m_gearSetModel = nullptr;
+    settings::Preferences *m_preferences = nullptr;
+    // What the results on view were calculated for.
+    std::optional<calculation::Calculation_inputs> m_shownInputs;
+    settings::RecordBinding *m_binding = nullptr;
+    TrainCard *m_card = nullptr;
+    std::size_t m_cardSlot = 0;
+    // A fault met before the window first shows, said when it shows so that it is not hidden.
+    std::optional<storage::DatabaseFault> m_unsaidFault;
+    bool m_iconAsked = false;
+    // The fault last met, which may have stopped the saving of changes.
+    std::optional<storage::DatabaseFault> m_lastFault;
+};
+
+} // namespace window

@@ -1,0 +1,59 @@
+#include "main_window/grid_words.h"
+
+#include "calculation/train_mount.h"
+#include "results/number_format.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace window {
+
+namespace {
+
+constexpr Wording kExact{"exact", "exact"};
+constexpr Wording kLeadError{"%1 µm sur %2 mm", "%1 µm over %2 mm"};
+constexpr Wording kPerInchPitch{"%1 F/po", "%1 TPI"};
+constexpr Wording kMillimetrePitch{"%1 mm", "%1 mm"};
+// %1 the pitch and its unit, %2 the lead screw, %3 the command.
+constexpr Wording kShownFor{"Affiché : %1 sur la vis mère de %2 ; appuyez sur %3",
+                            "Shown: %1 on the %2 lead screw; press %3"};
+// %1 the starts, %2 the pitch and its unit.
+constexpr Wording kSeveralStarts{"%1 filets de %2", "%1 starts of %2"};
+
+} // namespace
+
+double cardLengthMm(const QString &storedText)
+{
+    bool ok = false;
+    const double length = QLocale::c().toDouble(storedText, &ok);
+    return ok && std::isfinite(length) && length > 0 ? length : calculation::kLeadErrorLengthMm;
+}
+
+QString deviationTip(const calculation::Train &train, double lengthMm, Language language)
+{
+    if (train.exact)
+        return pick(kExact, language);
+    return pick(kLeadError, language)
+        .arg(results::formatLeadError(calculation::Lead_error_um(train, lengthMm)),
+             results::formatNumber(lengthMm));
+}
+
+QString realPitchTip(const calculation::Train &train, bool gridIsMetric, Language language)
+{
+    const bool tipIsMetric = !gridIsMetric;
+    return pick(tipIsMetric ? kMillimetrePitch : kPerInchPitch, language)
+        .arg(results::formatRealPitch(train.Real_tpi, tipIsMetric));
+}
+
+QString shownForText(const calculation::Calculation_inputs &inputs, const ShownCaptions &captions,
+                     Language language)
+{
+    const QString unit = inputs.pitchIsMetric ? QStringLiteral("mm") : captions.perInch;
+    QString pitch = results::formatNumber(inputs.pitch) + QLatin1Char(' ') + unit;
+    if (inputs.starts > 1)
+        pitch = pick(kSeveralStarts, language).arg(results::formatNumber(inputs.starts), pitch);
+    return pick(kShownFor, language).arg(pitch, captions.leadScrew, captions.calculate);
+}
+
+} // namespace window

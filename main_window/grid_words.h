@@ -1,0 +1,31 @@
+// What the result grid says in words: the tooltips of its boxes, and what results left on view
+// after a change were calculated for.
+#pragma once
+
+#include "calculation/result_table.h"
+#include "main_window/captions.h"
+
+#include <QString>
+
+namespace window {
+
+// The card's length as stored (C locale); the default for an empty or unusable text.
+double cardLengthMm(const QString &storedText);
+
+// "exact", or the lead error in µm over lengthMm of thread.
+QString deviationTip(const calculation::Train &train, double lengthMm, Language language);
+// The real pitch in the unit the grid does not show.
+QString realPitchTip(const calculation::Train &train, bool gridIsMetric, Language language);
+
+// The captions a sentence about the results on view is worded in.
+struct ShownCaptions
+{
+    QString leadScrew; // the chosen lead screw's option, "1.5 mm" or "16 Tpi"
+    QString perInch;   // the per-inch unit's option, "/inch"
+    QString calculate; // the command that brings the grid up to date
+};
+
+QString shownForText(const calculation::Calculation_inputs &inputs, const ShownCaptions &captions,
+                     Language language);
+
+} // namespace window

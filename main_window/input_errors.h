@@ -1,0 +1,25 @@
+// The words for a gear box, pitch or starts text that cannot start a calculation.
+#pragma once
+
+#include "results/number_input.h"
+#include "main_window/captions.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace window {
+
+struct InputErrorMessage
+{
+    QString title;
+    QString text;
+};
+
+// gearPosition is 1 to 24 for a gear box, empty for the pitch.
+InputErrorMessage inputErrorMessage(Language language, std::optional<int> gearPosition,
+                                    const QString &boxText, results::NumberError error);
+InputErrorMessage startsErrorMessage(Language language, const QString &boxText,
+                                     results::NumberError error);
+
+} // namespace window

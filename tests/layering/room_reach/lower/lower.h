@@ -1,0 +1,4 @@
+// A lower folder that reaches up, for the check to find.
+#pragma once
+
+#include "upper/upper.h"

@@ -1,0 +1,2 @@
+// The folder above.
+#pragma once

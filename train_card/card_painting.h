@@ -1,0 +1,19 @@
+// The train card painted: its drawing of the gears on a widget, and its printed page.
+#pragma once
+
+#include "train_card/card_texts.h"
+
+class QPainter;
+class QRectF;
+
+namespace window {
+
+// The gears as pitch circles with their letters and counts, and the shafts, fitted into area.
+void paintTrainDrawing(QPainter &painter, const QRectF &area,
+                       const calculation::Train_drawing &drawing, Language language);
+
+// One page: the heading and every figure in large type above the drawing.
+void paintCardPage(QPainter &painter, const QRectF &page, const CardTexts &texts,
+                   const calculation::Train_drawing &drawing, Language language);
+
+} // namespace window

@@ -1,0 +1,78 @@
+// The train card worded in the caption language, and its lathe geometry read from its boxes.
+#pragma once
+
+#include "calculation/train_mount.h"
+#include "window_shared/wording.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace window {
+
+// The train a card shows and what it was calculated from.
+struct CardSource
+{
+    calculation::Train train;
+    int number = 1; // the train's number in the grid, from 1
+    calculation::Gear_list gears{};
+    double starts = 1;
+};
+
+// The boxes of the lathe's geometry, in the card's order.
+enum class GeometryBox { Module, Distance, SlotMin, SlotMax, Length };
+inline constexpr std::size_t kGeometryBoxes = 5;
+using GeometryTexts = std::array<QString, kGeometryBoxes>;
+
+const char *geometryBoxName(GeometryBox box);
+QString geometryCaption(GeometryBox box, Language language);
+
+struct GeometryReading
+{
+    calculation::Lathe_geometry lathe;
+    double lengthMm = calculation::kLeadErrorLengthMm;
+    // What is wrong with the boxes of the mount, and with the length; each names its box.
+    std::optional<QString> latheError;
+    std::optional<QString> lengthError;
+    // Each box as kept, in the C locale: empty when blank, nothing when wrong.
+    std::array<std::optional<QString>, kGeometryBoxes> kept;
+};
+
+// A blank box is not given: the default module of 1 mm, the default length of 25 mm, no
+// distance, an open end of the slot.
+GeometryReading readGeometry(const GeometryTexts &texts, Language language,
+                             const QLocale &locale = QLocale());
+
+// One text a part of the card.
+struct CardTexts
+{
+    QString title;
+    QString heading;
+    QString gears;
+    QString ratio;
+    QString error;
+    QString pitch;
+    QString index; // empty for a thread of one start
+    QString lathe; // the geometry given, for the page; the card shows it in its boxes
+    QString mount;
+};
+
+struct CardPage
+{
+    CardTexts texts;
+    calculation::Train_drawing drawing;
+};
+
+// While a box of the mount is wrong, the card judges nothing and lays the gears out in a line.
+CardPage cardPage(const CardSource &source, const GeometryReading &geometry, Language language);
+// The card's title alone, and its heading when no train is left to show.
+QString cardTitle(Language language);
+QString noTrainText(int number, Language language);
+// The name a save suggests, after the gears: train-card-80-60-50-80.pdf.
+QString cardFileName(const calculation::Train &train);
+
+} // namespace window

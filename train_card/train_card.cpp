@@ -1,0 +1,296 @@
+#include "train_card/train_card.h"
+
+#include "results/number_format.h"
+#include "settings/preferences.h"
+#include "window_shared/save_prompts.h"
+#include "window_shared/saved_file.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace window {
+
+namespace {
+
+constexpr Wording kPrint{"Imprimer…", "Print…"};
+constexpr Wording kSavePdf{"Enregistrer en PDF…", "Save as PDF…"};
+constexpr Wording kClose{"Fermer", "Close"};
+
+settings::Preference preferenceOf(GeometryBox box)
+{
+    using settings::Preference;
+    switch (box) {
+    case GeometryBox::Module:
+        return Preference::CardModule;
+    case GeometryBox::Distance:
+        return Preference::CardDistance;
+    case GeometryBox::SlotMin:
+        return Preference::CardSlotMin;
+    case GeometryBox::SlotMax:
+        return Preference::CardSlotMax;
+    case GeometryBox::Length:
+        return Preference::CardLength;
+    }
+    return Preference::CardModule;
+}
+
+// Kept in the C locale, shown in the user's.
+QString shownText(const QString &kept)
+{
+    bool read = false;
+    const double value = QLocale::c().toDouble(kept, &read);
+    return read ? results::formatNumber(value) : kept;
+}
+
+QLabel *addLabel(QBoxLayout *layout, const char *name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(label);
+    return label;
+}
+
+} // namespace
+
+class TrainDrawing : public QWidget
+{
+public:
+    explicit TrainDrawing(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Card_drawing"));
+        setMinimumSize(420, 300);
+        setAutoFillBackground(true);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        white.setColor(QPalette::WindowText, Qt::black);
+        setPalette(white);
+    }
+
+    void setDrawing(const calculation::Train_drawing &drawing, Language language)
+    {
+        m_drawing = drawing;
+        m_language = language;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        paintTrainDrawing(painter, QRectF(rect()).adjusted(12, 12, -12, -30), m_drawing,
+                          m_language);
+    }
+
+private:
+    calculation::Train_drawing m_drawing;
+    Language m_language = Language::French;
+};
+
+TrainCard::TrainCard(settings::Preferences &preferences, Language language, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_preferences(preferences), m_language(language)
+{
+    setObjectName(QStringLiteral("Train_card"));
+    // Clicks in the grid go on choosing the train while the card is open.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    buildControls();
+    resize(660, 0);
+    for (std::size_t b = 0; b < kGeometryBoxes; ++b)
+        m_geometry[b]->setText(
+            shownText(m_preferences.text(preferenceOf(static_cast<GeometryBox>(b)))));
+    setLanguage(language);
+}
+
+TrainCard::~TrainCard() = default;
+
+void TrainCard::buildControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    m_heading = addLabel(layout, "Card_heading", this);
+    QFont large = m_heading->font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    large.setBold(true);
+    m_heading->setFont(large);
+    m_gears = addLabel(layout, "Card_gears", this);
+    m_ratio = addLabel(layout, "Card_ratio", this);
+    m_error = addLabel(layout, "Card_error", this);
+    m_pitch = addLabel(layout, "Card_pitch", this);
+    m_index = addLabel(layout, "Card_index", this);
+    m_drawing = new TrainDrawing(this);
+    layout->addWidget(m_drawing, 1);
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+    for (std::size_t b = 0; b < kGeometryBoxes; ++b) {
+        m_geometryCaptions[b] = new QLabel(this);
+        m_geometry[b] = new QLineEdit(this);
+        m_geometry[b]->setObjectName(QLatin1String(geometryBoxName(static_cast<GeometryBox>(b))));
+        m_geometryCaptions[b]->setBuddy(m_geometry[b]);
+        form->addRow(m_geometryCaptions[b], m_geometry[b]);
+        connect(m_geometry[b], &QLineEdit::textEdited, this, &TrainCard::geometryEdited);
+    }
+    m_mount = addLabel(layout, "Card_mount", this);
+    auto *buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    const auto addButton = [&](const char *name) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        return button;
+    };
+    m_print = addButton("Card_print");
+    m_savePdf = addButton("Card_save_pdf");
+    buttons->addStretch();
+    m_close = addButton("Card_close");
+    connect(m_print, &QPushButton::clicked, this, &TrainCard::printClicked);
+    connect(m_savePdf, &QPushButton::clicked, this, &TrainCard::savePdfClicked);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TrainCard::placeBeside(const QWidget &window)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    QPoint place(frame.right() + 1, frame.top());
+    if (place.x() + width() > screen.right())
+        place.setX(std::max(screen.left(), screen.right() - width()));
+    place.setY(
+        std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() - height())));
+    move(place);
+}
+
+void TrainCard::showTrain(const std::optional<CardSource> &source, int number)
+{
+    m_source = source;
+    m_number = number;
+    refresh();
+}
+
+void TrainCard::setLanguage(Language language)
+{
+    m_language = language;
+    setWindowTitle(cardTitle(language));
+    for (std::size_t b = 0; b < kGeometryBoxes; ++b)
+        m_geometryCaptions[b]->setText(geometryCaption(static_cast<GeometryBox>(b), language));
+    m_print->setText(pick(kPrint, language));
+    m_savePdf->setText(pick(kSavePdf, language));
+    m_close->setText(pick(kClose, language));
+    refresh();
+}
+
+GeometryTexts TrainCard::geometryTexts() const
+{
+    GeometryTexts texts;
+    for (std::size_t b = 0; b < kGeometryBoxes; ++b)
+        texts[b] = m_geometry[b]->text();
+    return texts;
+}
+
+// A wrong text is said on the card and not kept; the box's last good value stays stored.
+void TrainCard::geometryEdited()
+{
+    const GeometryReading reading = readGeometry(geometryTexts(), m_language);
+    for (std::size_t b = 0; b < kGeometryBoxes; ++b)
+        if (reading.kept[b])
+            m_preferences.setText(preferenceOf(static_cast<GeometryBox>(b)), *reading.kept[b]);
+    refresh();
+}
+
+void TrainCard::refresh()
+{
+    const bool shows = m_source.has_value();
+    for (QWidget *part : {static_cast<QWidget *>(m_gears), static_cast<QWidget *>(m_ratio),
+                          static_cast<QWidget *>(m_error), static_cast<QWidget *>(m_pitch),
+                          static_cast<QWidget *>(m_mount), static_cast<QWidget *>(m_drawing)})
+        part->setVisible(shows);
+    m_print->setEnabled(shows);
+    m_savePdf->setEnabled(shows);
+    if (!shows) {
+        m_heading->setText(noTrainText(m_number, m_language));
+        m_index->hide();
+        return;
+    }
+    const CardPage page = currentPage();
+    const CardTexts &texts = page.texts;
+    m_heading->setText(texts.heading);
+    m_gears->setText(texts.gears);
+    m_ratio->setText(texts.ratio);
+    m_error->setText(texts.error);
+    m_pitch->setText(texts.pitch);
+    m_index->setText(texts.index);
+    m_index->setVisible(!texts.index.isEmpty());
+    m_mount->setText(texts.mount);
+    m_drawing->setDrawing(page.drawing, m_language);
+    growToTexts();
+}
+
+// A longer verdict or another language makes the card taller rather than cut a text off.
+void TrainCard::growToTexts()
+{
+    layout()->activate();
+    const int needed = heightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
+}
+
+CardPage TrainCard::currentPage() const
+{
+    return cardPage(*m_source, readGeometry(geometryTexts(), m_language), m_language);
+}
+
+void TrainCard::printClicked()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    auto *dialog = new QPrintDialog(m_printer.get(), this);
+    dialog->setObjectName(QStringLiteral("printDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, qOverload<>(&QDialog::accepted), this, [this] {
+        QPainter painter(m_printer.get());
+        paintPage(painter);
+    });
+    dialog->open();
+}
+
+void TrainCard::paintPage(QPainter &painter) const
+{
+    const CardPage page = currentPage();
+    paintCardPage(painter, QRectF(painter.window()), page.texts, page.drawing, m_language);
+}
+
+void TrainCard::savePdfClicked()
+{
+    askForFileToSave(this, QStringLiteral("savePdfDialog"), QStringLiteral("PDF (*.pdf)"),
+                     QStringLiteral("pdf"), cardFileName(m_source->train),
+                     [this](const QString &path) { savePdf(path); });
+}
+
+void TrainCard::savePdf(const QString &path)
+{
+    const std::optional<QString> fault =
+        saveFile(path, QIODevice::WriteOnly, [this](QIODevice &device) {
+            QPdfWriter pdf(&device);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            pdf.setTitle(windowTitle());
+            QPainter painter(&pdf);
+            paintPage(painter);
+            return painter.end();
+        });
+    if (fault)
+        sayFileNotSaved(this, m_language, path, *fault);
+}
+
+} // namespace window

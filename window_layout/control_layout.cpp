@@ -1,0 +1,311 @@
+#include "window_layout/control_layout.h"
+
+#include "calculation/result_table.h"
+#include "storage/gears_table.h"
+
+#include <array>
+
+namespace window {
+
+namespace {
+
+using Kind = ControlKind;
+
+constexpr int kGrey = 0xE0E0E0;
+constexpr int kRed = 0xFF0000;
+constexpr int kBlue = 0x0000FF;
+
+constexpr ControlStyle kFrame{.background = kGrey};
+// Options show the colour of their frame.
+constexpr ControlStyle kOption{};
+constexpr ControlStyle kChosenOption{.selected = true};
+constexpr ControlStyle kHiddenLabel{.hidden = true};
+constexpr ControlStyle kHeading{
+    .font = FontStyle::Bold10, .background = kGrey, .border = true, .centred = true};
+constexpr ControlStyle kGridHeading{
+    .font = FontStyle::Bold8, .border = true, .centred = true, .transparent = true};
+constexpr ControlStyle kButton{.font = FontStyle::Bold8};
+constexpr ControlStyle kGearLetter{.font = FontStyle::Bold10, .centred = true, .transparent = true};
+constexpr ControlStyle kGear{.borderWidth = 2};
+constexpr ControlStyle kShaft{.dotted = true};
+constexpr ControlStyle kCredit{
+    .font = FontStyle::Bold10, .background = 0xFFFFFF, .border = true, .centred = true};
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+void addTitleArea(std::vector<LayoutEntry> &c)
+{
+    c.push_back({"Frame3", Kind::Frame, {}, {300, 150, 2115, 390}, kFrame, {}});
+    c.push_back({"Option5",
+                 Kind::OptionButton,
+                 "Frame3",
+                 {75, 150, 990, 195},
+                 kChosenOption,
+                 QStringLiteral("Français")});
+    c.push_back({"Option6",
+                 Kind::OptionButton,
+                 "Frame3",
+                 {1200, 150, 840, 195},
+                 kOption,
+                 QStringLiteral("English")});
+    c.push_back({"lang", Kind::Label, {}, {300, 525, 765, 240}, kHiddenLabel, "1"});
+    c.push_back({"Avert",
+                 Kind::Label,
+                 {},
+                 {2550, 75, 6690, 915},
+                 {.font = FontStyle::Bold10,
+                  .background = 0xFFFF80,
+                  .foreground = kRed,
+                  .border = true,
+                  .centred = true},
+                 {}});
+    c.push_back({"Sortir", Kind::CommandButton, {}, {9375, 225, 1665, 315}, kButton, {}});
+}
+
+void addGearList(std::vector<LayoutEntry> &c)
+{
+    const QStringList initialTeeth = storage::initialGearTexts();
+    c.push_back({"GS", Kind::Label, {}, {300, 1125, 10740, 300}, kHeading, {}});
+    for (int i = 0; i < static_cast<int>(calculation::kGearSlots); ++i)
+        c.push_back({indexed("Gear_set", i),
+                     Kind::TextBox,
+                     {},
+                     {300 + 450 * i, 1425, 390, 285},
+                     {.centred = true, .readOnly = true, .lockable = true},
+                     initialTeeth.at(i)});
+    c.push_back({"Data1", Kind::DataControl, {}, {375, 1875, 1215, 345}, {}, {}});
+    c.push_back({"Set_position",
+                 Kind::Label,
+                 {},
+                 {1665, 1920, 660, 240},
+                 {.font = FontStyle::Bold8, .centred = true, .transparent = true},
+                 {}});
+    c.push_back({"Set_add", Kind::CommandButton, {}, {2400, 1875, 1665, 315}, kButton, {}});
+    c.push_back({"Set_delete", Kind::CommandButton, {}, {4215, 1875, 1665, 315}, kButton, {}});
+    c.push_back({"Mod_gear", Kind::CommandButton, {}, {6150, 1875, 2190, 315}, kButton, {}});
+    c.push_back({"Mod_fin", Kind::CommandButton, {}, {8850, 1875, 2190, 315}, kButton, {}});
+}
+
+void addInputs(std::vector<LayoutEntry> &c)
+{
+    c.push_back({"LSP", Kind::Label, {}, {300, 2400, 2190, 315}, kHeading, {}});
+    c.push_back({"Frame1", Kind::Frame, {}, {2550, 2250, 2040, 465}, kFrame, {}});
+    c.push_back({"mm",
+                 Kind::OptionButton,
+                 "Frame1",
+                 {75, 150, 840, 240},
+                 kChosenOption,
+                 QStringLiteral("1.5 mm")});
+    c.push_back({"tpi", Kind::OptionButton, "Frame1", {1050, 150, 915, 240}, kOption, {}});
+    c.push_back({"LSP_CHOIX", Kind::Label, {}, {2550, 2700, 915, 240}, kHiddenLabel, "1"});
+    c.push_back(
+        {"Label4",
+         Kind::Label,
+         {},
+         {8850, 2475, 2190, 1890},
+         {.font = FontStyle::Bold8, .background = kRed, .foreground = 0xFFFF00, .border = true},
+         {}});
+    c.push_back({"TTC", Kind::Label, {}, {300, 3225, 2190, 315}, kHeading, {}});
+    c.push_back({"Pitch", Kind::TextBox, {}, {2550, 3225, 615, 315}, {}, {}});
+    c.push_back({"Frame2", Kind::Frame, {}, {3225, 3075, 2265, 465}, kFrame, {}});
+    c.push_back({"Metr", Kind::OptionButton, "Frame2", {75, 150, 990, 240}, kOption, {}});
+    c.push_back({"Impe", Kind::OptionButton, "Frame2", {1200, 150, 990, 240}, kChosenOption, {}});
+    c.push_back({"FILET_CHOIX", Kind::Label, {}, {3225, 3525, 1065, 240}, kHiddenLabel, "1"});
+    c.push_back({"Calcul",
+                 Kind::CommandButton,
+                 {},
+                 {5550, 3225, 1665, 315},
+                 {.font = FontStyle::Bold8, .hidden = true},
+                 {}});
+    c.push_back({"Pr",
+                 Kind::Label,
+                 {},
+                 {5550, 3075, 2370, 465},
+                 {.font = FontStyle::Bold10, .foreground = kRed, .transparent = true},
+                 {}});
+    c.push_back(
+        {"Label3",
+         Kind::Label,
+         {},
+         {3375, 3975, 3315, 195},
+         {.font = FontStyle::Bold8, .background = kGrey, .foreground = kBlue, .sizeToText = true},
+         {}});
+    // The thread's starts, beside the pitch in the free space right of the command and its
+    // prompt; the caption stands above the box, there being no room beside it.
+    c.push_back({"Starts_caption", Kind::Label, {}, {7980, 2850, 780, 315}, kHeading, {}});
+    c.push_back({"Starts", Kind::TextBox, {}, {8055, 3225, 615, 315}, {}, {}});
+    // Opens the threading chart; in the free space left of the hint, the width of the headings.
+    c.push_back({"Chart", Kind::CommandButton, {}, {300, 3915, 2190, 315}, kButton, {}});
+}
+
+// The bracket from the hint down to the B and C headings.
+void addBracket(std::vector<LayoutEntry> &c)
+{
+    c.push_back({"Line4", Kind::Line, {}, {3375, 4200, 3825, 4200}, {}, {}});
+    c.push_back({"Line3_0", Kind::Line, {}, {3375, 4200, 3375, 4425}, {}, {}});
+    c.push_back({"Line3_1", Kind::Line, {}, {3825, 4200, 3825, 4425}, {}, {}});
+    c.push_back({"Line1_0", Kind::Line, {}, {3375, 4425, 3300, 4350}, {}, {}});
+    c.push_back({"Line2_0", Kind::Line, {}, {3375, 4425, 3450, 4350}, {}, {}});
+    c.push_back({"Line1_1", Kind::Line, {}, {3825, 4425, 3750, 4350}, {}, {}});
+    c.push_back({"Line2_1", Kind::Line, {}, {3825, 4425, 3900, 4350}, {}, {}});
+}
+
+void addResultGrid(std::vector<LayoutEntry> &c)
+{
+    static const std::array<int, 4> gearHeadings = {4, 5, 11, 12};
+    static const std::array<int, 4> gearLefts = {2775, 3225, 3675, 4125};
+    static const std::array<const char *, 4> letters = {"A", "B", "C", "D"};
+    for (size_t g = 0; g < 4; ++g)
+        c.push_back({indexed("Label1", gearHeadings[g]),
+                     Kind::Label,
+                     {},
+                     {gearLefts[g], 4500, 390, 240},
+                     kGridHeading,
+                     letters[g]});
+    c.push_back({"Label1_13", Kind::Label, {}, {4575, 4500, 915, 240}, kGridHeading, "+/- %"});
+    c.push_back({"RP", Kind::Label, {}, {5550, 4500, 1065, 240}, kGridHeading, {}});
+    static const std::array<const char *, 4> gearColumns = {
+        rowBoxName(RowBox::Gear_A), rowBoxName(RowBox::Gear_B), rowBoxName(RowBox::Gear_C),
+        rowBoxName(RowBox::Gear_D)};
+    for (int r = 0; r < kGridRows; ++r) {
+        const int top = 4800 + 375 * r;
+        c.push_back({indexed(rowBoxName(RowBox::Numero), r),
+                     Kind::TextBox,
+                     {},
+                     {2250, top, 390, 300},
+                     {.readOnly = true},
+                     {}});
+        for (size_t g = 0; g < 4; ++g)
+            c.push_back({indexed(gearColumns[g], r),
+                         Kind::TextBox,
+                         {},
+                         {gearLefts[g], top, 390, 315},
+                         {.readOnly = true},
+                         {}});
+        c.push_back({indexed(rowBoxName(RowBox::Marge), r),
+                     Kind::TextBox,
+                     {},
+                     {4575, top, 915, 315},
+                     {.readOnly = true},
+                     {}});
+        c.push_back({indexed(rowBoxName(RowBox::Real_pitch), r),
+                     Kind::TextBox,
+                     {},
+                     {5550, top, 1065, 315},
+                     {.centred = true, .readOnly = true},
+                     {}});
+    }
+    // The indicators lie behind the scroll bar and show as a coloured frame around it.
+    c.push_back({"temoin_attend",
+                 Kind::Shape,
+                 {},
+                 {6675, 4500, 540, 3615},
+                 {.background = kRed, .borderWidth = 2},
+                 {}});
+    c.push_back({"temoin_OK",
+                 Kind::Shape,
+                 {},
+                 {6675, 4500, 540, 3615},
+                 {.background = 0x00FF00, .hidden = true, .borderWidth = 2},
+                 {}});
+    c.push_back({"VScroll1", Kind::ScrollBar, {}, {6825, 4800, 240, 3315}, {}, {}});
+    // Under the grid, in the band below the diagrams and the credits.
+    c.push_back({"No_result",
+                 Kind::Label,
+                 {},
+                 {2250, 8175, 4365, 240},
+                 {.font = FontStyle::Bold8, .transparent = true, .hidden = true},
+                 {}});
+    // What a stale grid still shows; right of No_result, under the indicator and the credits.
+    c.push_back({"Shown_for",
+                 Kind::Label,
+                 {},
+                 {6675, 8160, 4365, 420},
+                 {.font = FontStyle::Bold8, .transparent = true, .hidden = true},
+                 {}});
+}
+
+void addDiagrams(std::vector<LayoutEntry> &c)
+{
+    struct Gear
+    {
+        int shape;
+        TwipRect rect;
+        int letter;
+        int letterLeft;
+        int letterTop;
+        const char *text;
+    };
+    static const std::array<Gear, 7> gears = {{
+        {1, {450, 4800, 240, 765}, 3, 675, 4875, "A"},
+        {0, {450, 5475, 240, 1215}, 2, 675, 5775, "B"},
+        {5, {450, 6600, 240, 1515}, 0, 225, 7050, "D"},
+        {4, {1575, 4800, 240, 765}, 7, 1800, 4875, "A"},
+        {6, {1575, 5475, 240, 1215}, 8, 1800, 5775, "B"},
+        {2, {1350, 5625, 240, 915}, 9, 1125, 5775, "C"},
+        {3, {1350, 6450, 240, 1665}, 10, 1125, 6975, "D"},
+    }};
+    struct Shaft
+    {
+        int shape;
+        TwipRect rect;
+    };
+    static const std::array<Shaft, 6> shafts = {{
+        {3, {225, 5100, 690, 165}},
+        {1, {225, 6000, 690, 165}},
+        {0, {225, 7275, 690, 165}},
+        {2, {1350, 5100, 690, 165}},
+        {4, {1125, 6000, 915, 165}},
+        {5, {1125, 7200, 690, 165}},
+    }};
+    for (const Gear &g : gears)
+        c.push_back({indexed("Shape1", g.shape), Kind::Shape, {}, g.rect, kGear, {}});
+    for (const Shaft &s : shafts)
+        c.push_back({indexed("Shape2", s.shape), Kind::Shape, {}, s.rect, kShaft, {}});
+    for (const Gear &g : gears)
+        c.push_back({indexed("Label1", g.letter),
+                     Kind::Label,
+                     {},
+                     {g.letterLeft, g.letterTop, 240, 240},
+                     kGearLetter,
+                     g.text});
+}
+
+void addCredits(std::vector<LayoutEntry> &c)
+{
+    c.push_back({"Frame4", Kind::Frame, {}, {7275, 4425, 3765, 3690}, kFrame, {}});
+    c.push_back({"Label2_0",
+                 Kind::Label,
+                 "Frame4",
+                 {150, 225, 3465, 315},
+                 kCredit,
+                 QStringLiteral("Gearcalc")});
+    ControlStyle address = kCredit;
+    address.foreground = kBlue;
+    c.push_back({"Label2_1", Kind::Label, "Frame4", {150, 600, 3465, 315}, address, {}});
+    c.push_back({"Label2_2", Kind::Label, "Frame4", {150, 975, 3465, 315}, kCredit, {}});
+    c.push_back({"Label2_3", Kind::Label, "Frame4", {150, 1350, 3465, 1515}, kCredit, {}});
+    ControlStyle apology = kCredit;
+    apology.font = FontStyle::Default;
+    c.push_back({"Label2_4", Kind::Label, "Frame4", {150, 2925, 3465, 690}, apology, {}});
+}
+
+} // namespace
+
+std::vector<LayoutEntry> controlLayout()
+{
+    std::vector<LayoutEntry> controls;
+    addTitleArea(controls);
+    addGearList(controls);
+    addInputs(controls);
+    addBracket(controls);
+    addResultGrid(controls);
+    addDiagrams(controls);
+    addCredits(controls);
+    return controls;
+}
+
+} // namespace window

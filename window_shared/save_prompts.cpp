@@ -1,0 +1,39 @@
+#include "window_shared/save_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace window {
+
+namespace {
+
+constexpr Wording kFileFaultTitle{"Fichier non enregistré", "File not saved"};
+constexpr Wording kFileFault{"%1 n'a pas pu être écrit : %2", "%1 could not be written: %2"};
+
+} // namespace
+
+void askForFileToSave(QWidget *parent, const QString &name, const QString &filter,
+                      const QString &suffix, const QString &suggestedName,
+                      const std::function<void(const QString &)> &save)
+{
+    auto *dialog = new QFileDialog(parent, parent->windowTitle(), QString(), filter);
+    dialog->setObjectName(name);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(suffix);
+    dialog->selectFile(suggestedName);
+    QObject::connect(dialog, &QFileDialog::fileSelected, parent, save);
+    dialog->open();
+}
+
+void sayFileNotSaved(QWidget *parent, Language language, const QString &path, const QString &reason)
+{
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, pick(kFileFaultTitle, language),
+                        pick(kFileFault, language).arg(path, reason), QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("fileFault"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace window

@@ -1,0 +1,25 @@
+// The two questions every save of the window's dialogs asks the user: which file, and, when
+// it fails, why it was not saved.
+#pragma once
+
+#include "window_shared/wording.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace window {
+
+// Opened without an event loop of its own, so that a test can choose the file; it offers
+// suggestedName, and save runs with the path chosen.
+void askForFileToSave(QWidget *parent, const QString &name, const QString &filter,
+                      const QString &suffix, const QString &suggestedName,
+                      const std::function<void(const QString &)> &save);
+
+// A message named "fileFault" that names the file and the reason.
+void sayFileNotSaved(QWidget *parent, Language language, const QString &path,
+                     const QString &reason);
+
+} // namespace window
