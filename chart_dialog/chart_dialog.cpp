@@ -27,11 +27,11 @@ namespace window {
 
 namespace {
 
-constexpr Wording kPrint{"Imprimer…", "Print…"};
-constexpr Wording kSavePdf{"Enregistrer en PDF…", "Save as PDF…"};
-constexpr Wording kSaveCsv{"Enregistrer en CSV…", "Save as CSV…"};
-constexpr Wording kShopPage{"Une page d'atelier", "Shop page"};
-constexpr Wording kClose{"Fermer", "Close"};
+constexpr Wording kPrint{QT_TRANSLATE_NOOP("gearcalc", "Print…")};
+constexpr Wording kSavePdf{QT_TRANSLATE_NOOP("gearcalc", "Save as PDF…")};
+constexpr Wording kSaveCsv{QT_TRANSLATE_NOOP("gearcalc", "Save as CSV…")};
+constexpr Wording kShopPage{QT_TRANSLATE_NOOP("gearcalc", "Shop page")};
+constexpr Wording kClose{QT_TRANSLATE_NOOP("gearcalc", "Close")};
 
 // Sorting goes by the numbers behind the texts; a row without a train counts as the largest.
 constexpr int kSortRole = Qt::UserRole;
@@ -63,52 +63,90 @@ ChartDialog::ChartDialog(const ChartSource &source, Language language, const Gea
       m_chart(chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew))
 {
     setObjectName(QStringLiteral("Chart_dialog"));
-    setWindowTitle(chartTitle(language));
     auto *layout = new QVBoxLayout(this);
-    m_heading = new QLabel(chartSourceLine(source, language), this);
+    m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setWordWrap(true);
     layout->addWidget(m_heading);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("chartTable"));
     layout->addWidget(m_table, 1);
-    fillChartTable();
+    buildChartTable();
     m_buttons = new QHBoxLayout;
     layout->addLayout(m_buttons);
-    connect(addButton("print", pick(kPrint, language)), &QPushButton::clicked, this,
-            &ChartDialog::printClicked);
-    connect(addButton("savePdf", pick(kSavePdf, language)), &QPushButton::clicked, this,
-            &ChartDialog::savePdfClicked);
-    connect(addButton("saveCsv", pick(kSaveCsv, language)), &QPushButton::clicked, this,
-            &ChartDialog::saveCsvClicked);
-    m_shopPage = new QCheckBox(pick(kShopPage, language), this);
+    connect(addButton("print"), &QPushButton::clicked, this, &ChartDialog::printClicked);
+    connect(addButton("savePdf"), &QPushButton::clicked, this, &ChartDialog::savePdfClicked);
+    connect(addButton("saveCsv"), &QPushButton::clicked, this, &ChartDialog::saveCsvClicked);
+    m_shopPage = new QCheckBox(this);
     m_shopPage->setObjectName(QStringLiteral("shopPage"));
     m_buttons->addWidget(m_shopPage);
     m_buttons->addStretch();
-    connect(addButton("close", pick(kClose, language)), &QPushButton::clicked, this,
-            &QDialog::reject);
+    connect(addButton("close"), &QPushButton::clicked, this, &QDialog::reject);
     m_suggestions =
         new GearSuggestionPanel({source.gears, source.leadScrewIn, source.exactLeadScrew, {}},
                                 chart::scoreChart(m_chart), language, adding, this);
     connect(m_suggestions, &GearSuggestionPanel::gearAdded, this, &ChartDialog::gearAdded);
     layout->addWidget(m_suggestions);
+    setLanguage(language);
     resize(760, 640);
 }
 
 ChartDialog::~ChartDialog() = default;
 
-QPushButton *ChartDialog::addButton(const char *name, const QString &text)
+void ChartDialog::changeEvent(QEvent *event)
 {
-    auto *button = new QPushButton(text, this);
+    if (event->type() == QEvent::LanguageChange)
+        setLanguage(captionLanguage());
+    QDialog::changeEvent(event);
+}
+
+void ChartDialog::setLanguage(Language language)
+{
+    m_language = language;
+    setWindowTitle(chartTitle(language));
+    m_heading->setText(chartSourceLine(m_source, language));
+    for (const auto &[name, wording] : {std::pair{"print", kPrint}, std::pair{"savePdf", kSavePdf},
+                                        std::pair{"saveCsv", kSaveCsv}, std::pair{"close", kClose}})
+        findChild<QPushButton *>(QLatin1String(name))->setText(pick(wording, language));
+    m_shopPage->setText(pick(kShopPage, language));
+    m_suggestions->setLanguage(language);
+    m_model->setHorizontalHeaderLabels(chartHeadings(language));
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const QStringList cells = chartCells(m_chart[static_cast<std::size_t>(r)], language);
+        for (int c = 0; c < ChartColumn::Count; ++c)
+            m_model->item(r, c)->setText(cells[c]);
+    }
+    fitColumns();
+}
+
+QPushButton *ChartDialog::addButton(const char *name)
+{
+    auto *button = new QPushButton(this);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     m_buttons->addWidget(button);
     return button;
 }
 
-void ChartDialog::fillChartTable()
+void ChartDialog::buildChartTable()
 {
     m_model = new QStandardItemModel(0, ChartColumn::Count, this);
+    fillChartRows();
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(kSortRole);
+    m_table->setModel(m_sorted);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(ChartColumn::Thread, Qt::AscendingOrder);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->installEventFilter(this);
+}
+
+// The rows of m_chart, worded in the caption language; the sort on screen stays as chosen.
+void ChartDialog::fillChartRows()
+{
+    m_model->setRowCount(0);
     m_model->setHorizontalHeaderLabels(chartHeadings(m_language));
     for (std::size_t r = 0; r < m_chart.size(); ++r) {
         const QStringList cells = chartCells(m_chart[r], m_language);
@@ -124,16 +162,7 @@ void ChartDialog::fillChartTable()
         }
         m_model->appendRow(items);
     }
-    m_sorted = new QSortFilterProxyModel(this);
-    m_sorted->setSourceModel(m_model);
-    m_sorted->setSortRole(kSortRole);
-    m_table->setModel(m_sorted);
-    m_table->setSortingEnabled(true);
-    m_table->sortByColumn(ChartColumn::Thread, Qt::AscendingOrder);
-    m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
     fitColumns();
-    m_table->installEventFilter(this);
 }
 
 // Every column in full beside the vertical scroll bar, whatever the type size.
@@ -174,15 +203,7 @@ void ChartDialog::gearAdded(const calculation::Gear_list &gears)
     m_source.gears = gears;
     m_chart = chart::makeChart(gears, m_source.leadScrewIn, m_source.exactLeadScrew);
     m_heading->setText(chartSourceLine(m_source, m_language));
-    const QHeaderView *header = m_table->horizontalHeader();
-    const int sortColumn = header->sortIndicatorSection();
-    const Qt::SortOrder sortOrder = header->sortIndicatorOrder();
-    QAbstractItemModel *sorted = m_table->model();
-    QStandardItemModel *model = m_model;
-    fillChartTable();
-    m_table->sortByColumn(sortColumn, sortOrder);
-    delete sorted;
-    delete model;
+    fillChartRows();
     m_suggestions->showListScore(chart::scoreChart(m_chart));
 }
 

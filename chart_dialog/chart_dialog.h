@@ -39,6 +39,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void printClicked();
@@ -47,8 +48,10 @@ private slots:
     void gearAdded(const calculation::Gear_list &gears);
 
 private:
-    QPushButton *addButton(const char *name, const QString &text);
-    void fillChartTable();
+    void setLanguage(Language language);
+    QPushButton *addButton(const char *name);
+    void buildChartTable();
+    void fillChartRows();
     void fitColumns();
     chart::ThreadingChart rowsOnScreen() const;
     void askForFile(const QString &name, const QString &filter, const QString &suffix,

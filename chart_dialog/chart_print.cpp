@@ -13,10 +13,10 @@ namespace window {
 
 namespace {
 
-constexpr Wording kDate{"Date : %1", "Date: %1"};
-constexpr Wording kPageNumber{"page %1 / %2", "page %1 / %2"};
+constexpr Wording kDate{QT_TRANSLATE_NOOP("gearcalc", "Date: %1")};
+constexpr Wording kPageNumber{QT_TRANSLATE_NOOP("gearcalc", "page %1 / %2")};
 // Short, so that two groups of columns stand side by side in large type.
-constexpr Wording kShopLeadError{"µm/25 mm", "µm/25 mm"};
+constexpr Wording kShopLeadError{QT_TRANSLATE_NOOP("gearcalc", "µm/25 mm")};
 
 constexpr double kPagesPointSize = 9;
 // The largest that lets the whole chart stand on the page is taken.

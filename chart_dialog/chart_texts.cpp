@@ -16,34 +16,34 @@ static_assert(ChartColumn::RealPitch - ChartColumn::A ==
               static_cast<int>(results::TrainColumn::RealPitch));
 
 constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
-    {"Filetage", "Thread"},
-    {"A", "A"},
-    {"B", "B"},
-    {"C", "C"},
-    {"D", "D"},
-    {"+/- %", "+/- %"},
-    {"Pas réel", "Real pitch"},
-    {"Erreur µm/25 mm", "Error µm/25 mm"},
-    {"Trains exacts", "Exact trains"},
+    {QT_TRANSLATE_NOOP("gearcalc", "Thread")},
+    {QT_TRANSLATE_NOOP("gearcalc", "A")},
+    {QT_TRANSLATE_NOOP("gearcalc", "B")},
+    {QT_TRANSLATE_NOOP("gearcalc", "C")},
+    {QT_TRANSLATE_NOOP("gearcalc", "D")},
+    {QT_TRANSLATE_NOOP("gearcalc", "+/- %")},
+    {QT_TRANSLATE_NOOP("gearcalc", "Real pitch")},
+    {QT_TRANSLATE_NOOP("gearcalc", "Error µm/25 mm")},
+    {QT_TRANSLATE_NOOP("gearcalc", "Exact trains")},
 }};
-constexpr Wording kPerInch{"F/po", "tpi"};
-constexpr Wording kNoTrain{"aucun train", "no train"};
-constexpr Wording kExact{"exact", "exact"};
-constexpr Wording kTitle{"Tableau des filetages", "Threading chart"};
-constexpr Wording kSource{"Engrenages : %1 — vis mère : %2", "Gears: %1 — lead screw: %2"};
-constexpr Wording kFileName{"tableau-des-filetages", "threading-chart"};
+constexpr Wording kPerInch{QT_TRANSLATE_NOOP("gearcalc", "tpi")};
+constexpr Wording kNoTrain{QT_TRANSLATE_NOOP("gearcalc", "no train")};
+constexpr Wording kExact{QT_TRANSLATE_NOOP("gearcalc", "exact")};
+constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Threading chart")};
+constexpr Wording kSource{QT_TRANSLATE_NOOP("gearcalc", "Gears: %1 — lead screw: %2")};
+constexpr Wording kFileName{QT_TRANSLATE_NOOP("gearcalc", "threading-chart")};
 
 constexpr std::array<Wording, SuggestionColumn::Count> kSuggestionHeadings = {{
-    {"Dents", "Teeth"},
-    {"Où", "Where"},
-    {"Exacts", "Exact"},
-    {"À 0,01 % près", "Within 0.01 %"},
-    {"Rend exacts", "Makes exact"},
+    {QT_TRANSLATE_NOOP("gearcalc", "Teeth")},
+    {QT_TRANSLATE_NOOP("gearcalc", "Where")},
+    {QT_TRANSLATE_NOOP("gearcalc", "Exact")},
+    {QT_TRANSLATE_NOOP("gearcalc", "Within 0.01 %")},
+    {QT_TRANSLATE_NOOP("gearcalc", "Makes exact")},
 }};
-constexpr Wording kInEmptyBox{"dans la case vide %1", "in the empty box %1"};
-constexpr Wording kInPlaceOf{"à la place du %1 de la case %2", "in place of the %1 in box %2"};
-constexpr Wording kScore{"Liste actuelle : %1 filetages exacts, %2 à 0,01 % près.",
-                         "List as it stands: %1 threads exact, %2 within 0.01 %."};
+constexpr Wording kInEmptyBox{QT_TRANSLATE_NOOP("gearcalc", "in the empty box %1")};
+constexpr Wording kInPlaceOf{QT_TRANSLATE_NOOP("gearcalc", "in place of the %1 in box %2")};
+constexpr Wording kScore{
+    QT_TRANSLATE_NOOP("gearcalc", "List as it stands: %1 threads exact, %2 within 0.01 %.")};
 
 // The thread's size in the user's numbers, its word for "tpi" in the caption language.
 QString threadText(const chart::StandardPitch &thread, Language language)

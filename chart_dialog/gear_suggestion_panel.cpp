@@ -22,29 +22,27 @@ namespace window {
 
 namespace {
 
-constexpr Wording kSuggest{"Quel engrenage ajouter ?", "Which gear to add?"};
-constexpr Wording kFrom{"Dents de", "Teeth from"};
-constexpr Wording kTo{"à", "to"};
-constexpr Wording kAdd{"Ajouter à ma liste", "Add to my list"};
-constexpr Wording kScoring{"Chaque engrenage candidat est essayé sur le tableau…",
-                           "Trying every candidate gear on the chart…"};
-constexpr Wording kCancel{"Annuler", "Cancel"};
-constexpr Wording kCancelled{"Recherche annulée", "Search cancelled"};
-constexpr Wording kNotWhole{"La case « %1 » contient « %2 », qui n'est pas un nombre entier de "
-                            "dents.",
-                            "The box \"%1\" holds \"%2\", which is not a whole number of teeth."};
-constexpr Wording kEmptyBox{"La case « %1 » est vide.", "The box \"%1\" is empty."};
-constexpr Wording kPastMost{"La case « %1 » contient « %2 » : %3 dents au plus.",
-                            "The box \"%1\" holds \"%2\": %3 teeth at most."};
-constexpr Wording kNoTeeth{"La case « %1 » contient « %2 » : un engrenage a au moins 1 dent.",
-                           "The box \"%1\" holds \"%2\": a gear has 1 tooth or more."};
-constexpr Wording kBackwards{"La case « %1 » contient « %2 », plus que « %3 » dans la case « %4 ».",
-                             "The box \"%1\" holds \"%2\", more than \"%3\" in the box \"%4\"."};
-constexpr Wording kAddQuestion{
-    "Ajouter l'engrenage de %1 dents à votre liste, %2 ?\nLe changement est enregistré tout de "
-    "suite dans le fichier des jeux d'engrenages.",
-    "Add the %1-tooth gear to your list, %2?\nThe change is stored in the gear-set file at once."};
-constexpr Wording kAddButton{"Ajouter", "Add"};
+constexpr Wording kSuggest{QT_TRANSLATE_NOOP("gearcalc", "Which gear to add?")};
+constexpr Wording kFrom{QT_TRANSLATE_NOOP("gearcalc", "Teeth from")};
+constexpr Wording kTo{QT_TRANSLATE_NOOP("gearcalc", "to")};
+constexpr Wording kAdd{QT_TRANSLATE_NOOP("gearcalc", "Add to my list")};
+constexpr Wording kScoring{
+    QT_TRANSLATE_NOOP("gearcalc", "Trying every candidate gear on the chart…")};
+constexpr Wording kCancel{QT_TRANSLATE_NOOP("gearcalc", "Cancel")};
+constexpr Wording kCancelled{QT_TRANSLATE_NOOP("gearcalc", "Search cancelled")};
+constexpr Wording kNotWhole{QT_TRANSLATE_NOOP(
+    "gearcalc", "The box \"%1\" holds \"%2\", which is not a whole number of teeth.")};
+constexpr Wording kEmptyBox{QT_TRANSLATE_NOOP("gearcalc", "The box \"%1\" is empty.")};
+constexpr Wording kPastMost{
+    QT_TRANSLATE_NOOP("gearcalc", "The box \"%1\" holds \"%2\": %3 teeth at most.")};
+constexpr Wording kNoTeeth{
+    QT_TRANSLATE_NOOP("gearcalc", "The box \"%1\" holds \"%2\": a gear has 1 tooth or more.")};
+constexpr Wording kBackwards{QT_TRANSLATE_NOOP(
+    "gearcalc", "The box \"%1\" holds \"%2\", more than \"%3\" in the box \"%4\".")};
+constexpr Wording kAddQuestion{QT_TRANSLATE_NOOP(
+    "gearcalc",
+    "Add the %1-tooth gear to your list, %2?\nThe change is stored in the gear-set file at once.")};
+constexpr Wording kAddButton{QT_TRANSLATE_NOOP("gearcalc", "Add")};
 
 // A whole number of digits; one too long to hold reads as more than any range allows.
 std::optional<long long> wholeNumber(const QString &text)
@@ -68,19 +66,21 @@ GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request
     layout->setContentsMargins(0, 0, 0, 0);
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
-    m_suggest = new QPushButton(pick(kSuggest, language), this);
+    m_suggest = new QPushButton(this);
     m_suggest->setObjectName(QStringLiteral("suggest"));
     m_suggest->setAutoDefault(false);
     row->addWidget(m_suggest);
     connect(m_suggest, &QPushButton::clicked, this, &GearSuggestionPanel::suggestClicked);
-    row->addWidget(new QLabel(pick(kFrom, language), this));
+    m_fromCaption = new QLabel(this);
+    row->addWidget(m_fromCaption);
     m_from = addRangeBox("Suggest_from", request.teeth.from);
     row->addWidget(m_from);
-    row->addWidget(new QLabel(pick(kTo, language), this));
+    m_toCaption = new QLabel(this);
+    row->addWidget(m_toCaption);
     m_to = addRangeBox("Suggest_to", request.teeth.to);
     row->addWidget(m_to);
     row->addStretch();
-    m_add = new QPushButton(pick(kAdd, language), this);
+    m_add = new QPushButton(this);
     m_add->setObjectName(QStringLiteral("Add_gear"));
     m_add->setAutoDefault(false);
     m_add->setEnabled(false);
@@ -91,13 +91,12 @@ GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request
     m_score->setObjectName(QStringLiteral("score"));
     m_score->hide();
     layout->addWidget(m_score);
-    m_cancelled = new QLabel(pick(kCancelled, language), this);
+    m_cancelled = new QLabel(this);
     m_cancelled->setObjectName(QStringLiteral("cancelled"));
     m_cancelled->hide();
     layout->addWidget(m_cancelled);
     m_candidates = new QTableWidget(0, SuggestionColumn::Count, this);
     m_candidates->setObjectName(QStringLiteral("candidateTable"));
-    m_candidates->setHorizontalHeaderLabels(suggestionHeadings(language));
     m_candidates->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_candidates->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_candidates->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -111,6 +110,7 @@ GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request
     layout->addWidget(m_candidates);
     connect(&m_scoring, &QFutureWatcher<chart::Placement>::finished, this,
             &GearSuggestionPanel::scoringFinished);
+    setLanguage(language);
 }
 
 // The scoring holds its own copy of the request; what is left of it only has to end.
@@ -168,6 +168,19 @@ std::optional<chart::ToothRange> GearSuggestionPanel::readRange()
 }
 
 // Opened without an event loop of its own, so that a test can read the message and close it.
+void GearSuggestionPanel::setLanguage(Language language)
+{
+    m_language = language;
+    m_suggest->setText(pick(kSuggest, language));
+    m_fromCaption->setText(pick(kFrom, language));
+    m_toCaption->setText(pick(kTo, language));
+    m_add->setText(pick(kAdd, language));
+    m_cancelled->setText(pick(kCancelled, language));
+    m_candidates->setHorizontalHeaderLabels(suggestionHeadings(language));
+    if (!m_shown.empty())
+        showCandidateTexts();
+}
+
 void GearSuggestionPanel::sayRangeFault(const QString &text)
 {
     auto *box = new QMessageBox(QMessageBox::Warning, pick(kSuggest, m_language), text,
@@ -224,12 +237,25 @@ void GearSuggestionPanel::scoringFinished()
 
 void GearSuggestionPanel::showCandidates(const std::vector<chart::Placement> &ranked)
 {
-    m_score->setText(scoreLine(m_before, m_language));
     m_shown.assign(ranked.begin(),
                    ranked.begin() + std::min<std::ptrdiff_t>(kShownCandidates, ranked.size()));
-    const int shown = static_cast<int>(m_shown.size());
-    m_candidates->setRowCount(shown);
-    for (int r = 0; r < shown; ++r) {
+    m_candidates->setRowCount(static_cast<int>(m_shown.size()));
+    showCandidateTexts();
+    showFound(m_candidates);
+    m_score->show();
+    m_candidates->selectRow(0);
+    m_candidates->resizeColumnsToContents();
+    // A long list of threads wraps in the room left, rather than behind a scroll bar.
+    m_candidates->horizontalHeader()->setSectionResizeMode(SuggestionColumn::MadeExact,
+                                                           QHeaderView::Stretch);
+    fitRows();
+}
+
+// The score line and the candidates' cells in the caption language.
+void GearSuggestionPanel::showCandidateTexts()
+{
+    m_score->setText(scoreLine(m_before, m_language));
+    for (int r = 0; r < static_cast<int>(m_shown.size()); ++r) {
         const QStringList cells =
             suggestionCells(m_shown[static_cast<std::size_t>(r)], m_before, m_language);
         for (int c = 0; c < cells.size(); ++c) {
@@ -240,14 +266,6 @@ void GearSuggestionPanel::showCandidates(const std::vector<chart::Placement> &ra
             m_candidates->setItem(r, c, item);
         }
     }
-    showFound(m_candidates);
-    m_score->show();
-    m_candidates->selectRow(0);
-    m_candidates->resizeColumnsToContents();
-    // A long list of threads wraps in the room left, rather than behind a scroll bar.
-    m_candidates->horizontalHeader()->setSectionResizeMode(SuggestionColumn::MadeExact,
-                                                           QHeaderView::Stretch);
-    fitRows();
 }
 
 // Tall enough for every row and its wrapped threads, so that none hides behind a scroll bar.

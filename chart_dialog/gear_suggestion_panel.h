@@ -43,6 +43,7 @@ public:
 
     // The list now scores before; what was found for the list as it was is stale.
     void showListScore(const chart::ChartScore &before);
+    void setLanguage(Language language);
 
 signals:
     // A candidate went into the gear list, which now reads gears.
@@ -59,6 +60,7 @@ private:
     void sayRangeFault(const QString &text);
     void showFound(QWidget *found);
     void showCandidates(const std::vector<chart::Placement> &ranked);
+    void showCandidateTexts();
     void fitRows();
     void add(const chart::Placement &candidate);
 
@@ -67,7 +69,9 @@ private:
     Language m_language;
     GearAdding m_adding;
     QPushButton *m_suggest = nullptr;
+    QLabel *m_fromCaption = nullptr;
     QLineEdit *m_from = nullptr;
+    QLabel *m_toCaption = nullptr;
     QLineEdit *m_to = nullptr;
     QPushButton *m_add = nullptr;
     QLabel *m_score = nullptr;

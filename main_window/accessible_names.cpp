@@ -7,19 +7,19 @@ namespace window {
 namespace {
 
 constexpr std::array<Wording, kRowBoxes> kColumns = {{
-    {"numéro", "number"},
-    {"A", "A"},
-    {"B", "B"},
-    {"C", "C"},
-    {"D", "D"},
-    {"écart en %", "deviation in %"},
-    {"pas réel", "real pitch"},
+    {QT_TRANSLATE_NOOP("gearcalc", "number")},
+    {QT_TRANSLATE_NOOP("gearcalc", "A")},
+    {QT_TRANSLATE_NOOP("gearcalc", "B")},
+    {QT_TRANSLATE_NOOP("gearcalc", "C")},
+    {QT_TRANSLATE_NOOP("gearcalc", "D")},
+    {QT_TRANSLATE_NOOP("gearcalc", "deviation in %")},
+    QT_TRANSLATE_NOOP3("gearcalc", "real pitch", "a grid column, as assistive tools read it"),
 }};
 
-constexpr Wording kGearBox{"Engrenage %1", "Gear %1"};
-constexpr Wording kPitchBox{"Pas", "Pitch"};
-constexpr Wording kStartsBox{"Nombre de filets", "Number of starts"};
-constexpr Wording kGridCell{"Résultat %1, %2", "Result %1, %2"};
+constexpr Wording kGearBox{QT_TRANSLATE_NOOP("gearcalc", "Gear %1")};
+constexpr Wording kPitchBox{QT_TRANSLATE_NOOP("gearcalc", "Pitch")};
+constexpr Wording kStartsBox{QT_TRANSLATE_NOOP("gearcalc", "Number of starts")};
+constexpr Wording kGridCell{QT_TRANSLATE_NOOP("gearcalc", "Result %1, %2")};
 
 } // namespace
 

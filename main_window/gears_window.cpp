@@ -259,14 +259,17 @@ void GearsWindow::Set_english_captions()
 void GearsWindow::applyCaptions(Language language)
 {
     m_language = language;
+    setCaptionLanguage(language);
     for (const CaptionRow &row : captionRows()) {
         const QString text = pick(row.text, language);
         const QString name = QString::fromLatin1(row.control);
         if (name == objectName()) {
             setWindowTitle(text);
         } else if (name == m_lang->objectName()) {
-            // The language's caption is the choice stored with the gear set.
-            m_gearSetModel->setChoiceText(settings::Choice::Language, text);
+            // The caption set writes its language's choice into the gear set.
+            m_gearSetModel->setChoiceText(settings::Choice::Language, language == Language::French
+                                                                          ? QStringLiteral("1")
+                                                                          : QStringLiteral("2"));
         } else if (auto *label = findChild<QLabel *>(name)) {
             label->setText(text);
             if (label->property("sizeToText").toBool())
@@ -276,8 +279,6 @@ void GearsWindow::applyCaptions(Language language)
         }
     }
     nameBoxesForAssistiveTools();
-    if (m_card)
-        m_card->setLanguage(language);
     rewordGridTips();
     showShownFor();
 }

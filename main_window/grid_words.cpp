@@ -11,15 +11,15 @@ namespace window {
 
 namespace {
 
-constexpr Wording kExact{"exact", "exact"};
-constexpr Wording kLeadError{"%1 µm sur %2 mm", "%1 µm over %2 mm"};
-constexpr Wording kPerInchPitch{"%1 F/po", "%1 TPI"};
-constexpr Wording kMillimetrePitch{"%1 mm", "%1 mm"};
+constexpr Wording kExact{QT_TRANSLATE_NOOP("gearcalc", "exact")};
+constexpr Wording kLeadError{QT_TRANSLATE_NOOP("gearcalc", "%1 µm over %2 mm")};
+constexpr Wording kPerInchPitch{QT_TRANSLATE_NOOP("gearcalc", "%1 TPI")};
+constexpr Wording kMillimetrePitch{QT_TRANSLATE_NOOP("gearcalc", "%1 mm")};
 // %1 the pitch and its unit, %2 the lead screw, %3 the command.
-constexpr Wording kShownFor{"Affiché : %1 sur la vis mère de %2 ; appuyez sur %3",
-                            "Shown: %1 on the %2 lead screw; press %3"};
+constexpr Wording kShownFor{
+    QT_TRANSLATE_NOOP("gearcalc", "Shown: %1 on the %2 lead screw; press %3")};
 // %1 the starts, %2 the pitch and its unit.
-constexpr Wording kSeveralStarts{"%1 filets de %2", "%1 starts of %2"};
+constexpr Wording kSeveralStarts{QT_TRANSLATE_NOOP("gearcalc", "%1 starts of %2")};
 
 } // namespace
 

@@ -14,35 +14,31 @@ Wording reason(results::NumberError error)
     using results::NumberError;
     switch (error) {
     case NumberError::NotANumber:
-        return {"%1 contient « %2 », qui n'est pas un nombre.",
-                "%1 holds \"%2\", which is not a number."};
+        return {QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\", which is not a number.")};
     case NumberError::NotFinite:
-        return {"%1 contient « %2 », qui n'est pas un nombre fini.",
-                "%1 holds \"%2\", which is not a finite number."};
+        return {QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\", which is not a finite number.")};
     case NumberError::OutOfRange:
-        return {"%1 contient « %2 », un nombre hors des limites.",
-                "%1 holds \"%2\", a number out of range."};
+        return {QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\", a number out of range.")};
     case NumberError::NegativeToothCount:
-        return {"%1 contient « %2 » : un nombre de dents ne peut pas être négatif.",
-                "%1 holds \"%2\": a tooth count cannot be negative."};
+        return {
+            QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": a tooth count cannot be negative.")};
     case NumberError::ZeroMetricPitch:
-        return {"%1 contient « %2 » : un pas métrique de 0 ne donne aucun filet.",
-                "%1 holds \"%2\": a metric pitch of 0 cuts no thread."};
+        return {
+            QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": a metric pitch of 0 cuts no thread.")};
     case NumberError::NegativePitch:
-        return {"%1 contient « %2 » : un pas ne peut pas être négatif.",
-                "%1 holds \"%2\": a pitch cannot be negative."};
+        return {QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": a pitch cannot be negative.")};
     case NumberError::NotANumberOfStarts:
-        return {"%1 contient « %2 » : un nombre de filets est un nombre entier de 1 à 99.",
-                "%1 holds \"%2\": a number of starts is a whole number from 1 to 99."};
+        return {QT_TRANSLATE_NOOP(
+            "gearcalc", "%1 holds \"%2\": a number of starts is a whole number from 1 to 99.")};
     }
-    return {"", ""};
+    return {};
 }
 
-constexpr Wording kGearBox{"La case d'engrenage %1", "Gear box %1"};
-constexpr Wording kPitchBox{"Le pas à calculer", "The pitch to calculate"};
-constexpr Wording kStartsBox{"Le nombre de filets", "The number of starts"};
-constexpr Wording kNotStarted{"Le calcul n'a pas été lancé.", "The calculation was not started."};
-constexpr Wording kTitle{"Erreur de saisie", "Input error"};
+constexpr Wording kGearBox{QT_TRANSLATE_NOOP("gearcalc", "Gear box %1")};
+constexpr Wording kPitchBox{QT_TRANSLATE_NOOP("gearcalc", "The pitch to calculate")};
+constexpr Wording kStartsBox{QT_TRANSLATE_NOOP("gearcalc", "The number of starts")};
+constexpr Wording kNotStarted{QT_TRANSLATE_NOOP("gearcalc", "The calculation was not started.")};
+constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Input error")};
 
 InputErrorMessage namedBoxMessage(Language language, const QString &box, const QString &boxText,
                                   results::NumberError error)

@@ -12,9 +12,9 @@
 namespace window {
 
 namespace {
-constexpr Wording kSpindle{"Broche", "Spindle"};
-constexpr Wording kStud{"Axe interm.", "Stud"};
-constexpr Wording kLeadScrew{"Vis mère", "Lead screw"};
+constexpr Wording kSpindle{QT_TRANSLATE_NOOP("gearcalc", "Spindle")};
+constexpr Wording kStud{QT_TRANSLATE_NOOP("gearcalc", "Stud")};
+constexpr Wording kLeadScrew{QT_TRANSLATE_NOOP("gearcalc", "Lead screw")};
 
 QString number(double value)
 {

@@ -19,108 +19,97 @@ struct BoxWording
 };
 
 constexpr std::array<BoxWording, kGeometryBoxes> kBoxes = {{
-    {"Card_module", {"Module (mm)", "Module (mm)"}, {"Le module", "The module"}},
+    {"Card_module",
+     {QT_TRANSLATE_NOOP("gearcalc", "Module (mm)")},
+     {QT_TRANSLATE_NOOP("gearcalc", "The module")}},
     {"Card_distance",
-     {"Entraxe broche – vis mère (mm)", "Spindle to lead screw (mm)"},
-     {"L'entraxe broche – vis mère", "The spindle to lead screw distance"}},
+     {QT_TRANSLATE_NOOP("gearcalc", "Spindle to lead screw (mm)")},
+     {QT_TRANSLATE_NOOP("gearcalc", "The spindle to lead screw distance")}},
     {"Card_slot_min",
-     {"Axe intermédiaire à la vis mère, de (mm)", "Stud to lead screw, from (mm)"},
-     {"Le début de la lumière", "The start of the slot"}},
-    {"Card_slot_max", {"à (mm)", "to (mm)"}, {"La fin de la lumière", "The end of the slot"}},
+     {QT_TRANSLATE_NOOP("gearcalc", "Stud to lead screw, from (mm)")},
+     {QT_TRANSLATE_NOOP("gearcalc", "The start of the slot")}},
+    {"Card_slot_max",
+     {QT_TRANSLATE_NOOP("gearcalc", "to (mm)")},
+     {QT_TRANSLATE_NOOP("gearcalc", "The end of the slot")}},
     {"Card_length",
-     {"Longueur pour l'erreur (mm)", "Length for the error (mm)"},
-     {"La longueur", "The length"}},
+     {QT_TRANSLATE_NOOP("gearcalc", "Length for the error (mm)")},
+     {QT_TRANSLATE_NOOP("gearcalc", "The length")}},
 }};
 
-constexpr Wording kTitle{"Fiche du train", "Train card"};
-constexpr Wording kHeading{"Train %1 : %2", "Train %1: %2"};
-constexpr Wording kNoTrain{"Le train %1 n'est plus dans les résultats.",
-                           "Train %1 is no longer among the results."};
-constexpr Wording kShortForm{"%1 / %2 (deux engrenages)", "%1 / %2 (two gears)"};
+constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Train card")};
+constexpr Wording kHeading{QT_TRANSLATE_NOOP("gearcalc", "Train %1: %2")};
+constexpr Wording kNoTrain{
+    QT_TRANSLATE_NOOP("gearcalc", "Train %1 is no longer among the results.")};
+constexpr Wording kShortForm{QT_TRANSLATE_NOOP("gearcalc", "%1 / %2 (two gears)")};
 
-constexpr Wording kGearA{"A = %1 : sur l'arbre de la broche",
-                         "A = %1: on the spindle's gear shaft"};
-constexpr Wording kGearsBC{"B = %1 et C = %2 : ensemble sur l'axe intermédiaire, B engrène avec A",
-                           "B = %1 and C = %2: together on the stud, B meshing A"};
-constexpr Wording kGearD{"D = %1 : sur la vis mère, engrène avec C",
-                         "D = %1: on the lead screw, meshing C"};
-constexpr Wording kShortD{"D = %1 : sur la vis mère", "D = %1: on the lead screw"};
-constexpr Wording kShortIdler{"A entraîne D par une roue intermédiaire sur l'axe intermédiaire",
-                              "A drives D through an idler on the stud"};
+constexpr Wording kGearA{QT_TRANSLATE_NOOP("gearcalc", "A = %1: on the spindle's gear shaft")};
+constexpr Wording kGearsBC{
+    QT_TRANSLATE_NOOP("gearcalc", "B = %1 and C = %2: together on the stud, B meshing A")};
+constexpr Wording kGearD{QT_TRANSLATE_NOOP("gearcalc", "D = %1: on the lead screw, meshing C")};
+constexpr Wording kShortD{QT_TRANSLATE_NOOP("gearcalc", "D = %1: on the lead screw")};
+constexpr Wording kShortIdler{
+    QT_TRANSLATE_NOOP("gearcalc", "A drives D through an idler on the stud")};
 
-constexpr Wording kRatio{"Rapport : %1", "Ratio: %1"};
-constexpr Wording kExact{"exact", "exact"};
-constexpr Wording kError{"Écart : %1 ; erreur de pas %2 µm sur %3 mm",
-                         "Deviation: %1; lead error %2 µm over %3 mm"};
-constexpr Wording kDeviationOnly{"Écart : %1", "Deviation: %1"};
-constexpr Wording kPitch{"Pas réel : %1 mm — %2 F/po", "Real pitch: %1 mm — %2 TPI"};
-constexpr Wording kLead{"Pas réel de l'hélice (%3 filets) : %1 mm — %2 F/po",
-                        "Real lead (%3 starts): %1 mm — %2 TPI"};
-constexpr Wording kIndex{"Pour chacun des %1 filets : tourner la broche jusqu'à ce que A ait "
-                         "avancé de %2 dents devant %3.",
-                         "For each of the %1 starts: turn the spindle until A has moved %2 teeth "
-                         "past %3."};
-constexpr Wording kIdlerName{"la roue intermédiaire", "the idler"};
-constexpr Wording kNoIndex{"Ce train ne peut pas diviser les %1 filets : A a %2 dents, qui ne sont "
-                           "pas un multiple de %1. Un train dont A est un multiple de %1 le peut.",
-                           "This train cannot index the %1 starts: A has %2 teeth, not a multiple "
-                           "of %1. A train whose A is a multiple of %1 can."};
+constexpr Wording kRatio{QT_TRANSLATE_NOOP("gearcalc", "Ratio: %1")};
+constexpr Wording kExact{QT_TRANSLATE_NOOP("gearcalc", "exact")};
+constexpr Wording kError{
+    QT_TRANSLATE_NOOP("gearcalc", "Deviation: %1; lead error %2 µm over %3 mm")};
+constexpr Wording kDeviationOnly{QT_TRANSLATE_NOOP("gearcalc", "Deviation: %1")};
+constexpr Wording kPitch{QT_TRANSLATE_NOOP("gearcalc", "Real pitch: %1 mm — %2 TPI")};
+constexpr Wording kLead{QT_TRANSLATE_NOOP("gearcalc", "Real lead (%3 starts): %1 mm — %2 TPI")};
+constexpr Wording kIndex{QT_TRANSLATE_NOOP(
+    "gearcalc", "For each of the %1 starts: turn the spindle until A has moved %2 teeth "
+                "past %3.")};
+constexpr Wording kIdlerName{QT_TRANSLATE_NOOP("gearcalc", "the idler")};
+constexpr Wording kNoIndex{QT_TRANSLATE_NOOP(
+    "gearcalc", "This train cannot index the %1 starts: A has %2 teeth, not a multiple "
+                "of %1. A train whose A is a multiple of %1 can.")};
 
-constexpr Wording kAskDistance{
-    "Indiquer l'entraxe broche – vis mère pour savoir si le train se monte.",
-    "Enter the distance from the spindle to the lead screw to know whether the train mounts."};
-constexpr Wording kAnyIdler{
-    "Tout engrenage peut servir de roue intermédiaire, le plus petit est %1 ; indiquer "
-    "l'entraxe broche – vis mère pour savoir lequel atteint.",
+constexpr Wording kAskDistance{QT_TRANSLATE_NOOP(
+    "gearcalc",
+    "Enter the distance from the spindle to the lead screw to know whether the train mounts.")};
+constexpr Wording kAnyIdler{QT_TRANSLATE_NOOP(
+    "gearcalc",
     "Any gear can serve as the idler, the smallest being %1; enter the distance from the "
-    "spindle to the lead screw to know which one reaches."};
-constexpr Wording kMounts{"Le train se monte : l'axe intermédiaire à %1 mm de la broche et à %2 mm "
-                          "de la vis mère.",
-                          "The train mounts: the stud %1 mm from the spindle and %2 mm from the "
-                          "lead screw."};
-constexpr Wording kIdlerMounts{
-    "Roue intermédiaire : %1, le plus petit engrenage de la liste qui atteint ; l'axe "
-    "intermédiaire à %2 mm de la broche et à %3 mm de la vis mère.",
+    "spindle to the lead screw to know which one reaches.")};
+constexpr Wording kMounts{QT_TRANSLATE_NOOP(
+    "gearcalc", "The train mounts: the stud %1 mm from the spindle and %2 mm from the "
+                "lead screw.")};
+constexpr Wording kIdlerMounts{QT_TRANSLATE_NOOP(
+    "gearcalc",
     "Idler: %1, the smallest gear of the list that reaches; the stud %2 mm from the spindle "
-    "and %3 mm from the lead screw."};
-constexpr Wording kTooFar{"Le train ne se monte pas : les deux paires n'atteignent ensemble que "
-                          "%1 mm, moins que les %2 mm entre la broche et la vis mère.",
-                          "The train cannot mount: the two pairs reach only %1 mm together, less "
-                          "than the %2 mm from the spindle to the lead screw."};
-constexpr Wording kTooClose{"Le train ne se monte pas : les deux paires diffèrent de %1 mm, plus "
-                            "que les %2 mm entre la broche et la vis mère.",
-                            "The train cannot mount: the two pairs differ by %1 mm, more than the "
-                            "%2 mm from the spindle to the lead screw."};
-constexpr Wording kOutsideSlot{"Le train ne se monte pas : l'axe intermédiaire à %1 mm de la vis "
-                               "mère tombe hors de la lumière (%2).",
-                               "The train cannot mount: the stud at %1 mm from the lead screw "
-                               "falls outside the slot (%2)."};
-constexpr Wording kSlotFrom{"à partir de %1 mm", "from %1 mm"};
-constexpr Wording kSlotTo{"jusqu'à %1 mm", "up to %1 mm"};
-constexpr Wording kSlotFromTo{"de %1 à %2 mm", "%1 to %2 mm"};
-constexpr Wording kNoIdler{"Aucun engrenage de la liste, hors A et D, ne peut servir de roue "
-                           "intermédiaire entre A et D à %1 mm l'un de l'autre.",
-                           "No gear of the list besides A and D can serve as the idler between "
-                           "A and D %1 mm apart."};
-constexpr Wording kNoIdlerInSlot{" (axe intermédiaire dans la lumière : %1)",
-                                 " (with the stud in the slot: %1)"};
-constexpr Wording kNoGearLeft{"Aucun autre engrenage de la liste ne peut servir de roue "
-                              "intermédiaire entre A et D.",
-                              "No other gear of the list can serve as the idler between A and D."};
+    "and %3 mm from the lead screw.")};
+constexpr Wording kTooFar{QT_TRANSLATE_NOOP(
+    "gearcalc", "The train cannot mount: the two pairs reach only %1 mm together, less "
+                "than the %2 mm from the spindle to the lead screw.")};
+constexpr Wording kTooClose{QT_TRANSLATE_NOOP(
+    "gearcalc", "The train cannot mount: the two pairs differ by %1 mm, more than the "
+                "%2 mm from the spindle to the lead screw.")};
+constexpr Wording kOutsideSlot{
+    QT_TRANSLATE_NOOP("gearcalc", "The train cannot mount: the stud at %1 mm from the lead screw "
+                                  "falls outside the slot (%2).")};
+constexpr Wording kSlotFrom{QT_TRANSLATE_NOOP("gearcalc", "from %1 mm")};
+constexpr Wording kSlotTo{QT_TRANSLATE_NOOP("gearcalc", "up to %1 mm")};
+constexpr Wording kSlotFromTo{QT_TRANSLATE_NOOP("gearcalc", "%1 to %2 mm")};
+constexpr Wording kNoIdler{QT_TRANSLATE_NOOP(
+    "gearcalc", "No gear of the list besides A and D can serve as the idler between "
+                "A and D %1 mm apart.")};
+constexpr Wording kNoIdlerInSlot{QT_TRANSLATE_NOOP("gearcalc", " (with the stud in the slot: %1)")};
+constexpr Wording kNoGearLeft{QT_TRANSLATE_NOOP(
+    "gearcalc", "No other gear of the list can serve as the idler between A and D.")};
 
-constexpr Wording kNotANumber{"%1 contient « %2 », qui n'est pas un nombre.",
-                              "%1 holds \"%2\", which is not a number."};
-constexpr Wording kNotPositive{"%1 contient « %2 » : il doit être plus grand que 0.",
-                               "%1 holds \"%2\": it must be greater than 0."};
-constexpr Wording kNegative{"%1 contient « %2 » : il ne peut pas être négatif.",
-                            "%1 holds \"%2\": it cannot be negative."};
-constexpr Wording kSlotReversed{"Le début de la lumière (%1 mm) dépasse sa fin (%2 mm).",
-                                "The start of the slot (%1 mm) lies beyond its end (%2 mm)."};
+constexpr Wording kNotANumber{
+    QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\", which is not a number.")};
+constexpr Wording kNotPositive{
+    QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it must be greater than 0.")};
+constexpr Wording kNegative{
+    QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it cannot be negative.")};
+constexpr Wording kSlotReversed{
+    QT_TRANSLATE_NOOP("gearcalc", "The start of the slot (%1 mm) lies beyond its end (%2 mm).")};
 
-constexpr Wording kLathe{"Tour : module %1 mm", "Lathe: module %1 mm"};
-constexpr Wording kLatheDistance{", entraxe broche – vis mère %1 mm",
-                                 ", spindle to lead screw %1 mm"};
-constexpr Wording kLatheSlot{", lumière %1", ", slot %1"};
+constexpr Wording kLathe{QT_TRANSLATE_NOOP("gearcalc", "Lathe: module %1 mm")};
+constexpr Wording kLatheDistance{QT_TRANSLATE_NOOP("gearcalc", ", spindle to lead screw %1 mm")};
+constexpr Wording kLatheSlot{QT_TRANSLATE_NOOP("gearcalc", ", slot %1")};
 
 const BoxWording &wordingOf(GeometryBox box)
 {

@@ -6,6 +6,7 @@
 #include "window_shared/saved_file.h"
 
 #include <QFormLayout>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,9 +24,9 @@ namespace window {
 
 namespace {
 
-constexpr Wording kPrint{"Imprimer…", "Print…"};
-constexpr Wording kSavePdf{"Enregistrer en PDF…", "Save as PDF…"};
-constexpr Wording kClose{"Fermer", "Close"};
+constexpr Wording kPrint{QT_TRANSLATE_NOOP("gearcalc", "Print…")};
+constexpr Wording kSavePdf{QT_TRANSLATE_NOOP("gearcalc", "Save as PDF…")};
+constexpr Wording kClose{QT_TRANSLATE_NOOP("gearcalc", "Close")};
 
 settings::Preference preferenceOf(GeometryBox box)
 {
@@ -188,6 +189,13 @@ void TrainCard::setLanguage(Language language)
     m_savePdf->setText(pick(kSavePdf, language));
     m_close->setText(pick(kClose, language));
     refresh();
+}
+
+void TrainCard::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setLanguage(captionLanguage());
+    QWidget::changeEvent(event);
 }
 
 GeometryTexts TrainCard::geometryTexts() const

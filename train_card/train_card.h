@@ -38,6 +38,10 @@ public:
     void placeBeside(const QWidget &window);
     void setLanguage(Language language);
 
+protected:
+    // Follows the caption language that the main window installs.
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void geometryEdited();
     void printClicked();

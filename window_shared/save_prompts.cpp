@@ -7,8 +7,8 @@ namespace window {
 
 namespace {
 
-constexpr Wording kFileFaultTitle{"Fichier non enregistré", "File not saved"};
-constexpr Wording kFileFault{"%1 n'a pas pu être écrit : %2", "%1 could not be written: %2"};
+constexpr Wording kFileFaultTitle{QT_TRANSLATE_NOOP("gearcalc", "File not saved")};
+constexpr Wording kFileFault{QT_TRANSLATE_NOOP("gearcalc", "%1 could not be written: %2")};
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -94,6 +95,9 @@ private slots:
 
     void chartOfTheShownListInTheCaptionLanguage_data();
     void chartOfTheShownListInTheCaptionLanguage();
+    void anOpenChartFollowsTheLanguageSwitch();
+    void qtsOwnWordsAreInTheCaptionLanguage_data();
+    void qtsOwnWordsAreInTheCaptionLanguage();
     void columnsSortByTheirNumbers();
     void exactRowsAndUnitsSortByTheirNumbers();
     void columnsFitAtAnyTypeSize();
@@ -283,6 +287,61 @@ void ChartDialogTest::chartOfTheShownListInTheCaptionLanguage()
     QCOMPARE(cell(sixteenTpi, Column::Deviation), "exact");
     QCOMPARE(cell(sixteenTpi, Column::RealPitch), english ? "16 tpi" : "16 F/po");
     QCOMPARE(cell(sixteenTpi, Column::ExactTrains), QString::number(row.exactTrains));
+}
+
+void ChartDialogTest::anOpenChartFollowsTheLanguageSwitch()
+{
+    get<QRadioButton>("tpi")->click();
+    QVERIFY(openChart());
+    auto *table = inDialog<QTableView>("chartTable");
+    table->sortByColumn(Column::ExactTrains, Qt::DescendingOrder);
+    const QStringList firstRow = rowOnScreen(0);
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    QTRY_COMPARE(m_dialog->windowTitle(), "Threading chart");
+    QVERIFY(inDialog<QLabel>("heading")->text().startsWith("Gears: 20, 40"));
+    QCOMPARE(inDialog<QPushButton>("print")->text(), QString::fromUtf8("Print…"));
+    QCOMPARE(inDialog<QCheckBox>("shopPage")->text(), "Shop page");
+    QCOMPARE(inDialog<QPushButton>("suggest")->text(), "Which gear to add?");
+    QCOMPARE(table->model()->headerData(Column::Thread, Qt::Horizontal).toString(), "Thread");
+    // The same rows in the order chosen, their units now in English.
+    QCOMPARE(rowOnScreen(0).size(), firstRow.size());
+    QCOMPARE(rowOnScreen(0)[Column::A], firstRow[Column::A]);
+    table->sortByColumn(Column::Thread, Qt::AscendingOrder);
+    QCOMPARE(cell(24 + 13, Column::Thread), "16 tpi");
+    QTest::mouseClick(get("Option5"), Qt::LeftButton);
+    QTRY_COMPARE(m_dialog->windowTitle(), "Tableau des filetages");
+    QCOMPARE(cell(24 + 13, Column::Thread), "16 F/po");
+}
+
+void ChartDialogTest::qtsOwnWordsAreInTheCaptionLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("French") << false << "Enregistrer"
+                            << "Annuler";
+    QTest::newRow("English") << true << "Save"
+                             << "Cancel";
+}
+
+void ChartDialogTest::qtsOwnWordsAreInTheCaptionLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, save);
+    QFETCH(QString, cancel);
+    if (english)
+        m_window->Set_english_captions();
+    QVERIFY(openChart());
+    QTest::mouseClick(inDialog<QPushButton>("saveCsv"), Qt::LeftButton);
+    auto *chooser = inDialog<QFileDialog>("saveCsvDialog");
+    auto *buttons = chooser->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    const auto shown = [](const QAbstractButton *button) {
+        return button->text().remove(QLatin1Char('&'));
+    };
+    QCOMPARE(shown(buttons->button(QDialogButtonBox::Save)), save);
+    QCOMPARE(shown(buttons->button(QDialogButtonBox::Cancel)), cancel);
+    chooser->reject();
 }
 
 void ChartDialogTest::columnsSortByTheirNumbers()
@@ -489,8 +548,9 @@ void ChartDialogTest::aSaveThatFailsSaysWhyAndKeepsTheOldFile()
     auto *fault = m_dialog->findChild<QMessageBox *>("fileFault");
     QVERIFY(fault);
     QVERIFY2(fault->text().contains(path), qPrintable(fault->text()));
-    QVERIFY2(fault->text().contains(QString::fromLocal8Bit(std::strerror(reason))),
-             qPrintable(fault->text()));
+    // The system's reason, in Qt's words for the caption language.
+    const QString why = QCoreApplication::translate("QIODevice", std::strerror(reason));
+    QVERIFY2(fault->text().contains(why), qPrintable(fault->text()));
     fault->accept();
     // The old file as it was, or none, and nothing half-written beside it.
     const QFileInfo written(path);

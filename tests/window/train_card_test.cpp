@@ -197,7 +197,8 @@ void TrainCardTest::captionsFollowTheLanguage()
     QCOMPARE(card()->windowTitle(), "Fiche du train");
     QCOMPARE(get<QPushButton>(card(), "Card_print")->text(), QString::fromUtf8("Imprimer…"));
     QTest::mouseClick(get(m_window.get(), "Option6"), Qt::LeftButton);
-    QCOMPARE(card()->windowTitle(), "Train card");
+    // The card follows the LanguageChange that the switch posts to every window.
+    QTRY_COMPARE(card()->windowTitle(), "Train card");
     QCOMPARE(get<QPushButton>(card(), "Card_print")->text(), QString::fromUtf8("Print…"));
     QCOMPARE(get<QPushButton>(card(), "Card_save_pdf")->text(), QString::fromUtf8("Save as PDF…"));
     QCOMPARE(cardText("Card_ratio"), "Ratio: 54/35");
@@ -207,7 +208,7 @@ void TrainCardTest::captionsFollowTheLanguage()
         return label->text() == "Spindle to lead screw (mm)";
     }));
     QTest::mouseClick(get(m_window.get(), "Option5"), Qt::LeftButton);
-    QCOMPARE(cardText("Card_ratio"), "Rapport : 54/35");
+    QTRY_COMPARE(cardText("Card_ratio"), "Rapport : 54/35");
 }
 
 // Kept in the C locale, for every reader of the file, and shown in the user's.

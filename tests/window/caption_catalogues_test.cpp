@@ -1,0 +1,350 @@
+// Every caption, in French and English, as the window has always shown it: the catalogues built
+// from translations/*.ts must give these texts byte for byte.
+#include "window_shared/wording.h"
+
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+struct CaptionPair
+{
+    const char *english; // also the source text
+    const char *comment;
+    const char *french;
+};
+
+constexpr CaptionPair kCaptions[] = {
+    {" (with the stud in the slot: %1)", "", " (axe intermédiaire dans la lumière : %1)"},
+    {"%1 / %2 (two gears)", "", "%1 / %2 (deux engrenages)"},
+    {"%1 TPI", "", "%1 F/po"},
+    {"%1 could not be written: %2", "", "%1 n'a pas pu être écrit : %2"},
+    {"%1 holds \"%2\", a number out of range.", "",
+     "%1 contient « %2 », un nombre hors des limites."},
+    {"%1 holds \"%2\", which is not a finite number.", "",
+     "%1 contient « %2 », qui n'est pas un nombre fini."},
+    {"%1 holds \"%2\", which is not a number.", "", "%1 contient « %2 », qui n'est pas un nombre."},
+    {"%1 holds \"%2\": a metric pitch of 0 cuts no thread.", "",
+     "%1 contient « %2 » : un pas métrique de 0 ne donne aucun filet."},
+    {"%1 holds \"%2\": a number of starts is a whole number from 1 to 99.", "",
+     "%1 contient « %2 » : un nombre de filets est un nombre entier de 1 à 99."},
+    {"%1 holds \"%2\": a pitch cannot be negative.", "",
+     "%1 contient « %2 » : un pas ne peut pas être négatif."},
+    {"%1 holds \"%2\": a tooth count cannot be negative.", "",
+     "%1 contient « %2 » : un nombre de dents ne peut pas être négatif."},
+    {"%1 holds \"%2\": it cannot be negative.", "",
+     "%1 contient « %2 » : il ne peut pas être négatif."},
+    {"%1 holds \"%2\": it must be greater than 0.", "",
+     "%1 contient « %2 » : il doit être plus grand que 0."},
+    {"%1 mm", "", "%1 mm"},
+    {"%1 starts of %2", "", "%1 filets de %2"},
+    {"%1 to %2 mm", "", "de %1 à %2 mm"},
+    {"%1 µm over %2 mm", "", "%1 µm sur %2 mm"},
+    {"+/- %", "", "+/- %"},
+    {", slot %1", "", ", lumière %1"},
+    {", spindle to lead screw %1 mm", "", ", entraxe broche – vis mère %1 mm"},
+    {"/inch", "", "/pouce"},
+    {"16 Tpi", "", "16 F/po"},
+    {"A", "", "A"},
+    {"A = %1: on the spindle's gear shaft", "", "A = %1 : sur l'arbre de la broche"},
+    {"A change could not be written to the file %1: %2", "",
+     "Une modification n'a pas pu être écrite dans le fichier %1 : %2"},
+    {"A drives D through an idler on the stud", "",
+     "A entraîne D par une roue intermédiaire sur l'axe intermédiaire"},
+    {"Add", "", "Ajouter"},
+    {"Add the %1-tooth gear to your list, %2?\nThe change is stored in the gear-set file at once.",
+     "",
+     "Ajouter l'engrenage de %1 dents à votre liste, %2 ?\nLe changement est enregistré tout de "
+     "suite dans le fichier des jeux d'engrenages."},
+    {"Add to my list", "", "Ajouter à ma liste"},
+    {"An interrupted save in the file %1 could not be undone: the file is read-only.", "",
+     "Un enregistrement interrompu dans le fichier %1 n'a pas pu être annulé : le fichier est en "
+     "lecture seule."},
+    {"Another window changed this gear set. This window now shows what is stored, with your latest "
+     "change.",
+     "",
+     "Une autre fenêtre a modifié ce jeu d'engrenages. La fenêtre montre maintenant ce qui est "
+     "enregistré, avec votre dernière modification."},
+    {"Another window deleted this gear set, so your latest change could not be saved. This window "
+     "now shows what is stored.",
+     "",
+     "Une autre fenêtre a supprimé ce jeu d'engrenages : votre dernière modification n'a pas pu "
+     "être enregistrée. La fenêtre montre maintenant ce qui est enregistré."},
+    {"Any gear can serve as the idler, the smallest being %1; enter the distance from the spindle "
+     "to the lead screw to know which one reaches.",
+     "",
+     "Tout engrenage peut servir de roue intermédiaire, le plus petit est %1 ; indiquer l'entraxe "
+     "broche – vis mère pour savoir lequel atteint."},
+    {"B", "", "B"},
+    {"B = %1 and C = %2: together on the stud, B meshing A", "",
+     "B = %1 et C = %2 : ensemble sur l'axe intermédiaire, B engrène avec A"},
+    {"C", "", "C"},
+    {"Calculate", "", "Calculer"},
+    {"Cancel", "", "Annuler"},
+    {"Close", "", "Fermer"},
+    {"Copy this set", "", "Copier ce jeu"},
+    {"D", "", "D"},
+    {"D = %1: on the lead screw", "", "D = %1 : sur la vis mère"},
+    {"D = %1: on the lead screw, meshing C", "", "D = %1 : sur la vis mère, engrène avec C"},
+    {"Date: %1", "", "Date : %1"},
+    {"Delete", "", "Supprimer"},
+    {"Delete gear set %1 from the file? It cannot be brought back.", "",
+     "Supprimer le jeu d'engrenages %1 du fichier ? Il ne pourra pas être rétabli."},
+    {"Delete this set", "", "Supprimer ce jeu"},
+    {"Deviation: %1", "", "Écart : %1"},
+    {"Deviation: %1; lead error %2 µm over %3 mm", "",
+     "Écart : %1 ; erreur de pas %2 µm sur %3 mm"},
+    {"ENTER PITCH TO CALCULATE", "", "ENTRER LA PAS DE FILETS À CALCULER"},
+    {"End modification", "", "Modification terminée"},
+    {"Enter the distance from the spindle to the lead screw to know whether the train mounts.", "",
+     "Indiquer l'entraxe broche – vis mère pour savoir si le train se monte."},
+    {"Error µm/25 mm", "", "Erreur µm/25 mm"},
+    {"Exact", "", "Exacts"},
+    {"Exact trains", "", "Trains exacts"},
+    {"Exit", "", "Quitter"},
+    {"File not saved", "", "Fichier non enregistré"},
+    {"For each of the %1 starts: turn the spindle until A has moved %2 teeth past %3.", "",
+     "Pour chacun des %1 filets : tourner la broche jusqu'à ce que A ait avancé de %2 dents devant "
+     "%3."},
+    {"Gear %1", "", "Engrenage %1"},
+    {"Gear box %1", "", "La case d'engrenage %1"},
+    {"Gear-set file", "", "Fichier des jeux d'engrenages"},
+    {"Gears calculation for threading on Mini Metal Lathe     V 1.06", "",
+     "Calcul des engrenages pour faire des filets sur un Mini Tour à métal     V 1.06"},
+    {"Gears set available", "", "Liste des engrenages disponibles"},
+    {"Gears: %1 — lead screw: %2", "", "Engrenages : %1 — vis mère : %2"},
+    {"Idler: %1, the smallest gear of the list that reaches; the stud %2 mm from the spindle and "
+     "%3 mm from the lead screw.",
+     "",
+     "Roue intermédiaire : %1, le plus petit engrenage de la liste qui atteint ; l'axe "
+     "intermédiaire à %2 mm de la broche et à %3 mm de la vis mère."},
+    {"If B=0 and C=0 then B can be any gear", "",
+     "Si B=0 et C=0 alors B peut être n'importe quel engrenage"},
+    {"If you find an error or want to suggest an improvement, please send me an E-mail with an "
+     "example of the error or explanation of your suggestion.",
+     "",
+     "Si vous trouvez des erreur ou que vous pensez à des améliorations, envoyez moi un petit mail "
+     "explicatif."},
+    {"If you find some langage mistake, please forgive me. I don't speak english very well. Thank "
+     "you                                         Orvan",
+     "",
+     "J'espère que je n'ai pas fait de faute dans les textes. Si oui, pardonnez-moi.               "
+     "     Merci                                         Orvan"},
+    {"Input error", "", "Erreur de saisie"},
+    {"Keep", "", "Garder"},
+    {"Lathe: module %1 mm", "", "Tour : module %1 mm"},
+    {"Lead screw", "", "Vis mère"},
+    {"Lead screw pitch", "", "Pas de la vis mère"},
+    {"Length for the error (mm)", "", "Longueur pour l'erreur (mm)"},
+    {"List as it stands: %1 threads exact, %2 within 0.01 %.", "",
+     "Liste actuelle : %1 filetages exacts, %2 à 0,01 % près."},
+    {"Made with C++ and Qt", "", "Réalisé en C++ avec Qt"},
+    {"Makes exact", "", "Rend exacts"},
+    {"Metric", "", "Métrique"},
+    {"Modify list of gears", "", "Modification de la liste"},
+    {"Module (mm)", "", "Module (mm)"},
+    {"NOTE:                          Some gears sets giving in the result area may be unusable on "
+     "your lathe. This program can be used to calculate gears for a wide range of lathes and also "
+     "a wide range of gears set.",
+     "",
+     "NOTE:                          Certaines combinaisons d'engrenages peuvent être inutilisable "
+     "sur votre tour.                            Ce logiciel a été conçu pour une grande variété "
+     "de tours et d'engrenages"},
+    {"No change will be saved for the rest of this session.", "",
+     "Aucune modification ne sera enregistrée jusqu'à la fin de la session."},
+    {"No gear of the list besides A and D can serve as the idler between A and D %1 mm apart.", "",
+     "Aucun engrenage de la liste, hors A et D, ne peut servir de roue intermédiaire entre A et D "
+     "à %1 mm l'un de l'autre."},
+    {"No gear train within ±0.5 %", "", "Aucun train d'engrenages à ±0,5 %"},
+    {"No other gear of the list can serve as the idler between A and D.", "",
+     "Aucun autre engrenage de la liste ne peut servir de roue intermédiaire entre A et D."},
+    {"Number of starts", "", "Nombre de filets"},
+    {"Pitch", "", "Pas"},
+    {"Pitch to calculate", "", "Pas à calculer"},
+    {"Print…", "", "Imprimer…"},
+    {"README : Reporting a fault", "", "README : Signaler une erreur"},
+    {"Ratio: %1", "", "Rapport : %1"},
+    {"Real lead (%3 starts): %1 mm — %2 TPI", "",
+     "Pas réel de l'hélice (%3 filets) : %1 mm — %2 F/po"},
+    {"Real pitch", "", "Pas réel"},
+    {"Real pitch: %1 mm — %2 TPI", "", "Pas réel : %1 mm — %2 F/po"},
+    {"Result %1, %2", "", "Résultat %1, %2"},
+    {"Save as CSV…", "", "Enregistrer en CSV…"},
+    {"Save as PDF…", "", "Enregistrer en PDF…"},
+    {"Search cancelled", "", "Recherche annulée"},
+    {"Shop page", "", "Une page d'atelier"},
+    {"Shown: %1 on the %2 lead screw; press %3", "",
+     "Affiché : %1 sur la vis mère de %2 ; appuyez sur %3"},
+    {"Spindle", "", "Broche"},
+    {"Spindle to lead screw (mm)", "", "Entraxe broche – vis mère (mm)"},
+    {"Starts", "", "Filets"},
+    {"Stud", "", "Axe interm."},
+    {"Stud to lead screw, from (mm)", "", "Axe intermédiaire à la vis mère, de (mm)"},
+    {"Teeth", "", "Dents"},
+    {"Teeth from", "", "Dents de"},
+    {"The box \"%1\" holds \"%2\", more than \"%3\" in the box \"%4\".", "",
+     "La case « %1 » contient « %2 », plus que « %3 » dans la case « %4 »."},
+    {"The box \"%1\" holds \"%2\", which is not a whole number of teeth.", "",
+     "La case « %1 » contient « %2 », qui n'est pas un nombre entier de dents."},
+    {"The box \"%1\" holds \"%2\": %3 teeth at most.", "",
+     "La case « %1 » contient « %2 » : %3 dents au plus."},
+    {"The box \"%1\" holds \"%2\": a gear has 1 tooth or more.", "",
+     "La case « %1 » contient « %2 » : un engrenage a au moins 1 dent."},
+    {"The box \"%1\" is empty.", "", "La case « %1 » est vide."},
+    {"The calculation was not started.", "", "Le calcul n'a pas été lancé."},
+    {"The disk of the file %1 is full.", "", "Le disque du fichier %1 est plein."},
+    {"The end of the slot", "", "La fin de la lumière"},
+    {"The file %1 cannot be read: %2", "", "Le fichier %1 ne peut pas être lu : %2"},
+    {"The file %1 cannot be read: permission denied.", "",
+     "Le fichier %1 ne peut pas être lu : permission refusée."},
+    {"The file %1 could not be created (%2).", "", "Le fichier %1 n'a pas pu être créé (%2)."},
+    {"The file %1 does not exist.", "", "Le fichier %1 n'existe pas."},
+    {"The file %1 has no table \"%2\".", "", "Le fichier %1 ne contient pas de table « %2 »."},
+    {"The file %1 is a symbolic link that points to nothing.", "",
+     "Le fichier %1 est un lien symbolique qui ne mène à rien."},
+    {"The file %1 is gone: it was moved or deleted while the window was open. What is on screen "
+     "stays as it is.",
+     "",
+     "Le fichier %1 a disparu : il a été déplacé ou supprimé pendant que la fenêtre était ouverte. "
+     "Ce qui est à l'écran reste tel quel."},
+    {"The file %1 is not an SQLite database.", "",
+     "Le fichier %1 n'est pas une base de données SQLite."},
+    {"The file %1 is read-only.", "", "Le fichier %1 est en lecture seule."},
+    {"The file %1 stayed locked too long by another program (perhaps a second copy of this one).",
+     "",
+     "Le fichier %1 est resté verrouillé trop longtemps par un autre programme (peut-être une "
+     "seconde copie de celui-ci)."},
+    {"The folder of the file %1 is read-only.", "",
+     "Le dossier du fichier %1 est en lecture seule."},
+    {"The gear set is missing from the table \"Gears\" of the file %1.", "",
+     "Le jeu d'engrenages manque dans la table « Gears » du fichier %1."},
+    {"The length", "", "La longueur"},
+    {"The module", "", "Le module"},
+    {"The number of starts", "", "Le nombre de filets"},
+    {"The pitch to calculate", "", "Le pas à calculer"},
+    {"The spindle to lead screw distance", "", "L'entraxe broche – vis mère"},
+    {"The start of the slot", "", "Le début de la lumière"},
+    {"The start of the slot (%1 mm) lies beyond its end (%2 mm).", "",
+     "Le début de la lumière (%1 mm) dépasse sa fin (%2 mm)."},
+    {"The table \"Gears\" of the file %1 has no field %2.", "",
+     "La table « Gears » du fichier %1 n'a pas de champ %2."},
+    {"The train cannot mount: the stud at %1 mm from the lead screw falls outside the slot (%2).",
+     "",
+     "Le train ne se monte pas : l'axe intermédiaire à %1 mm de la vis mère tombe hors de la "
+     "lumière (%2)."},
+    {"The train cannot mount: the two pairs differ by %1 mm, more than the %2 mm from the spindle "
+     "to the lead screw.",
+     "",
+     "Le train ne se monte pas : les deux paires diffèrent de %1 mm, plus que les %2 mm entre la "
+     "broche et la vis mère."},
+    {"The train cannot mount: the two pairs reach only %1 mm together, less than the %2 mm from "
+     "the spindle to the lead screw.",
+     "",
+     "Le train ne se monte pas : les deux paires n'atteignent ensemble que %1 mm, moins que les %2 "
+     "mm entre la broche et la vis mère."},
+    {"The train mounts: the stud %1 mm from the spindle and %2 mm from the lead screw.", "",
+     "Le train se monte : l'axe intermédiaire à %1 mm de la broche et à %2 mm de la vis mère."},
+    {"The window shows the initial gear list instead.", "",
+     "La fenêtre montre à la place la liste d'engrenages initiale."},
+    {"There is a folder where the file %1 should be.", "",
+     "Un dossier se trouve à la place du fichier %1."},
+    {"There is a named pipe, a device or a socket where the file %1 should be.", "",
+     "À la place du fichier %1 se trouve un tube nommé, un périphérique ou une socket."},
+    {"This train cannot index the %1 starts: A has %2 teeth, not a multiple of %1. A train whose A "
+     "is a multiple of %1 can.",
+     "",
+     "Ce train ne peut pas diviser les %1 filets : A a %2 dents, qui ne sont pas un multiple de "
+     "%1. Un train dont A est un multiple de %1 le peut."},
+    {"Thread", "", "Filetage"},
+    {"Threading chart", "", "Tableau des filetages"},
+    {"Train %1 is no longer among the results.", "", "Le train %1 n'est plus dans les résultats."},
+    {"Train %1: %2", "", "Train %1 : %2"},
+    {"Train card", "", "Fiche du train"},
+    {"Trying every candidate gear on the chart…", "",
+     "Chaque engrenage candidat est essayé sur le tableau…"},
+    {"WARNING!!! This software is to be used at your own risk. No accuracy is stated nor is "
+     "implied. If you are not agree with this statement, click on EXIT now.",
+     "",
+     "ATTENTION!!! Vous utilisez ce programme à vos risques. Aucune garantie de bon fonctionnement "
+     "n'est donnée. Si vous n'êtes pas d'accord, cliquez sur QUITTER immédiatement."},
+    {"Where", "", "Où"},
+    {"Which gear to add?", "", "Quel engrenage ajouter ?"},
+    {"Within 0.01 %", "", "À 0,01 % près"},
+    {"deviation in %", "", "écart en %"},
+    {"exact", "", "exact"},
+    {"from %1 mm", "", "à partir de %1 mm"},
+    {"in place of the %1 in box %2", "", "à la place du %1 de la case %2"},
+    {"in the empty box %1", "", "dans la case vide %1"},
+    {"no train", "", "aucun train"},
+    {"number", "", "numéro"},
+    {"page %1 / %2", "", "page %1 / %2"},
+    {"real pitch", "", "Pas réel"},
+    {"real pitch", "a grid column, as assistive tools read it", "pas réel"},
+    {"the idler", "", "la roue intermédiaire"},
+    {"threading-chart", "", "tableau-des-filetages"},
+    {"to", "", "à"},
+    {"to (mm)", "", "à (mm)"},
+    {"tpi", "", "F/po"},
+    {"up to %1 mm", "", "jusqu'à %1 mm"},
+    {"µm/25 mm", "", "µm/25 mm"},
+};
+
+} // namespace
+
+class CaptionCataloguesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachCaptionReadsAsItAlwaysHas_data();
+    void eachCaptionReadsAsItAlwaysHas();
+    void eachCatalogueHoldsEveryCaption();
+    void blankWordingIsEmpty();
+};
+
+void CaptionCataloguesTest::eachCaptionReadsAsItAlwaysHas_data()
+{
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("french");
+    for (const CaptionPair &c : kCaptions)
+        QTest::newRow(c.english) << QString::fromUtf8(c.english) << QString::fromUtf8(c.comment)
+                                 << QString::fromUtf8(c.french);
+}
+
+void CaptionCataloguesTest::eachCaptionReadsAsItAlwaysHas()
+{
+    QFETCH(QString, english);
+    QFETCH(QString, comment);
+    QFETCH(QString, french);
+    const QByteArray source = english.toUtf8();
+    const QByteArray note = comment.toUtf8();
+    const window::Wording wording{source.constData(), note.constData()};
+    QCOMPARE(window::pick(wording, window::Language::French), french);
+    QCOMPARE(window::pick(wording, window::Language::English), english);
+}
+
+// A caption missing from a catalogue would fall back to English in silence.
+void CaptionCataloguesTest::eachCatalogueHoldsEveryCaption()
+{
+    for (const char *code : {"fr", "en"}) {
+        QTranslator catalogue;
+        QVERIFY(
+            catalogue.load(QStringLiteral(":/i18n/gearcalc_%1.qm").arg(QLatin1StringView(code))));
+        for (const CaptionPair &c : kCaptions) {
+            const QString text = catalogue.translate(window::kCaptionContext, c.english,
+                                                     *c.comment ? c.comment : nullptr);
+            QVERIFY2(!text.isEmpty(),
+                     qPrintable(QStringLiteral("%1 lacks \"%2\"")
+                                    .arg(QLatin1StringView(code), QString::fromUtf8(c.english))));
+        }
+    }
+}
+
+void CaptionCataloguesTest::blankWordingIsEmpty()
+{
+    QVERIFY(window::pick(window::Wording{}, window::Language::French).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(CaptionCataloguesTest)
+#include "caption_catalogues_test.moc"

@@ -1,0 +1,690 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="en">
+<context>
+    <name>gearcalc</name>
+    <message>
+        <source> (with the stud in the slot: %1)</source>
+        <translation> (with the stud in the slot: %1)</translation>
+    </message>
+    <message>
+        <source>%1 / %2 (two gears)</source>
+        <translation>%1 / %2 (two gears)</translation>
+    </message>
+    <message>
+        <source>%1 TPI</source>
+        <translation>%1 TPI</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, a number out of range.</source>
+        <translation>%1 holds &quot;%2&quot;, a number out of range.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is not a finite number.</source>
+        <translation>%1 holds &quot;%2&quot;, which is not a finite number.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is not a number.</source>
+        <translation>%1 holds &quot;%2&quot;, which is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: a metric pitch of 0 cuts no thread.</source>
+        <translation>%1 holds &quot;%2&quot;: a metric pitch of 0 cuts no thread.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: a number of starts is a whole number from 1 to 99.</source>
+        <translation>%1 holds &quot;%2&quot;: a number of starts is a whole number from 1 to 99.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: a pitch cannot be negative.</source>
+        <translation>%1 holds &quot;%2&quot;: a pitch cannot be negative.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: a tooth count cannot be negative.</source>
+        <translation>%1 holds &quot;%2&quot;: a tooth count cannot be negative.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: it cannot be negative.</source>
+        <translation>%1 holds &quot;%2&quot;: it cannot be negative.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: it must be greater than 0.</source>
+        <translation>%1 holds &quot;%2&quot;: it must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 starts of %2</source>
+        <translation>%1 starts of %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2 mm</source>
+        <translation>%1 to %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 µm over %2 mm</source>
+        <translation>%1 µm over %2 mm</translation>
+    </message>
+    <message>
+        <source>+/- %</source>
+        <translation>+/- %</translation>
+    </message>
+    <message>
+        <source>, slot %1</source>
+        <translation>, slot %1</translation>
+    </message>
+    <message>
+        <source>, spindle to lead screw %1 mm</source>
+        <translation>, spindle to lead screw %1 mm</translation>
+    </message>
+    <message>
+        <source>/inch</source>
+        <translation>/inch</translation>
+    </message>
+    <message>
+        <source>16 Tpi</source>
+        <translation>16 Tpi</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A = %1: on the spindle&apos;s gear shaft</source>
+        <translation>A = %1: on the spindle&apos;s gear shaft</translation>
+    </message>
+    <message>
+        <source>A change could not be written to the file %1: %2</source>
+        <translation>A change could not be written to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>A drives D through an idler on the stud</source>
+        <translation>A drives D through an idler on the stud</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Add the %1-tooth gear to your list, %2?
+The change is stored in the gear-set file at once.</source>
+        <translation>Add the %1-tooth gear to your list, %2?
+The change is stored in the gear-set file at once.</translation>
+    </message>
+    <message>
+        <source>Add to my list</source>
+        <translation>Add to my list</translation>
+    </message>
+    <message>
+        <source>An interrupted save in the file %1 could not be undone: the file is read-only.</source>
+        <translation>An interrupted save in the file %1 could not be undone: the file is read-only.</translation>
+    </message>
+    <message>
+        <source>Another window changed this gear set. This window now shows what is stored, with your latest change.</source>
+        <translation>Another window changed this gear set. This window now shows what is stored, with your latest change.</translation>
+    </message>
+    <message>
+        <source>Another window deleted this gear set, so your latest change could not be saved. This window now shows what is stored.</source>
+        <translation>Another window deleted this gear set, so your latest change could not be saved. This window now shows what is stored.</translation>
+    </message>
+    <message>
+        <source>Any gear can serve as the idler, the smallest being %1; enter the distance from the spindle to the lead screw to know which one reaches.</source>
+        <translation>Any gear can serve as the idler, the smallest being %1; enter the distance from the spindle to the lead screw to know which one reaches.</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B = %1 and C = %2: together on the stud, B meshing A</source>
+        <translation>B = %1 and C = %2: together on the stud, B meshing A</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Copy this set</source>
+        <translation>Copy this set</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D = %1: on the lead screw</source>
+        <translation>D = %1: on the lead screw</translation>
+    </message>
+    <message>
+        <source>D = %1: on the lead screw, meshing C</source>
+        <translation>D = %1: on the lead screw, meshing C</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete gear set %1 from the file? It cannot be brought back.</source>
+        <translation>Delete gear set %1 from the file? It cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>Delete this set</source>
+        <translation>Delete this set</translation>
+    </message>
+    <message>
+        <source>Deviation: %1</source>
+        <translation>Deviation: %1</translation>
+    </message>
+    <message>
+        <source>Deviation: %1; lead error %2 µm over %3 mm</source>
+        <translation>Deviation: %1; lead error %2 µm over %3 mm</translation>
+    </message>
+    <message>
+        <source>ENTER PITCH TO CALCULATE</source>
+        <translation>ENTER PITCH TO CALCULATE</translation>
+    </message>
+    <message>
+        <source>End modification</source>
+        <translation>End modification</translation>
+    </message>
+    <message>
+        <source>Enter the distance from the spindle to the lead screw to know whether the train mounts.</source>
+        <translation>Enter the distance from the spindle to the lead screw to know whether the train mounts.</translation>
+    </message>
+    <message>
+        <source>Error µm/25 mm</source>
+        <translation>Error µm/25 mm</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Exact trains</source>
+        <translation>Exact trains</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>File not saved</translation>
+    </message>
+    <message>
+        <source>For each of the %1 starts: turn the spindle until A has moved %2 teeth past %3.</source>
+        <translation>For each of the %1 starts: turn the spindle until A has moved %2 teeth past %3.</translation>
+    </message>
+    <message>
+        <source>Gear %1</source>
+        <translation>Gear %1</translation>
+    </message>
+    <message>
+        <source>Gear box %1</source>
+        <translation>Gear box %1</translation>
+    </message>
+    <message>
+        <source>Gear-set file</source>
+        <translation>Gear-set file</translation>
+    </message>
+    <message>
+        <source>Gears calculation for threading on Mini Metal Lathe     V 1.06</source>
+        <translation>Gears calculation for threading on Mini Metal Lathe     V 1.06</translation>
+    </message>
+    <message>
+        <source>Gears set available</source>
+        <translation>Gears set available</translation>
+    </message>
+    <message>
+        <source>Gears: %1 — lead screw: %2</source>
+        <translation>Gears: %1 — lead screw: %2</translation>
+    </message>
+    <message>
+        <source>Idler: %1, the smallest gear of the list that reaches; the stud %2 mm from the spindle and %3 mm from the lead screw.</source>
+        <translation>Idler: %1, the smallest gear of the list that reaches; the stud %2 mm from the spindle and %3 mm from the lead screw.</translation>
+    </message>
+    <message>
+        <source>If B=0 and C=0 then B can be any gear</source>
+        <translation>If B=0 and C=0 then B can be any gear</translation>
+    </message>
+    <message>
+        <source>If you find an error or want to suggest an improvement, please send me an E-mail with an example of the error or explanation of your suggestion.</source>
+        <translation>If you find an error or want to suggest an improvement, please send me an E-mail with an example of the error or explanation of your suggestion.</translation>
+    </message>
+    <message>
+        <source>If you find some langage mistake, please forgive me. I don&apos;t speak english very well. Thank you                                         Orvan</source>
+        <translation>If you find some langage mistake, please forgive me. I don&apos;t speak english very well. Thank you                                         Orvan</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Input error</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Lathe: module %1 mm</source>
+        <translation>Lathe: module %1 mm</translation>
+    </message>
+    <message>
+        <source>Lead screw</source>
+        <translation>Lead screw</translation>
+    </message>
+    <message>
+        <source>Lead screw pitch</source>
+        <translation>Lead screw pitch</translation>
+    </message>
+    <message>
+        <source>Length for the error (mm)</source>
+        <translation>Length for the error (mm)</translation>
+    </message>
+    <message>
+        <source>List as it stands: %1 threads exact, %2 within 0.01 %.</source>
+        <translation>List as it stands: %1 threads exact, %2 within 0.01 %.</translation>
+    </message>
+    <message>
+        <source>Made with C++ and Qt</source>
+        <translation>Made with C++ and Qt</translation>
+    </message>
+    <message>
+        <source>Makes exact</source>
+        <translation>Makes exact</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metric</translation>
+    </message>
+    <message>
+        <source>Modify list of gears</source>
+        <translation>Modify list of gears</translation>
+    </message>
+    <message>
+        <source>Module (mm)</source>
+        <translation>Module (mm)</translation>
+    </message>
+    <message>
+        <source>NOTE:                          Some gears sets giving in the result area may be unusable on your lathe. This program can be used to calculate gears for a wide range of lathes and also a wide range of gears set.</source>
+        <translation>NOTE:                          Some gears sets giving in the result area may be unusable on your lathe. This program can be used to calculate gears for a wide range of lathes and also a wide range of gears set.</translation>
+    </message>
+    <message>
+        <source>No change will be saved for the rest of this session.</source>
+        <translation>No change will be saved for the rest of this session.</translation>
+    </message>
+    <message>
+        <source>No gear of the list besides A and D can serve as the idler between A and D %1 mm apart.</source>
+        <translation>No gear of the list besides A and D can serve as the idler between A and D %1 mm apart.</translation>
+    </message>
+    <message>
+        <source>No gear train within ±0.5 %</source>
+        <translation>No gear train within ±0.5 %</translation>
+    </message>
+    <message>
+        <source>No other gear of the list can serve as the idler between A and D.</source>
+        <translation>No other gear of the list can serve as the idler between A and D.</translation>
+    </message>
+    <message>
+        <source>Number of starts</source>
+        <translation>Number of starts</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Pitch to calculate</source>
+        <translation>Pitch to calculate</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>README : Reporting a fault</source>
+        <translation>README : Reporting a fault</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Ratio: %1</translation>
+    </message>
+    <message>
+        <source>Real lead (%3 starts): %1 mm — %2 TPI</source>
+        <translation>Real lead (%3 starts): %1 mm — %2 TPI</translation>
+    </message>
+    <message>
+        <source>Real pitch</source>
+        <translation>Real pitch</translation>
+    </message>
+    <message>
+        <source>Real pitch: %1 mm — %2 TPI</source>
+        <translation>Real pitch: %1 mm — %2 TPI</translation>
+    </message>
+    <message>
+        <source>Result %1, %2</source>
+        <translation>Result %1, %2</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Search cancelled</source>
+        <translation>Search cancelled</translation>
+    </message>
+    <message>
+        <source>Shop page</source>
+        <translation>Shop page</translation>
+    </message>
+    <message>
+        <source>Shown: %1 on the %2 lead screw; press %3</source>
+        <translation>Shown: %1 on the %2 lead screw; press %3</translation>
+    </message>
+    <message>
+        <source>Spindle</source>
+        <translation>Spindle</translation>
+    </message>
+    <message>
+        <source>Spindle to lead screw (mm)</source>
+        <translation>Spindle to lead screw (mm)</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Starts</translation>
+    </message>
+    <message>
+        <source>Stud</source>
+        <translation>Stud</translation>
+    </message>
+    <message>
+        <source>Stud to lead screw, from (mm)</source>
+        <translation>Stud to lead screw, from (mm)</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Teeth</translation>
+    </message>
+    <message>
+        <source>Teeth from</source>
+        <translation>Teeth from</translation>
+    </message>
+    <message>
+        <source>The box &quot;%1&quot; holds &quot;%2&quot;, more than &quot;%3&quot; in the box &quot;%4&quot;.</source>
+        <translation>The box &quot;%1&quot; holds &quot;%2&quot;, more than &quot;%3&quot; in the box &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>The box &quot;%1&quot; holds &quot;%2&quot;, which is not a whole number of teeth.</source>
+        <translation>The box &quot;%1&quot; holds &quot;%2&quot;, which is not a whole number of teeth.</translation>
+    </message>
+    <message>
+        <source>The box &quot;%1&quot; holds &quot;%2&quot;: %3 teeth at most.</source>
+        <translation>The box &quot;%1&quot; holds &quot;%2&quot;: %3 teeth at most.</translation>
+    </message>
+    <message>
+        <source>The box &quot;%1&quot; holds &quot;%2&quot;: a gear has 1 tooth or more.</source>
+        <translation>The box &quot;%1&quot; holds &quot;%2&quot;: a gear has 1 tooth or more.</translation>
+    </message>
+    <message>
+        <source>The box &quot;%1&quot; is empty.</source>
+        <translation>The box &quot;%1&quot; is empty.</translation>
+    </message>
+    <message>
+        <source>The calculation was not started.</source>
+        <translation>The calculation was not started.</translation>
+    </message>
+    <message>
+        <source>The disk of the file %1 is full.</source>
+        <translation>The disk of the file %1 is full.</translation>
+    </message>
+    <message>
+        <source>The end of the slot</source>
+        <translation>The end of the slot</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: permission denied.</source>
+        <translation>The file %1 cannot be read: permission denied.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be created (%2).</source>
+        <translation>The file %1 could not be created (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The file %1 has no table &quot;%2&quot;.</source>
+        <translation>The file %1 has no table &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The file %1 is a symbolic link that points to nothing.</source>
+        <translation>The file %1 is a symbolic link that points to nothing.</translation>
+    </message>
+    <message>
+        <source>The file %1 is gone: it was moved or deleted while the window was open. What is on screen stays as it is.</source>
+        <translation>The file %1 is gone: it was moved or deleted while the window was open. What is on screen stays as it is.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not an SQLite database.</source>
+        <translation>The file %1 is not an SQLite database.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.</source>
+        <translation>The file %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>The file %1 stayed locked too long by another program (perhaps a second copy of this one).</source>
+        <translation>The file %1 stayed locked too long by another program (perhaps a second copy of this one).</translation>
+    </message>
+    <message>
+        <source>The folder of the file %1 is read-only.</source>
+        <translation>The folder of the file %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>The gear set is missing from the table &quot;Gears&quot; of the file %1.</source>
+        <translation>The gear set is missing from the table &quot;Gears&quot; of the file %1.</translation>
+    </message>
+    <message>
+        <source>The length</source>
+        <translation>The length</translation>
+    </message>
+    <message>
+        <source>The module</source>
+        <translation>The module</translation>
+    </message>
+    <message>
+        <source>The number of starts</source>
+        <translation>The number of starts</translation>
+    </message>
+    <message>
+        <source>The pitch to calculate</source>
+        <translation>The pitch to calculate</translation>
+    </message>
+    <message>
+        <source>The spindle to lead screw distance</source>
+        <translation>The spindle to lead screw distance</translation>
+    </message>
+    <message>
+        <source>The start of the slot</source>
+        <translation>The start of the slot</translation>
+    </message>
+    <message>
+        <source>The start of the slot (%1 mm) lies beyond its end (%2 mm).</source>
+        <translation>The start of the slot (%1 mm) lies beyond its end (%2 mm).</translation>
+    </message>
+    <message>
+        <source>The table &quot;Gears&quot; of the file %1 has no field %2.</source>
+        <translation>The table &quot;Gears&quot; of the file %1 has no field %2.</translation>
+    </message>
+    <message>
+        <source>The train cannot mount: the stud at %1 mm from the lead screw falls outside the slot (%2).</source>
+        <translation>The train cannot mount: the stud at %1 mm from the lead screw falls outside the slot (%2).</translation>
+    </message>
+    <message>
+        <source>The train cannot mount: the two pairs differ by %1 mm, more than the %2 mm from the spindle to the lead screw.</source>
+        <translation>The train cannot mount: the two pairs differ by %1 mm, more than the %2 mm from the spindle to the lead screw.</translation>
+    </message>
+    <message>
+        <source>The train cannot mount: the two pairs reach only %1 mm together, less than the %2 mm from the spindle to the lead screw.</source>
+        <translation>The train cannot mount: the two pairs reach only %1 mm together, less than the %2 mm from the spindle to the lead screw.</translation>
+    </message>
+    <message>
+        <source>The train mounts: the stud %1 mm from the spindle and %2 mm from the lead screw.</source>
+        <translation>The train mounts: the stud %1 mm from the spindle and %2 mm from the lead screw.</translation>
+    </message>
+    <message>
+        <source>The window shows the initial gear list instead.</source>
+        <translation>The window shows the initial gear list instead.</translation>
+    </message>
+    <message>
+        <source>There is a folder where the file %1 should be.</source>
+        <translation>There is a folder where the file %1 should be.</translation>
+    </message>
+    <message>
+        <source>There is a named pipe, a device or a socket where the file %1 should be.</source>
+        <translation>There is a named pipe, a device or a socket where the file %1 should be.</translation>
+    </message>
+    <message>
+        <source>This train cannot index the %1 starts: A has %2 teeth, not a multiple of %1. A train whose A is a multiple of %1 can.</source>
+        <translation>This train cannot index the %1 starts: A has %2 teeth, not a multiple of %1. A train whose A is a multiple of %1 can.</translation>
+    </message>
+    <message>
+        <source>Thread</source>
+        <translation>Thread</translation>
+    </message>
+    <message>
+        <source>Threading chart</source>
+        <translation>Threading chart</translation>
+    </message>
+    <message>
+        <source>Train %1 is no longer among the results.</source>
+        <translation>Train %1 is no longer among the results.</translation>
+    </message>
+    <message>
+        <source>Train %1: %2</source>
+        <translation>Train %1: %2</translation>
+    </message>
+    <message>
+        <source>Train card</source>
+        <translation>Train card</translation>
+    </message>
+    <message>
+        <source>Trying every candidate gear on the chart…</source>
+        <translation>Trying every candidate gear on the chart…</translation>
+    </message>
+    <message>
+        <source>WARNING!!! This software is to be used at your own risk. No accuracy is stated nor is implied. If you are not agree with this statement, click on EXIT now.</source>
+        <translation>WARNING!!! This software is to be used at your own risk. No accuracy is stated nor is implied. If you are not agree with this statement, click on EXIT now.</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Which gear to add?</source>
+        <translation>Which gear to add?</translation>
+    </message>
+    <message>
+        <source>Within 0.01 %</source>
+        <translation>Within 0.01 %</translation>
+    </message>
+    <message>
+        <source>deviation in %</source>
+        <translation>deviation in %</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>from %1 mm</source>
+        <translation>from %1 mm</translation>
+    </message>
+    <message>
+        <source>in place of the %1 in box %2</source>
+        <translation>in place of the %1 in box %2</translation>
+    </message>
+    <message>
+        <source>in the empty box %1</source>
+        <translation>in the empty box %1</translation>
+    </message>
+    <message>
+        <source>no train</source>
+        <translation>no train</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>page %1 / %2</source>
+        <translation>page %1 / %2</translation>
+    </message>
+    <message>
+        <source>real pitch</source>
+        <translation>real pitch</translation>
+    </message>
+    <message>
+        <source>real pitch</source>
+        <comment>a grid column, as assistive tools read it</comment>
+        <translation>real pitch</translation>
+    </message>
+    <message>
+        <source>the idler</source>
+        <translation>the idler</translation>
+    </message>
+    <message>
+        <source>threading-chart</source>
+        <translation>threading-chart</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>to (mm)</source>
+        <translation>to (mm)</translation>
+    </message>
+    <message>
+        <source>tpi</source>
+        <translation>tpi</translation>
+    </message>
+    <message>
+        <source>up to %1 mm</source>
+        <translation>up to %1 mm</translation>
+    </message>
+    <message>
+        <source>µm/25 mm</source>
+        <translation>µm/25 mm</translation>
+    </message>
+</context>
+</TS>

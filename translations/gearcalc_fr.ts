@@ -1,0 +1,690 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>gearcalc</name>
+    <message>
+        <source> (with the stud in the slot: %1)</source>
+        <translation> (axe intermédiaire dans la lumière : %1)</translation>
+    </message>
+    <message>
+        <source>%1 / %2 (two gears)</source>
+        <translation>%1 / %2 (deux engrenages)</translation>
+    </message>
+    <message>
+        <source>%1 TPI</source>
+        <translation>%1 F/po</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, a number out of range.</source>
+        <translation>%1 contient « %2 », un nombre hors des limites.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is not a finite number.</source>
+        <translation>%1 contient « %2 », qui n&apos;est pas un nombre fini.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is not a number.</source>
+        <translation>%1 contient « %2 », qui n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: a metric pitch of 0 cuts no thread.</source>
+        <translation>%1 contient « %2 » : un pas métrique de 0 ne donne aucun filet.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: a number of starts is a whole number from 1 to 99.</source>
+        <translation>%1 contient « %2 » : un nombre de filets est un nombre entier de 1 à 99.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: a pitch cannot be negative.</source>
+        <translation>%1 contient « %2 » : un pas ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: a tooth count cannot be negative.</source>
+        <translation>%1 contient « %2 » : un nombre de dents ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: it cannot be negative.</source>
+        <translation>%1 contient « %2 » : il ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: it must be greater than 0.</source>
+        <translation>%1 contient « %2 » : il doit être plus grand que 0.</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>%1 starts of %2</source>
+        <translation>%1 filets de %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2 mm</source>
+        <translation>de %1 à %2 mm</translation>
+    </message>
+    <message>
+        <source>%1 µm over %2 mm</source>
+        <translation>%1 µm sur %2 mm</translation>
+    </message>
+    <message>
+        <source>+/- %</source>
+        <translation>+/- %</translation>
+    </message>
+    <message>
+        <source>, slot %1</source>
+        <translation>, lumière %1</translation>
+    </message>
+    <message>
+        <source>, spindle to lead screw %1 mm</source>
+        <translation>, entraxe broche – vis mère %1 mm</translation>
+    </message>
+    <message>
+        <source>/inch</source>
+        <translation>/pouce</translation>
+    </message>
+    <message>
+        <source>16 Tpi</source>
+        <translation>16 F/po</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A = %1: on the spindle&apos;s gear shaft</source>
+        <translation>A = %1 : sur l&apos;arbre de la broche</translation>
+    </message>
+    <message>
+        <source>A change could not be written to the file %1: %2</source>
+        <translation>Une modification n&apos;a pas pu être écrite dans le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>A drives D through an idler on the stud</source>
+        <translation>A entraîne D par une roue intermédiaire sur l&apos;axe intermédiaire</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add the %1-tooth gear to your list, %2?
+The change is stored in the gear-set file at once.</source>
+        <translation>Ajouter l&apos;engrenage de %1 dents à votre liste, %2 ?
+Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engrenages.</translation>
+    </message>
+    <message>
+        <source>Add to my list</source>
+        <translation>Ajouter à ma liste</translation>
+    </message>
+    <message>
+        <source>An interrupted save in the file %1 could not be undone: the file is read-only.</source>
+        <translation>Un enregistrement interrompu dans le fichier %1 n&apos;a pas pu être annulé : le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Another window changed this gear set. This window now shows what is stored, with your latest change.</source>
+        <translation>Une autre fenêtre a modifié ce jeu d&apos;engrenages. La fenêtre montre maintenant ce qui est enregistré, avec votre dernière modification.</translation>
+    </message>
+    <message>
+        <source>Another window deleted this gear set, so your latest change could not be saved. This window now shows what is stored.</source>
+        <translation>Une autre fenêtre a supprimé ce jeu d&apos;engrenages : votre dernière modification n&apos;a pas pu être enregistrée. La fenêtre montre maintenant ce qui est enregistré.</translation>
+    </message>
+    <message>
+        <source>Any gear can serve as the idler, the smallest being %1; enter the distance from the spindle to the lead screw to know which one reaches.</source>
+        <translation>Tout engrenage peut servir de roue intermédiaire, le plus petit est %1 ; indiquer l&apos;entraxe broche – vis mère pour savoir lequel atteint.</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B = %1 and C = %2: together on the stud, B meshing A</source>
+        <translation>B = %1 et C = %2 : ensemble sur l&apos;axe intermédiaire, B engrène avec A</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Copy this set</source>
+        <translation>Copier ce jeu</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>D = %1: on the lead screw</source>
+        <translation>D = %1 : sur la vis mère</translation>
+    </message>
+    <message>
+        <source>D = %1: on the lead screw, meshing C</source>
+        <translation>D = %1 : sur la vis mère, engrène avec C</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete gear set %1 from the file? It cannot be brought back.</source>
+        <translation>Supprimer le jeu d&apos;engrenages %1 du fichier ? Il ne pourra pas être rétabli.</translation>
+    </message>
+    <message>
+        <source>Delete this set</source>
+        <translation>Supprimer ce jeu</translation>
+    </message>
+    <message>
+        <source>Deviation: %1</source>
+        <translation>Écart : %1</translation>
+    </message>
+    <message>
+        <source>Deviation: %1; lead error %2 µm over %3 mm</source>
+        <translation>Écart : %1 ; erreur de pas %2 µm sur %3 mm</translation>
+    </message>
+    <message>
+        <source>ENTER PITCH TO CALCULATE</source>
+        <translation>ENTRER LA PAS DE FILETS À CALCULER</translation>
+    </message>
+    <message>
+        <source>End modification</source>
+        <translation>Modification terminée</translation>
+    </message>
+    <message>
+        <source>Enter the distance from the spindle to the lead screw to know whether the train mounts.</source>
+        <translation>Indiquer l&apos;entraxe broche – vis mère pour savoir si le train se monte.</translation>
+    </message>
+    <message>
+        <source>Error µm/25 mm</source>
+        <translation>Erreur µm/25 mm</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exacts</translation>
+    </message>
+    <message>
+        <source>Exact trains</source>
+        <translation>Trains exacts</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>File not saved</source>
+        <translation>Fichier non enregistré</translation>
+    </message>
+    <message>
+        <source>For each of the %1 starts: turn the spindle until A has moved %2 teeth past %3.</source>
+        <translation>Pour chacun des %1 filets : tourner la broche jusqu&apos;à ce que A ait avancé de %2 dents devant %3.</translation>
+    </message>
+    <message>
+        <source>Gear %1</source>
+        <translation>Engrenage %1</translation>
+    </message>
+    <message>
+        <source>Gear box %1</source>
+        <translation>La case d&apos;engrenage %1</translation>
+    </message>
+    <message>
+        <source>Gear-set file</source>
+        <translation>Fichier des jeux d&apos;engrenages</translation>
+    </message>
+    <message>
+        <source>Gears calculation for threading on Mini Metal Lathe     V 1.06</source>
+        <translation>Calcul des engrenages pour faire des filets sur un Mini Tour à métal     V 1.06</translation>
+    </message>
+    <message>
+        <source>Gears set available</source>
+        <translation>Liste des engrenages disponibles</translation>
+    </message>
+    <message>
+        <source>Gears: %1 — lead screw: %2</source>
+        <translation>Engrenages : %1 — vis mère : %2</translation>
+    </message>
+    <message>
+        <source>Idler: %1, the smallest gear of the list that reaches; the stud %2 mm from the spindle and %3 mm from the lead screw.</source>
+        <translation>Roue intermédiaire : %1, le plus petit engrenage de la liste qui atteint ; l&apos;axe intermédiaire à %2 mm de la broche et à %3 mm de la vis mère.</translation>
+    </message>
+    <message>
+        <source>If B=0 and C=0 then B can be any gear</source>
+        <translation>Si B=0 et C=0 alors B peut être n&apos;importe quel engrenage</translation>
+    </message>
+    <message>
+        <source>If you find an error or want to suggest an improvement, please send me an E-mail with an example of the error or explanation of your suggestion.</source>
+        <translation>Si vous trouvez des erreur ou que vous pensez à des améliorations, envoyez moi un petit mail explicatif.</translation>
+    </message>
+    <message>
+        <source>If you find some langage mistake, please forgive me. I don&apos;t speak english very well. Thank you                                         Orvan</source>
+        <translation>J&apos;espère que je n&apos;ai pas fait de faute dans les textes. Si oui, pardonnez-moi.                    Merci                                         Orvan</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Lathe: module %1 mm</source>
+        <translation>Tour : module %1 mm</translation>
+    </message>
+    <message>
+        <source>Lead screw</source>
+        <translation>Vis mère</translation>
+    </message>
+    <message>
+        <source>Lead screw pitch</source>
+        <translation>Pas de la vis mère</translation>
+    </message>
+    <message>
+        <source>Length for the error (mm)</source>
+        <translation>Longueur pour l&apos;erreur (mm)</translation>
+    </message>
+    <message>
+        <source>List as it stands: %1 threads exact, %2 within 0.01 %.</source>
+        <translation>Liste actuelle : %1 filetages exacts, %2 à 0,01 % près.</translation>
+    </message>
+    <message>
+        <source>Made with C++ and Qt</source>
+        <translation>Réalisé en C++ avec Qt</translation>
+    </message>
+    <message>
+        <source>Makes exact</source>
+        <translation>Rend exacts</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrique</translation>
+    </message>
+    <message>
+        <source>Modify list of gears</source>
+        <translation>Modification de la liste</translation>
+    </message>
+    <message>
+        <source>Module (mm)</source>
+        <translation>Module (mm)</translation>
+    </message>
+    <message>
+        <source>NOTE:                          Some gears sets giving in the result area may be unusable on your lathe. This program can be used to calculate gears for a wide range of lathes and also a wide range of gears set.</source>
+        <translation>NOTE:                          Certaines combinaisons d&apos;engrenages peuvent être inutilisable sur votre tour.                            Ce logiciel a été conçu pour une grande variété de tours et d&apos;engrenages</translation>
+    </message>
+    <message>
+        <source>No change will be saved for the rest of this session.</source>
+        <translation>Aucune modification ne sera enregistrée jusqu&apos;à la fin de la session.</translation>
+    </message>
+    <message>
+        <source>No gear of the list besides A and D can serve as the idler between A and D %1 mm apart.</source>
+        <translation>Aucun engrenage de la liste, hors A et D, ne peut servir de roue intermédiaire entre A et D à %1 mm l&apos;un de l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>No gear train within ±0.5 %</source>
+        <translation>Aucun train d&apos;engrenages à ±0,5 %</translation>
+    </message>
+    <message>
+        <source>No other gear of the list can serve as the idler between A and D.</source>
+        <translation>Aucun autre engrenage de la liste ne peut servir de roue intermédiaire entre A et D.</translation>
+    </message>
+    <message>
+        <source>Number of starts</source>
+        <translation>Nombre de filets</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Pitch to calculate</source>
+        <translation>Pas à calculer</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>README : Reporting a fault</source>
+        <translation>README : Signaler une erreur</translation>
+    </message>
+    <message>
+        <source>Ratio: %1</source>
+        <translation>Rapport : %1</translation>
+    </message>
+    <message>
+        <source>Real lead (%3 starts): %1 mm — %2 TPI</source>
+        <translation>Pas réel de l&apos;hélice (%3 filets) : %1 mm — %2 F/po</translation>
+    </message>
+    <message>
+        <source>Real pitch</source>
+        <translation>Pas réel</translation>
+    </message>
+    <message>
+        <source>Real pitch: %1 mm — %2 TPI</source>
+        <translation>Pas réel : %1 mm — %2 F/po</translation>
+    </message>
+    <message>
+        <source>Result %1, %2</source>
+        <translation>Résultat %1, %2</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Search cancelled</source>
+        <translation>Recherche annulée</translation>
+    </message>
+    <message>
+        <source>Shop page</source>
+        <translation>Une page d&apos;atelier</translation>
+    </message>
+    <message>
+        <source>Shown: %1 on the %2 lead screw; press %3</source>
+        <translation>Affiché : %1 sur la vis mère de %2 ; appuyez sur %3</translation>
+    </message>
+    <message>
+        <source>Spindle</source>
+        <translation>Broche</translation>
+    </message>
+    <message>
+        <source>Spindle to lead screw (mm)</source>
+        <translation>Entraxe broche – vis mère (mm)</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Filets</translation>
+    </message>
+    <message>
+        <source>Stud</source>
+        <translation>Axe interm.</translation>
+    </message>
+    <message>
+        <source>Stud to lead screw, from (mm)</source>
+        <translation>Axe intermédiaire à la vis mère, de (mm)</translation>
+    </message>
+    <message>
+        <source>Teeth</source>
+        <translation>Dents</translation>
+    </message>
+    <message>
+        <source>Teeth from</source>
+        <translation>Dents de</translation>
+    </message>
+    <message>
+        <source>The box &quot;%1&quot; holds &quot;%2&quot;, more than &quot;%3&quot; in the box &quot;%4&quot;.</source>
+        <translation>La case « %1 » contient « %2 », plus que « %3 » dans la case « %4 ».</translation>
+    </message>
+    <message>
+        <source>The box &quot;%1&quot; holds &quot;%2&quot;, which is not a whole number of teeth.</source>
+        <translation>La case « %1 » contient « %2 », qui n&apos;est pas un nombre entier de dents.</translation>
+    </message>
+    <message>
+        <source>The box &quot;%1&quot; holds &quot;%2&quot;: %3 teeth at most.</source>
+        <translation>La case « %1 » contient « %2 » : %3 dents au plus.</translation>
+    </message>
+    <message>
+        <source>The box &quot;%1&quot; holds &quot;%2&quot;: a gear has 1 tooth or more.</source>
+        <translation>La case « %1 » contient « %2 » : un engrenage a au moins 1 dent.</translation>
+    </message>
+    <message>
+        <source>The box &quot;%1&quot; is empty.</source>
+        <translation>La case « %1 » est vide.</translation>
+    </message>
+    <message>
+        <source>The calculation was not started.</source>
+        <translation>Le calcul n&apos;a pas été lancé.</translation>
+    </message>
+    <message>
+        <source>The disk of the file %1 is full.</source>
+        <translation>Le disque du fichier %1 est plein.</translation>
+    </message>
+    <message>
+        <source>The end of the slot</source>
+        <translation>La fin de la lumière</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Le fichier %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be read: permission denied.</source>
+        <translation>Le fichier %1 ne peut pas être lu : permission refusée.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be created (%2).</source>
+        <translation>Le fichier %1 n&apos;a pas pu être créé (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file %1 has no table &quot;%2&quot;.</source>
+        <translation>Le fichier %1 ne contient pas de table « %2 ».</translation>
+    </message>
+    <message>
+        <source>The file %1 is a symbolic link that points to nothing.</source>
+        <translation>Le fichier %1 est un lien symbolique qui ne mène à rien.</translation>
+    </message>
+    <message>
+        <source>The file %1 is gone: it was moved or deleted while the window was open. What is on screen stays as it is.</source>
+        <translation>Le fichier %1 a disparu : il a été déplacé ou supprimé pendant que la fenêtre était ouverte. Ce qui est à l&apos;écran reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not an SQLite database.</source>
+        <translation>Le fichier %1 n&apos;est pas une base de données SQLite.</translation>
+    </message>
+    <message>
+        <source>The file %1 is read-only.</source>
+        <translation>Le fichier %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The file %1 stayed locked too long by another program (perhaps a second copy of this one).</source>
+        <translation>Le fichier %1 est resté verrouillé trop longtemps par un autre programme (peut-être une seconde copie de celui-ci).</translation>
+    </message>
+    <message>
+        <source>The folder of the file %1 is read-only.</source>
+        <translation>Le dossier du fichier %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The gear set is missing from the table &quot;Gears&quot; of the file %1.</source>
+        <translation>Le jeu d&apos;engrenages manque dans la table « Gears » du fichier %1.</translation>
+    </message>
+    <message>
+        <source>The length</source>
+        <translation>La longueur</translation>
+    </message>
+    <message>
+        <source>The module</source>
+        <translation>Le module</translation>
+    </message>
+    <message>
+        <source>The number of starts</source>
+        <translation>Le nombre de filets</translation>
+    </message>
+    <message>
+        <source>The pitch to calculate</source>
+        <translation>Le pas à calculer</translation>
+    </message>
+    <message>
+        <source>The spindle to lead screw distance</source>
+        <translation>L&apos;entraxe broche – vis mère</translation>
+    </message>
+    <message>
+        <source>The start of the slot</source>
+        <translation>Le début de la lumière</translation>
+    </message>
+    <message>
+        <source>The start of the slot (%1 mm) lies beyond its end (%2 mm).</source>
+        <translation>Le début de la lumière (%1 mm) dépasse sa fin (%2 mm).</translation>
+    </message>
+    <message>
+        <source>The table &quot;Gears&quot; of the file %1 has no field %2.</source>
+        <translation>La table « Gears » du fichier %1 n&apos;a pas de champ %2.</translation>
+    </message>
+    <message>
+        <source>The train cannot mount: the stud at %1 mm from the lead screw falls outside the slot (%2).</source>
+        <translation>Le train ne se monte pas : l&apos;axe intermédiaire à %1 mm de la vis mère tombe hors de la lumière (%2).</translation>
+    </message>
+    <message>
+        <source>The train cannot mount: the two pairs differ by %1 mm, more than the %2 mm from the spindle to the lead screw.</source>
+        <translation>Le train ne se monte pas : les deux paires diffèrent de %1 mm, plus que les %2 mm entre la broche et la vis mère.</translation>
+    </message>
+    <message>
+        <source>The train cannot mount: the two pairs reach only %1 mm together, less than the %2 mm from the spindle to the lead screw.</source>
+        <translation>Le train ne se monte pas : les deux paires n&apos;atteignent ensemble que %1 mm, moins que les %2 mm entre la broche et la vis mère.</translation>
+    </message>
+    <message>
+        <source>The train mounts: the stud %1 mm from the spindle and %2 mm from the lead screw.</source>
+        <translation>Le train se monte : l&apos;axe intermédiaire à %1 mm de la broche et à %2 mm de la vis mère.</translation>
+    </message>
+    <message>
+        <source>The window shows the initial gear list instead.</source>
+        <translation>La fenêtre montre à la place la liste d&apos;engrenages initiale.</translation>
+    </message>
+    <message>
+        <source>There is a folder where the file %1 should be.</source>
+        <translation>Un dossier se trouve à la place du fichier %1.</translation>
+    </message>
+    <message>
+        <source>There is a named pipe, a device or a socket where the file %1 should be.</source>
+        <translation>À la place du fichier %1 se trouve un tube nommé, un périphérique ou une socket.</translation>
+    </message>
+    <message>
+        <source>This train cannot index the %1 starts: A has %2 teeth, not a multiple of %1. A train whose A is a multiple of %1 can.</source>
+        <translation>Ce train ne peut pas diviser les %1 filets : A a %2 dents, qui ne sont pas un multiple de %1. Un train dont A est un multiple de %1 le peut.</translation>
+    </message>
+    <message>
+        <source>Thread</source>
+        <translation>Filetage</translation>
+    </message>
+    <message>
+        <source>Threading chart</source>
+        <translation>Tableau des filetages</translation>
+    </message>
+    <message>
+        <source>Train %1 is no longer among the results.</source>
+        <translation>Le train %1 n&apos;est plus dans les résultats.</translation>
+    </message>
+    <message>
+        <source>Train %1: %2</source>
+        <translation>Train %1 : %2</translation>
+    </message>
+    <message>
+        <source>Train card</source>
+        <translation>Fiche du train</translation>
+    </message>
+    <message>
+        <source>Trying every candidate gear on the chart…</source>
+        <translation>Chaque engrenage candidat est essayé sur le tableau…</translation>
+    </message>
+    <message>
+        <source>WARNING!!! This software is to be used at your own risk. No accuracy is stated nor is implied. If you are not agree with this statement, click on EXIT now.</source>
+        <translation>ATTENTION!!! Vous utilisez ce programme à vos risques. Aucune garantie de bon fonctionnement n&apos;est donnée. Si vous n&apos;êtes pas d&apos;accord, cliquez sur QUITTER immédiatement.</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+    <message>
+        <source>Which gear to add?</source>
+        <translation>Quel engrenage ajouter ?</translation>
+    </message>
+    <message>
+        <source>Within 0.01 %</source>
+        <translation>À 0,01 % près</translation>
+    </message>
+    <message>
+        <source>deviation in %</source>
+        <translation>écart en %</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>from %1 mm</source>
+        <translation>à partir de %1 mm</translation>
+    </message>
+    <message>
+        <source>in place of the %1 in box %2</source>
+        <translation>à la place du %1 de la case %2</translation>
+    </message>
+    <message>
+        <source>in the empty box %1</source>
+        <translation>dans la case vide %1</translation>
+    </message>
+    <message>
+        <source>no train</source>
+        <translation>aucun train</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>numéro</translation>
+    </message>
+    <message>
+        <source>page %1 / %2</source>
+        <translation>page %1 / %2</translation>
+    </message>
+    <message>
+        <source>real pitch</source>
+        <translation>Pas réel</translation>
+    </message>
+    <message>
+        <source>real pitch</source>
+        <comment>a grid column, as assistive tools read it</comment>
+        <translation>pas réel</translation>
+    </message>
+    <message>
+        <source>the idler</source>
+        <translation>la roue intermédiaire</translation>
+    </message>
+    <message>
+        <source>threading-chart</source>
+        <translation>tableau-des-filetages</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>to (mm)</source>
+        <translation>à (mm)</translation>
+    </message>
+    <message>
+        <source>tpi</source>
+        <translation>F/po</translation>
+    </message>
+    <message>
+        <source>up to %1 mm</source>
+        <translation>jusqu&apos;à %1 mm</translation>
+    </message>
+    <message>
+        <source>µm/25 mm</source>
+        <translation>µm/25 mm</translation>
+    </message>
+</context>
+</TS>
