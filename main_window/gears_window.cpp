@@ -155,8 +155,8 @@ void GearsWindow::findControls()
             m_rows[r][b] = control<QLineEdit>(indexed(rowBoxName(static_cast<RowBox>(b)), r));
     m_pitch = control<QLineEdit>(QStringLiteral("Pitch"));
     m_starts = control<QLineEdit>(QStringLiteral("Starts"));
-    m_mm = control<QRadioButton>(QStringLiteral("mm"));
-    m_metr = control<QRadioButton>(QStringLiteral("Metr"));
+    m_metricLeadScrew = control<QRadioButton>(QStringLiteral("mm"));
+    m_metricPitch = control<QRadioButton>(QStringLiteral("Metr"));
     m_prompt = control<QLabel>(QStringLiteral("Pr"));
     m_calcul = control<QPushButton>(QStringLiteral("Calcul"));
     m_scroll = control<QScrollBar>(QStringLiteral("VScroll1"));
@@ -195,7 +195,7 @@ bool GearsWindow::eventFilter(QObject *watched, QEvent *event)
 GearSetControls GearsWindow::gearSetControls() const
 {
     return {m_gearSet,
-            {m_metr, control<QRadioButton>(QStringLiteral("Impe")), m_mm,
+            {m_metricPitch, control<QRadioButton>(QStringLiteral("Impe")), m_metricLeadScrew,
              control<QRadioButton>(QStringLiteral("tpi")),
              control<QRadioButton>(QStringLiteral("Option5")),
              control<QRadioButton>(QStringLiteral("Option6"))},
@@ -235,8 +235,8 @@ void GearsWindow::connectControls()
     connect(control<QPushButton>(QStringLiteral("Chart")), &QPushButton::clicked, this,
             &GearsWindow::chartClicked);
     // One button of each pair toggles whenever the choice changes.
-    connect(m_metr, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
-    connect(m_mm, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
+    connect(m_metricPitch, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
+    connect(m_metricLeadScrew, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
     connect(control<QPushButton>(QStringLiteral("Sortir")), &QPushButton::clicked, this,
             &GearsWindow::exitClicked);
     connect(m_scroll, &QScrollBar::valueChanged, this, &GearsWindow::scrollChanged);
@@ -354,9 +354,9 @@ void GearsWindow::calculateClicked()
     if (!gears)
         return;
     inputs.gears = *gears;
-    inputs.leadScrewIn =
-        m_mm->isChecked() ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn;
-    inputs.pitchIsMetric = m_metr->isChecked();
+    const LeadScrewChoice leadScrew = chosenLeadScrew();
+    inputs.leadScrewIn = leadScrew.inches;
+    inputs.pitchIsMetric = m_metricPitch->isChecked();
     const results::NumberConversion pitch =
         results::textToPitch(m_pitch->text(), inputs.pitchIsMetric);
     if (!pitch.ok()) {
@@ -369,14 +369,27 @@ void GearsWindow::calculateClicked()
         return;
     inputs.starts = *starts;
     if (const auto exactPitch = results::textToExactDecimal(m_pitch->text()))
-        inputs.exact = calculation::Exact_inputs{m_mm->isChecked() ? calculation::kMetricLeadScrew
-                                                                   : calculation::kInchLeadScrew,
-                                                 *exactPitch};
+        inputs.exact = calculation::Exact_inputs{leadScrew.exact, *exactPitch};
     m_grid.Show_results(calculation::Run_calculation(inputs));
     m_shownInputs = inputs;
     if (m_card)
         showCardTrain();
     m_noResult->setVisible(m_grid.state().Result_count == 0);
+}
+
+GearsWindow::LeadScrewChoice GearsWindow::chosenLeadScrew() const
+{
+    return leadScrewChoice(m_metricLeadScrew->isChecked() ? calculation::kMetricLeadScrewIn
+                                                          : calculation::kInchLeadScrewIn);
+}
+
+// One of the two lead screws that the options name, in the forms the calculation, the chart
+// and the captions need.
+GearsWindow::LeadScrewChoice GearsWindow::leadScrewChoice(double inches) const
+{
+    const bool metric = inches == calculation::kMetricLeadScrewIn;
+    return {inches, metric ? calculation::kMetricLeadScrew : calculation::kInchLeadScrew,
+            (metric ? m_metricLeadScrew : control<QRadioButton>(QStringLiteral("tpi")))->text()};
 }
 
 std::optional<double> GearsWindow::readStarts()
@@ -396,11 +409,8 @@ void GearsWindow::chartClicked()
     const std::optional<calculation::Gear_list> gears = readGearList();
     if (!gears)
         return;
-    const bool metricScrew = m_mm->isChecked();
-    const ChartSource source{
-        *gears, metricScrew ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn,
-        metricScrew ? calculation::kMetricLeadScrew : calculation::kInchLeadScrew,
-        (metricScrew ? m_mm : control<QRadioButton>(QStringLiteral("tpi")))->text()};
+    const LeadScrewChoice leadScrew = chosenLeadScrew();
+    const ChartSource source{*gears, leadScrew.inches, leadScrew.exact, leadScrew.caption};
     const GearAdding adding{[this](std::size_t slot, double teeth) {
                                 m_gearSetModel->setGearText(static_cast<int>(slot),
                                                             results::formatNumber(teeth));
@@ -531,7 +541,7 @@ int GearsWindow::scrollPosition() const
 
 bool GearsWindow::pitchIsMetric() const
 {
-    return m_metr->isChecked();
+    return m_metricPitch->isChecked();
 }
 
 void GearsWindow::setRowTexts(int row, const RowTexts &texts)
@@ -586,10 +596,9 @@ void GearsWindow::showShownFor()
 {
     if (!m_shownInputs)
         return;
-    const bool metricScrew = m_shownInputs->leadScrewIn == calculation::kMetricLeadScrewIn;
-    const ShownCaptions captions{
-        (metricScrew ? m_mm : control<QRadioButton>(QStringLiteral("tpi")))->text(),
-        control<QRadioButton>(QStringLiteral("Impe"))->text(), m_calcul->text()};
+    const ShownCaptions captions{leadScrewChoice(m_shownInputs->leadScrewIn).caption,
+                                 control<QRadioButton>(QStringLiteral("Impe"))->text(),
+                                 m_calcul->text()};
     m_shownFor->setText(shownForText(*m_shownInputs, captions, m_language));
 }
 

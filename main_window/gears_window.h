@@ -1,10 +1,10 @@
 // The one window of the calculator: inputs, the calculation's start and the result grid.
 #pragma once
 
-#include "results/number_input.h"
-#include "main_window/result_grid.h"
-#include "storage/database_fault.h"
 #include "main_window/captions.h"
+#include "main_window/result_grid.h"
+#include "results/number_input.h"
+#include "storage/database_fault.h"
 
 #include <QWidget>
 
@@ -85,6 +85,14 @@ private:
     void openTrainCard(int row);
     void showCardTrain();
     void showStoredStarts();
+    struct LeadScrewChoice
+    {
+        double inches;
+        calculation::Exact_lead_screw exact;
+        QString caption;
+    };
+    LeadScrewChoice chosenLeadScrew() const;
+    LeadScrewChoice leadScrewChoice(double inches) const;
     std::optional<double> readStarts();
     // Dims the grid's texts and says what they were calculated for, or undoes both.
     void showGridStale(bool stale);
@@ -105,8 +113,8 @@ private:
     std::array<std::array<QLineEdit *, kRowBoxes>, kGridRows> m_rows{};
     QLineEdit *m_pitch = nullptr;
     QLineEdit *m_starts = nullptr;
-    QRadioButton *m_mm = nullptr;
-    QRadioButton *m_metr = nullptr;
+    QRadioButton *m_metricLeadScrew = nullptr;
+    QRadioButton *m_metricPitch = nullptr;
     QLabel *m_prompt = nullptr;
     QPushButton *m_calcul = nullptr;
     QScrollBar *m_scroll = nullptr;

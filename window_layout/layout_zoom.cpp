@@ -3,9 +3,9 @@
 #include "settings/preferences.h"
 #include "window_layout/control_factory.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QWidget>
 
 #include <algorithm>
@@ -56,19 +56,25 @@ LayoutZoom::LayoutZoom(QWidget *window, std::vector<LayoutEntry> layout,
       m_controls(std::move(controls)), m_preferences(preferences), m_baseFont(window->font()),
       m_chosen(zoomFromText(preferences.text(settings::Preference::Zoom)))
 {
-    addShortcut({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                &LayoutZoom::zoomIn);
-    addShortcut({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &LayoutZoom::zoomOut);
-    addShortcut({QKeySequence(Qt::CTRL | Qt::Key_0)}, &LayoutZoom::fitToWindow);
+    // Ctrl+= too: on many keyboards + needs Shift.
+    addAction("zoomIn",
+              QKeySequence::keyBindings(QKeySequence::ZoomIn)
+                  << QKeySequence(Qt::CTRL | Qt::Key_Equal),
+              &LayoutZoom::zoomIn);
+    addAction("zoomOut", QKeySequence::keyBindings(QKeySequence::ZoomOut), &LayoutZoom::zoomOut);
+    addAction("zoomToFit", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &LayoutZoom::fitToWindow);
     window->installEventFilter(this);
     apply();
 }
 
-void LayoutZoom::addShortcut(const QList<QKeySequence> &keys, void (LayoutZoom::*step)())
+void LayoutZoom::addAction(const char *name, const QList<QKeySequence> &keys,
+                           void (LayoutZoom::*step)())
 {
-    auto *shortcut = new QShortcut(m_window);
-    shortcut->setKeys(keys);
-    connect(shortcut, &QShortcut::activated, this, step);
+    auto *action = new QAction(m_window);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, step);
+    m_window->addAction(action);
 }
 
 void LayoutZoom::zoomIn()

@@ -38,7 +38,7 @@ private:
     void zoomIn();
     void zoomOut();
     void fitToWindow();
-    void addShortcut(const QList<QKeySequence> &keys, void (LayoutZoom::*step)());
+    void addAction(const char *name, const QList<QKeySequence> &keys, void (LayoutZoom::*step)());
     QSize room() const;
     double zoomToShow() const;
     void stepBy(int direction);
