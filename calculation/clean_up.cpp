@@ -14,40 +14,6 @@ Gear_key gearsOf(const Train &t)
     return {t.A, t.B, t.C, t.D};
 }
 
-// Keeps, of every group of trains that match, the one that stands first. A later train
-// matches a kept one when its gears, rearranged by matchKey, are the kept train's gears.
-template <typename MatchKey>
-void removeLaterMatches(Result_table &table, Clean_up_buffers &buffers, MatchKey matchKey)
-{
-    Gear_key_set &kept = buffers.kept;
-    kept.clear(table.trains.size());
-    std::erase_if(table.trains, [&](const Train &t) {
-        if (kept.contains(matchKey(t)))
-            return true;
-        kept.insert(gearsOf(t));
-        return false;
-    });
-}
-
-// Orders trains first to last by increasing key, equal keys in the order they stood in.
-template <typename KeyOf>
-void orderByKey(std::vector<Train>::iterator first, std::vector<Train>::iterator last,
-                Clean_up_buffers &buffers, KeyOf keyOf)
-{
-    std::vector<Order_key> &order = buffers.order;
-    order.clear();
-    for (auto t = first; t != last; ++t)
-        order.push_back({keyOf(*t), static_cast<std::uint32_t>(t - first)});
-    std::sort(order.begin(), order.end(), [](const Order_key &a, const Order_key &b) {
-        return a.key < b.key || (a.key == b.key && a.position < b.position);
-    });
-    std::vector<Train> &ordered = buffers.trains;
-    ordered.clear();
-    for (const Order_key &k : order)
-        ordered.push_back(first[k.position]);
-    std::copy(ordered.begin(), ordered.end(), first);
-}
-
 double errorOf(const Train &t)
 {
     return std::fabs(t.Ratio - 1);
@@ -97,34 +63,6 @@ void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers)
     });
 }
 
-void Remove_stage_swapped_duplicates(Result_table &table, Clean_up_buffers &buffers)
-{
-    removeLaterMatches(table, buffers, [](const Train &t) { return Gear_key{t.C, t.D, t.A, t.B}; });
-}
-
-void Remove_driven_swapped_duplicates(Result_table &table, Clean_up_buffers &buffers)
-{
-    removeLaterMatches(table, buffers, [](const Train &t) { return Gear_key{t.A, t.D, t.C, t.B}; });
-}
-
-void Order_by_error(Result_table &table, Clean_up_buffers &buffers)
-{
-    orderByKey(table.trains.begin(), table.trains.end(), buffers, errorOf);
-}
-
-void Order_ties_by_size(Result_table &table, Clean_up_buffers &buffers)
-{
-    auto run = table.trains.begin();
-    while (run != table.trains.end()) {
-        const double error = errorOf(*run);
-        const auto runEnd = std::find_if(run + 1, table.trains.end(),
-                                         [error](const Train &t) { return errorOf(t) != error; });
-        if (runEnd - run > 1)
-            orderByKey(run, runEnd, buffers, [](const Train &t) { return -toothSum(t); });
-        run = runEnd;
-    }
-}
-
 int Broken_fit_rule(const Train &t)
 {
     if (t.C + t.D < t.B + 18)
@@ -138,11 +76,6 @@ int Broken_fit_rule(const Train &t)
     if (t.C * t.D != 0 && t.C + t.D < 69)
         return 5;
     return 0;
-}
-
-void Remove_unfit_trains(Result_table &table)
-{
-    std::erase_if(table.trains, [](const Train &t) { return Broken_fit_rule(t) != 0; });
 }
 
 namespace {

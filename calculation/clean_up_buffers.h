@@ -1,5 +1,5 @@
-// Room the clean-up stages reuse from one calculation to the next: a set of gear keys for
-// the duplicate removals and the keys and trains of an ordering.
+// Room the clean-up stages reuse from one calculation to the next: sets of gear keys for
+// the duplicate removals and the keys and trains of the shown order.
 #pragma once
 
 #include "calculation/result_table.h"
@@ -71,13 +71,6 @@ private:
     std::uint32_t m_generation = 0;
 };
 
-// A train's place in an ordering: its key, then where it stood.
-struct Order_key
-{
-    double key;
-    std::uint32_t position;
-};
-
 // A train's place in the shown order, compared as whole numbers: by error, then larger tooth
 // sum, then where it stood.
 struct Shown_order_key
@@ -91,7 +84,6 @@ struct Clean_up_buffers
     Gear_key_set kept;
     // The trains kept past the stage-swap test, while the driven-swap test fills kept.
     Gear_key_set keptByStageSwap;
-    std::vector<Order_key> order;
     std::vector<Shown_order_key> shownOrder;
     std::vector<double> toothSums;
     std::vector<std::uint64_t> sumRanks;

@@ -23,18 +23,6 @@ void Clear_results(Calculation_state &state)
     state.results.trains.clear();
 }
 
-void Remove_slot(Result_table &table, std::size_t slot)
-{
-    if (slot < table.trains.size())
-        table.trains.erase(table.trains.begin() + static_cast<std::ptrdiff_t>(slot));
-}
-
-void Keep_shown_slots(Result_table &table)
-{
-    if (table.trains.size() > kResultSlots)
-        table.trains.resize(kResultSlots);
-}
-
 Calculation_state Run_calculation(const Calculation_inputs &inputs)
 {
     Calculator calculator;
@@ -53,7 +41,7 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     state.gears = inputs.gears;
     Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch, inputs.starts);
     Search_distinct_trains(state, m_buffers->search);
-    Add_simple_trains(state, m_buffers->search);
+    Add_short_form_trains(state, m_buffers->search);
     Result_table &table = state.results;
     Clean_up_buffers &buffers = m_buffers->cleanUp;
     Simplify_trains(table);

@@ -2,27 +2,15 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <utility>
 
 namespace calculation {
 
 namespace {
 
-Slot_mask bitOf(std::size_t slot)
-{
-    return Slot_mask{1} << slot;
-}
-
 std::size_t lowestSlot(Slot_mask mask)
 {
     return static_cast<std::size_t>(std::countr_zero(mask));
-}
-
-bool holdsGear(double teeth)
-{
-    // A train with a NaN count never lies in a band, so such a slot counts as empty.
-    return teeth != 0 && !std::isnan(teeth);
 }
 
 bool severalSlots(Slot_mask mask)
@@ -39,54 +27,36 @@ Train_ranks ranksOf(std::size_t a, std::size_t b, std::size_t c, std::size_t d)
     return static_cast<Train_ranks>(a | b << 5 | c << 10 | d << 15);
 }
 
-// Stores trains in the order found. A train found again right after itself is an immediate
-// repeat: uncounted, it waits in the slot after the last train, where the next train would
-// write over it, so only a repeat of the last train stays. Without copies, the trains of an
-// outer pair of counts met before are counted but not stored, nor is the waiting repeat:
-// each is a copy of a train stored already.
+// Counts the trains in the order found, less each one found again right after itself, and
+// stores them, less the trains of an outer pair of counts met before: each of those is a copy
+// of a train stored already.
 class Train_store
 {
 public:
-    Train_store(std::vector<Train> &trains, bool storesCopies)
-        : m_trains(trains), m_storesCopies(storesCopies)
-    {
-        m_trains.clear();
-    }
+    explicit Train_store(std::vector<Train> &trains) : m_trains(trains) { m_trains.clear(); }
 
     // Whether the trains of the next outer pair are stored; they are counted all the same.
-    void storeOuterPair(bool firstOfItsCounts) { m_storing = m_storesCopies || firstOfItsCounts; }
+    void storeOuterPair(bool firstOfItsCounts) { m_storing = firstOfItsCounts; }
     bool isStoring() const { return m_storing; }
 
-    // The train that trainOf makes, found once or several times in a row; only a train that
-    // is stored is made.
-    template <typename TrainOf> void add(Train_ranks ranks, bool repeated, TrainOf trainOf)
+    // The train that trainOf makes; only a train that is stored is made.
+    template <typename TrainOf> void add(Train_ranks ranks, TrainOf trainOf)
     {
-        if (m_counted > 0 && ranks == m_lastRanks) {
-            m_repeatWaiting = true;
+        if (m_counted > 0 && ranks == m_lastRanks)
             return;
-        }
         ++m_counted;
         if (m_storing)
             m_trains.push_back(trainOf());
         m_lastRanks = ranks;
-        m_repeatWaiting = repeated;
     }
 
-    // Puts the waiting repeat in place and returns how many trains were counted.
-    std::size_t finish()
-    {
-        if (m_repeatWaiting && m_storesCopies)
-            m_trains.push_back(m_trains.back());
-        return m_counted;
-    }
+    std::size_t counted() const { return m_counted; }
 
 private:
     std::vector<Train> &m_trains;
-    const bool m_storesCopies;
     bool m_storing = true;
     std::size_t m_counted = 0;
     Train_ranks m_lastRanks = 0;
-    bool m_repeatWaiting = false;
 };
 
 void rankGears(Search_tables &tables, const Gear_list &gears)
@@ -179,16 +149,10 @@ Slot_mask slotsBefore(Slot_mask mask, Slot_mask others)
     return others == 0 ? mask : mask & (bitOf(lowestSlot(others)) - 1);
 }
 
-// In how many ways one of the C slots, at least one, and another slot at D can be chosen:
-// 0, 1, or 2 for more.
-int pairingsOf(Slot_mask cSlots, Slot_mask dSlots)
+// Whether one of the C slots, at least one, and another slot at D can be chosen.
+bool canPair(Slot_mask cSlots, Slot_mask dSlots)
 {
-    if (dSlots == 0)
-        return 0;
-    if (severalSlots(dSlots))
-        return severalSlots(cSlots) || severalSlots(dSlots & ~cSlots) ? 2 : 1;
-    const Slot_mask others = cSlots & ~dSlots;
-    return others == 0 ? 0 : severalSlots(others) ? 2 : 1;
+    return severalSlots(dSlots) || (dSlots != 0 && (cSlots & ~dSlots) != 0);
 }
 
 // Where the trains of one outer pair can put C and D: the C slots, and for each count at C
@@ -246,10 +210,10 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
         fitsOf(tables, band, state.Target_tpi, outer, bitOf(i) | bitOf(j), store.isStoring());
     const Gear_list &g = state.gears;
     const Train_ranks ranksAtAB = ranksOf(tables.rankOfSlot[i], tables.rankOfSlot[j], 0, 0);
-    const auto add = [&](std::size_t k, std::size_t l, bool repeated) {
+    const auto add = [&](std::size_t k, std::size_t l) {
         const std::size_t rankAtC = tables.rankOfSlot[k];
         const std::size_t rankAtD = tables.rankOfSlot[l];
-        store.add(ranksAtAB | ranksOf(0, 0, rankAtC, rankAtD), repeated, [&] {
+        store.add(ranksAtAB | ranksOf(0, 0, rankAtC, rankAtD), [&] {
             const std::size_t inner = tables.pairOfRanks[rankAtC][rankAtD];
             return Train{
                 g[i], g[j], g[k], g[l], tables.ratioOfInner[inner], tables.tpiOfInner[inner]};
@@ -263,11 +227,10 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
             dSlots == 0 ? 0 : tables.slotsOfRank[tables.rankOfSlot[lowestSlot(dSlots)]];
         if ((dSlots & ~sameAtD) == 0) {
             // One count fits at D: the C slots of this count, up to the next C slot of another
-            // count, all give this one train, found as often as C and D differ in slot.
+            // count, all give this one train, found where C and D can differ in slot.
             const Slot_mask block = slotsBefore(cSlots & sameAtC, cSlots & ~sameAtC);
-            const int found = pairingsOf(block, dSlots);
-            if (found > 0)
-                add(k, lowestSlot(dSlots), found > 1);
+            if (canPair(block, dSlots))
+                add(k, lowestSlot(dSlots));
             cSlots &= ~block;
             continue;
         }
@@ -275,16 +238,16 @@ void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_ta
         for (Slot_mask rest = dSlots & ~bitOf(k); rest != 0;) {
             const Slot_mask sameCount = tables.slotsOfRank[tables.rankOfSlot[lowestSlot(rest)]];
             const Slot_mask run = slotsBefore(rest & sameCount, rest & ~sameCount);
-            add(k, lowestSlot(rest), severalSlots(run));
+            add(k, lowestSlot(rest));
             rest &= ~run;
         }
         cSlots &= cSlots - 1;
     }
 }
 
-// The pairs that can lie in the band as simple trains: with the quotients ordered, one run
+// The pairs that can lie in the band as short-form trains: with the quotients ordered, one run
 // found by bisection, as in findRuns; otherwise all of them.
-std::pair<std::size_t, std::size_t> simpleRun(const Search_tables &tables, const Band &band)
+std::pair<std::size_t, std::size_t> shortFormRun(const Search_tables &tables, const Band &band)
 {
     const std::vector<Gear_pair> &pairs = tables.pairs;
     if (!tables.quotientsOrdered)
@@ -296,28 +259,6 @@ std::pair<std::size_t, std::size_t> simpleRun(const Search_tables &tables, const
         begin, pairs.end(), [&](const Gear_pair &p) { return band.tpiOf(p.quotient) > band.low; });
     return {static_cast<std::size_t>(begin - pairs.begin()),
             static_cast<std::size_t>(end - pairs.begin())};
-}
-
-// Which trains of an outer pair of slots the search can store depends on the two counts
-// alone, not on their slots: the counts left for C and D are the same.
-void searchTrains(Calculation_state &state, Search_tables &tables, bool storesCopies)
-{
-    prepareTables(tables, state.gears);
-    const Band band{state.Lead_screw_in, state.Tpi_low, state.Tpi_high};
-    findRuns(tables, band);
-    Train_store store(state.results.trains, storesCopies);
-    std::array<Slot_mask, kGearSlots> outerRanksMet{};
-    for (Slot_mask is = tables.gearSlots; is != 0; is &= is - 1) {
-        const std::size_t i = lowestSlot(is);
-        for (Slot_mask js = tables.gearSlots & ~bitOf(i); js != 0; js &= js - 1) {
-            const std::size_t j = lowestSlot(js);
-            Slot_mask &met = outerRanksMet[tables.rankOfSlot[i]];
-            store.storeOuterPair((met & bitOf(tables.rankOfSlot[j])) == 0);
-            met |= bitOf(tables.rankOfSlot[j]);
-            storeTrainsOf(store, state, tables, band, i, j);
-        }
-    }
-    state.Result_count = store.finish();
 }
 
 } // namespace
@@ -332,27 +273,39 @@ void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric
     state.Tpi_high = state.Target_tpi * 1.005;
 }
 
-void Search_trains(Calculation_state &state, Search_tables &tables)
-{
-    searchTrains(state, tables, true);
-}
-
+// Which trains of an outer pair of slots the search can store depends on the two counts
+// alone, not on their slots: the counts left for C and D are the same.
 void Search_distinct_trains(Calculation_state &state, Search_tables &tables)
 {
-    searchTrains(state, tables, false);
+    prepareTables(tables, state.gears);
+    const Band band{state.Lead_screw_in, state.Tpi_low, state.Tpi_high};
+    findRuns(tables, band);
+    Train_store store(state.results.trains);
+    std::array<Slot_mask, kGearSlots> outerRanksMet{};
+    for (Slot_mask is = tables.gearSlots; is != 0; is &= is - 1) {
+        const std::size_t i = lowestSlot(is);
+        for (Slot_mask js = tables.gearSlots & ~bitOf(i); js != 0; js &= js - 1) {
+            const std::size_t j = lowestSlot(js);
+            Slot_mask &met = outerRanksMet[tables.rankOfSlot[i]];
+            store.storeOuterPair((met & bitOf(tables.rankOfSlot[j])) == 0);
+            met |= bitOf(tables.rankOfSlot[j]);
+            storeTrainsOf(store, state, tables, band, i, j);
+        }
+    }
+    state.Result_count = store.counted();
 }
 
-void Add_simple_trains(Calculation_state &state, Search_tables &tables)
+void Add_short_form_trains(Calculation_state &state, Search_tables &tables)
 {
     prepareTables(tables, state.gears);
     if (std::popcount(tables.gearSlots) < 3)
         return;
     const Band band{state.Lead_screw_in, state.Tpi_low, state.Tpi_high};
-    // The slots that can be driven by each count in one simple train in the band.
+    // The slots that can be driven by each count in one short-form train in the band.
     std::array<Slot_mask, kGearSlots> drivenOf{};
     tables.tpiOfInner.resize(tables.pairs.size());
     tables.ratioOfInner.resize(tables.pairs.size());
-    const auto [begin, end] = simpleRun(tables, band);
+    const auto [begin, end] = shortFormRun(tables, band);
     for (std::size_t p = begin; p < end; ++p) {
         const Gear_pair &pair = tables.pairs[p];
         const double t = band.tpiOf(pair.quotient);

@@ -2,6 +2,7 @@
 // quotient of every pair of ranks in ascending order, and room for the bounds of each band.
 #pragma once
 
+#include "calculation/gear_slots.h"
 #include "calculation/result_table.h"
 
 #include <array>
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace calculation {
-
-// Bit s stands for slot s of the gear list.
-using Slot_mask = std::uint32_t;
 
 // A quotient of two tooth counts, as ranks of distinct counts.
 struct Gear_pair

@@ -18,36 +18,23 @@ void Clear_results(Calculation_state &state);
 // The target is the lead: the pitch times the number of starts.
 void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch,
                 double starts);
-// Stores every train strictly inside the band, in enumeration order; an immediate repeat
-// of the train stored just before is written over by the next one, uncounted. The tables
-// are rebuilt only when the gear list differs from the last one.
-void Search_trains(Calculation_state &state, Search_tables &tables);
-// Counts what Search_trains counts and stores the same trains less some exact copies of
-// earlier ones, which the clean-up would remove: all but those cannot change the result.
+// Counts every train strictly inside the band, in enumeration order, less each immediate
+// repeat of the train just before; stores them less some exact copies of earlier ones, which
+// the clean-up would remove: all but those cannot change the result. The tables are rebuilt
+// only when the gear list differs from the last one.
 void Search_distinct_trains(Calculation_state &state, Search_tables &tables);
 // Appends, in slot order i then l, every two-gear train A = slot i, D = slot l strictly
 // inside the band, counted; only with a third gear to stand between them as the idler.
-void Add_simple_trains(Calculation_state &state, Search_tables &tables);
+void Add_short_form_trains(Calculation_state &state, Search_tables &tables);
 void Simplify_trains(Result_table &table);
 void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers);
-// Orders by increasing error, stable, so trains equal in error keep their search order.
-void Order_by_error(Result_table &table, Clean_up_buffers &buffers);
-// Within runs of identical error, larger tooth sum first.
-void Order_ties_by_size(Result_table &table, Clean_up_buffers &buffers);
-void Remove_unfit_trains(Result_table &table);
-// Only trains that can be mounted are left to hide their mirrors.
-void Remove_stage_swapped_duplicates(Result_table &table, Clean_up_buffers &buffers);
-void Remove_driven_swapped_duplicates(Result_table &table, Clean_up_buffers &buffers);
-// Cuts the table to the trains the display shows.
-void Keep_shown_slots(Result_table &table);
-// Leaves what the six stages from Order_by_error to Keep_shown_slots leave, ordering only as
-// far as the shown trains need: the trains past the 101st kept cannot come back.
+// Orders by increasing error, equal errors larger tooth sum first and otherwise in the order
+// they stood; drops the trains that break a fit rule, then each train whose gears as C, D, A, B
+// and then as A, D, C, B are those of a train kept before it; keeps the first 101. Orders
+// only as far as the shown trains need: the trains past the 101st kept cannot come back.
 void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers);
 // Marks the trains that cut the wanted lead exactly; none without the exact inputs.
 void Mark_exact_trains(Result_table &table, const Calculation_inputs &inputs);
-
-// Takes one slot out; the later trains move one place toward slot 0.
-void Remove_slot(Result_table &table, std::size_t slot);
 
 // Which fit rule a train breaks first (1 to 5), or 0 when it meets all five.
 int Broken_fit_rule(const Train &train);

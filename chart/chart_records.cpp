@@ -31,29 +31,18 @@ QString seriesName(Series series)
     return {};
 }
 
-QString trueOrFalse(bool value)
+// The best train's values as the trains' own listing gives them, with the lead error after
+// real_tpi and the row's count of exact trains before the fields that came later, so that
+// readers of the first fields go on working.
+QStringList bestTrainValues(const ChartRow &row)
 {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QStringList trainValues(const ChartRow &row)
-{
-    if (!row.best)
-        return QStringList(7, QString());
-    const calculation::Train &t = *row.best;
-    return {shortest(t.A),     shortest(t.B),        shortest(t.C),           shortest(t.D),
-            shortest(t.Ratio), shortest(t.Real_tpi), shortest(leadErrorUm(t))};
-}
-
-// Worded as the trains' own listing words them; they come last, so that readers of the first
-// fields go on working.
-QStringList laterTrainValues(const ChartRow &row)
-{
-    if (!row.best)
-        return QStringList(3, QString());
-    const calculation::Train &t = *row.best;
-    return {shortest(results::deviationPercent(t.Ratio)),
-            shortest(results::realPitch(t.Real_tpi, true)), trueOrFalse(t.exact)};
+    constexpr qsizetype kListedValues = 9;
+    constexpr qsizetype kLeadErrorPlace = 6;
+    QStringList values =
+        row.best ? results::trainValues(*row.best) : QStringList(kListedValues, QString());
+    values.insert(kLeadErrorPlace, row.best ? shortest(leadErrorUm(*row.best)) : QString());
+    values.insert(kLeadErrorPlace + 1, shortest(row.exactTrains));
+    return values;
 }
 
 } // namespace
@@ -122,7 +111,7 @@ results::Records chartRecords(const ThreadingChart &chart)
         records.rows.append(
             QStringList{seriesName(thread.series), threadName(thread), shortest(thread.pitch),
                         thread.pitchIsMetric ? QStringLiteral("mm") : QStringLiteral("tpi")} +
-            trainValues(row) + QStringList{shortest(row.exactTrains)} + laterTrainValues(row));
+            bestTrainValues(row));
     }
     return records;
 }

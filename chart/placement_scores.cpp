@@ -2,6 +2,7 @@
 
 #include "calculation/exact_lead.h"
 #include "calculation/fit_rules.h"
+#include "calculation/gear_slots.h"
 
 #include <algorithm>
 #include <array>
@@ -16,13 +17,13 @@ namespace chart {
 
 namespace {
 
+using calculation::bitOf;
 using calculation::Gear_list;
+using calculation::holdsGear;
 using calculation::kGearSlots;
+using calculation::Slot_mask;
 using calculation::Train;
-using Slot_mask = std::uint32_t;
 
-// Within 0.01 % a best train counts as close.
-constexpr double kClose = 0.0001;
 // The shown Ratio of a short form is that of its first origin in the search, a few units in
 // the last place from the value worked out here: a row so near the close limit goes to the
 // chart's calculation.
@@ -31,23 +32,18 @@ constexpr double kCloseGuard = 1e-12;
 // might stand before it in the order, and past the shown trains, so such a row goes to the
 // chart's calculation too.
 constexpr double kNearExact = 1e-10;
-constexpr double kLooked = kClose + kCloseGuard;
+constexpr double kLooked = kCloseError + kCloseGuard;
 // Widens every window, so that the quotients that choose the candidates, which round apart
 // from the search's own, never leave one out.
 constexpr double kWindowSlack = 1e-9;
 // Beyond these the windows could lose a candidate to overflow or to subnormal numbers; such
 // a list is scored by whole charts.
-constexpr double kFewestTeeth = 1.0 / 1024;
-constexpr double kMostTeeth = 1e6;
+constexpr double kFewestTeethByDifference = 1.0 / 1024;
+constexpr double kMostTeethByDifference = 1e6;
 
-bool holdsGear(double teeth)
+bool isScoredByDifference(double teeth)
 {
-    return teeth != 0 && !std::isnan(teeth);
-}
-
-Slot_mask bitOf(std::size_t slot)
-{
-    return Slot_mask{1} << slot;
+    return teeth >= kFewestTeethByDifference && teeth <= kMostTeethByDifference;
 }
 
 // What the trains looked at tell of one row.
@@ -112,7 +108,7 @@ struct RowTarget
     }
 };
 
-bool isShortForm(double a, double b, double c, double d)
+bool simplifiesToShortForm(double a, double b, double c, double d)
 {
     return a == b || b == c || c == d;
 }
@@ -215,7 +211,7 @@ struct PlacementScorer::Tables
     void makeTriples();
 
     RowFacts throughNewGear(std::size_t row, const RatioWindow &window, double teeth,
-                            const std::vector<int> &counts, bool simpleTrains) const;
+                            const std::vector<int> &counts, bool shortFormTrains) const;
     bool decide(std::size_t row, const RowFacts &facts, ChartScore &score) const;
     void scoreOnChart(std::size_t row, const Gear_list &gears, ChartScore &score,
                       std::optional<calculation::Calculator> &calculator) const;
@@ -292,7 +288,7 @@ void PlacementScorer::Tables::weighListTrains()
     const Gear_list &g = gears;
     for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
         const RowTarget &row = rows[r];
-        // Simple trains: A drives D through a third gear, which the list always has when a
+        // Short-form trains: A drives D through a third gear, which the list always has when a
         // slot is left for the new gear beside these two.
         const RatioWindow &window = row.looked;
         for (auto p = firstAbove(window.low); p != pairs.end() && p->quotient <= window.high; ++p) {
@@ -306,7 +302,8 @@ void PlacementScorer::Tables::weighListTrains()
             for (auto p = firstAbove(window.low / q2 * (1 - kWindowSlack));
                  p != pairs.end() && p->quotient <= window.high / q2 * (1 + kWindowSlack); ++p) {
                 const std::size_t k = p->numerator, l = p->denominator;
-                if (k == i || k == j || l == i || l == j || isShortForm(g[i], g[j], g[k], g[l]))
+                if (k == i || k == j || l == i || l == j ||
+                    simplifiesToShortForm(g[i], g[j], g[k], g[l]))
                     continue;
                 const double tpi = 1 / ((p->quotient * q2) * leadScrewIn);
                 noteFor(r, {g[i], g[j], g[k], g[l], tpi / row.targetTpi, tpi},
@@ -335,10 +332,10 @@ void PlacementScorer::Tables::makeTriples()
 }
 
 // The fit trains through the new gear within the window of the row. counts are those of the
-// other slots; simple trains only when the list has a third gear to be the idler.
+// other slots; short-form trains only when the list has a third gear to be the idler.
 RowFacts PlacementScorer::Tables::throughNewGear(std::size_t r, const RatioWindow &window, double n,
                                                  const std::vector<int> &counts,
-                                                 bool simpleTrains) const
+                                                 bool shortFormTrains) const
 {
     const RowTarget &row = rows[r];
     const double L = leadScrewIn;
@@ -347,8 +344,8 @@ RowFacts PlacementScorer::Tables::throughNewGear(std::size_t r, const RatioWindo
     RowFacts facts;
     // A train and its mirror C, D, A, B: their products of the same two quotients are equal.
     const auto weighWithMirror = [&](double a, double b, double c, double d) {
-        const bool trainCounts = !isShortForm(a, b, c, d);
-        const bool mirrorCounts = !isShortForm(c, d, a, b);
+        const bool trainCounts = !simplifiesToShortForm(a, b, c, d);
+        const bool mirrorCounts = !simplifiesToShortForm(c, d, a, b);
         if (!trainCounts && !mirrorCounts)
             return;
         const double tpi = 1 / (((c / d) * (a / b)) * L);
@@ -357,7 +354,7 @@ RowFacts PlacementScorer::Tables::throughNewGear(std::size_t r, const RatioWindo
         row.weighAlike(trainCounts ? &train : nullptr, mirrorCounts ? &mirror : nullptr, facts);
     };
     const double slackLow = 1 - kWindowSlack, slackHigh = 1 + kWindowSlack;
-    if (simpleTrains) {
+    if (shortFormTrains) {
         // n drives d, or a drives n.
         const auto ranksBetween = [&](double low, double high) {
             return std::pair{std::lower_bound(t.begin(), t.end(), low) - t.begin(),
@@ -410,9 +407,9 @@ bool PlacementScorer::Tables::decide(std::size_t r, const RowFacts &facts, Chart
         ++score.close;
         return true;
     }
-    if (std::fabs(facts.leastError - kClose) <= kCloseGuard)
+    if (std::fabs(facts.leastError - kCloseError) <= kCloseGuard)
         return false;
-    score.close += facts.leastError <= kClose ? 1 : 0;
+    score.close += facts.leastError <= kCloseError ? 1 : 0;
     return true;
 }
 
@@ -436,11 +433,10 @@ PlacementScorer::PlacementScorer(const Gear_list &gears, double leadScrewIn,
     tables->gears = gears;
     tables->leadScrewIn = leadScrewIn;
     tables->exactLeadScrew = exactLeadScrew;
-    tables->byDifference =
-        std::isfinite(leadScrewIn) && leadScrewIn > 0 &&
-        std::all_of(gears.begin(), gears.end(), [](double teeth) {
-            return !holdsGear(teeth) || (teeth >= kFewestTeeth && teeth <= kMostTeeth);
-        });
+    tables->byDifference = std::isfinite(leadScrewIn) && leadScrewIn > 0 &&
+                           std::all_of(gears.begin(), gears.end(), [](double teeth) {
+                               return !holdsGear(teeth) || isScoredByDifference(teeth);
+                           });
     if (tables->byDifference) {
         tables->rankGears();
         tables->setRows();
@@ -460,7 +456,7 @@ ChartScore PlacementScorer::score(std::size_t slot, double teeth) const
     Gear_list changed = m.gears;
     changed[slot] = teeth;
     ChartScore score;
-    if (!m.byDifference || !(teeth >= kFewestTeeth && teeth <= kMostTeeth)) {
+    if (!m.byDifference || !isScoredByDifference(teeth)) {
         ChartCalculator calculator;
         return scoreChart(calculator.run(changed, m.leadScrewIn, m.exactLeadScrew));
     }
@@ -470,14 +466,14 @@ ChartScore PlacementScorer::score(std::size_t slot, double teeth) const
         --counts[m.rankOfSlot[slot]];
         --others;
     }
-    const bool simpleTrains = others + 1 >= 3;
+    const bool shortFormTrains = others + 1 >= 3;
     std::optional<calculation::Calculator> calculator;
     for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
         RowFacts facts = m.avoiding[slot][r];
-        const bool knownClose = facts.exact || facts.leastError < kClose - kCloseGuard;
+        const bool knownClose = facts.exact || facts.leastError < kCloseError - kCloseGuard;
         const RowTarget &row = m.rows[r];
         facts.add(m.throughNewGear(r, knownClose ? row.nearExact : row.looked, teeth, counts,
-                                   simpleTrains));
+                                   shortFormTrains));
         if (!m.decide(r, facts, score))
             m.scoreOnChart(r, changed, score, calculator);
     }

@@ -10,18 +10,11 @@ namespace chart {
 
 namespace {
 
-constexpr double kCloseRatio = 0.0001;
-
 std::size_t countExact(const calculation::Result_table &table)
 {
     return static_cast<std::size_t>(
         std::count_if(table.trains.begin(), table.trains.end(),
                       [](const calculation::Train &t) { return t.isFilled() && t.exact; }));
-}
-
-bool isTwoGear(const calculation::Train &t)
-{
-    return t.B == 0 && t.C == 0;
 }
 
 // A standard size is a short decimal, so the shortest text of its double is the size itself.
@@ -55,10 +48,11 @@ calculation::Calculation_inputs rowInputs(const StandardPitch &thread,
 std::optional<calculation::Train> bestTrain(const calculation::Result_table &shown)
 {
     const auto filled = shown.trains.begin() + static_cast<std::ptrdiff_t>(shown.filledSlots());
-    const auto exactTwoGear = std::find_if(shown.trains.begin(), filled,
-                                           [](const auto &t) { return t.exact && isTwoGear(t); });
-    if (exactTwoGear != filled)
-        return *exactTwoGear;
+    const auto exactShortForm = std::find_if(shown.trains.begin(), filled, [](const auto &t) {
+        return t.exact && calculation::Is_short_form(t);
+    });
+    if (exactShortForm != filled)
+        return *exactShortForm;
     const auto exact =
         std::find_if(shown.trains.begin(), filled, [](const auto &t) { return t.exact; });
     if (exact != filled)
@@ -89,7 +83,7 @@ ThreadingChart makeChart(const calculation::Gear_list &gears, double leadScrewIn
 
 bool isClose(const calculation::Train &best)
 {
-    return best.exact || std::abs(best.Ratio - 1) <= kCloseRatio;
+    return best.exact || std::abs(best.Ratio - 1) <= kCloseError;
 }
 
 ChartScore scoreChart(const ThreadingChart &chart)

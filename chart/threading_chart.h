@@ -63,7 +63,10 @@ struct ChartScore
 
 ChartScore scoreChart(const ThreadingChart &chart);
 
-// Whether a best train counts as close: within 0.01 % of the wanted lead.
+// Within 0.01 % of the wanted lead a best train counts as close.
+inline constexpr double kCloseError = 0.0001;
+
+// Whether a best train counts as close: exact, or within kCloseError.
 bool isClose(const calculation::Train &best);
 
 } // namespace chart

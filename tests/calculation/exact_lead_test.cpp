@@ -2,9 +2,13 @@
 
 #include "train_checks.h"
 
+#include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -63,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"blank_before", " 1.5", kUnread}, DecimalCase{"blank_after", "1.5 ", kUnread},
         DecimalCase{"comma", "1,5", kUnread}, DecimalCase{"unit", "1.5mm", kUnread},
         DecimalCase{"two_signs", "--1", kUnread}, DecimalCase{"two_points", "1.2.3", kUnread},
+        DecimalCase{"exponent_at_int_limit", "1e2147483647", Exact_decimal{false, "1", 2147483647}},
+        DecimalCase{"exponent_one_past_int", "1e2147483648", kUnread},
         DecimalCase{"exponent_past_int", "1e99999999999", kUnread}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -71,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
 const Exact_lead_screw kTwoMillimetreScrew{{false, "2", 0}, true};
 const Exact_lead_screw kEightTpiScrew{{false, "8", 0}, false};
 const Exact_lead_screw kInchScrewInMm{{false, "254", -1}, true};
+const Exact_lead_screw kZeroMmScrew{{false, "0", 0}, true};
+const Exact_lead_screw kZeroTpiScrew{{false, "0", 0}, false};
+// 2^64 + 3 mm: the wanted ratio 1 / (2^64 + 3) has a denominator past 64 bits, whose low 64
+// bits alone would read as 1/3.
+const Exact_lead_screw kScrewPast64Bits{{false, "18446744073709551619", 0}, true};
 
 struct ExactCase
 {
@@ -178,6 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 0, 0, 15},
                   true},
         ExactCase{"zero_pitch", kMetricLeadScrew, true, "0", {40, 0, 0, 40}, false},
+        ExactCase{"zero_mm_screw", kZeroMmScrew, true, "1.5", {40, 0, 0, 40}, false},
+        ExactCase{"zero_tpi_screw", kZeroTpiScrew, true, "1.5", {40, 0, 0, 40}, false},
+        ExactCase{"denominator_past_64_bits", kScrewPast64Bits, true, "1", {1, 0, 0, 3}, false},
         ExactCase{
             "pitch_beyond_any_train", kMetricLeadScrew, true, "1e5000", {40, 0, 0, 40}, false},
         ExactCase{"negative_pitch", kMetricLeadScrew, true, "-1.5", {40, 0, 0, 40}, false},
@@ -203,6 +217,66 @@ TEST(ExactLead, AssignedLeadHoldsForItsOwnRatio)
     lead = other;
     EXPECT_TRUE(lead.holds({40, 0, 0, 80}));
     EXPECT_FALSE(lead.holds({40, 0, 0, 40}));
+}
+
+// The most bytes that GMP holds at once while work runs, counted through its own hooks for
+// memory.
+class GmpBytes
+{
+public:
+    static std::size_t peakDuring(const std::function<void()> &work)
+    {
+        void *(*allocate)(std::size_t);
+        void *(*reallocate)(void *, std::size_t, std::size_t);
+        void (*release)(void *, std::size_t);
+        mp_get_memory_functions(&allocate, &reallocate, &release);
+        s_held = 0;
+        s_peak = 0;
+        mp_set_memory_functions(countedAllocate, countedReallocate, countedRelease);
+        work();
+        mp_set_memory_functions(allocate, reallocate, release);
+        return static_cast<std::size_t>(s_peak);
+    }
+
+private:
+    static void hold(long long bytes)
+    {
+        s_held += bytes;
+        s_peak = std::max(s_peak, s_held);
+    }
+    static void *countedAllocate(std::size_t bytes)
+    {
+        hold(static_cast<long long>(bytes));
+        return std::malloc(bytes);
+    }
+    static void *countedReallocate(void *block, std::size_t before, std::size_t after)
+    {
+        hold(static_cast<long long>(after) - static_cast<long long>(before));
+        return std::realloc(block, after);
+    }
+    static void countedRelease(void *block, std::size_t bytes)
+    {
+        hold(-static_cast<long long>(bytes));
+        std::free(block);
+    }
+
+    static inline long long s_held = 0;
+    static inline long long s_peak = 0;
+};
+
+// No train reaches such a lead, and 10^99999999 alone would take over 40 MB and a second
+// to work out: the lead is turned away on its written exponent.
+TEST(ExactLead, HugeExponentsAreTurnedAwayBeforeTheirPowerIsRaised)
+{
+    for (const char *pitch : {"1e99999999", "1e-99999999"}) {
+        const std::optional<Exact_decimal> size = Read_exact_decimal(pitch);
+        ASSERT_TRUE(size);
+        const std::size_t peak = GmpBytes::peakDuring([&] {
+            const Exact_lead lead({kMetricLeadScrew, *size}, true, 1);
+            EXPECT_FALSE(lead.holds({40, 0, 0, 40})) << pitch;
+        });
+        EXPECT_LT(peak, 65536u) << pitch;
+    }
 }
 
 // --- through the calculation ----------------------------------------------------------

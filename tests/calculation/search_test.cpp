@@ -18,6 +18,7 @@ namespace {
 
 using test_support::gearsOf;
 using test_support::kInitialList;
+using test_support::Search_trains;
 
 struct SearchCase
 {
@@ -76,16 +77,6 @@ class SearchTest : public ::testing::TestWithParam<SearchCase>
 {
 };
 
-TEST_P(SearchTest, StoresWhatTheLoopOverEveryCandidateStores)
-{
-    Calculation_state expected = targetFor(GetParam().inputs);
-    test_support::searchEveryCandidate(expected);
-    Calculation_state state = targetFor(GetParam().inputs);
-    Search_tables tables;
-    Search_trains(state, tables);
-    EXPECT_EQ(differences(expected, state), "");
-}
-
 // The first of each group of identical trains, in order: what the clean-up keeps of them.
 std::vector<Train> firstOfEach(const std::vector<Train> &trains)
 {
@@ -100,8 +91,8 @@ std::vector<Train> firstOfEach(const std::vector<Train> &trains)
 TEST_P(SearchTest, LeavesOutOnlyLaterCopiesWhenStoringDistinctTrains)
 {
     Calculation_state full = targetFor(GetParam().inputs);
+    Search_trains(full);
     Search_tables tables;
-    Search_trains(full, tables);
     Calculation_state distinct = targetFor(GetParam().inputs);
     Search_distinct_trains(distinct, tables);
     EXPECT_EQ(distinct.Result_count, full.Result_count);
@@ -113,15 +104,15 @@ TEST_P(SearchTest, LeavesOutOnlyLaterCopiesWhenStoringDistinctTrains)
     EXPECT_EQ(differences(firstOfFull, firstOfDistinct), "");
 }
 
-TEST_P(SearchTest, AppendsTheSimpleTrainsOfTheLoopOverEveryPair)
+TEST_P(SearchTest, AppendsTheShortFormTrainsOfTheLoopOverEveryPair)
 {
     Calculation_state expected = targetFor(GetParam().inputs);
-    test_support::searchEveryCandidate(expected);
-    test_support::appendEverySimpleCandidate(expected);
+    Search_trains(expected);
+    test_support::appendEveryShortFormCandidate(expected);
     Calculation_state state = targetFor(GetParam().inputs);
+    Search_trains(state);
     Search_tables tables;
-    Search_trains(state, tables);
-    Add_simple_trains(state, tables);
+    Add_short_form_trains(state, tables);
     EXPECT_EQ(differences(expected, state), "");
 }
 
@@ -129,19 +120,20 @@ TEST_P(SearchTest, AppendsTheSimpleTrainsOfTheLoopOverEveryPair)
 // that orders only as far as the shown trains need.
 Calculation_state calculatedStageByStage(const Calculation_inputs &inputs)
 {
+    using namespace test_support;
     Calculation_state state = targetFor(inputs);
     Search_tables tables;
     Clean_up_buffers buffers;
     Result_table &table = state.results;
-    Search_trains(state, tables);
-    Add_simple_trains(state, tables);
+    Search_trains(state);
+    Add_short_form_trains(state, tables);
     Simplify_trains(table);
     Remove_exact_duplicates(table, buffers);
-    Order_by_error(table, buffers);
-    Order_ties_by_size(table, buffers);
+    Order_by_error(table);
+    Order_ties_by_size(table);
     Remove_unfit_trains(table);
-    Remove_stage_swapped_duplicates(table, buffers);
-    Remove_driven_swapped_duplicates(table, buffers);
+    Remove_stage_swapped_duplicates(table);
+    Remove_driven_swapped_duplicates(table);
     Keep_shown_slots(table);
     return state;
 }

@@ -1,10 +1,13 @@
 #include "calculation/stages.h"
 
+#include "plain_search.h"
 #include "train_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace calculation {
@@ -14,6 +17,13 @@ using test_support::Gears;
 using test_support::gearsIn;
 using test_support::gearsOf;
 using test_support::kInitialList;
+using test_support::Order_by_error;
+using test_support::Order_ties_by_size;
+using test_support::Remove_driven_swapped_duplicates;
+using test_support::Remove_slot;
+using test_support::Remove_stage_swapped_duplicates;
+using test_support::Remove_unfit_trains;
+using test_support::Search_trains;
 
 Train train(Gears g, double ratio = 1)
 {
@@ -34,8 +44,7 @@ Calculation_state searched(const Gear_list &gears, double leadScrewIn, bool pitc
     Calculation_state state;
     state.gears = gears;
     Set_target(state, leadScrewIn, pitchIsMetric, pitch, 1);
-    Search_tables tables;
-    Search_trains(state, tables);
+    Search_trains(state);
     return state;
 }
 
@@ -149,12 +158,16 @@ TEST(SearchTrains, StoresNothingOnEitherBandEdgeOrWithFewerThanFourGears)
     lowUnordered.gears[4] = -20;
     for (Calculation_state *edge : {&high, &low, &lowUnordered}) {
         Search_tables tables;
-        Search_trains(*edge, tables);
-        Add_simple_trains(*edge, tables);
+        Search_distinct_trains(*edge, tables);
+        Add_short_form_trains(*edge, tables);
         EXPECT_TRUE(edge->results.trains.empty()) << "band " << edge->Tpi_low;
     }
 
-    const Calculation_state three = searched(gearsOf({20, 0, 40, 40}), kInchLeadScrewIn, false, 16);
+    Calculation_state three;
+    three.gears = gearsOf({20, 0, 40, 40});
+    Set_target(three, kInchLeadScrewIn, false, 16, 1);
+    Search_tables tables;
+    Search_distinct_trains(three, tables);
     EXPECT_TRUE(three.results.trains.empty());
     EXPECT_EQ(three.Result_count, 0u);
 }
@@ -251,7 +264,7 @@ TEST(RemoveExactDuplicates, CleansTheSimplifiedRepeatsOfTwoGearTrains)
 struct MirrorCase
 {
     const char *name;
-    void (*stage)(Result_table &, Clean_up_buffers &);
+    void (*stage)(Result_table &);
     Gears first, second;
     bool secondRemoved;
 };
@@ -269,8 +282,7 @@ TEST_P(MirrorRemovalTest, RemovesOnlyTheLaterMirror)
 {
     const MirrorCase &c = GetParam();
     Result_table table = tableOf({c.first, {70, 62, 30, 50}, c.second});
-    Clean_up_buffers buffers;
-    c.stage(table, buffers);
+    c.stage(table);
     std::vector<Gears> expected{c.first, {70, 62, 30, 50}};
     if (!c.secondRemoved)
         expected.push_back(c.second);
@@ -312,32 +324,49 @@ INSTANTIATE_TEST_SUITE_P(Stages, MirrorRemovalTest,
 
 // --- ordering -------------------------------------------------------------------------
 
+// The two ordering stages, and the one pass the calculation runs, which orders the same way
+// trains that all fit and mirror none.
+const std::vector<std::pair<std::string, void (*)(Result_table &)>> kOrderings{
+    {"stage_by_stage",
+     [](Result_table &table) {
+         Order_by_error(table);
+         Order_ties_by_size(table);
+     }},
+    {"shown_order",
+     [](Result_table &table) {
+         Clean_up_buffers buffers;
+         Order_and_keep_shown_trains(table, buffers);
+     }},
+};
+
 TEST(Ordering, SortsByErrorThenLargerTrainsFirstAndOtherwiseKeepsSearchOrder)
 {
     Result_table table{{train({20, 0, 0, 20}, 1.004), train({80, 0, 0, 80}, 0.999),
                         train({40, 0, 0, 40}, 1.002), train({30, 40, 42, 50}, 0.999),
                         train({35, 50, 54, 60}, 0.999), train({25, 0, 0, 25}, 1.002),
                         train({60, 0, 0, 100}, 0.999)}};
-    Clean_up_buffers buffers;
-    Order_by_error(table, buffers);
-    Order_ties_by_size(table, buffers);
     const std::vector<Gears> expected{{35, 50, 54, 60}, {30, 40, 42, 50}, {80, 0, 0, 80},
                                       {60, 0, 0, 100},  {40, 0, 0, 40},   {25, 0, 0, 25},
                                       {20, 0, 0, 20}};
-    EXPECT_EQ(gearsIn(table), expected);
-    EXPECT_EQ(table.trains.back().Ratio, 1.004);
-    EXPECT_EQ(table.trains.back().Real_tpi, 16 * 1.004);
+    for (const auto &[name, order] : kOrderings) {
+        Result_table ordered = table;
+        order(ordered);
+        EXPECT_EQ(gearsIn(ordered), expected) << name;
+        EXPECT_EQ(ordered.trains.back().Ratio, 1.004) << name;
+        EXPECT_EQ(ordered.trains.back().Real_tpi, 16 * 1.004) << name;
+    }
 }
 
 TEST(Ordering, ErrorsOneBitApartAreOrderedByErrorAlone)
 {
     const double ratio = 1.0025;
     const double nextUp = std::nextafter(ratio, 2.0);
-    Result_table table{{train({20, 0, 0, 20}, ratio), train({40, 30, 50, 60}, nextUp)}};
-    Clean_up_buffers buffers;
-    Order_by_error(table, buffers);
-    Order_ties_by_size(table, buffers);
-    EXPECT_EQ(gearsIn(table), (std::vector<Gears>{{20, 0, 0, 20}, {40, 30, 50, 60}}));
+    const Result_table table{{train({20, 0, 0, 20}, ratio), train({40, 30, 50, 60}, nextUp)}};
+    for (const auto &[name, order] : kOrderings) {
+        Result_table ordered = table;
+        order(ordered);
+        EXPECT_EQ(gearsIn(ordered), (std::vector<Gears>{{20, 0, 0, 20}, {40, 30, 50, 60}})) << name;
+    }
 }
 
 // --- fit rules ------------------------------------------------------------------------

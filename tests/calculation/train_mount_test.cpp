@@ -55,18 +55,42 @@ TEST(LeadError, NoneForAnExactRatio)
     EXPECT_EQ(Lead_error_um(train(80, 60, 50, 80), 25), 0);
 }
 
-TEST(StudPosition, WhereTheTwoCirclesMeet)
+struct StudCase
 {
-    const std::optional<Point> stud = Stud_position(70, 65, 100);
-    ASSERT_TRUE(stud);
-    EXPECT_NEAR(std::hypot(stud->x, stud->y), 70, 1e-9);
-    EXPECT_NEAR(std::hypot(stud->x, stud->y - 100), 65, 1e-9);
-    EXPECT_GT(stud->x, 0);
-    // Circles that only touch put the stud on the line between the shafts.
-    EXPECT_NEAR(Stud_position(70, 65, 135)->x, 0, 1e-6);
-    EXPECT_EQ(Stud_position(70, 65, 136), std::nullopt);
-    EXPECT_EQ(Stud_position(70, 5, 60), std::nullopt);
+    const char *name;
+    double r1, r2, distance;
+    bool meets;
+};
+
+class StudPosition : public ::testing::TestWithParam<StudCase>
+{
+};
+
+TEST_P(StudPosition, WhereTheTwoCirclesMeet)
+{
+    const StudCase &c = GetParam();
+    const std::optional<Point> stud = Stud_position(c.r1, c.r2, c.distance);
+    ASSERT_EQ(stud.has_value(), c.meets);
+    if (!stud)
+        return;
+    EXPECT_NEAR(std::hypot(stud->x, stud->y), c.r1, 1e-9);
+    EXPECT_NEAR(std::hypot(stud->x, stud->y - c.distance), c.r2, 1e-9);
+    EXPECT_GE(stud->x, 0);
 }
+
+// Circles that only touch put the stud on the line between the shafts.
+INSTANTIATE_TEST_SUITE_P(Circles, StudPosition,
+                         ::testing::Values(StudCase{"crossing", 70, 65, 100, true},
+                                           StudCase{"touching_outside", 70, 65, 135, true},
+                                           StudCase{"touching_inside", 70, 65, 5, true},
+                                           // 16^2 - y^2 rounds below 0 where the circles touch.
+                                           StudCase{"touching_past_rounding", 16, 21.6, 37.6, true},
+                                           StudCase{"apart", 70, 65, 136, false},
+                                           StudCase{"one_inside_the_other", 70, 5, 60, false},
+                                           StudCase{"no_distance", 5, 5, 0, false},
+                                           StudCase{"distance_not_a_number", 5, 5, std::nan(""),
+                                                    false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct MountCase
 {
@@ -99,12 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
         MountCase{
             "TwoPairsReachOnly135", {1, 150, std::nullopt, std::nullopt}, Mount_status::TooFar},
         MountCase{"ReachesExactly", {1, 135, std::nullopt, std::nullopt}, Mount_status::Mounts},
+        MountCase{"DifferenceExactly", {1, 5, std::nullopt, std::nullopt}, Mount_status::Mounts},
         MountCase{"ShaftsCloserThanTheDifference",
                   {1, 4, std::nullopt, std::nullopt},
                   Mount_status::TooClose},
         MountCase{"SlotFrom70", {1, 100, 70, std::nullopt}, Mount_status::OutsideSlot},
         MountCase{"SlotUpTo60", {1, 100, std::nullopt, 60}, Mount_status::OutsideSlot},
         MountCase{"SlotAround65", {1, 100, 60, 65}, Mount_status::Mounts},
+        MountCase{"SlotOnlyAt65", {1, 100, 65, 65}, Mount_status::Mounts},
         MountCase{"Module1_5StudShortOfTheSlot", {1.5, 150, 100, 110}, Mount_status::OutsideSlot}),
     [](const auto &info) { return std::string(info.param.name); });
 

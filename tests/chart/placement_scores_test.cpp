@@ -107,6 +107,10 @@ const ScoringCase kScoringCases[] = {
     {"OneGear", {40}, kInchScrew, {20, 60}},
     {"NoGears", {}, kMetricScrew, {20, 40}},
     {"SmallCounts", {6, 8, 10, 12, 18, 19, 24, 36, 127}, kMetricScrew, {1, 30}},
+    // For 0.75 mm the short form 25.0025.../50 lies within 0.01 % worked out as A / D, but not
+    // as the search works out its first origin, A/45 x 45/50, nor 45/50 x A/45: the row goes
+    // to the chart's calculation.
+    {"ShortFormOnTheCloseLimit", {25.002500250025001, 45, 45, 50}, kMetricScrew, {20, 22}},
     // Trains a hair off the lead beside exact ones: the rows go to the chart's calculation.
     {"NearlyEqualCounts",
      {40, 40, 40.000000000001, 60, 30, 80, 79.99999999999},

@@ -1,5 +1,6 @@
 #include "chart/threading_chart.h"
 
+#include "calculation/train_mount.h"
 #include "chart/chart_records.h"
 
 #include <gtest/gtest.h>
@@ -54,18 +55,13 @@ void expectSameTrain(const calculation::Train &a, const calculation::Train &b)
     EXPECT_EQ(a.exact, b.exact);
 }
 
-bool isTwoGear(const calculation::Train &t)
-{
-    return t.B == 0 && t.C == 0;
-}
-
 // The train of the shown ones that a machinist would mount: the simplest exact one.
 const calculation::Train *expectedBest(const calculation::Result_table &shown)
 {
     const calculation::Train *firstExact = nullptr;
     for (std::size_t s = 0; s < shown.filledSlots(); ++s) {
         const calculation::Train &t = shown.slot(s);
-        if (t.exact && isTwoGear(t))
+        if (t.exact && calculation::Is_short_form(t))
             return &t;
         if (t.exact && !firstExact)
             firstExact = &t;

@@ -20,6 +20,22 @@ const QStringList kFirst = gearfile::record({"20", "25", "30"}, "1", "1", "1");
 const QStringList kSecond = gearfile::record({"127", "20,5", "", "forty"}, "2", "2", "2");
 const QStringList kThird = gearfile::record({"33"}, "3", "", "x");
 
+// A sound file whose only record is too long for its page: the list of records reads, but the
+// record itself does not, for the page that holds the rest of it points past the file's end.
+QByteArray fileWithABrokenRecord()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.sqlite"));
+    gearfile::write(path, {gearfile::record({QString(20000, u'9')}, "1", "1", "1")});
+    QByteArray bytes = gearfile::bytes(path);
+    // Page 1 holds the schema and page 2 the table; from page 3 on, each page of the record's
+    // overflow begins with the number of the next one.
+    constexpr qsizetype kPageSize = 4096;
+    for (qsizetype page = 2 * kPageSize; page < bytes.size(); page += kPageSize)
+        bytes.replace(page, 4, QByteArray(4, '\x7f'));
+    return bytes;
+}
+
 // Data1's four moves, by the names of its buttons.
 void browse(BoundControls &controls, const char *button)
 {
@@ -54,6 +70,7 @@ private slots:
     void writtenChoiceReachesRecord();
     void changesAreThereAtNextStart();
     void loadStepNeverOverwritesStoredLanguage();
+    void unusableFileShowsInitialRecordAndStaysUnchanged_data();
     void unusableFileShowsInitialRecordAndStaysUnchanged();
     void readOnlyFileShowsStoredRecordAndStaysUnchanged();
     void failedWriteIsReportedOnceAndSavingStops();
@@ -197,15 +214,25 @@ void RecordBindingTest::loadStepNeverOverwritesStoredLanguage()
     QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kSecond});
 }
 
+void RecordBindingTest::unusableFileShowsInitialRecordAndStaysUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("not a database")
+        << QByteArray("gear list\n20 40 30 35 80\n").repeated(20) << Kind::NotADatabase;
+    QTest::newRow("first record unreadable") << fileWithABrokenRecord() << Kind::Unreadable;
+}
+
 void RecordBindingTest::unusableFileShowsInitialRecordAndStaysUnchanged()
 {
-    const QByteArray garbage = QByteArray("gear list\n20 40 30 35 80\n").repeated(20);
-    gearfile::writeBytes(filePath(), garbage);
+    QFETCH(QByteArray, bytes);
+    QFETCH(Kind, kind);
+    gearfile::writeBytes(filePath(), bytes);
     BoundControls controls;
     controls.model.setGearText(0, QStringLiteral("left over"));
     const auto fault = controls.startUp(filePath());
     QVERIFY(fault);
-    QCOMPARE(fault->kind, Kind::NotADatabase);
+    QCOMPARE(fault->kind, kind);
     QVERIFY(!controls.binding.savesChanges());
     QCOMPARE(controls.shownTexts(), storage::initialRecord());
 
@@ -213,7 +240,7 @@ void RecordBindingTest::unusableFileShowsInitialRecordAndStaysUnchanged()
     controls.choices.Impe->click();
     browse(controls, "next");
     QCOMPARE(controls.model.gearText(0), QStringLiteral("99"));
-    QCOMPARE(gearfile::bytes(filePath()), garbage);
+    QCOMPARE(gearfile::bytes(filePath()), bytes);
 }
 
 void RecordBindingTest::readOnlyFileShowsStoredRecordAndStaysUnchanged()
@@ -343,9 +370,13 @@ void RecordBindingTest::setsAreAddedAndDeletedInTheFileAtOnce()
         QCOMPARE(controls.shownTexts(), deletion.shown);
         QCOMPARE(gearfile::records(filePath()), deletion.stored);
     }
+    // The last set stays, and no fault stops the saving.
     QVERIFY(!controls.controls.Set_delete->isEnabled());
+    QSignalSpy faults(&controls.binding, &settings::RecordBinding::fileFault);
     controls.binding.deleteShown();
     QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kFirst});
+    QCOMPARE(faults.size(), 0);
+    QVERIFY(controls.binding.savesChanges());
 }
 
 void RecordBindingTest::readOnlyFileOffersNoSetChanges()

@@ -35,6 +35,8 @@ private slots:
     void chosenZoomIsKeptAcrossARestart();
     void storedZoomIsReadWithinItsSteps_data();
     void storedZoomIsReadWithinItsSteps();
+    void keyStepsToTheNextEighth_data();
+    void keyStepsToTheNextEighth();
 
 private:
     void start();
@@ -243,6 +245,32 @@ void LayoutZoomTest::storedZoomIsReadWithinItsSteps()
     settings::Preferences(preferencesPath()).setText(settings::Preference::Zoom, stored);
     start();
     m_window->resize(kBaseSize * 2);
+    QCOMPARE(this->zoom(), zoom);
+}
+
+void LayoutZoomTest::keyStepsToTheNextEighth_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("zoom");
+    // Shown in a window with room for 2.5, so that no step is held back by the room.
+    QTest::newRow("up from an eighth") << "2" << int(Qt::Key_Plus) << 2.125;
+    QTest::newRow("down from an eighth") << "2" << int(Qt::Key_Minus) << 1.875;
+    QTest::newRow("up from a sixteenth") << "1.9375" << int(Qt::Key_Plus) << 2.0;
+    QTest::newRow("down from a sixteenth") << "1.9375" << int(Qt::Key_Minus) << 1.875;
+}
+
+void LayoutZoomTest::keyStepsToTheNextEighth()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, key);
+    QFETCH(double, zoom);
+    m_window.reset();
+    settings::Preferences(preferencesPath()).setText(settings::Preference::Zoom, stored);
+    start();
+    m_window->resize(kBaseSize * 2.5);
+    QCOMPARE(this->zoom(), stored.toDouble());
+    press(Qt::Key(key));
     QCOMPARE(this->zoom(), zoom);
 }
 
