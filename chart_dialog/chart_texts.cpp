@@ -28,7 +28,6 @@ constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
 }};
 constexpr Wording kPerInch{QT_TRANSLATE_NOOP("gearcalc", "tpi")};
 constexpr Wording kNoTrain{QT_TRANSLATE_NOOP("gearcalc", "no train")};
-constexpr Wording kExact{QT_TRANSLATE_NOOP("gearcalc", "exact")};
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Threading chart")};
 constexpr Wording kSource{QT_TRANSLATE_NOOP("gearcalc", "Gears: %1 — lead screw: %2")};
 constexpr Wording kFileName{QT_TRANSLATE_NOOP("gearcalc", "threading-chart")};

@@ -11,7 +11,6 @@ namespace window {
 
 namespace {
 
-constexpr Wording kExact{QT_TRANSLATE_NOOP("gearcalc", "exact")};
 constexpr Wording kLeadError{QT_TRANSLATE_NOOP("gearcalc", "%1 µm over %2 mm")};
 constexpr Wording kPerInchPitch{QT_TRANSLATE_NOOP("gearcalc", "%1 TPI")};
 constexpr Wording kMillimetrePitch{QT_TRANSLATE_NOOP("gearcalc", "%1 mm")};

@@ -51,7 +51,6 @@ constexpr Wording kShortIdler{
     QT_TRANSLATE_NOOP("gearcalc", "A drives D through an idler on the stud")};
 
 constexpr Wording kRatio{QT_TRANSLATE_NOOP("gearcalc", "Ratio: %1")};
-constexpr Wording kExact{QT_TRANSLATE_NOOP("gearcalc", "exact")};
 constexpr Wording kError{
     QT_TRANSLATE_NOOP("gearcalc", "Deviation: %1; lead error %2 µm over %3 mm")};
 constexpr Wording kDeviationOnly{QT_TRANSLATE_NOOP("gearcalc", "Deviation: %1")};

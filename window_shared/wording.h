@@ -19,6 +19,9 @@ struct Wording
 
 inline constexpr const char *kCaptionContext = "gearcalc";
 
+// What a train that cuts the pitch exactly reads instead of its deviation, wherever it shows.
+inline constexpr Wording kExact{QT_TRANSLATE_NOOP("gearcalc", "exact")};
+
 // The wording in the language's catalogue; a blank wording gives an empty text.
 QString pick(const Wording &wording, Language language);
 
