@@ -622,6 +622,10 @@ The change is stored in the gear-set file at once.</translation>
         <translation>deviation in %</translation>
     </message>
     <message>
+        <source>exact</source>
+        <translation>exact</translation>
+    </message>
+    <message>
         <source>from %1 mm</source>
         <translation>from %1 mm</translation>
     </message>

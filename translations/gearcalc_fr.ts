@@ -622,6 +622,10 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <translation>écart en %</translation>
     </message>
     <message>
+        <source>exact</source>
+        <translation>exact</translation>
+    </message>
+    <message>
         <source>from %1 mm</source>
         <translation>à partir de %1 mm</translation>
     </message>
