@@ -2,6 +2,8 @@
 // sets of the main window as one table.
 #pragma once
 
+#include "results/wording.h"
+
 #include <QString>
 
 #include <span>
@@ -10,11 +12,7 @@ namespace window {
 
 enum class Language { French, English };
 
-struct Wording
-{
-    const char *french;
-    const char *english;
-};
+using Wording = results::Wording;
 
 QString pick(const Wording &wording, Language language);
 

@@ -1,6 +1,7 @@
 #include "window/file_faults.h"
 
 #include "results/echoed_text.h"
+#include "results/file_fault_words.h"
 
 #include <QDir>
 
@@ -8,71 +9,10 @@ namespace window {
 
 namespace {
 
-using Kind = storage::DatabaseFault::Kind;
-
-// %1 is the file, %2 the fault's detail.
-Wording wordingOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::NoFile:
-        return {"Le fichier %1 n'existe pas.", "The file %1 does not exist."};
-    case Kind::CannotCreate:
-        return {"Le fichier %1 n'a pas pu être créé (%2).",
-                "The file %1 could not be created (%2)."};
-    case Kind::NoPermission:
-        return {"Le fichier %1 ne peut pas être lu : permission refusée.",
-                "The file %1 cannot be read: permission denied."};
-    case Kind::BrokenLink:
-        return {"Le fichier %1 est un lien symbolique qui ne mène à rien.",
-                "The file %1 is a symbolic link that points to nothing."};
-    case Kind::FolderInPlace:
-        return {"Un dossier se trouve à la place du fichier %1.",
-                "There is a folder where the file %1 should be."};
-    case Kind::NotAFile:
-        return {"À la place du fichier %1 se trouve un tube nommé, un périphérique ou une socket.",
-                "There is a named pipe, a device or a socket where the file %1 should be."};
-    case Kind::NotADatabase:
-        return {"Le fichier %1 n'est pas une base de données SQLite.",
-                "The file %1 is not an SQLite database."};
-    case Kind::TableMissing:
-        return {"Le fichier %1 ne contient pas de table « %2 ».",
-                "The file %1 has no table \"%2\"."};
-    case Kind::FieldMissing:
-        return {"La table « Gears » du fichier %1 n'a pas de champ %2.",
-                "The table \"Gears\" of the file %1 has no field %2."};
-    case Kind::NoRecord:
-        return {"Le jeu d'engrenages manque dans la table « Gears » du fichier %1.",
-                "The gear set is missing from the table \"Gears\" of the file %1."};
-    case Kind::ReadOnly:
-        return {"Le fichier %1 est en lecture seule.", "The file %1 is read-only."};
-    case Kind::FolderReadOnly:
-        return {"Le dossier du fichier %1 est en lecture seule.",
-                "The folder of the file %1 is read-only."};
-    case Kind::InterruptedSave:
-        return {"Un enregistrement interrompu dans le fichier %1 n'a pas pu être annulé : le "
-                "fichier est en lecture seule.",
-                "An interrupted save in the file %1 could not be undone: the file is read-only."};
-    case Kind::Busy:
-        return {"Le fichier %1 est resté verrouillé trop longtemps par un autre programme "
-                "(peut-être une seconde copie de celui-ci).",
-                "The file %1 stayed locked too long by another program (perhaps a second copy of "
-                "this one)."};
-    case Kind::DiskFull:
-        return {"Le disque du fichier %1 est plein.", "The disk of the file %1 is full."};
-    case Kind::FileGone:
-        return {"Le fichier %1 a disparu : il a été déplacé ou supprimé pendant que la fenêtre "
-                "était ouverte. Ce qui est à l'écran reste tel quel.",
-                "The file %1 is gone: it was moved or deleted while the window was open. What is "
-                "on screen stays as it is."};
-    case Kind::Unreadable:
-        return {"Le fichier %1 ne peut pas être lu : %2", "The file %1 cannot be read: %2"};
-    case Kind::SaveFailed:
-        return {"Une modification n'a pas pu être écrite dans le fichier %1 : %2",
-                "A change could not be written to the file %1: %2"};
-    }
-    return {"", ""};
-}
-
+// %1 is the file, %2 the reason.
+constexpr Wording kFileReason{"Fichier %1 : %2.", "File %1: %2."};
+constexpr Wording kStaysOnScreen{"Ce qui est à l'écran reste tel quel.",
+                                 "What is on screen stays as it is."};
 constexpr Wording kInitialList{"La fenêtre montre à la place la liste d'engrenages initiale.",
                                "The window shows the initial gear list instead."};
 constexpr Wording kNotSaved{"Aucune modification ne sera enregistrée jusqu'à la fin de la session.",
@@ -91,11 +31,11 @@ constexpr Wording kOtherCopyDeleted{
 
 QString reason(Language language, const storage::DatabaseFault &fault)
 {
-    const QString words = pick(wordingOf(fault.kind), language);
-    // A path or an engine's words may hold a newline, which would split the message.
+    // A path may hold a newline, which would split the message.
     const QString file = results::escapedText(QDir::toNativeSeparators(fault.path));
-    const QString detail = results::escapedText(fault.detail);
-    return words.contains(QLatin1String("%2")) ? words.arg(file, detail) : words.arg(file);
+    return pick(kFileReason, language)
+        .arg(file, results::fileFaultReason(pick(results::fileFaultWording(fault.kind), language),
+                                            fault));
 }
 
 } // namespace
@@ -104,6 +44,8 @@ FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFaul
                                   const FileFaultOutcome &outcome)
 {
     QStringList lines{reason(language, fault)};
+    if (fault.kind == storage::DatabaseFault::Kind::FileGone)
+        lines << pick(kStaysOnScreen, language);
     if (outcome.showsInitialList)
         lines << pick(kInitialList, language);
     if (!outcome.savesChanges)

@@ -451,7 +451,7 @@ void GearsWindowStoreTest::fileGoneIsSaidAndTypedTextStays()
     const auto messages = faultMessages(*window);
     QCOMPARE(messages.size(), 1);
     const QString text = messages.first()->text();
-    QVERIFY2(text.contains(filePath()) && text.contains("a disparu") &&
+    QVERIFY2(text.contains(filePath()) && text.contains(QString::fromUtf8("déplacé ou supprimé")) &&
                  text.contains("Aucune modification ne sera enregistrée"),
              qPrintable(text));
     typeGear(*window, 5, QStringLiteral("64"));
