@@ -62,6 +62,14 @@ DeleteQuestion deleteQuestion(Language language, const QString &position)
             pick({"Supprimer", "Delete"}, language), pick({"Garder", "Keep"}, language)};
 }
 
+FileFaultMessage preferencesFaultMessage(Language language, const storage::DatabaseFault &fault)
+{
+    constexpr Wording title{"Préférences", "Preferences"};
+    constexpr Wording notKept{"Les préférences ne seront gardées que jusqu'à la fin de la session.",
+                              "The preferences will be kept for this session only."};
+    return {pick(title, language), reason(language, fault) + u'\n' + pick(notKept, language)};
+}
+
 FileFaultMessage otherCopyMessage(Language language)
 {
     return {pick(kTitle, language), pick(kOtherCopy, language)};

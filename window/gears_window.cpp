@@ -94,6 +94,7 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     setUpKeyboard();
     watchGridForTheCard();
     bindGearSets(databasePath);
+    m_unsaidPreferencesFault = m_preferences->notKeptReason();
     m_pitch->setFocus();
 }
 
@@ -233,6 +234,8 @@ void GearsWindow::connectControls()
     // Return in the starts calculates, as it does in the pitch.
     connect(m_starts, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
     connect(m_preferences, &settings::Preferences::changed, this, &GearsWindow::preferenceChanged);
+    connect(m_preferences, &settings::Preferences::keepingStopped, this,
+            &GearsWindow::preferencesFaultReported);
     connect(control<QPushButton>(QStringLiteral("Chart")), &QPushButton::clicked, this,
             &GearsWindow::chartClicked);
     // One button of each pair toggles whenever the choice changes.
@@ -468,6 +471,8 @@ void GearsWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (auto fault = std::exchange(m_unsaidFault, std::nullopt))
         fileFaultReported(*fault);
+    if (auto fault = std::exchange(m_unsaidPreferencesFault, std::nullopt))
+        preferencesFaultReported(*fault);
 }
 
 // The icon goes to the display after the first frame: an X server is sent it drawn at every
@@ -493,6 +498,12 @@ void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)
                          {.showsInitialList = m_binding->currentRecord() < 0,
                           .savesChanges = m_binding->savesChanges()});
     openMessage(QStringLiteral("fileFault"), message.title, message.text);
+}
+
+void GearsWindow::preferencesFaultReported(const storage::DatabaseFault &fault)
+{
+    const FileFaultMessage message = preferencesFaultMessage(m_language, fault);
+    openMessage(QStringLiteral("preferencesFault"), message.title, message.text);
 }
 
 // Opened without an event loop of its own, so that a test can read the message and close it.
