@@ -168,6 +168,11 @@ PrintedChart ChartDialog::printOn(QPagedPaintDevice &device) const
                       m_shopPage->isChecked() ? Printout::ShopPage : Printout::Pages, device);
 }
 
+void ChartDialog::refuseGearAdding(const QString &reason)
+{
+    m_suggestions->refuseAdding(reason);
+}
+
 // The chart of the list as it now stands, in the order chosen on screen.
 void ChartDialog::gearAdded(const calculation::Gear_list &gears)
 {

@@ -489,6 +489,10 @@ void GearsWindow::paintEvent(QPaintEvent *event)
 void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)
 {
     m_lastFault = fault;
+    if (!m_binding->savesChanges()) {
+        for (ChartDialog *chart : findChildren<ChartDialog *>())
+            chart->refuseGearAdding(gearAddingRefusal());
+    }
     if (!isVisible()) {
         m_unsaidFault = fault;
         return;
