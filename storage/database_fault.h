@@ -26,8 +26,8 @@ struct DatabaseFault
         DiskFull,
         FileGone,       // moved or deleted since it was opened: a change would reach no file
         ForeignContent, // lines this program did not write, which a save would drop or change
-        Unreadable, // any other refusal; detail holds the engine's words
-        SaveFailed, // a change could not be written; detail holds the engine's words
+        Unreadable,     // any other refusal; detail holds the engine's words
+        SaveFailed,     // a change could not be written; detail holds the engine's words
     };
 
     Kind kind = Kind::Unreadable;
