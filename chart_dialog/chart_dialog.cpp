@@ -197,6 +197,11 @@ PrintedChart ChartDialog::printOn(QPagedPaintDevice &device) const
                       m_shopPage->isChecked() ? Printout::ShopPage : Printout::Pages, device);
 }
 
+void ChartDialog::refuseGearAdding(const QString &reason)
+{
+    m_suggestions->refuseAdding(reason);
+}
+
 // The chart of the list as it now stands, in the order chosen on screen.
 void ChartDialog::gearAdded(const calculation::Gear_list &gears)
 {
@@ -242,7 +247,7 @@ void ChartDialog::askForFile(const QString &name, const QString &filter, const Q
 void ChartDialog::savePdf(const QString &path)
 {
     const std::optional<QString> fault =
-        saveFile(path, QIODevice::WriteOnly, [this](QIODevice &device) {
+        saveFile(path, m_language, QIODevice::WriteOnly, [this](QIODevice &device) {
             QPdfWriter pdf(&device);
             pdf.setPageSize(QPageSize(QPageSize::A4));
             // Wider than any printer's own, so that the file prints as it shows.
@@ -257,8 +262,8 @@ void ChartDialog::savePdf(const QString &path)
 
 void ChartDialog::saveCsv(const QString &path)
 {
-    const std::optional<QString> fault =
-        saveFile(path, QIODevice::WriteOnly | QIODevice::Text, [this](QIODevice &device) {
+    const std::optional<QString> fault = saveFile(
+        path, m_language, QIODevice::WriteOnly | QIODevice::Text, [this](QIODevice &device) {
             QTextStream out(&device);
             results::writeCsv(chart::chartRecords(m_chart), out);
             out.flush();

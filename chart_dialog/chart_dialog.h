@@ -37,6 +37,9 @@ public:
     // what Print… and Save as PDF… put on paper.
     PrintedChart printOn(QPagedPaintDevice &device) const;
 
+    // The window's list takes no gear any more, for the reason given.
+    void refuseGearAdding(const QString &reason);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;

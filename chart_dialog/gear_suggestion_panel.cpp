@@ -299,11 +299,21 @@ void GearSuggestionPanel::addClicked()
     box->open();
 }
 
+// A question asked before the list stopped taking gears adds nothing when answered after.
 void GearSuggestionPanel::add(const chart::Placement &candidate)
 {
+    if (!m_adding.refusal.isEmpty())
+        return;
     m_adding.add(candidate.slot, candidate.teeth);
     m_request.gears[candidate.slot] = candidate.teeth;
     emit gearAdded(m_request.gears);
+}
+
+void GearSuggestionPanel::refuseAdding(const QString &reason)
+{
+    m_adding.refusal = reason;
+    m_add->setEnabled(false);
+    m_add->setToolTip(reason);
 }
 
 void GearSuggestionPanel::showListScore(const chart::ChartScore &before)

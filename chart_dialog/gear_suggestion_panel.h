@@ -44,6 +44,8 @@ public:
     // The list now scores before; what was found for the list as it was is stale.
     void showListScore(const chart::ChartScore &before);
     void setLanguage(Language language);
+    // The list takes no gear any more, for the reason given; Add turns off and says it.
+    void refuseAdding(const QString &reason);
 
 signals:
     // A candidate went into the gear list, which now reads gears.

@@ -1,5 +1,6 @@
 #include "cli/stored_gears.h"
 
+#include "results/file_fault_words.h"
 #include "results/gear_texts.h"
 #include "storage/gears_table.h"
 #include "storage/stored_gear_list.h"
@@ -8,44 +9,11 @@ namespace cli {
 
 namespace {
 
+// In the words the window gives the same fault.
 QString describeFault(const storage::DatabaseFault &fault)
 {
-    using Kind = storage::DatabaseFault::Kind;
-    switch (fault.kind) {
-    case Kind::NoFile:
-        return QStringLiteral("there is no such file");
-    case Kind::NoPermission:
-        return QStringLiteral("permission denied");
-    case Kind::BrokenLink:
-        return QStringLiteral("the link points to nothing");
-    case Kind::FolderInPlace:
-        return QStringLiteral("it is a folder, not a file");
-    case Kind::NotAFile:
-        return QStringLiteral("it is a named pipe, a device or a socket, not a file");
-    case Kind::NotADatabase:
-        return QStringLiteral("it is not a gear-set database");
-    case Kind::TableMissing:
-        return QStringLiteral("it has no table \"Gears\"");
-    case Kind::FieldMissing:
-        return QStringLiteral("its table \"Gears\" lacks the fields %1").arg(fault.detail);
-    case Kind::NoRecord:
-        return QStringLiteral("its table \"Gears\" holds no record");
-    case Kind::InterruptedSave:
-        return QStringLiteral("an interrupted save could not be undone: the file is read-only");
-    case Kind::FolderReadOnly:
-        return QStringLiteral("an interrupted save could not be undone: its folder is read-only");
-    case Kind::Busy:
-        return QStringLiteral("another program keeps it locked");
-    case Kind::DiskFull:
-        return QStringLiteral("the disk is full");
-    case Kind::CannotCreate:
-    case Kind::FileGone:
-    case Kind::ReadOnly:
-    case Kind::Unreadable:
-    case Kind::SaveFailed:
-        break;
-    }
-    return fault.detail.isEmpty() ? QStringLiteral("it cannot be read") : escaped(fault.detail);
+    return results::fileFaultReason(
+        QString::fromUtf8(results::fileFaultWording(fault.kind).source), fault);
 }
 
 std::optional<ArgumentError> readGearTexts(const QString &path, const QStringList &texts,

@@ -1,6 +1,7 @@
 #include "main_window/file_faults.h"
 
 #include "results/echoed_text.h"
+#include "results/file_fault_words.h"
 
 #include <QDir>
 
@@ -8,65 +9,10 @@ namespace window {
 
 namespace {
 
-using Kind = storage::DatabaseFault::Kind;
-
-// %1 is the file, %2 the fault's detail.
-Wording wordingOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::NoFile:
-        return {QT_TRANSLATE_NOOP("gearcalc", "The file %1 does not exist.")};
-    case Kind::CannotCreate:
-        return {QT_TRANSLATE_NOOP("gearcalc", "The file %1 could not be created (%2).")};
-    case Kind::NoPermission:
-        return {QT_TRANSLATE_NOOP("gearcalc", "The file %1 cannot be read: permission denied.")};
-    case Kind::BrokenLink:
-        return {QT_TRANSLATE_NOOP("gearcalc",
-                                  "The file %1 is a symbolic link that points to nothing.")};
-    case Kind::FolderInPlace:
-        return {QT_TRANSLATE_NOOP("gearcalc", "There is a folder where the file %1 should be.")};
-    case Kind::NotAFile:
-        return {QT_TRANSLATE_NOOP(
-            "gearcalc",
-            "There is a named pipe, a device or a socket where the file %1 should be.")};
-    case Kind::NotADatabase:
-        return {QT_TRANSLATE_NOOP("gearcalc", "The file %1 is not an SQLite database.")};
-    case Kind::TableMissing:
-        return {QT_TRANSLATE_NOOP("gearcalc", "The file %1 has no table \"%2\".")};
-    case Kind::FieldMissing:
-        return {
-            QT_TRANSLATE_NOOP("gearcalc", "The table \"Gears\" of the file %1 has no field %2.")};
-    case Kind::NoRecord:
-        return {QT_TRANSLATE_NOOP(
-            "gearcalc", "The gear set is missing from the table \"Gears\" of the file %1.")};
-    case Kind::ReadOnly:
-        return {QT_TRANSLATE_NOOP("gearcalc", "The file %1 is read-only.")};
-    case Kind::FolderReadOnly:
-        return {QT_TRANSLATE_NOOP("gearcalc", "The folder of the file %1 is read-only.")};
-    case Kind::InterruptedSave:
-        return {QT_TRANSLATE_NOOP(
-            "gearcalc",
-            "An interrupted save in the file %1 could not be undone: the file is read-only.")};
-    case Kind::Busy:
-        return {QT_TRANSLATE_NOOP(
-            "gearcalc",
-            "The file %1 stayed locked too long by another program (perhaps a second copy of "
-            "this one).")};
-    case Kind::DiskFull:
-        return {QT_TRANSLATE_NOOP("gearcalc", "The disk of the file %1 is full.")};
-    case Kind::FileGone:
-        return {QT_TRANSLATE_NOOP(
-            "gearcalc",
-            "The file %1 is gone: it was moved or deleted while the window was open. What is "
-            "on screen stays as it is.")};
-    case Kind::Unreadable:
-        return {QT_TRANSLATE_NOOP("gearcalc", "The file %1 cannot be read: %2")};
-    case Kind::SaveFailed:
-        return {QT_TRANSLATE_NOOP("gearcalc", "A change could not be written to the file %1: %2")};
-    }
-    return {};
-}
-
+// %1 is the file, %2 the reason.
+constexpr Wording kFileReason{QT_TRANSLATE_NOOP("gearcalc", "File %1: %2.")};
+constexpr Wording kStaysOnScreen{
+    QT_TRANSLATE_NOOP("gearcalc", "What is on screen stays as it is.")};
 constexpr Wording kInitialList{
     QT_TRANSLATE_NOOP("gearcalc", "The window shows the initial gear list instead.")};
 constexpr Wording kNotSaved{
@@ -83,11 +29,11 @@ constexpr Wording kOtherCopyDeleted{QT_TRANSLATE_NOOP(
 
 QString reason(Language language, const storage::DatabaseFault &fault)
 {
-    const QString words = pick(wordingOf(fault.kind), language);
-    // A path or an engine's words may hold a newline, which would split the message.
+    // A path may hold a newline, which would split the message.
     const QString file = results::escapedText(QDir::toNativeSeparators(fault.path));
-    const QString detail = results::escapedText(fault.detail);
-    return words.contains(QLatin1String("%2")) ? words.arg(file, detail) : words.arg(file);
+    return pick(kFileReason, language)
+        .arg(file, results::fileFaultReason(pick(results::fileFaultWording(fault.kind), language),
+                                            fault));
 }
 
 } // namespace
@@ -96,6 +42,8 @@ FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFaul
                                   const FileFaultOutcome &outcome)
 {
     QStringList lines{reason(language, fault)};
+    if (fault.kind == storage::DatabaseFault::Kind::FileGone)
+        lines << pick(kStaysOnScreen, language);
     if (outcome.showsInitialList)
         lines << pick(kInitialList, language);
     if (!outcome.savesChanges)
@@ -110,6 +58,14 @@ DeleteQuestion deleteQuestion(Language language, const QString &position)
     return {pick(kTitle, language), pick(text, language).arg(position),
             pick({QT_TRANSLATE_NOOP("gearcalc", "Delete")}, language),
             pick({QT_TRANSLATE_NOOP("gearcalc", "Keep")}, language)};
+}
+
+FileFaultMessage preferencesFaultMessage(Language language, const storage::DatabaseFault &fault)
+{
+    constexpr Wording title{QT_TRANSLATE_NOOP("gearcalc", "Preferences")};
+    constexpr Wording notKept{
+        QT_TRANSLATE_NOOP("gearcalc", "The preferences will be kept for this session only.")};
+    return {pick(title, language), reason(language, fault) + u'\n' + pick(notKept, language)};
 }
 
 FileFaultMessage otherCopyMessage(Language language)

@@ -1,5 +1,5 @@
-// The window's words about the gear-set file: faults, another copy's change or deletion, a
-// deletion asked for.
+// The window's words about the gear-set file (faults, another copy's change or deletion, a
+// deletion asked for) and about the preferences file that cannot keep the preferences.
 #pragma once
 
 #include "storage/database_fault.h"
@@ -24,6 +24,9 @@ struct FileFaultOutcome
 
 FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFault &fault,
                                   const FileFaultOutcome &outcome);
+
+// The preferences file cannot keep the preferences, which last for the session only.
+FileFaultMessage preferencesFaultMessage(Language language, const storage::DatabaseFault &fault);
 
 // Another running copy changed the gear set on view; it was read again before the edit.
 FileFaultMessage otherCopyMessage(Language language);

@@ -94,6 +94,7 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     setUpKeyboard();
     watchGridForTheCard();
     bindGearSets(databasePath);
+    m_unsaidPreferencesFault = m_preferences->notKeptReason();
     m_pitch->setFocus();
 }
 
@@ -232,6 +233,8 @@ void GearsWindow::connectControls()
     // Return in the starts calculates, as it does in the pitch.
     connect(m_starts, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
     connect(m_preferences, &settings::Preferences::changed, this, &GearsWindow::preferenceChanged);
+    connect(m_preferences, &settings::Preferences::keepingStopped, this,
+            &GearsWindow::preferencesFaultReported);
     connect(control<QPushButton>(QStringLiteral("Chart")), &QPushButton::clicked, this,
             &GearsWindow::chartClicked);
     // One button of each pair toggles whenever the choice changes.
@@ -478,6 +481,8 @@ void GearsWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (auto fault = std::exchange(m_unsaidFault, std::nullopt))
         fileFaultReported(*fault);
+    if (auto fault = std::exchange(m_unsaidPreferencesFault, std::nullopt))
+        preferencesFaultReported(*fault);
 }
 
 // The icon goes to the display after the first frame: an X server is sent it drawn at every
@@ -494,6 +499,10 @@ void GearsWindow::paintEvent(QPaintEvent *event)
 void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)
 {
     m_lastFault = fault;
+    if (!m_binding->savesChanges()) {
+        for (ChartDialog *chart : findChildren<ChartDialog *>())
+            chart->refuseGearAdding(gearAddingRefusal());
+    }
     if (!isVisible()) {
         m_unsaidFault = fault;
         return;
@@ -503,6 +512,12 @@ void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)
                          {.showsInitialList = m_binding->currentRecord() < 0,
                           .savesChanges = m_binding->savesChanges()});
     openMessage(QStringLiteral("fileFault"), message.title, message.text);
+}
+
+void GearsWindow::preferencesFaultReported(const storage::DatabaseFault &fault)
+{
+    const FileFaultMessage message = preferencesFaultMessage(m_language, fault);
+    openMessage(QStringLiteral("preferencesFault"), message.title, message.text);
 }
 
 // Opened without an event loop of its own, so that a test can read the message and close it.

@@ -56,6 +56,7 @@ private slots:
     void exitClicked();
     void scrollChanged();
     void fileFaultReported(const storage::DatabaseFault &fault);
+    void preferencesFaultReported(const storage::DatabaseFault &fault);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -134,6 +135,7 @@ private:
     std::size_t m_cardSlot = 0;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;
+    std::optional<storage::DatabaseFault> m_unsaidPreferencesFault;
     bool m_iconAsked = false;
     // The fault last met, which may have stopped the saving of changes.
     std::optional<storage::DatabaseFault> m_lastFault;

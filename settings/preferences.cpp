@@ -1,11 +1,25 @@
 #include "settings/preferences.h"
 
+#include "storage/file_reach.h"
+
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <array>
 
 namespace settings {
 
 namespace {
+
+using Kind = storage::DatabaseFault::Kind;
+
+constexpr std::array kEveryPreference{
+    Preference::CardModule,  Preference::CardDistance, Preference::CardSlotMin,
+    Preference::CardSlotMax, Preference::CardLength,   Preference::Starts,
+    Preference::Zoom,
+};
+static_assert(kEveryPreference.size() == std::size_t(Preference::Zoom) + 1);
 
 QString keyOf(Preference preference)
 {
@@ -28,12 +42,56 @@ QString keyOf(Preference preference)
     return {};
 }
 
+bool isOurGroup(const QString &group)
+{
+    for (Preference preference : kEveryPreference) {
+        if (keyOf(preference).startsWith(group + u'/'))
+            return true;
+    }
+    return false;
+}
+
+bool isOurKey(const QString &key)
+{
+    for (Preference preference : kEveryPreference) {
+        if (keyOf(preference) == key)
+            return true;
+    }
+    return false;
+}
+
+// Whether every line is one that we write: blank, one of our groups, or one of our keys in its
+// group. QSettings keeps no comment and rewrites every line it reads, so any other line would be
+// dropped or changed by our next save.
+bool holdsOnlyOurLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // the reading that follows says why
+    QString group;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            group = line.mid(1, line.size() - 2);
+            if (!isOurGroup(group))
+                return false;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0 || !isOurKey(group + u'/' + line.left(equals).trimmed()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Preferences::Preferences(const QString &filePath, QObject *parent) : QObject(parent)
 {
     if (!filePath.isEmpty())
-        m_file = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+        m_notKept = openFile(filePath);
 }
 
 Preferences::~Preferences() = default;
@@ -42,6 +100,35 @@ QString Preferences::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
            QStringLiteral("/gears.conf");
+}
+
+std::optional<storage::DatabaseFault> Preferences::openFile(const QString &path)
+{
+    // Opening a named pipe would wait for a writer, and hold the start for good.
+    if (auto reach = storage::findFile(path); reach && reach->kind != Kind::NoFile)
+        return reach;
+    auto file = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    std::optional<storage::DatabaseFault> refusal;
+    if (file->status() == QSettings::AccessError)
+        refusal = storage::DatabaseFault{Kind::Unreadable, path, {}};
+    else if (file->status() == QSettings::FormatError || !holdsOnlyOurLines(path))
+        refusal = storage::DatabaseFault{Kind::ForeignContent, path, {}};
+    else
+        refusal = storage::findWriteRefusal(path);
+    if (refusal)
+        keepInMemory(*file);
+    else
+        m_file = std::move(file);
+    return refusal;
+}
+
+void Preferences::keepInMemory(const QSettings &file)
+{
+    for (Preference preference : kEveryPreference) {
+        const QString text = file.value(keyOf(preference)).toString();
+        if (!text.isEmpty())
+            m_texts.insert(preference, text);
+    }
 }
 
 QString Preferences::text(Preference preference) const
@@ -55,11 +142,32 @@ void Preferences::setText(Preference preference, const QString &text)
 {
     if (this->text(preference) == text)
         return;
-    if (m_file)
+    if (m_file) {
         m_file->setValue(keyOf(preference), text);
-    else
+        // Written at once, so that a save that fails is said while the change is on view.
+        m_file->sync();
+        if (m_file->status() != QSettings::NoError) {
+            stopKeeping();
+            m_texts.insert(preference, text);
+        }
+    } else {
         m_texts.insert(preference, text);
+    }
     emit changed(preference);
+}
+
+// The texts stay as this session set them; the file keeps what it held.
+void Preferences::stopKeeping()
+{
+    const QString path = m_file->fileName();
+    storage::DatabaseFault fault = storage::findWriteRefusal(path).value_or(
+        storage::DatabaseFault{Kind::SaveFailed, path, {}});
+    if (fault.kind == Kind::SaveFailed && storage::isDiskFull(path))
+        fault.kind = Kind::DiskFull;
+    keepInMemory(*m_file);
+    m_file.reset();
+    m_notKept = fault;
+    emit keepingStopped(fault);
 }
 
 } // namespace settings

@@ -2,11 +2,14 @@
 // geometry on the train card, the number of starts and the zoom.
 #pragma once
 
+#include "storage/database_fault.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -23,7 +26,9 @@ enum class Preference {
 };
 
 // Each preference is held as the text it was typed or written as, empty until set; its user
-// reads it. Without a file they last for the session only, as a test wants.
+// reads it. Without a file they last for the session only, as a test wants. So they do too
+// when the file cannot be kept: anything but a plain file there is never opened, and a file
+// with lines we did not write is read but never written, as a save would drop those lines.
 class Preferences : public QObject
 {
     Q_OBJECT
@@ -38,12 +43,23 @@ public:
     QString text(Preference preference) const;
     void setText(Preference preference, const QString &text);
 
+    // Why the file given keeps nothing of this session, found at the start or at a failed save;
+    // empty while it keeps the preferences.
+    const std::optional<storage::DatabaseFault> &notKeptReason() const { return m_notKept; }
+
 signals:
     void changed(settings::Preference preference);
+    // A save failed: from now on the preferences last for the session only. Said once.
+    void keepingStopped(const storage::DatabaseFault &fault);
 
 private:
+    std::optional<storage::DatabaseFault> openFile(const QString &path);
+    void keepInMemory(const QSettings &file);
+    void stopKeeping();
+
     std::unique_ptr<QSettings> m_file;
     QHash<Preference, QString> m_texts;
+    std::optional<storage::DatabaseFault> m_notKept;
 };
 
 } // namespace settings

@@ -1,4 +1,5 @@
-// Why the gear-set file cannot be used or saved to, as a value that the window words.
+// Why the gear-set file, or the preferences file, cannot be used or saved to, as a value that
+// the window and gearcalc word.
 #pragma once
 
 #include <QString>
@@ -23,9 +24,10 @@ struct DatabaseFault
         InterruptedSave, // a cut-off save was left, and the read-only file cannot be rolled back
         Busy,            // another program kept the file locked for longer than the wait
         DiskFull,
-        FileGone,   // moved or deleted since it was opened: a change would reach no file
-        Unreadable, // any other refusal; detail holds the engine's words
-        SaveFailed, // a change could not be written; detail holds the engine's words
+        FileGone,       // moved or deleted since it was opened: a change would reach no file
+        ForeignContent, // lines this program did not write, which a save would drop or change
+        Unreadable,     // any other refusal; detail holds the engine's words
+        SaveFailed,     // a change could not be written; detail holds the engine's words
     };
 
     Kind kind = Kind::Unreadable;

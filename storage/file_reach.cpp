@@ -1,6 +1,8 @@
 #include "storage/file_reach.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <filesystem>
@@ -8,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace storage {
@@ -39,6 +42,20 @@ std::optional<DatabaseFault> openForReading(const QString &path)
     return std::nullopt;
 }
 
+// As this process acts now: access() alone would ask for the user who started it.
+bool mayWrite(const QString &path)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+}
+
+QString nearestFolder(const QString &path)
+{
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo::exists(folder) && !QDir(folder).isRoot())
+        folder = QFileInfo(folder).absolutePath();
+    return folder;
+}
+
 } // namespace
 
 std::optional<DatabaseFault> findFile(const QString &path)
@@ -66,6 +83,24 @@ std::optional<FileIdentity> identityOf(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &entry) != 0)
         return std::nullopt;
     return FileIdentity{std::uint64_t(entry.st_dev), std::uint64_t(entry.st_ino)};
+}
+
+std::optional<DatabaseFault> findWriteRefusal(const QString &path)
+{
+    if (QFileInfo::exists(path) && !mayWrite(path))
+        return DatabaseFault{DatabaseFault::Kind::ReadOnly, path, {}};
+    if (!mayWrite(nearestFolder(path)))
+        return DatabaseFault{DatabaseFault::Kind::FolderReadOnly, path, {}};
+    return std::nullopt;
+}
+
+bool isDiskFull(const QString &path)
+{
+    struct statvfs disk = {};
+    if (::statvfs(QFile::encodeName(nearestFolder(path)).constData(), &disk) != 0)
+        return false;
+    // Some file systems count no file entries at all, and never run out of them.
+    return disk.f_bavail == 0 || (disk.f_files > 0 && disk.f_favail == 0);
 }
 
 } // namespace storage

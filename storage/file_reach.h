@@ -1,4 +1,5 @@
-// Whether the gear-set file is there to open, truly missing, or there but out of reach.
+// Whether a file we keep is there to open, truly missing, or there but out of reach, and
+// whether a save could reach it.
 #pragma once
 
 #include "storage/database_fault.h"
@@ -25,5 +26,13 @@ struct FileIdentity
 };
 
 std::optional<FileIdentity> identityOf(const QString &path);
+
+// ReadOnly when the file is there and this process may not write it, FolderReadOnly when the
+// folder that a save makes its new copy or journal in (or the nearest one that is there, for a
+// file whose folder is still to be made) may not be written. Empty otherwise.
+std::optional<DatabaseFault> findWriteRefusal(const QString &path);
+
+// Whether the disk that holds path, or would hold it, has no block or no file entry left.
+bool isDiskFull(const QString &path);
 
 } // namespace storage

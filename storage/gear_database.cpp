@@ -268,8 +268,15 @@ std::optional<DatabaseFault> GearDatabase::changeOneRecord(QSqlQuery &query)
     // a file moved or deleted, where no one looks for it.
     if (identityOf(m_path) != m_identity)
         return fault(DatabaseFault::Kind::FileGone);
-    if (!query.exec())
-        return fault(query.lastError(), DatabaseFault::Kind::SaveFailed);
+    if (!query.exec()) {
+        DatabaseFault failed = fault(query.lastError(), DatabaseFault::Kind::SaveFailed);
+        // A folder made read-only since the start refuses the journal, which the engine words
+        // as a file it cannot open.
+        if (const auto refusal = findWriteRefusal(m_path);
+            refusal && failed.kind == DatabaseFault::Kind::SaveFailed)
+            failed.kind = refusal->kind;
+        return failed;
+    }
     if (query.numRowsAffected() != 1)
         return fault(DatabaseFault::Kind::NoRecord);
     return std::nullopt;
@@ -309,6 +316,15 @@ void GearDatabase::disconnect()
 // Builds the file under a name of its own and moves it into place whole, so that a failure or
 // a second copy starting at the same moment never leaves a half-made file at the real path.
 std::optional<DatabaseFault> GearDatabase::createFile(const QString &path)
+{
+    auto failed = createDraftInPlace(path);
+    // The engine and mkdir say no more than that the file could not be made.
+    if (failed && failed->kind == DatabaseFault::Kind::CannotCreate && isDiskFull(path))
+        failed->kind = DatabaseFault::Kind::DiskFull;
+    return failed;
+}
+
+std::optional<DatabaseFault> GearDatabase::createDraftInPlace(const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))

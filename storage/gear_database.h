@@ -63,6 +63,7 @@ private:
     std::optional<DatabaseFault> connect(const QString &path, bool readOnly);
     void disconnect();
     std::optional<DatabaseFault> createFile(const QString &path);
+    std::optional<DatabaseFault> createDraftInPlace(const QString &path);
     std::optional<DatabaseFault> fillNewFile(const QString &path);
     std::optional<DatabaseFault> checkTable();
     std::optional<DatabaseFault> undoInterruptedSave(const QString &path);

@@ -288,7 +288,7 @@ void TrainCard::savePdfClicked()
 void TrainCard::savePdf(const QString &path)
 {
     const std::optional<QString> fault =
-        saveFile(path, QIODevice::WriteOnly, [this](QIODevice &device) {
+        saveFile(path, m_language, QIODevice::WriteOnly, [this](QIODevice &device) {
             QPdfWriter pdf(&device);
             pdf.setPageSize(QPageSize(QPageSize::A4));
             pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);

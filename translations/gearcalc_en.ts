@@ -100,10 +100,6 @@
         <translation>A = %1: on the spindle&apos;s gear shaft</translation>
     </message>
     <message>
-        <source>A change could not be written to the file %1: %2</source>
-        <translation>A change could not be written to the file %1: %2</translation>
-    </message>
-    <message>
         <source>A drives D through an idler on the stud</source>
         <translation>A drives D through an idler on the stud</translation>
     </message>
@@ -120,10 +116,6 @@ The change is stored in the gear-set file at once.</translation>
     <message>
         <source>Add to my list</source>
         <translation>Add to my list</translation>
-    </message>
-    <message>
-        <source>An interrupted save in the file %1 could not be undone: the file is read-only.</source>
-        <translation>An interrupted save in the file %1 could not be undone: the file is read-only.</translation>
     </message>
     <message>
         <source>Another window changed this gear set. This window now shows what is stored, with your latest change.</source>
@@ -458,60 +450,8 @@ The change is stored in the gear-set file at once.</translation>
         <translation>The calculation was not started.</translation>
     </message>
     <message>
-        <source>The disk of the file %1 is full.</source>
-        <translation>The disk of the file %1 is full.</translation>
-    </message>
-    <message>
         <source>The end of the slot</source>
         <translation>The end of the slot</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read: %2</source>
-        <translation>The file %1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read: permission denied.</source>
-        <translation>The file %1 cannot be read: permission denied.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be created (%2).</source>
-        <translation>The file %1 could not be created (%2).</translation>
-    </message>
-    <message>
-        <source>The file %1 does not exist.</source>
-        <translation>The file %1 does not exist.</translation>
-    </message>
-    <message>
-        <source>The file %1 has no table &quot;%2&quot;.</source>
-        <translation>The file %1 has no table &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The file %1 is a symbolic link that points to nothing.</source>
-        <translation>The file %1 is a symbolic link that points to nothing.</translation>
-    </message>
-    <message>
-        <source>The file %1 is gone: it was moved or deleted while the window was open. What is on screen stays as it is.</source>
-        <translation>The file %1 is gone: it was moved or deleted while the window was open. What is on screen stays as it is.</translation>
-    </message>
-    <message>
-        <source>The file %1 is not an SQLite database.</source>
-        <translation>The file %1 is not an SQLite database.</translation>
-    </message>
-    <message>
-        <source>The file %1 is read-only.</source>
-        <translation>The file %1 is read-only.</translation>
-    </message>
-    <message>
-        <source>The file %1 stayed locked too long by another program (perhaps a second copy of this one).</source>
-        <translation>The file %1 stayed locked too long by another program (perhaps a second copy of this one).</translation>
-    </message>
-    <message>
-        <source>The folder of the file %1 is read-only.</source>
-        <translation>The folder of the file %1 is read-only.</translation>
-    </message>
-    <message>
-        <source>The gear set is missing from the table &quot;Gears&quot; of the file %1.</source>
-        <translation>The gear set is missing from the table &quot;Gears&quot; of the file %1.</translation>
     </message>
     <message>
         <source>The length</source>
@@ -542,10 +482,6 @@ The change is stored in the gear-set file at once.</translation>
         <translation>The start of the slot (%1 mm) lies beyond its end (%2 mm).</translation>
     </message>
     <message>
-        <source>The table &quot;Gears&quot; of the file %1 has no field %2.</source>
-        <translation>The table &quot;Gears&quot; of the file %1 has no field %2.</translation>
-    </message>
-    <message>
         <source>The train cannot mount: the stud at %1 mm from the lead screw falls outside the slot (%2).</source>
         <translation>The train cannot mount: the stud at %1 mm from the lead screw falls outside the slot (%2).</translation>
     </message>
@@ -564,14 +500,6 @@ The change is stored in the gear-set file at once.</translation>
     <message>
         <source>The window shows the initial gear list instead.</source>
         <translation>The window shows the initial gear list instead.</translation>
-    </message>
-    <message>
-        <source>There is a folder where the file %1 should be.</source>
-        <translation>There is a folder where the file %1 should be.</translation>
-    </message>
-    <message>
-        <source>There is a named pipe, a device or a socket where the file %1 should be.</source>
-        <translation>There is a named pipe, a device or a socket where the file %1 should be.</translation>
     </message>
     <message>
         <source>This train cannot index the %1 starts: A has %2 teeth, not a multiple of %1. A train whose A is a multiple of %1 can.</source>
@@ -685,6 +613,98 @@ The change is stored in the gear-set file at once.</translation>
     <message>
         <source>µm/25 mm</source>
         <translation>µm/25 mm</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>it could not be created</source>
+        <translation>it could not be created</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>the link points to nothing</source>
+        <translation>the link points to nothing</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a file</source>
+        <translation>it is a named pipe, a device or a socket, not a file</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>it is not an SQLite database</translation>
+    </message>
+    <message>
+        <source>it has no table &quot;%1&quot;</source>
+        <translation>it has no table &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>its table &quot;Gears&quot; lacks the fields %1</source>
+        <translation>its table &quot;Gears&quot; lacks the fields %1</translation>
+    </message>
+    <message>
+        <source>its table &quot;Gears&quot; holds no gear set</source>
+        <translation>its table &quot;Gears&quot; holds no gear set</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>it is read-only</translation>
+    </message>
+    <message>
+        <source>its folder is read-only</source>
+        <translation>its folder is read-only</translation>
+    </message>
+    <message>
+        <source>an interrupted save could not be undone, as the file is read-only</source>
+        <translation>an interrupted save could not be undone, as the file is read-only</translation>
+    </message>
+    <message>
+        <source>another program (perhaps a second copy of this one) kept it locked too long</source>
+        <translation>another program (perhaps a second copy of this one) kept it locked too long</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>it was moved or deleted since it was opened</source>
+        <translation>it was moved or deleted since it was opened</translation>
+    </message>
+    <message>
+        <source>it holds lines that this program did not write</source>
+        <translation>it holds lines that this program did not write</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>a change could not be written to it</source>
+        <translation>a change could not be written to it</translation>
+    </message>
+    <message>
+        <source>File %1: %2.</source>
+        <translation>File %1: %2.</translation>
+    </message>
+    <message>
+        <source>What is on screen stays as it is.</source>
+        <translation>What is on screen stays as it is.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>The preferences will be kept for this session only.</source>
+        <translation>The preferences will be kept for this session only.</translation>
     </message>
 </context>
 </TS>

@@ -100,10 +100,6 @@
         <translation>A = %1 : sur l&apos;arbre de la broche</translation>
     </message>
     <message>
-        <source>A change could not be written to the file %1: %2</source>
-        <translation>Une modification n&apos;a pas pu être écrite dans le fichier %1 : %2</translation>
-    </message>
-    <message>
         <source>A drives D through an idler on the stud</source>
         <translation>A entraîne D par une roue intermédiaire sur l&apos;axe intermédiaire</translation>
     </message>
@@ -120,10 +116,6 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
     <message>
         <source>Add to my list</source>
         <translation>Ajouter à ma liste</translation>
-    </message>
-    <message>
-        <source>An interrupted save in the file %1 could not be undone: the file is read-only.</source>
-        <translation>Un enregistrement interrompu dans le fichier %1 n&apos;a pas pu être annulé : le fichier est en lecture seule.</translation>
     </message>
     <message>
         <source>Another window changed this gear set. This window now shows what is stored, with your latest change.</source>
@@ -458,60 +450,8 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <translation>Le calcul n&apos;a pas été lancé.</translation>
     </message>
     <message>
-        <source>The disk of the file %1 is full.</source>
-        <translation>Le disque du fichier %1 est plein.</translation>
-    </message>
-    <message>
         <source>The end of the slot</source>
         <translation>La fin de la lumière</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read: %2</source>
-        <translation>Le fichier %1 ne peut pas être lu : %2</translation>
-    </message>
-    <message>
-        <source>The file %1 cannot be read: permission denied.</source>
-        <translation>Le fichier %1 ne peut pas être lu : permission refusée.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be created (%2).</source>
-        <translation>Le fichier %1 n&apos;a pas pu être créé (%2).</translation>
-    </message>
-    <message>
-        <source>The file %1 does not exist.</source>
-        <translation>Le fichier %1 n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>The file %1 has no table &quot;%2&quot;.</source>
-        <translation>Le fichier %1 ne contient pas de table « %2 ».</translation>
-    </message>
-    <message>
-        <source>The file %1 is a symbolic link that points to nothing.</source>
-        <translation>Le fichier %1 est un lien symbolique qui ne mène à rien.</translation>
-    </message>
-    <message>
-        <source>The file %1 is gone: it was moved or deleted while the window was open. What is on screen stays as it is.</source>
-        <translation>Le fichier %1 a disparu : il a été déplacé ou supprimé pendant que la fenêtre était ouverte. Ce qui est à l&apos;écran reste tel quel.</translation>
-    </message>
-    <message>
-        <source>The file %1 is not an SQLite database.</source>
-        <translation>Le fichier %1 n&apos;est pas une base de données SQLite.</translation>
-    </message>
-    <message>
-        <source>The file %1 is read-only.</source>
-        <translation>Le fichier %1 est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>The file %1 stayed locked too long by another program (perhaps a second copy of this one).</source>
-        <translation>Le fichier %1 est resté verrouillé trop longtemps par un autre programme (peut-être une seconde copie de celui-ci).</translation>
-    </message>
-    <message>
-        <source>The folder of the file %1 is read-only.</source>
-        <translation>Le dossier du fichier %1 est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>The gear set is missing from the table &quot;Gears&quot; of the file %1.</source>
-        <translation>Le jeu d&apos;engrenages manque dans la table « Gears » du fichier %1.</translation>
     </message>
     <message>
         <source>The length</source>
@@ -542,10 +482,6 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <translation>Le début de la lumière (%1 mm) dépasse sa fin (%2 mm).</translation>
     </message>
     <message>
-        <source>The table &quot;Gears&quot; of the file %1 has no field %2.</source>
-        <translation>La table « Gears » du fichier %1 n&apos;a pas de champ %2.</translation>
-    </message>
-    <message>
         <source>The train cannot mount: the stud at %1 mm from the lead screw falls outside the slot (%2).</source>
         <translation>Le train ne se monte pas : l&apos;axe intermédiaire à %1 mm de la vis mère tombe hors de la lumière (%2).</translation>
     </message>
@@ -564,14 +500,6 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
     <message>
         <source>The window shows the initial gear list instead.</source>
         <translation>La fenêtre montre à la place la liste d&apos;engrenages initiale.</translation>
-    </message>
-    <message>
-        <source>There is a folder where the file %1 should be.</source>
-        <translation>Un dossier se trouve à la place du fichier %1.</translation>
-    </message>
-    <message>
-        <source>There is a named pipe, a device or a socket where the file %1 should be.</source>
-        <translation>À la place du fichier %1 se trouve un tube nommé, un périphérique ou une socket.</translation>
     </message>
     <message>
         <source>This train cannot index the %1 starts: A has %2 teeth, not a multiple of %1. A train whose A is a multiple of %1 can.</source>
@@ -685,6 +613,98 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
     <message>
         <source>µm/25 mm</source>
         <translation>µm/25 mm</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it could not be created</source>
+        <translation>il n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>the link points to nothing</source>
+        <translation>le lien symbolique ne mène à rien</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, a device or a socket, not a file</source>
+        <translation>c&apos;est un tube nommé, un périphérique ou une socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database</source>
+        <translation>ce n&apos;est pas une base de données SQLite</translation>
+    </message>
+    <message>
+        <source>it has no table &quot;%1&quot;</source>
+        <translation>il n&apos;a pas de table « %1 »</translation>
+    </message>
+    <message>
+        <source>its table &quot;Gears&quot; lacks the fields %1</source>
+        <translation>sa table « Gears » n&apos;a pas les champs %1</translation>
+    </message>
+    <message>
+        <source>its table &quot;Gears&quot; holds no gear set</source>
+        <translation>sa table « Gears » ne contient aucun jeu d&apos;engrenages</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>il est en lecture seule</translation>
+    </message>
+    <message>
+        <source>its folder is read-only</source>
+        <translation>son dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>an interrupted save could not be undone, as the file is read-only</source>
+        <translation>un enregistrement interrompu n&apos;a pas pu être annulé, car le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>another program (perhaps a second copy of this one) kept it locked too long</source>
+        <translation>un autre programme (peut-être une seconde copie de celui-ci) l&apos;a gardé verrouillé trop longtemps</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>it was moved or deleted since it was opened</source>
+        <translation>il a été déplacé ou supprimé depuis son ouverture</translation>
+    </message>
+    <message>
+        <source>it holds lines that this program did not write</source>
+        <translation>il contient des lignes que ce programme n&apos;a pas écrites</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>a change could not be written to it</source>
+        <translation>une modification n&apos;a pas pu y être écrite</translation>
+    </message>
+    <message>
+        <source>File %1: %2.</source>
+        <translation>Fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>What is on screen stays as it is.</source>
+        <translation>Ce qui est à l&apos;écran reste tel quel.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>The preferences will be kept for this session only.</source>
+        <translation>Les préférences ne seront gardées que jusqu&apos;à la fin de la session.</translation>
     </message>
 </context>
 </TS>

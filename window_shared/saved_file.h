@@ -2,6 +2,8 @@
 // fails at any step says why and leaves a file already there as it was.
 #pragma once
 
+#include "window_shared/wording.h"
+
 #include <QIODevice>
 #include <QString>
 
@@ -34,7 +36,9 @@ using ContentWriter = std::function<bool(QIODevice &device)>;
 // nothing once the file is in place.
 std::optional<QString> save(SaveTarget &target, QIODevice::OpenMode mode,
                             const ContentWriter &write);
-std::optional<QString> saveFile(const QString &path, QIODevice::OpenMode mode,
+// The same at path, which must be a plain file, a link to one, or nothing yet: a named pipe, a
+// device or a socket would be replaced by a plain file, and is refused in the words of language.
+std::optional<QString> saveFile(const QString &path, Language language, QIODevice::OpenMode mode,
                                 const ContentWriter &write);
 
 } // namespace window

@@ -2,22 +2,16 @@
 // in, and put into the caption language by that language's catalogue.
 #pragma once
 
+#include "results/wording.h"
+
 #include <QString>
-#include <QtGlobal>
 
 namespace window {
 
 enum class Language { French, English };
 
-// Written QT_TRANSLATE_NOOP("gearcalc", "...") or, where one English text has two meanings,
-// QT_TRANSLATE_NOOP3("gearcalc", "...", "what it is"), so that lupdate finds it.
-struct Wording
-{
-    const char *source = nullptr;
-    const char *comment = "";
-};
-
-inline constexpr const char *kCaptionContext = "gearcalc";
+using results::kCaptionContext;
+using results::Wording;
 
 // What a train that cuts the pitch exactly reads instead of its deviation, wherever it shows.
 inline constexpr Wording kExact{QT_TRANSLATE_NOOP("gearcalc", "exact")};

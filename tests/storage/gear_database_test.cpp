@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -29,11 +30,13 @@ namespace {
 class SmallDisk
 {
 public:
-    explicit SmallDisk(const QString &folder) : m_folder(QFile::encodeName(folder))
+    // options as mount(8) takes them for tmpfs
+    explicit SmallDisk(const QString &folder, const char *options = "size=64k")
+        : m_folder(QFile::encodeName(folder))
     {
         m_mounted = ::unshare(CLONE_NEWNS) == 0 &&
                     ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                    ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") == 0;
+                    ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options) == 0;
     }
     ~SmallDisk()
     {
@@ -54,6 +57,35 @@ public:
         while (filler.write(block) == block.size()) {
         }
     }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
+// A folder mounted over itself read-only, seen by this thread alone and writable again once the
+// object is gone.
+class ReadOnlyMount
+{
+public:
+    explicit ReadOnlyMount(const QString &folder) : m_folder(QFile::encodeName(folder))
+    {
+        m_mounted =
+            ::unshare(CLONE_NEWNS) == 0 &&
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+            ::mount(m_folder.constData(), m_folder.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+            ::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                    nullptr) == 0;
+    }
+    ~ReadOnlyMount()
+    {
+        if (m_mounted)
+            ::umount(m_folder.constData());
+    }
+    ReadOnlyMount(const ReadOnlyMount &) = delete;
+    ReadOnlyMount &operator=(const ReadOnlyMount &) = delete;
+
+    bool isMounted() const { return m_mounted; }
 
 private:
     QByteArray m_folder;
@@ -88,6 +120,10 @@ private slots:
     void changeByAnotherConnectionIsNoticed();
     void namedPipeInPlaceIsNeverOpened();
     void fullDiskIsSaidAtStart();
+    void diskWithNoFileEntryLeftIsSaidFull_data();
+    void diskWithNoFileEntryLeftIsSaidFull();
+    void folderMadeReadOnlyDuringTheSessionIsSaid_data();
+    void folderMadeReadOnlyDuringTheSessionIsSaid();
     void fileGoneIsSaidAndNothingTakesItsPlace_data();
     void fileGoneIsSaidAndNothingTakesItsPlace();
     void commandLineLeavesNothingBesideWalFile();
@@ -531,6 +567,81 @@ void GearDatabaseTest::fullDiskIsSaidAtStart()
     QCOMPARE(gearfile::bytes(filePath()), before);
     QCOMPARE(folderEntries(),
              (QStringList{QStringLiteral("filler"), QStringLiteral("gearset.sqlite")}));
+}
+
+void GearDatabaseTest::diskWithNoFileEntryLeftIsSaidFull_data()
+{
+    QTest::addColumn<QString>("within"); // the folders between the disk and the file
+    QTest::newRow("file to make") << QString();
+    QTest::newRow("folder and file to make") << QStringLiteral("gearcalc/");
+}
+
+void GearDatabaseTest::diskWithNoFileEntryLeftIsSaidFull()
+{
+    QFETCH(QString, within);
+    // Its one file entry is its own top folder.
+    const SmallDisk disk(m_dir->path(), "size=64k,nr_inodes=1");
+    if (!disk.isMounted())
+        QSKIP("no small disk can be mounted here");
+    const QString path = m_dir->filePath(within + QStringLiteral("gearset.sqlite"));
+    storage::GearDatabase database;
+    const auto fault = database.open(path);
+    QVERIFY(fault);
+    QCOMPARE(fault->kind, Kind::DiskFull);
+    QVERIFY(!database.isWritable());
+    QCOMPARE(folderEntries(), QStringList());
+}
+
+void GearDatabaseTest::folderMadeReadOnlyDuringTheSessionIsSaid_data()
+{
+    QTest::addColumn<bool>("mounted"); // read-only by a mount of its own, else by its permissions
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("permissions") << false << Kind::FolderReadOnly;
+    // The engine then says only that it cannot open the journal; the file is read-only too.
+    QTest::newRow("read-only mount") << true << Kind::ReadOnly;
+}
+
+// The journal of a change cannot be made beside the file any more.
+void GearDatabaseTest::folderMadeReadOnlyDuringTheSessionIsSaid()
+{
+    QFETCH(bool, mounted);
+    QFETCH(Kind, kind);
+    const QString folder = m_dir->filePath(QStringLiteral("data"));
+    const QString path = folder + QStringLiteral("/gearset.sqlite");
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("data")));
+    gearfile::write(path, {storage::initialRecord()});
+    const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner |
+                          QFile::ExeGroup | QFile::ExeOther;
+    const auto writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                            QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(folder, everyone | writable));
+    QVERIFY(QFile::setPermissions(m_dir->path(), everyone | QFile::WriteOwner));
+    storage::GearDatabase database;
+    {
+        const gearfile::PermissionsApply asUser;
+        VERIFY_NO_FAULT(database.open(path));
+        VERIFY_NO_FAULT(database.writeField(database.recordIds().at(0), 0, QStringLiteral("21")));
+    }
+    std::optional<ReadOnlyMount> mount;
+    if (mounted) {
+        mount.emplace(folder);
+        if (!mount->isMounted())
+            QSKIP("no folder can be mounted read-only here");
+    } else {
+        QVERIFY(QFile::setPermissions(folder, everyone));
+    }
+    {
+        const gearfile::PermissionsApply asUser;
+        const auto fault = database.writeField(database.recordIds().at(0), 1, QStringLiteral("22"));
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, kind);
+        QCOMPARE(fault->path, path);
+    }
+    mount.reset();
+    QStringList first = storage::initialRecord();
+    first[0] = QStringLiteral("21");
+    QCOMPARE(gearfile::records(path), QList<QStringList>{first});
 }
 
 void GearDatabaseTest::fileGoneIsSaidAndNothingTakesItsPlace_data()

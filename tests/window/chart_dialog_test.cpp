@@ -119,6 +119,7 @@ private slots:
     void addedGearIsAskedForStoredAndCharted_data();
     void addedGearIsAskedForStoredAndCharted();
     void readOnlyFileTakesNoGear();
+    void anOpenChartTakesNoGearOnceSavingStops();
 
 private:
     template <typename T = QWidget> T *get(const char *name) const;
@@ -882,6 +883,38 @@ void ChartDialogTest::readOnlyFileTakesNoGear()
     QVERIFY2(add->toolTip().contains(path) && add->toolTip().contains("read-only"),
              qPrintable(add->toolTip()));
     QCOMPARE(gearfile::bytes(path), stored);
+}
+
+// The file deleted under the window stops the saving at the next edit.
+void ChartDialogTest::anOpenChartTakesNoGearOnceSavingStops()
+{
+    const QString path = m_store->filePath("gearset.sqlite");
+    m_window->Set_english_captions();
+    QVERIFY(openChart());
+    auto *add = inDialog<QPushButton>("Add_gear");
+    QVERIFY(suggest("55", "55")->isVisible());
+    QVERIFY(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    auto *asked = m_dialog->findChild<QMessageBox *>("addGear");
+    QVERIFY(asked);
+
+    QVERIFY(QFile::remove(path));
+    get<QLineEdit>("Gear_set_20")->setText("5");
+    auto *fault = m_window->findChild<QMessageBox *>("fileFault");
+    QVERIFY(fault);
+    fault->accept();
+    QVERIFY(!add->isEnabled());
+    QVERIFY2(add->toolTip().contains(path) && add->toolTip().contains("moved or deleted"),
+             qPrintable(add->toolTip()));
+
+    QStringList before;
+    for (int i = 0; i < 24; ++i)
+        before << get<QLineEdit>(qPrintable(QStringLiteral("Gear_set_%1").arg(i)))->text();
+    asked->findChild<QPushButton *>("add")->click();
+    for (int i = 0; i < 24; ++i)
+        QCOMPARE(get<QLineEdit>(qPrintable(QStringLiteral("Gear_set_%1").arg(i)))->text(),
+                 before.at(i));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_MAIN(ChartDialogTest)

@@ -93,6 +93,8 @@ private slots:
     void browsingShowsListsAndLeavesOptionsAlone();
     void startBrowsingAndQuitLeaveTheFileAsItIs();
     void garbageFileIsLeftAloneAndReported();
+    void preferencesThatCannotBeKeptAreSaidOnce_data();
+    void preferencesThatCannotBeKeptAreSaidOnce();
     void readOnlyFileIsShownAndSaidOnce();
     void failedWriteDuringSessionIsSaidOnce();
     void linkToNothingIsSaidAndLeftAlone();
@@ -319,6 +321,44 @@ void GearsWindowStoreTest::garbageFileIsLeftAloneAndReported()
     QCOMPARE(gearfile::bytes(filePath()), garbage);
 }
 
+void GearsWindowStoreTest::preferencesThatCannotBeKeptAreSaidOnce_data()
+{
+    QTest::addColumn<bool>("pipe"); // else a folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << true << QString::fromUtf8("tube nommé");
+    QTest::newRow("folder") << false << QString::fromUtf8("dossier");
+}
+
+// A named pipe would hold the start until a writer came: the test's time limit catches it.
+void GearsWindowStoreTest::preferencesThatCannotBeKeptAreSaidOnce()
+{
+    QFETCH(bool, pipe);
+    QFETCH(QString, reason);
+    const QString preferences = m_dir->filePath(QStringLiteral("gears.conf"));
+    if (pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(preferences).constData(), 0644), 0);
+    else
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("gears.conf")));
+    window::GearsWindow window(filePath(), preferences);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *starts = window.findChild<QLineEdit *>(QStringLiteral("Starts"));
+    QCOMPARE(starts->text(), QStringLiteral("1"));
+    const auto said = [&window] {
+        return window.findChildren<QMessageBox *>(QStringLiteral("preferencesFault"));
+    };
+    QCOMPARE(said().size(), 1);
+    QVERIFY2(said().first()->text().contains(preferences) &&
+                 said().first()->text().contains(reason) &&
+                 said().first()->text().contains(QString::fromUtf8("jusqu'à la fin de la session")),
+             qPrintable(said().first()->text()));
+    starts->setText(QStringLiteral("2"));
+    QCOMPARE(said().size(), 1);
+    QVERIFY(faultMessages(window).isEmpty());
+    QCOMPARE(QFileInfo(preferences).isDir(), !pipe);
+    QVERIFY(!QFileInfo(preferences).isFile());
+}
+
 void GearsWindowStoreTest::readOnlyFileIsShownAndSaidOnce()
 {
     gearfile::write(filePath(), {kSecond});
@@ -451,7 +491,7 @@ void GearsWindowStoreTest::fileGoneIsSaidAndTypedTextStays()
     const auto messages = faultMessages(*window);
     QCOMPARE(messages.size(), 1);
     const QString text = messages.first()->text();
-    QVERIFY2(text.contains(filePath()) && text.contains("a disparu") &&
+    QVERIFY2(text.contains(filePath()) && text.contains(QString::fromUtf8("déplacé ou supprimé")) &&
                  text.contains("Aucune modification ne sera enregistrée"),
              qPrintable(text));
     typeGear(*window, 5, QStringLiteral("64"));

@@ -6,7 +6,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
+
+constexpr window::Language kEnglish = window::Language::English;
+
+// What stands at the place a save is asked to go to.
+enum class Target { NamedPipe, DeviceNode, Folder, LinkToPipe, LinkToNothing };
 
 enum class Step { None, Open, Write, Flush, Commit };
 
@@ -65,6 +73,9 @@ private slots:
     void aFailedSaveLeavesTheOldFileAsItWas();
     void aSaveIntoAMissingFolderSaysWhy();
     void aSaveReplacesTheOldFile();
+    void aTargetThatIsNoPlainFileIsRefusedAndKept_data();
+    void aTargetThatIsNoPlainFileIsRefusedAndKept();
+    void aSaveThroughALinkReachesItsFile();
 };
 
 void SavedFileTest::eachStepThatFailsIsReportedAndNothingIsCommitted_data()
@@ -105,9 +116,9 @@ void SavedFileTest::aFailedSaveLeavesTheOldFileAsItWas()
 {
     const QTemporaryDir dir;
     const QString path = dir.filePath("chart.csv");
-    QVERIFY(window::saveFile(path, QIODevice::WriteOnly, writeHello) == std::nullopt);
+    QVERIFY(window::saveFile(path, kEnglish, QIODevice::WriteOnly, writeHello) == std::nullopt);
     const std::optional<QString> fault =
-        window::saveFile(path, QIODevice::WriteOnly, [](QIODevice &device) {
+        window::saveFile(path, kEnglish, QIODevice::WriteOnly, [](QIODevice &device) {
             device.write("half a chart");
             return false;
         });
@@ -121,8 +132,8 @@ void SavedFileTest::aFailedSaveLeavesTheOldFileAsItWas()
 void SavedFileTest::aSaveIntoAMissingFolderSaysWhy()
 {
     const QTemporaryDir dir;
-    const std::optional<QString> fault =
-        window::saveFile(dir.filePath("gone/chart.csv"), QIODevice::WriteOnly, writeHello);
+    const std::optional<QString> fault = window::saveFile(dir.filePath("gone/chart.csv"), kEnglish,
+                                                          QIODevice::WriteOnly, writeHello);
     QVERIFY(fault.has_value());
     QVERIFY(!fault->isEmpty());
 }
@@ -131,13 +142,82 @@ void SavedFileTest::aSaveReplacesTheOldFile()
 {
     const QTemporaryDir dir;
     const QString path = dir.filePath("chart.csv");
-    QVERIFY(window::saveFile(path, QIODevice::WriteOnly, writeHello) == std::nullopt);
-    QVERIFY(window::saveFile(path, QIODevice::WriteOnly, [](QIODevice &device) {
+    QVERIFY(window::saveFile(path, kEnglish, QIODevice::WriteOnly, writeHello) == std::nullopt);
+    QVERIFY(window::saveFile(path, kEnglish, QIODevice::WriteOnly, [](QIODevice &device) {
                 return device.write("bye") == 3;
             }) == std::nullopt);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("bye"));
+}
+
+void SavedFileTest::aTargetThatIsNoPlainFileIsRefusedAndKept_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("reason");
+    const QString special = "it is a named pipe, a device or a socket, not a file";
+    QTest::newRow("named pipe") << Target::NamedPipe << special;
+    QTest::newRow("device node") << Target::DeviceNode << special;
+    QTest::newRow("folder") << Target::Folder << QString("it is a folder, not a file");
+    QTest::newRow("link to a named pipe") << Target::LinkToPipe << special;
+    QTest::newRow("link to nothing")
+        << Target::LinkToNothing << QString("the link points to nothing");
+}
+
+void SavedFileTest::aTargetThatIsNoPlainFileIsRefusedAndKept()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, reason);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("chart.csv");
+    const QByteArray pipe = QFile::encodeName(dir.filePath("pipe"));
+    switch (target) {
+    case Target::NamedPipe:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        break;
+    case Target::DeviceNode:
+        // The null device's numbers; only a privileged user may make one.
+        if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("no device node can be made here");
+        break;
+    case Target::Folder:
+        QVERIFY(QDir(dir.path()).mkdir("chart.csv"));
+        break;
+    case Target::LinkToPipe:
+        QCOMPARE(::mkfifo(pipe.constData(), 0644), 0);
+        QVERIFY(QFile::link(dir.filePath("pipe"), path));
+        break;
+    case Target::LinkToNothing:
+        QVERIFY(QFile::link(dir.filePath("gone.csv"), path));
+        break;
+    }
+    const auto entries = [&dir] {
+        QStringList listed;
+        for (const QFileInfo &entry :
+             QDir(dir.path()).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            listed << entry.fileName() + (entry.isFile() ? " file" : " other");
+        return listed;
+    };
+    const QStringList before = entries();
+    QCOMPARE(window::saveFile(path, kEnglish, QIODevice::WriteOnly, writeHello),
+             std::optional<QString>(reason));
+    QCOMPARE(entries(), before);
+}
+
+void SavedFileTest::aSaveThroughALinkReachesItsFile()
+{
+    const QTemporaryDir dir;
+    const QString file = dir.filePath("chart.csv");
+    const QString link = dir.filePath("link.csv");
+    QVERIFY(window::saveFile(file, kEnglish, QIODevice::WriteOnly, writeHello) == std::nullopt);
+    QVERIFY(QFile::link(file, link));
+    QVERIFY(window::saveFile(link, kEnglish, QIODevice::WriteOnly, [](QIODevice &device) {
+                return device.write("bye") == 3;
+            }) == std::nullopt);
+    QCOMPARE(QFile::symLinkTarget(link), file);
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("bye"));
 }
 
 QTEST_GUILESS_MAIN(SavedFileTest)
