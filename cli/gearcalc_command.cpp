@@ -8,6 +8,8 @@
 #include <QCommandLineParser>
 #include <QIODevice>
 
+#include <new>
+
 namespace cli {
 
 namespace {
@@ -64,7 +66,13 @@ int run(const QStringList &arguments, const QString &gearSetPath, QTextStream &o
 int runGearcalc(const QStringList &arguments, const QString &gearSetPath, QTextStream &out,
                 QTextStream &err)
 {
-    const int status = run(arguments, gearSetPath, out, err);
+    int status = 0;
+    try {
+        status = run(arguments, gearSetPath, out, err);
+    } catch (const std::bad_alloc &) {
+        err << "gearcalc: out of memory\n";
+        return 1;
+    }
     out.flush();
     if (out.status() == QTextStream::Ok)
         return status;
