@@ -25,9 +25,9 @@ Wording reason(results::NumberError error)
     case NumberError::NegativeToothCount:
         return {"%1 contient « %2 » : un nombre de dents ne peut pas être négatif.",
                 "%1 holds \"%2\": a tooth count cannot be negative."};
-    case NumberError::ZeroMetricPitch:
-        return {"%1 contient « %2 » : un pas métrique de 0 ne donne aucun filet.",
-                "%1 holds \"%2\": a metric pitch of 0 cuts no thread."};
+    case NumberError::ZeroPitch:
+        return {"%1 contient « %2 » : un pas de 0 ne donne aucun filet.",
+                "%1 holds \"%2\": a pitch of 0 cuts no thread."};
     case NumberError::NegativePitch:
         return {"%1 contient « %2 » : un pas ne peut pas être négatif.",
                 "%1 holds \"%2\": a pitch cannot be negative."};
