@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <csignal>
+
 namespace {
 
 // What --help and --version say.
@@ -36,6 +38,8 @@ void answerHelpOrVersion(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // Past a file-size limit a save then fails, and is said as any other, instead of killing.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A start from the desktop's menu has no arguments and needs no early look at them.
     if (argc > 1)
         answerHelpOrVersion(argc, argv);

@@ -1,8 +1,6 @@
 #include "chart/gear_suggestion.h"
 #include "chart/threading_chart.h"
 
-#include <QThreadPool>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -24,13 +22,12 @@ void BM_Chart_full24(benchmark::State &state)
 // The argument is the number of threads; 0 takes every core.
 void runSuggestion(benchmark::State &state, const Gear_list &gears)
 {
-    QThreadPool pool;
-    if (state.range(0) > 0)
-        pool.setMaxThreadCount(static_cast<int>(state.range(0)));
+    const int threads =
+        state.range(0) > 0 ? static_cast<int>(state.range(0)) : QThread::idealThreadCount();
     const chart::SuggestionRequest request{
         gears, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}};
     for (auto _ : state)
-        benchmark::DoNotOptimize(chart::suggestGears(request, pool));
+        benchmark::DoNotOptimize(chart::suggestGears(request, threads));
 }
 
 void BM_Suggest_initial(benchmark::State &state)

@@ -2,12 +2,15 @@
 
 #include "chart/placement_scores.h"
 
-#include <QThreadPool>
-#include <QtConcurrent>
+#include <QPromise>
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <map>
+#include <memory>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 namespace chart {
@@ -55,29 +58,71 @@ std::vector<Placement> placements(const SuggestionRequest &request)
     return all;
 }
 
-// The placements are scored in place by a parallel map inside one task, so that every
-// placement, not only every block of them that a thread takes, looks at the cancel.
-QFuture<Placement> startScoring(const SuggestionRequest &request, QThreadPool &pool)
+namespace {
+
+// Runs work on the calling thread and on up to `helpers` threads more, as many as the system
+// grants, and returns once all have ended.
+template <typename Work> void runOnGrantedThreads(int helpers, const Work &work)
 {
-    return QtConcurrent::run(&pool, [request, &pool](QPromise<Placement> &promise) {
-        std::vector<Placement> all = placements(request);
-        promise.setProgressRange(0, static_cast<int>(all.size()));
-        const PlacementScorer scorer(request.gears, request.leadScrewIn, request.exactLeadScrew);
-        std::atomic<int> done = 0;
-        // This thread only waits for the map, so it gives its place in the pool to it.
-        pool.releaseThread();
-        QtConcurrent::blockingMap(&pool, all, [&](Placement &p) {
-            if (promise.isCanceled())
-                return;
-            p.score = scorer.score(p.slot, p.teeth);
-            promise.setProgressValue(++done);
-        });
-        pool.reserveThread();
-        if (promise.isCanceled())
-            return;
-        for (const Placement &p : all)
-            promise.addResult(p);
+    std::vector<std::jthread> granted;
+    granted.reserve(static_cast<std::size_t>(std::max(helpers, 0)));
+    for (int i = 0; i < helpers; ++i) {
+        try {
+            granted.emplace_back(work);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    work();
+}
+
+// Each thread takes the next placement not yet taken, so that none waits for a thread that
+// never came, and each looks at the cancel before every placement. A fault on any thread,
+// such as memory refused, cancels the search and goes to the future, which throws it.
+void scoreAll(QPromise<Placement> &promise, const SuggestionRequest &request, int threads)
+{
+    std::vector<Placement> all = placements(request);
+    promise.setProgressRange(0, static_cast<int>(all.size()));
+    const PlacementScorer scorer(request.gears, request.leadScrewIn, request.exactLeadScrew);
+    std::atomic<std::size_t> next = 0;
+    std::atomic<int> done = 0;
+    runOnGrantedThreads(threads - 1, [&] {
+        try {
+            for (std::size_t i = next++; i < all.size() && !promise.isCanceled(); i = next++) {
+                all[i].score = scorer.score(all[i].slot, all[i].teeth);
+                promise.setProgressValue(++done);
+            }
+        } catch (...) {
+            promise.setException(std::current_exception());
+        }
     });
+    if (promise.isCanceled())
+        return;
+    for (const Placement &p : all)
+        promise.addResult(p);
+}
+
+} // namespace
+
+QFuture<Placement> startScoring(const SuggestionRequest &request, int threads)
+{
+    auto promise = std::make_shared<QPromise<Placement>>();
+    promise->start();
+    const auto task = [promise, request, threads] {
+        try {
+            scoreAll(*promise, request, threads);
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    };
+    QFuture<Placement> future = promise->future();
+    try {
+        std::thread(task).detach();
+    } catch (const std::system_error &) {
+        task();
+    }
+    return future;
 }
 
 std::vector<Placement> rankCandidates(const QList<Placement> &scored)
@@ -107,9 +152,9 @@ std::vector<StandardPitch> gainedThreads(const ChartScore &score, const ChartSco
     return threads;
 }
 
-Suggestions suggestGears(const SuggestionRequest &request, QThreadPool &pool)
+Suggestions suggestGears(const SuggestionRequest &request, int threads)
 {
-    QFuture<Placement> scoring = startScoring(request, pool);
+    QFuture<Placement> scoring = startScoring(request, threads);
     const ChartScore before =
         scoreChart(makeChart(request.gears, request.leadScrewIn, request.exactLeadScrew));
     return {before, rankCandidates(scoring.results())};

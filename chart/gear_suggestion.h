@@ -4,12 +4,11 @@
 #include "chart/threading_chart.h"
 
 #include <QFuture>
+#include <QThread>
 
 #include <cstddef>
 #include <optional>
 #include <vector>
-
-class QThreadPool;
 
 namespace chart {
 
@@ -51,8 +50,12 @@ struct Placement
 // One per slot the rules try: the first empty slot, or every slot of a full list.
 std::vector<Placement> placements(const SuggestionRequest &request);
 
-// Scores every placement on all threads of pool; cancelling the future stops the work.
-QFuture<Placement> startScoring(const SuggestionRequest &request, QThreadPool &pool);
+// Scores every placement on up to `threads` threads, as many as the system grants, or on the
+// calling thread when it grants none; cancelling the future stops the work. The threads are
+// our own, not a QThreadPool's: a pool loses the task of a thread the system refuses, and
+// whoever waits for that task waits forever.
+QFuture<Placement> startScoring(const SuggestionRequest &request,
+                                int threads = QThread::idealThreadCount());
 
 // The best placement of each tooth count (ties go to the lowest slot), ordered by exact,
 // then close, both descending, then by tooth count.
@@ -67,6 +70,7 @@ struct Suggestions
     ChartScore before;
     std::vector<Placement> candidates;
 };
-Suggestions suggestGears(const SuggestionRequest &request, QThreadPool &pool);
+Suggestions suggestGears(const SuggestionRequest &request,
+                         int threads = QThread::idealThreadCount());
 
 } // namespace chart

@@ -208,7 +208,7 @@ void GearSuggestionPanel::suggestClicked()
     m_request.teeth = *range;
     showFound(nullptr);
     m_suggest->setEnabled(false);
-    m_scoring.setFuture(chart::startScoring(m_request, m_pool));
+    m_scoring.setFuture(chart::startScoring(m_request));
     m_progress = new QProgressDialog(pick(kScoring, m_language), pick(kCancel, m_language), 0,
                                      m_scoring.progressMaximum(), this);
     m_progress->setObjectName(QStringLiteral("progress"));

@@ -7,7 +7,6 @@
 
 #include <QFutureWatcher>
 #include <QString>
-#include <QThreadPool>
 #include <QWidget>
 
 #include <functional>
@@ -81,8 +80,6 @@ private:
     QTableWidget *m_candidates = nullptr;
     std::vector<chart::Placement> m_shown;
     QProgressDialog *m_progress = nullptr;
-    // Not the global pool: the widgets' own painting waits on that one.
-    QThreadPool m_pool;
     QFutureWatcher<chart::Placement> m_scoring;
 };
 

@@ -6,8 +6,6 @@
 #include "results/number_format.h"
 #include "results/train_texts.h"
 
-#include <QThreadPool>
-
 namespace cli {
 
 namespace {
@@ -84,8 +82,7 @@ void printChart(const Request &request, QTextStream &out)
 void printSuggestions(const Request &request, QTextStream &out)
 {
     const chart::Suggestions suggestions = chart::suggestGears(
-        {request.inputs.gears, request.inputs.leadScrewIn, request.exactLeadScrew, request.teeth},
-        *QThreadPool::globalInstance());
+        {request.inputs.gears, request.inputs.leadScrewIn, request.exactLeadScrew, request.teeth});
     if (request.format == Format::Table)
         printSuggestionTable(suggestions, out);
     else

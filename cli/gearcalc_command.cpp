@@ -8,6 +8,8 @@
 #include <QCommandLineParser>
 #include <QIODevice>
 
+#include <new>
+
 namespace cli {
 
 namespace {
@@ -28,13 +30,27 @@ void printTrains(const Request &request, QTextStream &out)
     }
 }
 
+// Qt's words, but with the user's unknown options echoed as every other text of theirs is.
+QString parseError(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    QStringList shown;
+    for (const QString &name : unknown)
+        shown << quoted(name);
+    return (unknown.size() == 1 ? QStringLiteral("Unknown option %1.")
+                                : QStringLiteral("Unknown options: %1."))
+        .arg(shown.join(QStringLiteral(", ")));
+}
+
 int run(const QStringList &arguments, const QString &gearSetPath, QTextStream &out,
         QTextStream &err)
 {
     QCommandLineParser parser;
     addOptions(parser, gearSetPath);
     if (!parser.parse(arguments)) {
-        err << "gearcalc: " << parser.errorText() << '\n';
+        err << "gearcalc: " << parseError(parser) << '\n';
         return 2;
     }
     if (parser.isSet(QStringLiteral("help"))) {
@@ -64,7 +80,13 @@ int run(const QStringList &arguments, const QString &gearSetPath, QTextStream &o
 int runGearcalc(const QStringList &arguments, const QString &gearSetPath, QTextStream &out,
                 QTextStream &err)
 {
-    const int status = run(arguments, gearSetPath, out, err);
+    int status = 0;
+    try {
+        status = run(arguments, gearSetPath, out, err);
+    } catch (const std::bad_alloc &) {
+        err << "gearcalc: out of memory\n";
+        return 1;
+    }
     out.flush();
     if (out.status() == QTextStream::Ok)
         return status;

@@ -15,8 +15,8 @@ QString describe(results::NumberError error)
         return QStringLiteral("is out of range");
     case results::NumberError::NegativeToothCount:
         return QStringLiteral("is not a gear (a tooth count is 0 or positive)");
-    case results::NumberError::ZeroMetricPitch:
-        return QStringLiteral("is not a pitch (a metric pitch of 0 has no thread)");
+    case results::NumberError::ZeroPitch:
+        return QStringLiteral("is not a pitch (a pitch of 0 has no thread)");
     case results::NumberError::NegativePitch:
         return QStringLiteral("is not a pitch (a pitch cannot be negative)");
     case results::NumberError::NotANumberOfStarts:

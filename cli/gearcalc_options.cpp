@@ -85,11 +85,11 @@ std::optional<ArgumentError> readFormat(const QCommandLineParser &parser, Format
         QStringLiteral("--format: %1 is not one of %2").arg(quoted(value), names.join(", "))};
 }
 
-// The path as the user would type it: the home folder as ~.
+// The path as the user would type it: the home folder as ~, control characters escaped.
 QString inUsersTerms(const QString &path)
 {
     const QString home = QDir::homePath() + QLatin1Char('/');
-    return path.startsWith(home) ? QStringLiteral("~/") + path.mid(home.size()) : path;
+    return escaped(path.startsWith(home) ? QStringLiteral("~/") + path.mid(home.size()) : path);
 }
 
 // QCommandLineParser does not show the defaults itself.
@@ -104,8 +104,8 @@ QList<QCommandLineOption> withDefaultsShown(QList<QCommandLineOption> options)
     return options;
 }
 
-// A lead screw given by its pitch, Nmm, or its threads per inch, Ntpi, with N above 0, read
-// in the user's locale as the pitch is; 1.5mm and 16tpi come out as exactly the window's two.
+// A lead screw given by its pitch, Nmm, or its threads per inch, Ntpi, read in the user's
+// locale and bounded as the pitch is; 1.5mm and 16tpi come out as exactly the window's two.
 std::optional<ArgumentError> readLeadScrew(const QString &value, Request &request)
 {
     const bool metric = value.endsWith(QLatin1String("mm"));
@@ -114,18 +114,18 @@ std::optional<ArgumentError> readLeadScrew(const QString &value, Request &reques
             QStringLiteral("--lead-screw: %1 has no unit; give Nmm or Ntpi, such as 1.5mm or 16tpi")
                 .arg(quoted(value))};
     const QString number = value.chopped(metric ? 2 : 3);
-    const results::NumberConversion n = results::textToNumber(number);
+    const results::NumberConversion n = results::textToPitch(number, metric);
     const std::optional<calculation::Exact_decimal> exact = results::textToExactDecimal(number);
     // A number without an exact decimal cannot be had from a text; refused all the same.
     const std::optional<results::NumberError> error =
         n.ok() && !exact ? results::NumberError::NotANumber : n.error;
-    if (error)
-        return ArgumentError{QStringLiteral("--lead-screw: %1: %2 %3")
-                                 .arg(quoted(value), quoted(number), describe(*error))};
-    if (!(n.value > 0))
+    if (error == results::NumberError::ZeroPitch || error == results::NumberError::NegativePitch)
         return ArgumentError{
             QStringLiteral("--lead-screw: %1 is not a lead screw (N must be above 0)")
                 .arg(quoted(value))};
+    if (error)
+        return ArgumentError{QStringLiteral("--lead-screw: %1: %2 %3")
+                                 .arg(quoted(value), quoted(number), describe(*error))};
     request.inputs.leadScrewIn = metric ? n.value / 25.4 : 1 / n.value;
     request.exactLeadScrew = {*exact, metric};
     return std::nullopt;
@@ -134,14 +134,13 @@ std::optional<ArgumentError> readLeadScrew(const QString &value, Request &reques
 std::optional<ArgumentError> readStarts(const QCommandLineParser &parser, double &starts)
 {
     const QString value = parser.value(QStringLiteral("starts"));
-    bool ok = false;
-    const int number = value.toInt(&ok);
-    if (!ok || number < 1 || number > kMostStarts)
+    const results::NumberConversion number = results::textToStarts(value);
+    if (!number.ok())
         return ArgumentError{
             QStringLiteral("--starts: %1 is not a number of starts (a whole number from 1 to %2)")
                 .arg(quoted(value))
                 .arg(kMostStarts)};
-    starts = number;
+    starts = number.value;
     return std::nullopt;
 }
 
@@ -163,11 +162,25 @@ std::optional<ArgumentError> readPitch(const QCommandLineParser &parser, Request
     return std::nullopt;
 }
 
+// One value an option: a second would silently win over the first.
+std::optional<ArgumentError> repeatedOption(const QCommandLineParser &parser)
+{
+    QStringList seen;
+    for (const QString &name : parser.optionNames()) {
+        if (seen.contains(name))
+            return ArgumentError{QStringLiteral("--%1 is given more than once").arg(name)};
+        seen << name;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
                                          const QString &gearSetPath, Request &request)
 {
+    if (auto error = repeatedOption(parser))
+        return error;
     if (!parser.positionalArguments().isEmpty())
         return ArgumentError{
             QStringLiteral("unexpected argument %1").arg(quoted(parser.positionalArguments()[0]))};

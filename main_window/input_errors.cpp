@@ -22,9 +22,8 @@ Wording reason(results::NumberError error)
     case NumberError::NegativeToothCount:
         return {
             QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": a tooth count cannot be negative.")};
-    case NumberError::ZeroMetricPitch:
-        return {
-            QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": a metric pitch of 0 cuts no thread.")};
+    case NumberError::ZeroPitch:
+        return {QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": a pitch of 0 cuts no thread.")};
     case NumberError::NegativePitch:
         return {QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": a pitch cannot be negative.")};
     case NumberError::NotANumberOfStarts:

@@ -1,5 +1,6 @@
 #include "results/number_input.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -84,18 +85,27 @@ NumberConversion textToToothCount(const QString &text, const QLocale &userLocale
 NumberConversion textToPitch(const QString &text, bool pitchIsMetric, const QLocale &userLocale)
 {
     NumberConversion conversion = textToNumber(text, userLocale);
-    if (conversion.ok() && pitchIsMetric && conversion.value == 0)
-        return refused(NumberError::ZeroMetricPitch);
-    if (conversion.ok() && conversion.value < 0)
+    if (!conversion.ok())
+        return conversion;
+    if (conversion.value == 0)
+        return refused(NumberError::ZeroPitch);
+    if (conversion.value < 0)
         return refused(NumberError::NegativePitch);
+    const double inchesPerTurn = pitchIsMetric ? conversion.value / 25.4 : 1 / conversion.value;
+    if (!std::isfinite(inchesPerTurn) || !std::isfinite(1 / inchesPerTurn))
+        return refused(NumberError::OutOfRange);
     return conversion;
 }
 
 NumberConversion textToStarts(const QString &text, const QLocale &userLocale)
 {
     NumberConversion conversion = textToNumber(text, userLocale);
-    if (conversion.ok() && (conversion.value < 1 || conversion.value > kMostStarts ||
-                            conversion.value != std::floor(conversion.value)))
+    if (!conversion.ok())
+        return conversion;
+    const QString trimmed = text.trimmed();
+    const bool digitsAlone =
+        std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digitsAlone || conversion.value < 1 || conversion.value > kMostStarts)
         return refused(NumberError::NotANumberOfStarts);
     return conversion;
 }

@@ -15,7 +15,7 @@ enum class NumberError {
     NotFinite,
     OutOfRange, // too large or too small for a double
     NegativeToothCount,
-    ZeroMetricPitch,
+    ZeroPitch,
     NegativePitch,
     NotANumberOfStarts, // a number, but no whole number from 1 to kMostStarts
 };
@@ -38,12 +38,13 @@ NumberConversion textToNumber(const QString &text, const QLocale &userLocale = Q
 // digit grouping, so a decimal comma reads as one in every locale.
 NumberConversion textToToothCount(const QString &text, const QLocale &userLocale = QLocale());
 
-// A metric pitch of 0 would give an infinite target and is refused; a negative pitch, in
-// either unit, cuts no thread.
+// A pitch of 0 or below, in either unit, cuts no thread; one whose threads per inch or inches
+// per turn would overflow is out of range. A lead screw's pitch has the same bounds.
 NumberConversion textToPitch(const QString &text, bool pitchIsMetric,
                              const QLocale &userLocale = QLocale());
 
-// A thread's number of starts: a whole number from 1 to kMostStarts, read as a number is.
+// A thread's number of starts: a whole number from 1 to kMostStarts, written as one (digits
+// alone, blanks around them ignored); a text that is no number at all says so.
 NumberConversion textToStarts(const QString &text, const QLocale &userLocale = QLocale());
 
 // The exact decimal that a text written as textToNumber reads it stands for, in the same

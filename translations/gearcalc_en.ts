@@ -32,10 +32,6 @@
         <translation>%1 holds &quot;%2&quot;, which is not a number.</translation>
     </message>
     <message>
-        <source>%1 holds &quot;%2&quot;: a metric pitch of 0 cuts no thread.</source>
-        <translation>%1 holds &quot;%2&quot;: a metric pitch of 0 cuts no thread.</translation>
-    </message>
-    <message>
         <source>%1 holds &quot;%2&quot;: a number of starts is a whole number from 1 to 99.</source>
         <translation>%1 holds &quot;%2&quot;: a number of starts is a whole number from 1 to 99.</translation>
     </message>
@@ -705,6 +701,10 @@ The change is stored in the gear-set file at once.</translation>
     <message>
         <source>The preferences will be kept for this session only.</source>
         <translation>The preferences will be kept for this session only.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: a pitch of 0 cuts no thread.</source>
+        <translation>%1 holds &quot;%2&quot;: a pitch of 0 cuts no thread.</translation>
     </message>
 </context>
 </TS>

@@ -32,10 +32,6 @@
         <translation>%1 contient « %2 », qui n&apos;est pas un nombre.</translation>
     </message>
     <message>
-        <source>%1 holds &quot;%2&quot;: a metric pitch of 0 cuts no thread.</source>
-        <translation>%1 contient « %2 » : un pas métrique de 0 ne donne aucun filet.</translation>
-    </message>
-    <message>
         <source>%1 holds &quot;%2&quot;: a number of starts is a whole number from 1 to 99.</source>
         <translation>%1 contient « %2 » : un nombre de filets est un nombre entier de 1 à 99.</translation>
     </message>
@@ -705,6 +701,10 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
     <message>
         <source>The preferences will be kept for this session only.</source>
         <translation>Les préférences ne seront gardées que jusqu&apos;à la fin de la session.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: a pitch of 0 cuts no thread.</source>
+        <translation>%1 contient « %2 » : un pas de 0 ne donne aucun filet.</translation>
     </message>
 </context>
 </TS>

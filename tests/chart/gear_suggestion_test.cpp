@@ -2,8 +2,6 @@
 
 #include "chart/chart_records.h"
 
-#include <QThreadPool>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,13 +90,9 @@ TEST(RankCandidates, BestSlotOfEachToothCountCountsTiesToTheLowest)
 // Every candidate is scored on the chart of the list it makes, whatever thread did the work.
 TEST(SuggestGears, ScoresAreThoseOfTheChartWithTheGearAdded)
 {
-    QThreadPool pool;
     const SuggestionRequest request{kInitialList, kMetricLeadScrewIn, kMetricLeadScrew, {20, 40}};
-    const Suggestions suggestions = suggestGears(request, pool);
-    // The work waits for itself inside the pool; on one thread that must not stall.
-    QThreadPool oneThread;
-    oneThread.setMaxThreadCount(1);
-    const Suggestions onOneThread = suggestGears(request, oneThread);
+    const Suggestions suggestions = suggestGears(request);
+    const Suggestions onOneThread = suggestGears(request, 1);
     ASSERT_EQ(onOneThread.candidates.size(), suggestions.candidates.size());
     for (std::size_t i = 0; i < suggestions.candidates.size(); ++i) {
         EXPECT_EQ(onOneThread.candidates[i].teeth, suggestions.candidates[i].teeth);
@@ -126,9 +120,8 @@ TEST(SuggestGears, ScoresAreThoseOfTheChartWithTheGearAdded)
 // A 127 joins the inch and metric threads: 14 more threads get an exact train.
 TEST(SuggestGears, InitialListGains127AboveAll)
 {
-    QThreadPool pool;
     const Suggestions suggestions =
-        suggestGears({kInitialList, kMetricLeadScrewIn, kMetricLeadScrew, {20, 127}}, pool);
+        suggestGears({kInitialList, kMetricLeadScrewIn, kMetricLeadScrew, {20, 127}});
     EXPECT_EQ(suggestions.before.exact, 23u);
     ASSERT_FALSE(suggestions.candidates.empty());
     const Placement &best = suggestions.candidates.front();

@@ -2,7 +2,6 @@
 #include "chart/gear_suggestion.h"
 #include "chart/placement_scores.h"
 
-#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <gtest/gtest.h>
@@ -64,14 +63,13 @@ void expectSamePlacements(const std::vector<Placement> &fast,
 // Every placement's score, then the ranking and the list as it stands.
 void expectAsWholeCharts(const SuggestionRequest &request)
 {
-    QThreadPool pool;
     const QList<Placement> reference = wholeChartScores(request);
-    const QList<Placement> fast = startScoring(request, pool).results();
+    const QList<Placement> fast = startScoring(request).results();
     {
         SCOPED_TRACE("every placement");
         expectSamePlacements({fast.begin(), fast.end()}, {reference.begin(), reference.end()});
     }
-    const Suggestions suggestions = suggestGears(request, pool);
+    const Suggestions suggestions = suggestGears(request);
     EXPECT_EQ(suggestions.before,
               scoreChart(makeChart(request.gears, request.leadScrewIn, request.exactLeadScrew)));
     SCOPED_TRACE("ranked");

@@ -278,7 +278,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"no_pitch", {}, "--pitch is required"},
         BadCase{"pitch_word", args({"--pitch", "fine"}), "--pitch: 'fine' is not a number"},
         BadCase{"pitch_zero_mm", args({"--pitch", "0"}),
-                "--pitch: '0' is not a pitch (a metric pitch of 0 has no thread)"},
+                "--pitch: '0' is not a pitch (a pitch of 0 has no thread)"},
+        BadCase{"pitch_zero_tpi", args({"--pitch", "0", "--unit", "tpi"}),
+                "--pitch: '0' is not a pitch (a pitch of 0 has no thread)"},
+        BadCase{"pitch_minus_zero_tpi", args({"--pitch", "-0", "--unit", "tpi"}),
+                "--pitch: '-0' is not a pitch (a pitch of 0 has no thread)"},
+        BadCase{"pitch_tpi_whose_inches_overflow", args({"--pitch", "1e-320", "--unit", "tpi"}),
+                "--pitch: '1e-320' is out of range"},
+        BadCase{"pitch_repeated", args({"--pitch", "1.5", "--pitch", "2"}),
+                "--pitch is given more than once"},
+        BadCase{"flag_repeated", args({"--chart", "--chart"}), "--chart is given more than once"},
         BadCase{"pitch_negative_mm", args({"--pitch", "-1.5"}),
                 "--pitch: '-1.5' is not a pitch (a pitch cannot be negative)"},
         BadCase{"pitch_negative_tpi", args({"--pitch=-16", "--unit=tpi"}),
@@ -310,6 +319,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "--lead-screw: '0mm' is not a lead screw (N must be above 0)"},
         BadCase{"lead_screw_negative", args({"--pitch", "1", "--lead-screw", "-16tpi"}),
                 "--lead-screw: '-16tpi' is not a lead screw (N must be above 0)"},
+        BadCase{"lead_screw_minus_zero", args({"--pitch", "1", "--lead-screw", "-0tpi"}),
+                "--lead-screw: '-0tpi' is not a lead screw (N must be above 0)"},
+        BadCase{"lead_screw_whose_inches_overflow",
+                args({"--pitch", "1", "--lead-screw", "1e-320tpi"}),
+                "--lead-screw: '1e-320tpi': '1e-320' is out of range"},
+        BadCase{"lead_screw_whose_tpi_overflow", args({"--pitch", "1", "--lead-screw", "1e-320mm"}),
+                "--lead-screw: '1e-320mm': '1e-320' is out of range"},
+        BadCase{"lead_screw_repeated",
+                args({"--pitch", "1", "--lead-screw=2mm", "--lead-screw=8tpi"}),
+                "--lead-screw is given more than once"},
         BadCase{"starts_zero", args({"--pitch", "1", "--starts", "0"}),
                 "--starts: '0' is not a number of starts (a whole number from 1 to 99)"},
         BadCase{"starts_fraction", args({"--pitch", "1", "--starts", "1.5"}),
@@ -318,6 +337,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--starts: 'x' is not a number of starts (a whole number from 1 to 99)"},
         BadCase{"starts_past_99", args({"--pitch", "1", "--starts", "100"}),
                 "--starts: '100' is not a number of starts (a whole number from 1 to 99)"},
+        BadCase{"starts_with_a_point", args({"--pitch", "1", "--starts", "2.0"}),
+                "--starts: '2.0' is not a number of starts (a whole number from 1 to 99)"},
+        BadCase{"starts_with_an_exponent", args({"--pitch", "1", "--starts", "1e1"}),
+                "--starts: '1e1' is not a number of starts (a whole number from 1 to 99)"},
         BadCase{"format", args({"--pitch", "1", "--format", "xml"}),
                 "--format: 'xml' is not one of table, csv, json"},
         BadCase{"gear_word", args({"--pitch", "1", "--gears", "20,forty"}),
@@ -331,6 +354,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25"}),
                 "--gears: 25 tooth counts given, at most 24"},
         BadCase{"unknown_option", args({"--pich", "1"}), "Unknown option 'pich'."},
+        BadCase{"unknown_options_escaped", args({"--bo\x1bgus", "--a\nb"}),
+                "Unknown options: 'bo\\x1bgus', 'a\\nb'."},
+        BadCase{"unknown_option_too_long_to_echo",
+                {QStringLiteral("--") + QString(300, u'x')},
+                "Unknown option '"
+                "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+                "…'."},
         BadCase{"missing_value", args({"--pitch"}), "Missing value after '--pitch'."},
         BadCase{"positional", args({"--pitch", "1", "extra"}), "unexpected argument 'extra'"}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -596,6 +626,17 @@ TEST_F(GearcalcTest, HelpAndVersionGoToStandardOutput)
     const Outcome version = gearcalc({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("gearcalc ")));
+}
+
+// A folder's name may hold a newline; the help keeps each of its lines whole all the same.
+TEST_F(GearcalcTest, HelpEscapesTheFilesPath)
+{
+    const QString help =
+        gearcalc({QStringLiteral("--help")}, QStringLiteral("/tmp/a\nb\x1b/gearset.sqlite")).out;
+    EXPECT_EQ(help.count(QStringLiteral("/tmp/a\\nb\\x1b/gearset.sqlite")), 2)
+        << help.toStdString();
+    EXPECT_FALSE(help.contains(QLatin1Char('\x1b')));
+    EXPECT_FALSE(help.contains(QStringLiteral("a\nb")));
 }
 
 TEST_F(GearcalcTest, HelpGivesDefaultsExitStatusesAndTheFileInTheUsersTerms)

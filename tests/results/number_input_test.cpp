@@ -94,14 +94,30 @@ TEST(TextToToothCount, DecimalCommaReadsAlikeInEveryLocale)
               NumberError::NotANumber);
 }
 
-TEST(TextToPitch, MetricZeroIsRefusedButAPerInchZeroIsNot)
+TEST(TextToPitch, ZeroIsRefusedInEitherUnit)
 {
     const QLocale c = QLocale::c();
-    EXPECT_EQ(textToPitch(QStringLiteral("0"), true, c).error, NumberError::ZeroMetricPitch);
-    EXPECT_EQ(textToPitch(QStringLiteral("-0"), true, c).error, NumberError::ZeroMetricPitch);
-    EXPECT_TRUE(textToPitch(QStringLiteral("0"), false, c).ok());
+    for (const bool metric : {true, false}) {
+        EXPECT_EQ(textToPitch(QStringLiteral("0"), metric, c).error, NumberError::ZeroPitch)
+            << metric;
+        EXPECT_EQ(textToPitch(QStringLiteral("-0"), metric, c).error, NumberError::ZeroPitch)
+            << metric;
+    }
     EXPECT_EQ(textToPitch(QStringLiteral("1.5"), true, c).value, 1.5);
     EXPECT_EQ(textToPitch(QStringLiteral("inf"), false, c).error, NumberError::NotFinite);
+}
+
+// The threads per inch and the inches per turn of a pitch must both be finite: 1e-320 tpi is
+// a turn of 1e320 inches, and 1e-320 mm makes 2.5e321 threads per inch.
+TEST(TextToPitch, APitchWhoseOtherUnitOverflowsIsOutOfRange)
+{
+    const QLocale c = QLocale::c();
+    for (const bool metric : {true, false}) {
+        EXPECT_EQ(textToPitch(QStringLiteral("1e-320"), metric, c).error, NumberError::OutOfRange)
+            << metric;
+        EXPECT_TRUE(textToPitch(QStringLiteral("1e-300"), metric, c).ok()) << metric;
+        EXPECT_TRUE(textToPitch(QStringLiteral("1e300"), metric, c).ok()) << metric;
+    }
 }
 
 TEST(TextToPitch, NegativeIsRefusedInEitherUnit)
@@ -118,17 +134,17 @@ TEST(TextToPitch, NegativeIsRefusedInEitherUnit)
                   NumberError::NegativePitch)
             << metric;
     }
-    EXPECT_TRUE(textToPitch(QStringLiteral("-0"), false, QLocale::c()).ok());
 }
 
-TEST(TextToStarts, AWholeNumberFrom1To99ReadAsANumberIs)
+TEST(TextToStarts, AWholeNumberFrom1To99WrittenAsOne)
 {
     const QLocale c = QLocale::c();
     const QLocale french(QStringLiteral("fr_FR"));
     EXPECT_EQ(textToStarts(QStringLiteral("1"), c).value, 1);
     EXPECT_EQ(textToStarts(QStringLiteral(" 99 "), c).value, 99);
-    EXPECT_EQ(textToStarts(QStringLiteral("2,0"), french).value, 2);
-    for (const char *refused : {"0", "100", "1.5", "-2", "1e3"})
+    EXPECT_EQ(textToStarts(QStringLiteral("02"), french).value, 2);
+    EXPECT_EQ(textToStarts(QStringLiteral("2,0"), french).error, NumberError::NotANumberOfStarts);
+    for (const char *refused : {"0", "100", "1.5", "-2", "1e3", "2.0", "1e1", "+2"})
         EXPECT_EQ(textToStarts(QString::fromLatin1(refused), c).error,
                   NumberError::NotANumberOfStarts)
             << refused;

@@ -29,7 +29,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 
 #include <sys/resource.h>
 
@@ -643,10 +642,8 @@ void ChartDialogTest::tenBestGearsToAdd()
     QTest::mouseClick(inDialog<QPushButton>("suggest"), Qt::LeftButton);
     auto *candidates = inDialog<QTableWidget>("candidateTable");
     QTRY_VERIFY_WITH_TIMEOUT(candidates->isVisible(), 60000);
-    QThreadPool pool;
     const chart::Suggestions expected = chart::suggestGears(
-        {kInitialList, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}},
-        pool);
+        {kInitialList, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}});
     QCOMPARE(inDialog<QLabel>("score")->text(),
              QStringLiteral("List as it stands: %1 threads exact, %2 within 0.01 %.")
                  .arg(expected.before.exact)

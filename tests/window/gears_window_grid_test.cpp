@@ -313,6 +313,10 @@ void GearsWindowGridTest::startsRefusedLikeThePitch_data()
                               << "The number of starts holds \"100\"" + notStarts;
     QTest::newRow("negative") << "-2"
                               << "The number of starts holds \"-2\"" + notStarts;
+    QTest::newRow("whole, with a point") << "2.0"
+                                         << "The number of starts holds \"2.0\"" + notStarts;
+    QTest::newRow("whole, with an exponent") << "1e1"
+                                             << "The number of starts holds \"1e1\"" + notStarts;
     QTest::newRow("a word") << "x"
                             << "The number of starts holds \"x\", which is not a number.";
     QTest::newRow("blank") << ""

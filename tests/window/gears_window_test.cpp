@@ -554,7 +554,8 @@ void GearsWindowTest::badInputIsRefused_data()
                                         << "The pitch to calculate holds \"x\"";
     QTest::newRow("metric pitch 0") << -1 << ""
                                     << "0"
-                                    << "a metric pitch of 0";
+                                    << "The pitch to calculate holds \"0\": a pitch of 0 cuts no "
+                                       "thread.";
     QTest::newRow("negative pitch") << -1 << ""
                                     << "-1.5"
                                     << "The pitch to calculate holds \"-1.5\": a pitch cannot be "
