@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculation/clean_up_buffers.h"
+#include "calculation/lathe_fit.h"
 #include "calculation/result_table.h"
 #include "calculation/search_tables.h"
 
@@ -12,6 +13,7 @@ struct Calculation_buffers
 {
     Search_tables search;
     Clean_up_buffers cleanUp;
+    Lathe_fit_buffers latheFit;
 };
 
 void Clear_results(Calculation_state &state);
@@ -41,8 +43,10 @@ void Remove_driven_swapped_duplicates(Result_table &table, Clean_up_buffers &buf
 // Cuts the table to the trains the display shows.
 void Keep_shown_slots(Result_table &table);
 // Leaves what the six stages from Order_by_error to Keep_shown_slots leave, ordering only as
-// far as the shown trains need: the trains past the 101st kept cannot come back.
-void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers);
+// far as the shown trains need: the trains past the 101st kept cannot come back. Without the
+// built-in fit rules, the trains are known to fit already.
+void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers,
+                                 bool byBuiltInFitRules = true);
 // Marks the trains that cut the wanted lead exactly; none without the exact inputs.
 void Mark_exact_trains(Result_table &table, const Calculation_inputs &inputs);
 

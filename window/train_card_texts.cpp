@@ -108,6 +108,28 @@ constexpr Wording kNoIdler{"Aucun engrenage de la liste, hors A et D, ne peut se
                            "A and D %1 mm apart."};
 constexpr Wording kNoIdlerInSlot{" (axe intermédiaire dans la lumière : %1)",
                                  " (with the stud in the slot: %1)"};
+constexpr Wording kHitsSpindle{
+    "Le train ne se monte pas : les dents de %1 entrent de %2 mm dans le "
+    "dégagement de l'arbre de la broche.",
+    "The train cannot mount: %1's tips come %2 mm into the spindle "
+    "shaft's clearance."};
+constexpr Wording kHitsLeadScrew{"Le train ne se monte pas : les dents de %1 entrent de %2 mm dans "
+                                 "le dégagement de la vis mère.",
+                                 "The train cannot mount: %1's tips come %2 mm into the lead "
+                                 "screw's clearance."};
+constexpr Wording kTipsCollide{"Le train ne se monte pas : les dents de A et de D se chevauchent "
+                               "de %1 mm.",
+                               "The train cannot mount: the tips of A and D overlap by %1 mm."};
+constexpr Wording kTooLarge{"Le train ne se monte pas : %1 = %2 dépasse le plus grand engrenage "
+                            "que le carter accepte (%3).",
+                            "The train cannot mount: %1 = %2 is larger than the largest gear the "
+                            "cover takes (%3)."};
+constexpr Wording kIdlerNearMiddle{
+    "Roue intermédiaire : %1, l'engrenage de la liste qui met l'axe intermédiaire au plus près "
+    "du milieu de la lumière ; l'axe intermédiaire à %2 mm de la broche et à %3 mm de la vis "
+    "mère.",
+    "Idler: %1, the gear of the list that puts the stud nearest the middle of the slot; the "
+    "stud %2 mm from the spindle and %3 mm from the lead screw."};
 constexpr Wording kNoGearLeft{"Aucun autre engrenage de la liste ne peut servir de roue "
                               "intermédiaire entre A et D.",
                               "No other gear of the list can serve as the idler between A and D."};
@@ -166,7 +188,7 @@ BoxValue readBox(const GeometryTexts &texts, GeometryBox box, bool zeroAllowed, 
     return {read.value, std::nullopt};
 }
 
-QString slotText(const calculation::Lathe_geometry &lathe, Language language)
+QString slotText(const calculation::Lathe &lathe, Language language)
 {
     if (lathe.slotMin && lathe.slotMax)
         return pick(kSlotFromTo, language).arg(number(*lathe.slotMin), number(*lathe.slotMax));
@@ -231,13 +253,27 @@ QString indexText(const CardSource &source, Language language)
     return pick(kIndex, language).arg(starts, number(t.A / source.starts), past);
 }
 
+double gearOf(const calculation::Train &t, char letter)
+{
+    switch (letter) {
+    case 'A':
+        return t.A;
+    case 'B':
+        return t.B;
+    case 'C':
+        return t.C;
+    default:
+        return t.D;
+    }
+}
+
 QString mountText(const CardSource &source, const GeometryReading &geometry,
                   const calculation::Mount_verdict &verdict, Language language)
 {
     using calculation::Mount_status;
     if (geometry.latheError)
         return *geometry.latheError;
-    const calculation::Lathe_geometry &lathe = geometry.lathe;
+    const calculation::Lathe &lathe = geometry.lathe;
     const bool shortForm = calculation::Is_short_form(source.train);
     const QString r1 = number(verdict.r1);
     const QString r2 = number(verdict.r2);
@@ -250,7 +286,8 @@ QString mountText(const CardSource &source, const GeometryReading &geometry,
         return pick(kNoGearLeft, language);
     case Mount_status::Mounts:
         if (shortForm)
-            return pick(kIdlerMounts, language).arg(number(*verdict.idler), r1, r2);
+            return pick(lathe.slotMin && lathe.slotMax ? kIdlerNearMiddle : kIdlerMounts, language)
+                .arg(number(*verdict.idler), r1, r2);
         return pick(kMounts, language).arg(r1, r2);
     case Mount_status::TooFar:
         return pick(kTooFar, language)
@@ -267,6 +304,17 @@ QString mountText(const CardSource &source, const GeometryReading &geometry,
                         pick(kNoIdlerInSlot, language).arg(slotText(lathe, language)));
         return text;
     }
+    case Mount_status::HitsSpindle:
+    case Mount_status::HitsLeadScrew:
+        return pick(verdict.status == Mount_status::HitsSpindle ? kHitsSpindle : kHitsLeadScrew,
+                    language)
+            .arg(QString(QLatin1Char(verdict.clash)), number(verdict.intrusion));
+    case Mount_status::TipsCollide:
+        return pick(kTipsCollide, language).arg(number(verdict.intrusion));
+    case Mount_status::TooLarge:
+        return pick(kTooLarge, language)
+            .arg(QString(QLatin1Char(verdict.clash)), number(gearOf(source.train, verdict.clash)),
+                 number(*lathe.largest));
     }
     return {};
 }
@@ -275,7 +323,7 @@ QString latheText(const GeometryReading &geometry, Language language)
 {
     if (geometry.latheError)
         return {};
-    const calculation::Lathe_geometry &lathe = geometry.lathe;
+    const calculation::Lathe &lathe = geometry.lathe;
     QString text = pick(kLathe, language).arg(number(lathe.module));
     if (lathe.distance)
         text += pick(kLatheDistance, language).arg(number(*lathe.distance));
@@ -446,8 +494,7 @@ GeometryReading readGeometry(const GeometryTexts &texts, Language language, cons
 CardPage cardPage(const CardSource &source, const GeometryReading &geometry, Language language)
 {
     const calculation::Train &t = source.train;
-    const calculation::Lathe_geometry lathe =
-        geometry.latheError ? calculation::Lathe_geometry{} : geometry.lathe;
+    const calculation::Lathe lathe = geometry.latheError ? calculation::Lathe{} : geometry.lathe;
     const calculation::Mount_verdict verdict = calculation::Mount_train(t, source.gears, lathe);
     const CardTexts texts{pick(kTitle, language),
                           pick(kHeading, language).arg(source.number).arg(trainName(t, language)),

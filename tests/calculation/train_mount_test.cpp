@@ -71,7 +71,7 @@ TEST(StudPosition, WhereTheTwoCirclesMeet)
 struct MountCase
 {
     const char *name;
-    Lathe_geometry geometry;
+    Lathe geometry;
     Mount_status status;
 };
 
@@ -112,7 +112,7 @@ struct IdlerCase
 {
     const char *name;
     Gear_list gears;
-    Lathe_geometry geometry;
+    Lathe geometry;
     std::optional<double> idler;
 };
 
@@ -187,7 +187,7 @@ void expectMeshing(const Gear_circle &driver, const Gear_circle &driven)
 
 TEST(DrawTrain, MountedTrainStandsOnTheLathe)
 {
-    const Lathe_geometry geometry{1, 100, std::nullopt, std::nullopt};
+    const Lathe geometry{1, 100, std::nullopt, std::nullopt};
     const Train t = train(80, 60, 50, 80);
     const Train_drawing drawing = Draw_train(t, Mount_train(t, kInitialList, geometry), geometry);
     ASSERT_EQ(drawing.gears.size(), 4u);
@@ -206,7 +206,7 @@ TEST(DrawTrain, MountedTrainStandsOnTheLathe)
 
 TEST(DrawTrain, UnmountedTrainInALine)
 {
-    const Lathe_geometry geometry{2, 500, std::nullopt, std::nullopt};
+    const Lathe geometry{2, 500, std::nullopt, std::nullopt};
     const Train t = train(80, 60, 50, 80);
     const Train_drawing drawing = Draw_train(t, Mount_train(t, kInitialList, geometry), geometry);
     ASSERT_EQ(drawing.gears.size(), 4u);
@@ -219,7 +219,7 @@ TEST(DrawTrain, UnmountedTrainInALine)
 
 TEST(DrawTrain, ShortFormThroughItsIdler)
 {
-    const Lathe_geometry geometry{1, 85, std::nullopt, std::nullopt};
+    const Lathe geometry{1, 85, std::nullopt, std::nullopt};
     const Train t = train(60, 0, 0, 40);
     const Train_drawing drawing =
         Draw_train(t, Mount_train(t, gearsOf({60, 40, 20, 30, 35, 80}), geometry), geometry);
