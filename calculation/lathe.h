@@ -1,4 +1,5 @@
-// A lathe as the mounting test sees it, in mm.
+// A lathe as the mounting test sees it, in mm, and the bounds that every reader of its values
+// holds them to.
 #pragma once
 
 #include <optional>
@@ -24,5 +25,32 @@ struct Lathe
     std::optional<double> largest = std::nullopt; // teeth of the largest gear the cover takes
     double lengthMm = kLeadErrorLengthMm;         // of thread, for the lead error
 };
+
+// The values of a lathe that a user gives. Each has bounds that no lathe falls outside, so
+// that no figure worked out from them overflows or vanishes.
+enum class Lathe_value {
+    Module,
+    Distance,
+    SlotMin,
+    SlotMax,
+    SpindleClearance,
+    LeadScrewClearance,
+    Largest,
+    Length,
+};
+
+struct Value_bounds
+{
+    double least = 0;
+    bool leastAllowed = true; // otherwise the value must lie above least
+    double most = 0;
+
+    bool holds(double value) const
+    {
+        return (leastAllowed ? value >= least : value > least) && value <= most;
+    }
+};
+
+Value_bounds Bounds_of(Lathe_value value);
 
 } // namespace calculation

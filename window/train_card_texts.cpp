@@ -20,20 +20,30 @@ struct BoxWording
     const char *name;
     Wording caption; // beside the box
     Wording inText;  // how a message names it
+    calculation::Lathe_value value;
 };
 
 constexpr std::array<BoxWording, kGeometryBoxes> kBoxes = {{
-    {"Card_module", {"Module (mm)", "Module (mm)"}, {"Le module", "The module"}},
+    {"Card_module",
+     {"Module (mm)", "Module (mm)"},
+     {"Le module", "The module"},
+     calculation::Lathe_value::Module},
     {"Card_distance",
      {"Entraxe broche – vis mère (mm)", "Spindle to lead screw (mm)"},
-     {"L'entraxe broche – vis mère", "The spindle to lead screw distance"}},
+     {"L'entraxe broche – vis mère", "The spindle to lead screw distance"},
+     calculation::Lathe_value::Distance},
     {"Card_slot_min",
      {"Axe intermédiaire à la vis mère, de (mm)", "Stud to lead screw, from (mm)"},
-     {"Le début de la lumière", "The start of the slot"}},
-    {"Card_slot_max", {"à (mm)", "to (mm)"}, {"La fin de la lumière", "The end of the slot"}},
+     {"Le début de la lumière", "The start of the slot"},
+     calculation::Lathe_value::SlotMin},
+    {"Card_slot_max",
+     {"à (mm)", "to (mm)"},
+     {"La fin de la lumière", "The end of the slot"},
+     calculation::Lathe_value::SlotMax},
     {"Card_length",
      {"Longueur pour l'erreur (mm)", "Length for the error (mm)"},
-     {"La longueur", "The length"}},
+     {"La longueur", "The length"},
+     calculation::Lathe_value::Length},
 }};
 
 constexpr Wording kTitle{"Fiche du train", "Train card"};
@@ -140,6 +150,8 @@ constexpr Wording kNotPositive{"%1 contient « %2 » : il doit être plus grand 
                                "%1 holds \"%2\": it must be greater than 0."};
 constexpr Wording kNegative{"%1 contient « %2 » : il ne peut pas être négatif.",
                             "%1 holds \"%2\": it cannot be negative."};
+constexpr Wording kOutOfBounds{"%1 contient « %2 » : il doit être compris entre %3 et %4.",
+                               "%1 holds \"%2\": it must lie between %3 and %4."};
 constexpr Wording kSlotReversed{"Le début de la lumière (%1 mm) dépasse sa fin (%2 mm).",
                                 "The start of the slot (%1 mm) lies beyond its end (%2 mm)."};
 
@@ -177,14 +189,16 @@ BoxValue readBox(const GeometryTexts &texts, GeometryBox box, bool zeroAllowed, 
         return {};
     const results::NumberConversion read = results::textToNumber(text, locale);
     const auto say = [&](const Wording &reason) {
-        return BoxValue{std::nullopt,
-                        pick(reason, language)
-                            .arg(pick(wordingOf(box).inText, language), results::echoedText(text))};
+        return pick(reason, language)
+            .arg(pick(wordingOf(box).inText, language), results::echoedText(text));
     };
     if (!read.ok())
-        return say(kNotANumber);
+        return {std::nullopt, say(kNotANumber)};
     if (read.value < 0 || (!zeroAllowed && read.value == 0))
-        return say(zeroAllowed ? kNegative : kNotPositive);
+        return {std::nullopt, say(zeroAllowed ? kNegative : kNotPositive)};
+    const calculation::Value_bounds bounds = calculation::Bounds_of(wordingOf(box).value);
+    if (!bounds.holds(read.value))
+        return {std::nullopt, say(kOutOfBounds).arg(number(bounds.least), number(bounds.most))};
     return {read.value, std::nullopt};
 }
 
