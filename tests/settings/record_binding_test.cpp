@@ -62,6 +62,7 @@ private slots:
     void setsAreAddedAndDeletedInTheFileAtOnce();
     void readOnlyFileOffersNoSetChanges();
     void otherCopysSetsAreTakenIn();
+    void eachSetShowsItsOwnLathe();
     void setButtonsOnASetDeletedElsewhereTouchNoOtherSet();
     void killedRightAfterChangeLeavesSoundFileWithChange();
 
@@ -361,6 +362,31 @@ void RecordBindingTest::readOnlyFileOffersNoSetChanges()
     controls.binding.addCopy();
     controls.binding.deleteShown();
     QCOMPARE(gearfile::bytes(filePath()), stored);
+}
+
+void RecordBindingTest::eachSetShowsItsOwnLathe()
+{
+    gearfile::write(filePath(), {kFirst, kSecond});
+    BoundControls controls;
+    VERIFY_NO_FAULT(controls.startUp(filePath()));
+    QCOMPARE(controls.model.latheTexts(), storage::unknownLathe());
+    controls.model.setLatheText(storage::LatheField::Distance, QStringLiteral("95"));
+    browse(controls, "next");
+    QCOMPARE(controls.model.latheText(storage::LatheField::Distance), QString());
+    controls.model.setLatheText(storage::LatheField::Name, QStringLiteral("friend's"));
+    // "Copy this set" takes the lathe along; "Delete this set" drops it with its set.
+    controls.binding.addCopy();
+    QCOMPARE(controls.model.latheText(storage::LatheField::Name), QStringLiteral("friend's"));
+    browse(controls, "first");
+    QCOMPARE(controls.model.latheText(storage::LatheField::Distance), QStringLiteral("95"));
+    controls.binding.deleteShown();
+    QCOMPARE(controls.model.latheText(storage::LatheField::Name), QStringLiteral("friend's"));
+
+    BoundControls again;
+    VERIFY_NO_FAULT(again.startUp(filePath()));
+    QCOMPARE(again.binding.recordCount(), 2);
+    QCOMPARE(again.model.latheText(storage::LatheField::Name), QStringLiteral("friend's"));
+    QCOMPARE(again.model.latheText(storage::LatheField::Distance), QString());
 }
 
 void RecordBindingTest::otherCopysSetsAreTakenIn()
