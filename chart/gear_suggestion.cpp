@@ -62,7 +62,8 @@ QFuture<Placement> startScoring(const SuggestionRequest &request, QThreadPool &p
     return QtConcurrent::run(&pool, [request, &pool](QPromise<Placement> &promise) {
         std::vector<Placement> all = placements(request);
         promise.setProgressRange(0, static_cast<int>(all.size()));
-        const PlacementScorer scorer(request.gears, request.leadScrewIn, request.exactLeadScrew);
+        const PlacementScorer scorer(request.gears, request.leadScrewIn, request.exactLeadScrew,
+                                     request.lathe);
         std::atomic<int> done = 0;
         // This thread only waits for the map, so it gives its place in the pool to it.
         pool.releaseThread();
@@ -110,8 +111,8 @@ std::vector<StandardPitch> gainedThreads(const ChartScore &score, const ChartSco
 Suggestions suggestGears(const SuggestionRequest &request, QThreadPool &pool)
 {
     QFuture<Placement> scoring = startScoring(request, pool);
-    const ChartScore before =
-        scoreChart(makeChart(request.gears, request.leadScrewIn, request.exactLeadScrew));
+    const ChartScore before = scoreChart(
+        makeChart(request.gears, request.leadScrewIn, request.exactLeadScrew, request.lathe));
     return {before, rankCandidates(scoring.results())};
 }
 

@@ -1,4 +1,5 @@
 #include "settings/record_binding.h"
+#include "settings/set_lathe.h"
 
 #include "tests/settings/bound_controls.h"
 #include "tests/settings/gear_file.h"
@@ -387,6 +388,14 @@ void RecordBindingTest::eachSetShowsItsOwnLathe()
     QCOMPARE(again.binding.recordCount(), 2);
     QCOMPARE(again.model.latheText(storage::LatheField::Name), QStringLiteral("friend's"));
     QCOMPARE(again.model.latheText(storage::LatheField::Distance), QString());
+    again.model.setLatheText(storage::LatheField::Distance, QStringLiteral("95"));
+    again.model.setLatheText(storage::LatheField::LeadScrew, QStringLiteral("8tpi"));
+    const results::LatheReading lathe = settings::latheOf(again.model, QLocale::c());
+    QVERIFY(!lathe.error);
+    QCOMPARE(lathe.lathe.distance, 95.0);
+    QCOMPARE(lathe.leadScrew->inches, 0.125);
+    again.model.setLatheText(storage::LatheField::Module, QStringLiteral("20"));
+    QCOMPARE(settings::latheOf(again.model, QLocale::c()).faultyField, storage::LatheField::Module);
 }
 
 void RecordBindingTest::otherCopysSetsAreTakenIn()
