@@ -139,7 +139,8 @@ bool isShown(const Train &t, Clean_up_buffers &buffers)
 
 } // namespace
 
-void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers)
+void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers,
+                                 bool byBuiltInFitRules)
 {
     const std::vector<Train> &trains = table.trains;
     std::vector<Shown_order_key> &order = buffers.shownOrder;
@@ -147,7 +148,7 @@ void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers)
     const std::vector<std::uint64_t> &sumRanks = rankToothSums(trains, buffers);
     // The fit rules look at each train alone, so the unfit ones can go before the ordering.
     for (std::size_t p = 0; p < trains.size(); ++p)
-        if (Broken_fit_rule(trains[p]) == 0)
+        if (!byBuiltInFitRules || Broken_fit_rule(trains[p]) == 0)
             order.push_back(
                 {std::bit_cast<std::uint64_t>(errorOf(trains[p])), sumRanks[p] << 32 | p});
     buffers.kept.clear(trains.size());

@@ -46,7 +46,11 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     Clean_up_buffers &buffers = m_buffers->cleanUp;
     Simplify_trains(table);
     Remove_exact_duplicates(table, buffers);
-    Order_and_keep_shown_trains(table, buffers);
+    const bool onLathe = inputs.lathe.distance.has_value();
+    state.unmountedTrains =
+        onLathe ? Remove_unmounted_trains(table, inputs.gears, inputs.lathe, m_buffers->latheFit)
+                : 0;
+    Order_and_keep_shown_trains(table, buffers, !onLathe);
     Mark_exact_trains(table, inputs);
     return state;
 }

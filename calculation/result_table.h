@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calculation/exact_inputs.h"
+#include "calculation/lathe.h"
 
 #include <array>
 #include <cstddef>
@@ -31,6 +32,8 @@ struct Train
     double Real_tpi = 0.000005;
     // Cuts the wanted lead exactly in rational arithmetic; set for the trains shown.
     bool exact = false;
+    // Teeth of a short form's idler on a lathe whose distance is known; 0 otherwise.
+    double idler = 0;
 
     bool isFilled() const { return A > 0; }
 };
@@ -59,6 +62,8 @@ struct Calculation_inputs
     double starts = 1;
     // Without them no train counts as exact (a pitch with pi in it has none).
     std::optional<Exact_inputs> exact = std::nullopt;
+    // With a distance its mounting test takes the place of the built-in fit rules.
+    Lathe lathe = {};
 };
 
 struct Calculation_state
@@ -72,6 +77,8 @@ struct Calculation_state
     // Trains the search counted, immediate repeats not, before any clean-up; what the
     // display shows is counted apart, as the filled slots of results.
     std::size_t Result_count = 0;
+    // Trains in the band, mirrors counted once, that do not mount on the lathe.
+    std::size_t unmountedTrains = 0;
 };
 
 // Runs every stage in order; the returned state holds at most kResultSlots trains.

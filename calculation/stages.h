@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculation/clean_up_buffers.h"
+#include "calculation/lathe_fit.h"
 #include "calculation/result_table.h"
 #include "calculation/search_tables.h"
 
@@ -12,6 +13,7 @@ struct Calculation_buffers
 {
     Search_tables search;
     Clean_up_buffers cleanUp;
+    Lathe_fit_buffers latheFit;
 };
 
 void Clear_results(Calculation_state &state);
@@ -32,7 +34,9 @@ void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers);
 // they stood; drops the trains that break a fit rule, then each train whose gears as C, D, A, B
 // and then as A, D, C, B are those of a train kept before it; keeps the first 101. Orders
 // only as far as the shown trains need: the trains past the 101st kept cannot come back.
-void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers);
+// Without the built-in fit rules, the trains are known to mount already.
+void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers,
+                                 bool byBuiltInFitRules = true);
 // Marks the trains that cut the wanted lead exactly; none without the exact inputs.
 void Mark_exact_trains(Result_table &table, const Calculation_inputs &inputs);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numeric>
 
 namespace calculation {
@@ -18,19 +19,58 @@ std::optional<std::int64_t> wholeTeeth(double teeth)
     return static_cast<std::int64_t>(teeth);
 }
 
-Mount_status judge(double r1, double r2, const Lathe_geometry &geometry)
+// The reach of two pairs whose stud sits r1 from the spindle and r2 from the lead screw.
+Mount_status judgeReach(double r1, double r2, const Lathe &lathe)
 {
-    if (!geometry.distance)
+    if (!lathe.distance)
         return Mount_status::NoDistance;
-    const double distance = *geometry.distance;
+    const double distance = *lathe.distance;
     if (r1 + r2 < distance)
         return Mount_status::TooFar;
     if (std::abs(r1 - r2) > distance)
         return Mount_status::TooClose;
-    if ((geometry.slotMin && r2 < *geometry.slotMin) ||
-        (geometry.slotMax && r2 > *geometry.slotMax))
+    if ((lathe.slotMin && r2 < *lathe.slotMin) || (lathe.slotMax && r2 > *lathe.slotMax))
         return Mount_status::OutsideSlot;
     return Mount_status::Mounts;
+}
+
+bool isLarger(double teeth, const Lathe &lathe)
+{
+    return lathe.largest && teeth > *lathe.largest;
+}
+
+// Where a gear's tips come within the clearance of a shaft room away from its centre.
+struct Clearance_test
+{
+    char gear;
+    double teeth;
+    double room;
+    Mount_status status;
+};
+
+// The first gear that reaches into a shaft's clearance, or is larger than the cover takes.
+std::optional<Mount_verdict> firstClash(std::initializer_list<Clearance_test> tests,
+                                        const Lathe &lathe, Mount_verdict verdict)
+{
+    for (const Clearance_test &test : tests) {
+        const double needed = lathe.module * (test.teeth + 2) / 2 +
+                              (test.status == Mount_status::HitsSpindle ? lathe.spindleClearance
+                                                                        : lathe.leadScrewClearance);
+        if (test.room < needed) {
+            verdict.status = test.status;
+            verdict.clash = test.gear;
+            verdict.intrusion = needed - test.room;
+            return verdict;
+        }
+    }
+    for (const Clearance_test &test : tests) {
+        if (isLarger(test.teeth, lathe)) {
+            verdict.status = Mount_status::TooLarge;
+            verdict.clash = test.gear;
+            return verdict;
+        }
+    }
+    return std::nullopt;
 }
 
 // The gears of the list left once one slot of A's count and one of D's are taken.
@@ -88,48 +128,79 @@ std::optional<Point> Stud_position(double r1, double r2, double distance)
     return Point{std::sqrt(std::max(0.0, r1 * r1 - y * y)), y};
 }
 
-std::optional<double> Choose_idler(const Train &train, const Gear_list &gears,
-                                   const Lathe_geometry &geometry)
+std::optional<double> Choose_idler(const Train &train, const Gear_list &gears, const Lathe &lathe)
 {
+    const bool towardsMiddle = lathe.distance && lathe.slotMin && lathe.slotMax;
+    const double middle = towardsMiddle ? (*lathe.slotMin + *lathe.slotMax) / 2 : 0;
+    std::optional<double> chosen;
+    double chosenOffset = 0;
     for (double idler : gearsBesides(train, gears)) {
-        const double r1 = meshDistance(geometry.module, train.A, idler);
-        const double r2 = meshDistance(geometry.module, idler, train.D);
-        const Mount_status status = judge(r1, r2, geometry);
-        if (status == Mount_status::Mounts || status == Mount_status::NoDistance)
+        if (isLarger(idler, lathe))
+            continue;
+        const double r1 = meshDistance(lathe.module, train.A, idler);
+        const double r2 = meshDistance(lathe.module, idler, train.D);
+        const Mount_status status = judgeReach(r1, r2, lathe);
+        if (status != Mount_status::Mounts && status != Mount_status::NoDistance)
+            continue;
+        if (!towardsMiddle)
             return idler;
+        // The gears come smallest first, so a tie keeps the smaller.
+        const double offset = std::abs(r2 - middle);
+        if (!chosen || offset < chosenOffset) {
+            chosen = idler;
+            chosenOffset = offset;
+        }
     }
-    return std::nullopt;
+    return chosen;
 }
 
-Mount_verdict Mount_train(const Train &train, const Gear_list &gears,
-                          const Lathe_geometry &geometry)
+Mount_verdict Mount_train(const Train &train, const Gear_list &gears, const Lathe &lathe)
 {
+    const double m = lathe.module;
     if (!Is_short_form(train)) {
-        const double r1 = meshDistance(geometry.module, train.A, train.B);
-        const double r2 = meshDistance(geometry.module, train.C, train.D);
-        return {judge(r1, r2, geometry), r1, r2, std::nullopt};
+        const double r1 = meshDistance(m, train.A, train.B);
+        const double r2 = meshDistance(m, train.C, train.D);
+        const Mount_verdict reached{judgeReach(r1, r2, lathe), r1, r2, std::nullopt};
+        if (reached.status != Mount_status::Mounts)
+            return reached;
+        const double h = *lathe.distance;
+        return firstClash({{'B', train.B, r2, Mount_status::HitsLeadScrew},
+                           {'C', train.C, r1, Mount_status::HitsSpindle},
+                           {'A', train.A, h, Mount_status::HitsLeadScrew},
+                           {'D', train.D, h, Mount_status::HitsSpindle}},
+                          lathe, reached)
+            .value_or(reached);
     }
-    const std::optional<double> idler = Choose_idler(train, gears, geometry);
+    if (lathe.distance) {
+        const double h = *lathe.distance;
+        const double tipsApart = h - (meshDistance(m, train.A, train.D) + 2 * m);
+        if (tipsApart < 0)
+            return {Mount_status::TipsCollide, 0, 0, std::nullopt, 0, -tipsApart};
+        if (const auto clash = firstClash({{'A', train.A, h, Mount_status::HitsLeadScrew},
+                                           {'D', train.D, h, Mount_status::HitsSpindle}},
+                                          lathe, {}))
+            return *clash;
+    }
+    const std::optional<double> idler = Choose_idler(train, gears, lathe);
     if (!idler)
-        return {geometry.distance ? Mount_status::NoIdler : Mount_status::NoDistance, 0, 0,
+        return {lathe.distance ? Mount_status::NoIdler : Mount_status::NoDistance, 0, 0,
                 std::nullopt};
-    const double r1 = meshDistance(geometry.module, train.A, *idler);
-    const double r2 = meshDistance(geometry.module, *idler, train.D);
-    return {judge(r1, r2, geometry), r1, r2, idler};
+    const double r1 = meshDistance(m, train.A, *idler);
+    const double r2 = meshDistance(m, *idler, train.D);
+    return {judgeReach(r1, r2, lathe), r1, r2, idler};
 }
 
-Train_drawing Draw_train(const Train &train, const Mount_verdict &verdict,
-                         const Lathe_geometry &geometry)
+Train_drawing Draw_train(const Train &train, const Mount_verdict &verdict, const Lathe &lathe)
 {
-    const double m = geometry.module;
+    const double m = lathe.module;
     Train_drawing drawing;
     const bool shortForm = Is_short_form(train);
     const bool studHoldsGears = !shortForm || verdict.idler;
     std::optional<Point> stud;
     if (verdict.status == Mount_status::Mounts)
-        stud = Stud_position(verdict.r1, verdict.r2, *geometry.distance);
+        stud = Stud_position(verdict.r1, verdict.r2, *lathe.distance);
     if (stud) {
-        drawing.leadScrew = {0, *geometry.distance};
+        drawing.leadScrew = {0, *lathe.distance};
     } else if (studHoldsGears) {
         stud = Point{verdict.r1, 0};
         drawing.leadScrew = {verdict.r1 + verdict.r2, 0};

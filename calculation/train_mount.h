@@ -2,6 +2,7 @@
 // its gears sit on a lathe of known geometry.
 #pragma once
 
+#include "calculation/lathe.h"
 #include "calculation/result_table.h"
 
 #include <cstdint>
@@ -24,20 +25,8 @@ bool Is_short_form(const Train &train);
 // number small enough for the products to stay exact.
 std::optional<Fraction> Reduced_ratio(const Train &train);
 
-// About the length of a nut: the lead error is told over it unless the user asks for another.
-inline constexpr double kLeadErrorLengthMm = 25;
-
 // How far the cut lead strays from the wanted one over lengthMm of thread, in µm.
 double Lead_error_um(const Train &train, double lengthMm);
-
-// What the user told of the lathe, in mm; the module is that of the gears.
-struct Lathe_geometry
-{
-    double module = 1;
-    std::optional<double> distance; // spindle's gear shaft to lead screw
-    std::optional<double> slotMin;  // stud's distance from the lead screw that the slot allows
-    std::optional<double> slotMax;
-};
 
 struct Point
 {
@@ -56,6 +45,11 @@ enum class Mount_status {
     TooClose,    // |r1 - r2| > distance
     OutsideSlot, // the stud's place falls outside the slot
     NoIdler,     // a short form for which no gear of the list serves
+    // The gear named by clash reaches into the clearance of a shaft it does not sit on.
+    HitsSpindle,
+    HitsLeadScrew,
+    TipsCollide, // A and D of a short form, in one plane
+    TooLarge,    // the gear named by clash is larger than the cover takes
 };
 
 struct Mount_verdict
@@ -65,15 +59,19 @@ struct Mount_verdict
     double r2 = 0; // mm from the stud to the lead screw
     // The gear on the stud of a short form, in teeth.
     std::optional<double> idler;
+    char clash = 0;       // A, B, C or D where the status names a gear
+    double intrusion = 0; // mm into the clearance, or of the tips into each other
 };
 
-// The smallest gear of the list, in a slot other than one of A and one of D, that mounts
-// between them; without a distance any such gear does.
-std::optional<double> Choose_idler(const Train &train, const Gear_list &gears,
-                                   const Lathe_geometry &geometry);
+// Of the gears of the list in slots other than one of A and one of D, no larger than the
+// largest, that mount between them (without a distance, all of them): the one that puts the
+// stud nearest the middle of a slot whose two ends are given, the smaller of two as near;
+// otherwise the smallest.
+std::optional<double> Choose_idler(const Train &train, const Gear_list &gears, const Lathe &lathe);
 
-Mount_verdict Mount_train(const Train &train, const Gear_list &gears,
-                          const Lathe_geometry &geometry);
+// Without a distance nothing is judged, and a short form takes the idler Choose_idler gives.
+// Otherwise the reach, the slot, the clearances and the largest gear are asked, in that order.
+Mount_verdict Mount_train(const Train &train, const Gear_list &gears, const Lathe &lathe);
 
 // The train as drawn, in mm: pitch circles and the three shafts. A train that mounts stands
 // as it would on the lathe; any other is laid out in a line.
@@ -93,7 +91,6 @@ struct Train_drawing
     Point leadScrew;
 };
 
-Train_drawing Draw_train(const Train &train, const Mount_verdict &verdict,
-                         const Lathe_geometry &geometry);
+Train_drawing Draw_train(const Train &train, const Mount_verdict &verdict, const Lathe &lathe);
 
 } // namespace calculation

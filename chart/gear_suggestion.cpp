@@ -83,7 +83,8 @@ void scoreAll(QPromise<Placement> &promise, const SuggestionRequest &request, in
 {
     std::vector<Placement> all = placements(request);
     promise.setProgressRange(0, static_cast<int>(all.size()));
-    const PlacementScorer scorer(request.gears, request.leadScrewIn, request.exactLeadScrew);
+    const PlacementScorer scorer(request.gears, request.leadScrewIn, request.exactLeadScrew,
+                                 request.lathe);
     std::atomic<std::size_t> next = 0;
     std::atomic<int> done = 0;
     runOnGrantedThreads(threads - 1, [&] {
@@ -155,8 +156,8 @@ std::vector<StandardPitch> gainedThreads(const ChartScore &score, const ChartSco
 Suggestions suggestGears(const SuggestionRequest &request, int threads)
 {
     QFuture<Placement> scoring = startScoring(request, threads);
-    const ChartScore before =
-        scoreChart(makeChart(request.gears, request.leadScrewIn, request.exactLeadScrew));
+    const ChartScore before = scoreChart(
+        makeChart(request.gears, request.leadScrewIn, request.exactLeadScrew, request.lathe));
     return {before, rankCandidates(scoring.results())};
 }
 

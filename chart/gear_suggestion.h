@@ -36,6 +36,7 @@ struct SuggestionRequest
     double leadScrewIn = calculation::kMetricLeadScrewIn;
     calculation::Exact_lead_screw exactLeadScrew = calculation::kMetricLeadScrew;
     ToothRange teeth;
+    calculation::Lathe lathe = {};
 };
 
 // The candidate in one slot: the first empty one, or, on a full list, one of the gears.

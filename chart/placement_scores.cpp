@@ -192,6 +192,7 @@ struct PlacementScorer::Tables
     Gear_list gears{};
     double leadScrewIn = 0;
     calculation::Exact_lead_screw exactLeadScrew;
+    calculation::Lathe lathe;
     bool byDifference = false; // otherwise every placement is scored on a whole chart
 
     std::vector<double> teethOfRank; // distinct counts, ascending
@@ -427,13 +428,15 @@ void PlacementScorer::Tables::scoreOnChart(std::size_t r, const Gear_list &list,
 }
 
 PlacementScorer::PlacementScorer(const Gear_list &gears, double leadScrewIn,
-                                 const calculation::Exact_lead_screw &exactLeadScrew)
+                                 const calculation::Exact_lead_screw &exactLeadScrew,
+                                 const calculation::Lathe &lathe)
 {
     auto tables = std::make_unique<Tables>();
     tables->gears = gears;
     tables->leadScrewIn = leadScrewIn;
     tables->exactLeadScrew = exactLeadScrew;
-    tables->byDifference = std::isfinite(leadScrewIn) && leadScrewIn > 0 &&
+    tables->lathe = lathe;
+    tables->byDifference = !lathe.distance && std::isfinite(leadScrewIn) && leadScrewIn > 0 &&
                            std::all_of(gears.begin(), gears.end(), [](double teeth) {
                                return !holdsGear(teeth) || isScoredByDifference(teeth);
                            });
@@ -458,7 +461,7 @@ ChartScore PlacementScorer::score(std::size_t slot, double teeth) const
     ChartScore score;
     if (!m.byDifference || !isScoredByDifference(teeth)) {
         ChartCalculator calculator;
-        return scoreChart(calculator.run(changed, m.leadScrewIn, m.exactLeadScrew));
+        return scoreChart(calculator.run(changed, m.leadScrewIn, m.exactLeadScrew, m.lathe));
     }
     std::vector<int> counts = m.countOfRank;
     std::size_t others = m.gearCount;

@@ -16,8 +16,11 @@ namespace chart {
 class PlacementScorer
 {
 public:
+    // On a lathe with a distance, whether a train mounts hangs on the whole list, its idler
+    // among it: every placement is then scored on a whole chart.
     PlacementScorer(const calculation::Gear_list &gears, double leadScrewIn,
-                    const calculation::Exact_lead_screw &exactLeadScrew);
+                    const calculation::Exact_lead_screw &exactLeadScrew,
+                    const calculation::Lathe &lathe = {});
     ~PlacementScorer();
     PlacementScorer(const PlacementScorer &) = delete;
     PlacementScorer &operator=(const PlacementScorer &) = delete;

@@ -34,9 +34,11 @@ double leadErrorUm(const calculation::Train &train)
 
 calculation::Calculation_inputs rowInputs(const StandardPitch &thread,
                                           const calculation::Gear_list &gears, double leadScrewIn,
-                                          const calculation::Exact_lead_screw &exactLeadScrew)
+                                          const calculation::Exact_lead_screw &exactLeadScrew,
+                                          const calculation::Lathe &lathe)
 {
     calculation::Calculation_inputs inputs{gears, leadScrewIn, thread.pitchIsMetric, thread.pitch};
+    inputs.lathe = lathe;
     const bool holdsPi = thread.series == Series::Module || thread.series == Series::Dp;
     if (holdsPi)
         return inputs;
@@ -63,22 +65,24 @@ std::optional<calculation::Train> bestTrain(const calculation::Result_table &sho
 }
 
 const ThreadingChart &ChartCalculator::run(const calculation::Gear_list &gears, double leadScrewIn,
-                                           const calculation::Exact_lead_screw &exactLeadScrew)
+                                           const calculation::Exact_lead_screw &exactLeadScrew,
+                                           const calculation::Lathe &lathe)
 {
     m_chart.clear();
     for (const StandardPitch &thread : standardPitches()) {
         const calculation::Calculation_state &state =
-            m_calculator.run(rowInputs(thread, gears, leadScrewIn, exactLeadScrew));
+            m_calculator.run(rowInputs(thread, gears, leadScrewIn, exactLeadScrew, lathe));
         m_chart.push_back({thread, bestTrain(state.results), countExact(state.results)});
     }
     return m_chart;
 }
 
 ThreadingChart makeChart(const calculation::Gear_list &gears, double leadScrewIn,
-                         const calculation::Exact_lead_screw &exactLeadScrew)
+                         const calculation::Exact_lead_screw &exactLeadScrew,
+                         const calculation::Lathe &lathe)
 {
     ChartCalculator calculator;
-    return calculator.run(gears, leadScrewIn, exactLeadScrew);
+    return calculator.run(gears, leadScrewIn, exactLeadScrew, lathe);
 }
 
 bool isClose(const calculation::Train &best)

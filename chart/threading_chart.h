@@ -28,7 +28,8 @@ double leadErrorUm(const calculation::Train &train);
 // What the calculation of one row is given; no exact inputs for a pitch with pi in it.
 calculation::Calculation_inputs rowInputs(const StandardPitch &thread,
                                           const calculation::Gear_list &gears, double leadScrewIn,
-                                          const calculation::Exact_lead_screw &exactLeadScrew);
+                                          const calculation::Exact_lead_screw &exactLeadScrew,
+                                          const calculation::Lathe &lathe = {});
 
 // The best train of a table of shown trains, as ChartRow::best says; none for an empty table.
 std::optional<calculation::Train> bestTrain(const calculation::Result_table &shown);
@@ -38,15 +39,18 @@ class ChartCalculator
 {
 public:
     const ThreadingChart &run(const calculation::Gear_list &gears, double leadScrewIn,
-                              const calculation::Exact_lead_screw &exactLeadScrew);
+                              const calculation::Exact_lead_screw &exactLeadScrew,
+                              const calculation::Lathe &lathe = {});
 
 private:
     calculation::Calculator m_calculator;
     ThreadingChart m_chart;
 };
 
+// Where the lathe has a distance, every row shows only trains that mount on it.
 ThreadingChart makeChart(const calculation::Gear_list &gears, double leadScrewIn,
-                         const calculation::Exact_lead_screw &exactLeadScrew);
+                         const calculation::Exact_lead_screw &exactLeadScrew,
+                         const calculation::Lathe &lathe = {});
 
 // Rows of a chart, by their place in standardPitches().
 using ChartRows = std::bitset<kStandardPitchCount>;

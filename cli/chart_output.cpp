@@ -72,7 +72,8 @@ void printRecords(const results::Records &records, Format format, QTextStream &o
 void printChart(const Request &request, QTextStream &out)
 {
     const chart::ThreadingChart chart =
-        chart::makeChart(request.inputs.gears, request.inputs.leadScrewIn, request.exactLeadScrew);
+        chart::makeChart(request.inputs.gears, request.inputs.leadScrewIn, request.exactLeadScrew,
+                         request.inputs.lathe);
     if (request.format == Format::Table)
         printChartTable(chart, out);
     else
@@ -81,8 +82,9 @@ void printChart(const Request &request, QTextStream &out)
 
 void printSuggestions(const Request &request, QTextStream &out)
 {
-    const chart::Suggestions suggestions = chart::suggestGears(
-        {request.inputs.gears, request.inputs.leadScrewIn, request.exactLeadScrew, request.teeth});
+    const chart::Suggestions suggestions =
+        chart::suggestGears({request.inputs.gears, request.inputs.leadScrewIn,
+                             request.exactLeadScrew, request.teeth, request.inputs.lathe});
     if (request.format == Format::Table)
         printSuggestionTable(suggestions, out);
     else

@@ -20,6 +20,7 @@ void printTrains(const Request &request, QTextStream &out)
     switch (request.format) {
     case Format::Table:
         printTable(state.results, request.inputs, out);
+        printUnmounted(state.unmountedTrains, request.latheName, out);
         return;
     case Format::Csv:
         printCsv(state.results, request.inputs, out);

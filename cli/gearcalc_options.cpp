@@ -1,6 +1,7 @@
 #include "cli/gearcalc_options.h"
 
 #include "cli/chart_options.h"
+#include "cli/lathe_options.h"
 #include "cli/stored_gears.h"
 #include "results/gear_texts.h"
 #include "results/number_input.h"
@@ -104,33 +105,6 @@ QList<QCommandLineOption> withDefaultsShown(QList<QCommandLineOption> options)
     return options;
 }
 
-// A lead screw given by its pitch, Nmm, or its threads per inch, Ntpi, read in the user's
-// locale and bounded as the pitch is; 1.5mm and 16tpi come out as exactly the window's two.
-std::optional<ArgumentError> readLeadScrew(const QString &value, Request &request)
-{
-    const bool metric = value.endsWith(QLatin1String("mm"));
-    if (!metric && !value.endsWith(QLatin1String("tpi")))
-        return ArgumentError{
-            QStringLiteral("--lead-screw: %1 has no unit; give Nmm or Ntpi, such as 1.5mm or 16tpi")
-                .arg(quoted(value))};
-    const QString number = value.chopped(metric ? 2 : 3);
-    const results::NumberConversion n = results::textToPitch(number, metric);
-    const std::optional<calculation::Exact_decimal> exact = results::textToExactDecimal(number);
-    // A number without an exact decimal cannot be had from a text; refused all the same.
-    const std::optional<results::NumberError> error =
-        n.ok() && !exact ? results::NumberError::NotANumber : n.error;
-    if (error == results::NumberError::ZeroPitch || error == results::NumberError::NegativePitch)
-        return ArgumentError{
-            QStringLiteral("--lead-screw: %1 is not a lead screw (N must be above 0)")
-                .arg(quoted(value))};
-    if (error)
-        return ArgumentError{QStringLiteral("--lead-screw: %1: %2 %3")
-                                 .arg(quoted(value), quoted(number), describe(*error))};
-    request.inputs.leadScrewIn = metric ? n.value / 25.4 : 1 / n.value;
-    request.exactLeadScrew = {*exact, metric};
-    return std::nullopt;
-}
-
 std::optional<ArgumentError> readStarts(const QCommandLineParser &parser, double &starts)
 {
     const QString value = parser.value(QStringLiteral("starts"));
@@ -174,6 +148,23 @@ std::optional<ArgumentError> repeatedOption(const QCommandLineParser &parser)
     return std::nullopt;
 }
 
+// A list given takes no lathe from the file; a gear set brings its own.
+std::optional<ArgumentError> readGearsAndLathe(const QCommandLineParser &parser,
+                                               const QString &gearSetPath,
+                                               calculation::Gear_list &gears,
+                                               QStringList &storedLathe)
+{
+    if (parser.isSet(QStringLiteral("gears"))) {
+        if (parser.isSet(QStringLiteral("set")))
+            return ArgumentError{QStringLiteral("--set and --gears cannot be given together")};
+        return readGears(parser.value(QStringLiteral("gears")), gears);
+    }
+    qsizetype setNumber = 1;
+    if (auto error = readSetNumber(parser, setNumber))
+        return error;
+    return readStoredGears(gearSetPath, setNumber, gears, storedLathe);
+}
+
 } // namespace
 
 std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
@@ -188,11 +179,14 @@ std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
     if (auto error = readChoice(parser, QStringLiteral("unit"), QStringLiteral("mm"),
                                 QStringLiteral("tpi"), inputs.pitchIsMetric))
         return error;
-    if (auto error = readLeadScrew(parser.value(QStringLiteral("lead-screw")), request))
-        return error;
     if (auto error = readFormat(parser, request.format))
         return error;
     if (auto error = readMode(parser, request))
+        return error;
+    QStringList storedLathe;
+    if (auto error = readGearsAndLathe(parser, gearSetPath, inputs.gears, storedLathe))
+        return error;
+    if (auto error = readLathe(parser, storedLathe, request))
         return error;
     if (request.mode == Mode::Trains) {
         if (auto error = readPitch(parser, request))
@@ -200,15 +194,7 @@ std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
         if (auto error = readStarts(parser, inputs.starts))
             return error;
     }
-    if (parser.isSet(QStringLiteral("gears"))) {
-        if (parser.isSet(QStringLiteral("set")))
-            return ArgumentError{QStringLiteral("--set and --gears cannot be given together")};
-        return readGears(parser.value(QStringLiteral("gears")), inputs.gears);
-    }
-    qsizetype setNumber = 1;
-    if (auto error = readSetNumber(parser, setNumber))
-        return error;
-    return readStoredGears(gearSetPath, setNumber, inputs.gears);
+    return std::nullopt;
 }
 
 void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
@@ -240,8 +226,9 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
              .arg(inUsersTerms(gearSetPath), initialGearList()),
          QStringLiteral("LIST")},
         {QStringLiteral("set"),
-         QStringLiteral("Takes the list of gear set N of that file, counting from 1, instead of "
-                        "the first."),
+         QStringLiteral("Takes the list and the lathe of gear set N of that file, counting from "
+                        "1, instead of the first. The lathe options and --lead-screw go over "
+                        "the set's lathe."),
          QStringLiteral("N")},
         {QStringLiteral("format"),
          QStringLiteral("A table as the window shows it, or CSV or JSON with every value in "
@@ -250,6 +237,7 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")},
         {QStringLiteral("version"), QStringLiteral("Shows the version.")},
     }));
+    addLatheOptions(parser);
     addChartOptions(parser);
 }
 

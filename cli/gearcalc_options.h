@@ -23,6 +23,7 @@ struct Request
     Format format = Format::Table;
     Mode mode = Mode::Trains;
     chart::ToothRange teeth; // the candidates of --suggest
+    QString latheName;       // as the gear set's lathe has it; the trains that do not mount say it
 };
 
 void addOptions(QCommandLineParser &parser, const QString &gearSetPath);

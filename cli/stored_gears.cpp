@@ -32,7 +32,7 @@ std::optional<ArgumentError> readGearTexts(const QString &path, const QStringLis
 } // namespace
 
 std::optional<ArgumentError> readStoredGears(const QString &path, qsizetype setNumber,
-                                             calculation::Gear_list &gears)
+                                             calculation::Gear_list &gears, QStringList &latheTexts)
 {
     const storage::StoredGearList stored = storage::readStoredGearList(path, setNumber - 1);
     const QString shown = escaped(path);
@@ -54,6 +54,7 @@ std::optional<ArgumentError> readStoredGears(const QString &path, qsizetype setN
                 .arg(shown, stored.setCount == 1
                                 ? QStringLiteral("1 gear set")
                                 : QStringLiteral("%1 gear sets").arg(stored.setCount))};
+    latheTexts = stored.lathe;
     return readGearTexts(shown, stored.gears, gears);
 }
 

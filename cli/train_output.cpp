@@ -2,6 +2,7 @@
 
 #include "cli/json_rows.h"
 #include "cli/train_columns.h"
+#include "results/echoed_text.h"
 #include "results/number_format.h"
 #include "results/train_texts.h"
 
@@ -22,7 +23,8 @@ const QStringList kTrainFields = {QStringLiteral("number"),
                                   QStringLiteral("deviation_percent"),
                                   QStringLiteral("real_pitch_mm"),
                                   QStringLiteral("exact"),
-                                  QStringLiteral("index_teeth")};
+                                  QStringLiteral("index_teeth"),
+                                  QStringLiteral("idler")};
 
 // How many teeth of A to turn past B between one start and the next: only a whole number of
 // teeth can be counted off, so none where the starts do not divide A.
@@ -40,7 +42,9 @@ results::Records trainRecords(const calculation::Result_table &table,
     for (std::size_t s = 0; s < table.filledSlots(); ++s) {
         const calculation::Train &train = table.slot(s);
         records.rows << QStringList{QString::number(s + 1)} + results::trainValues(train) +
-                            QStringList{indexTeeth(train, inputs.starts)};
+                            QStringList{indexTeeth(train, inputs.starts),
+                                        train.idler > 0 ? results::formatShortest(train.idler)
+                                                        : QString()};
     }
     return records;
 }
@@ -85,6 +89,19 @@ void printTable(const calculation::Result_table &table,
             << trainColumns(texts) << "  "
             << results::textOf(texts, results::TrainColumn::RealPitch) << '\n';
     }
+}
+
+void printUnmounted(std::size_t unmountedTrains, const QString &latheName, QTextStream &out)
+{
+    if (unmountedTrains == 0)
+        return;
+    const QString lathe = latheName.trimmed().isEmpty() ? QStringLiteral("this lathe")
+                                                        : results::echoedText(latheName.trimmed());
+    out << (unmountedTrains == 1
+                ? QStringLiteral("1 train within 0.5 % does not mount on %1\n").arg(lathe)
+                : QStringLiteral("%1 trains within 0.5 % do not mount on %2\n")
+                      .arg(unmountedTrains)
+                      .arg(lathe));
 }
 
 } // namespace cli

@@ -18,7 +18,12 @@ bool sameChoice(const QString &held, const QString &text)
 
 } // namespace
 
-GearSetModel::GearSetModel(QObject *parent) : QObject(parent), m_texts(storage::initialRecord()) {}
+QStringList initialSetTexts()
+{
+    return storage::initialRecord() + storage::unknownLathe();
+}
+
+GearSetModel::GearSetModel(QObject *parent) : QObject(parent), m_texts(initialSetTexts()) {}
 
 bool GearSetModel::choiceReadsAs(Choice choice, double value) const
 {
@@ -45,12 +50,22 @@ void GearSetModel::setChoiceText(Choice choice, const QString &text)
     emit edited(field, text);
 }
 
+void GearSetModel::setLatheText(storage::LatheField latheField, const QString &text)
+{
+    const int field = fieldOf(latheField);
+    if (m_texts.at(field) == text)
+        return;
+    m_texts[field] = text;
+    announce(field);
+    emit edited(field, text);
+}
+
 // Every text is in before the first is announced, so that a view that answers with an edit
 // finds it already held.
 void GearSetModel::showRecord(const QStringList &texts)
 {
     const QStringList before = std::exchange(m_texts, texts);
-    for (int field = 0; field < storage::kFieldCount; ++field) {
+    for (int field = 0; field < kSetFieldCount; ++field) {
         if (before.at(field) != m_texts.at(field))
             announce(field);
     }
@@ -61,8 +76,10 @@ void GearSetModel::announce(int field)
 {
     if (field < storage::kGearFieldCount)
         emit gearTextChanged(field, m_texts.at(field));
-    else
+    else if (field < storage::kFieldCount)
         emit choiceChanged(Choice(field - storage::kGearFieldCount), m_texts.at(field));
+    else
+        emit latheTextChanged(storage::LatheField(field - storage::kFieldCount), m_texts.at(field));
 }
 
 } // namespace settings

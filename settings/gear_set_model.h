@@ -1,7 +1,9 @@
-// The gear set on view: 24 gear texts and 3 choices, the one place the file and the widgets meet.
+// The gear set on view: 24 gear texts, 3 choices and its lathe, the one place the file and the
+// widgets meet.
 #pragma once
 
 #include "storage/gears_table.h"
+#include "storage/lathe_table.h"
 
 #include <QObject>
 #include <QString>
@@ -13,6 +15,10 @@ namespace settings {
 // LSP_CHOIX and lang.
 enum class Choice { Unit, LeadScrew, Language };
 static_assert(int(Choice::Language) + 1 == storage::kChoiceFieldCount);
+
+// The fields of "Gears", then those of the set's lathe.
+inline constexpr int kSetFieldCount = storage::kFieldCount + storage::kLatheFieldCount;
+QStringList initialSetTexts();
 
 // A QObject of its own rather than a QAbstractItemModel under a QDataWidgetMapper: the mapper
 // commits a box only when it loses focus, and every keystroke must reach the file at once.
@@ -30,26 +36,34 @@ public:
     QString choiceText(Choice choice) const { return m_texts.at(fieldOf(choice)); }
     // Whether the choice's text reads as the number, whatever its spelling ("2", "2.0").
     bool choiceReadsAs(Choice choice, double value) const;
+    QString latheText(storage::LatheField field) const { return m_texts.at(fieldOf(field)); }
+    QStringList latheTexts() const { return m_texts.mid(storage::kFieldCount); }
 
     // An edit, announced and handed on to be stored; a text equal to the one held is no edit.
     void setGearText(int slot, const QString &text);
     // As setGearText, except that a text reading as the same number as the one held is no
     // edit either, so that applying a stored choice never rewrites it.
     void setChoiceText(Choice choice, const QString &text);
+    // Stored as typed, as a gear text is.
+    void setLatheText(storage::LatheField field, const QString &text);
 
-    // A record read from the file: its changed fields are announced, but never as edits.
+    // A set read from the file, kSetFieldCount texts: its changed fields are announced, but
+    // never as edits.
     void showRecord(const QStringList &texts);
 
 signals:
     void gearTextChanged(int slot, const QString &text);
     void choiceChanged(settings::Choice choice, const QString &text);
-    // An edit of the field, counted in the file's order, for the binding to store.
+    void latheTextChanged(storage::LatheField field, const QString &text);
+    // An edit of the field, counted in the file's order, the lathe's after those of "Gears",
+    // for the binding to store.
     void edited(int field, const QString &text);
     // A record was put in, even one whose texts were already held.
     void recordShown();
 
 private:
     static int fieldOf(Choice choice) { return storage::kGearFieldCount + int(choice); }
+    static int fieldOf(storage::LatheField field) { return storage::kFieldCount + int(field); }
     void announce(int field);
 
     QStringList m_texts;

@@ -23,7 +23,7 @@ std::optional<storage::DatabaseFault> RecordBinding::open(const QString &path)
             fault = unread;
     }
     if (m_current < 0)
-        m_model.showRecord(storage::initialRecord());
+        m_model.showRecord(initialSetTexts());
     m_saving = !fault && m_database.isWritable();
     emit positionChanged();
     return fault;
@@ -80,7 +80,7 @@ std::optional<storage::DatabaseFault> RecordBinding::moveTo(int index)
 {
     // Asked before the read, so that a change made after it is noticed at the next write.
     m_database.changedElsewhere();
-    const storage::RecordTexts record = m_database.readRecord(m_database.recordIds().at(index));
+    const storage::RecordTexts record = readSet(m_database.recordIds().at(index));
     if (record.fault)
         return record.fault;
     m_current = index;
@@ -102,7 +102,12 @@ void RecordBinding::save(int field, const QString &text)
 {
     if (!m_saving || !catchUp(field, text))
         return;
-    if (auto fault = m_database.writeField(shownId(), field, text))
+    const auto fault =
+        field < storage::kFieldCount
+            ? m_database.writeField(shownId(), field, text)
+            : m_database.writeLatheField(shownId(),
+                                         storage::LatheField(field - storage::kFieldCount), text);
+    if (fault)
         stopSaving(*fault);
 }
 
@@ -131,7 +136,7 @@ bool RecordBinding::catchUp(std::optional<int> field, const QString &text)
 std::optional<storage::DatabaseFault> RecordBinding::takeOtherChanges(std::optional<int> field,
                                                                       const QString &text)
 {
-    storage::RecordTexts record = m_database.readRecord(shownId());
+    storage::RecordTexts record = readSet(shownId());
     if (record.fault)
         return record.fault;
     if (field)
@@ -151,6 +156,18 @@ void RecordBinding::showReplacement()
     if (auto fault = moveTo(m_current))
         return stopSaving(*fault);
     emit deletedElsewhere();
+}
+
+storage::RecordTexts RecordBinding::readSet(qint64 id) const
+{
+    storage::RecordTexts record = m_database.readRecord(id);
+    if (record.fault)
+        return record;
+    const storage::RecordTexts lathe = m_database.readLathe(id);
+    if (lathe.fault)
+        return lathe;
+    record.texts += lathe.texts;
+    return record;
 }
 
 void RecordBinding::stopSaving(const storage::DatabaseFault &fault)

@@ -59,6 +59,8 @@ private:
     std::optional<storage::DatabaseFault> moveTo(int index);
     qint64 shownId() const { return m_database.recordIds().at(m_current); }
     void moveRequested(int index);
+    // The record's texts and then its lathe's.
+    storage::RecordTexts readSet(qint64 id) const;
     void save(int field, const QString &text);
     // When another copy changed the file, shows what it stored (its sets too), with the edit
     // at hand on top. False when the edit cannot go on to the record on view.

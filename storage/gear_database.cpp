@@ -240,9 +240,16 @@ std::optional<DatabaseFault> GearDatabase::addCopy(qint64 id)
     query.prepare(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE rowid = ?")
                       .arg(quoted(gearsTableName()), quotedFieldList()));
     query.addBindValue(id);
+    // The set and its lathe are copied together or not at all.
+    if (!m_db.transaction())
+        return fault(m_db.lastError(), DatabaseFault::Kind::SaveFailed);
     auto failed = changeOneRecord(query);
+    const qint64 copy = failed ? 0 : query.lastInsertId().toLongLong();
     if (!failed)
-        m_recordIds << query.lastInsertId().toLongLong();
+        failed = copyLathe(id, copy);
+    failed = endChange(failed);
+    if (!failed)
+        m_recordIds << copy;
     return failed;
 }
 

@@ -3,6 +3,7 @@
 
 #include "storage/database_fault.h"
 #include "storage/file_reach.h"
+#include "storage/lathe_table.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -47,9 +48,16 @@ public:
     RecordTexts readRecord(qint64 id) const;
     std::optional<DatabaseFault> writeField(qint64 id, int field, const QString &text);
 
-    // A copy of the record as a new last record, whose rowid then ends recordIds().
+    // The texts of the set's lathe, in the order of latheFieldNames(); all empty while the file
+    // holds none for it, as a file of an earlier version never does.
+    RecordTexts readLathe(qint64 id) const;
+    // Makes the table "Lathes" first where the file has none.
+    std::optional<DatabaseFault> writeLatheField(qint64 id, LatheField field, const QString &text);
+
+    // A copy of the record, with its lathe, as a new last record, whose rowid then ends
+    // recordIds().
     std::optional<DatabaseFault> addCopy(qint64 id);
-    // Never the last remaining record: the file must always hold one.
+    // Never the last remaining record: the file must always hold one. Its lathe goes with it.
     std::optional<DatabaseFault> deleteRecord(qint64 id);
 
     // Reads the records' rowids again, after another connection may have added or deleted some.
@@ -70,6 +78,10 @@ private:
     std::optional<DatabaseFault> changeOneRecord(QSqlQuery &query);
     std::optional<DatabaseFault> connectForWriting(const QString &path);
     std::optional<DatabaseFault> probeWrite();
+    bool holdsLathes() const;
+    std::optional<DatabaseFault> copyLathe(qint64 from, qint64 to);
+    // Commits the transaction begun, or rolls it back after a fault.
+    std::optional<DatabaseFault> endChange(std::optional<DatabaseFault> failed);
     DatabaseFault fault(DatabaseFault::Kind kind, const QString &detail = {}) const;
     // The engine's refusal, as the kind its code names, or otherwise.
     DatabaseFault fault(const QSqlError &error, DatabaseFault::Kind otherwise) const;

@@ -1,4 +1,4 @@
-// The gear list of one record of the gear-set file, for the command line.
+// The gear list and lathe of one record of the gear-set file, for the command line.
 #pragma once
 
 #include "storage/database_fault.h"
@@ -15,9 +15,10 @@ struct StoredGearList
     QStringList gears; // 24 texts, empty on a fault or when there is no such record
     qsizetype setCount = 0;
     std::optional<DatabaseFault> fault;
+    QStringList lathe; // the set's lathe's texts, all empty while the file holds none
 };
 
-// The list of the record at index (0 for the first), or none when the file holds fewer
+// The list and lathe of the record at index (0 for the first), or none when the file holds fewer
 // records. Opens the file read-only and never creates it: a missing file is the fault NoFile.
 StoredGearList readStoredGearList(const QString &path, qsizetype index = 0);
 

@@ -16,24 +16,30 @@ struct BoxWording
     const char *name;
     Wording caption; // beside the box
     Wording inText;  // how a message names it
+    calculation::Lathe_value value;
 };
 
 constexpr std::array<BoxWording, kGeometryBoxes> kBoxes = {{
     {"Card_module",
      {QT_TRANSLATE_NOOP("gearcalc", "Module (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The module")}},
+     {QT_TRANSLATE_NOOP("gearcalc", "The module")},
+     calculation::Lathe_value::Module},
     {"Card_distance",
      {QT_TRANSLATE_NOOP("gearcalc", "Spindle to lead screw (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The spindle to lead screw distance")}},
+     {QT_TRANSLATE_NOOP("gearcalc", "The spindle to lead screw distance")},
+     calculation::Lathe_value::Distance},
     {"Card_slot_min",
      {QT_TRANSLATE_NOOP("gearcalc", "Stud to lead screw, from (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The start of the slot")}},
+     {QT_TRANSLATE_NOOP("gearcalc", "The start of the slot")},
+     calculation::Lathe_value::SlotMin},
     {"Card_slot_max",
      {QT_TRANSLATE_NOOP("gearcalc", "to (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The end of the slot")}},
+     {QT_TRANSLATE_NOOP("gearcalc", "The end of the slot")},
+     calculation::Lathe_value::SlotMax},
     {"Card_length",
      {QT_TRANSLATE_NOOP("gearcalc", "Length for the error (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The length")}},
+     {QT_TRANSLATE_NOOP("gearcalc", "The length")},
+     calculation::Lathe_value::Length},
 }};
 
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Train card")};
@@ -94,6 +100,21 @@ constexpr Wording kNoIdler{QT_TRANSLATE_NOOP(
     "gearcalc", "No gear of the list besides A and D can serve as the idler between "
                 "A and D %1 mm apart.")};
 constexpr Wording kNoIdlerInSlot{QT_TRANSLATE_NOOP("gearcalc", " (with the stud in the slot: %1)")};
+constexpr Wording kHitsSpindle{
+    QT_TRANSLATE_NOOP("gearcalc", "The train cannot mount: %1's tips come %2 mm into the spindle "
+                                  "shaft's clearance.")};
+constexpr Wording kHitsLeadScrew{
+    QT_TRANSLATE_NOOP("gearcalc", "The train cannot mount: %1's tips come %2 mm into the lead "
+                                  "screw's clearance.")};
+constexpr Wording kTipsCollide{
+    QT_TRANSLATE_NOOP("gearcalc", "The train cannot mount: the tips of A and D overlap by %1 mm.")};
+constexpr Wording kTooLarge{QT_TRANSLATE_NOOP(
+    "gearcalc", "The train cannot mount: %1 = %2 is larger than the largest gear the "
+                "cover takes (%3).")};
+constexpr Wording kIdlerNearMiddle{QT_TRANSLATE_NOOP(
+    "gearcalc",
+    "Idler: %1, the gear of the list that puts the stud nearest the middle of the slot; the "
+    "stud %2 mm from the spindle and %3 mm from the lead screw.")};
 constexpr Wording kNoGearLeft{QT_TRANSLATE_NOOP(
     "gearcalc", "No other gear of the list can serve as the idler between A and D.")};
 
@@ -103,6 +124,8 @@ constexpr Wording kNotPositive{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it must be greater than 0.")};
 constexpr Wording kNegative{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it cannot be negative.")};
+constexpr Wording kOutOfBounds{
+    QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it must lie between %3 and %4.")};
 constexpr Wording kSlotReversed{
     QT_TRANSLATE_NOOP("gearcalc", "The start of the slot (%1 mm) lies beyond its end (%2 mm).")};
 
@@ -135,18 +158,20 @@ BoxValue readBox(const GeometryTexts &texts, GeometryBox box, bool zeroAllowed, 
         return {};
     const results::NumberConversion read = results::textToNumber(text, locale);
     const auto say = [&](const Wording &reason) {
-        return BoxValue{std::nullopt,
-                        pick(reason, language)
-                            .arg(pick(wordingOf(box).inText, language), results::echoedText(text))};
+        return pick(reason, language)
+            .arg(pick(wordingOf(box).inText, language), results::echoedText(text));
     };
     if (!read.ok())
-        return say(kNotANumber);
+        return {std::nullopt, say(kNotANumber)};
     if (read.value < 0 || (!zeroAllowed && read.value == 0))
-        return say(zeroAllowed ? kNegative : kNotPositive);
+        return {std::nullopt, say(zeroAllowed ? kNegative : kNotPositive)};
+    const calculation::Value_bounds bounds = calculation::Bounds_of(wordingOf(box).value);
+    if (!bounds.holds(read.value))
+        return {std::nullopt, say(kOutOfBounds).arg(number(bounds.least), number(bounds.most))};
     return {read.value, std::nullopt};
 }
 
-QString slotText(const calculation::Lathe_geometry &lathe, Language language)
+QString slotText(const calculation::Lathe &lathe, Language language)
 {
     if (lathe.slotMin && lathe.slotMax)
         return pick(kSlotFromTo, language).arg(number(*lathe.slotMin), number(*lathe.slotMax));
@@ -211,13 +236,27 @@ QString indexText(const CardSource &source, Language language)
     return pick(kIndex, language).arg(starts, number(t.A / source.starts), past);
 }
 
+double gearOf(const calculation::Train &t, char letter)
+{
+    switch (letter) {
+    case 'A':
+        return t.A;
+    case 'B':
+        return t.B;
+    case 'C':
+        return t.C;
+    default:
+        return t.D;
+    }
+}
+
 QString mountText(const CardSource &source, const GeometryReading &geometry,
                   const calculation::Mount_verdict &verdict, Language language)
 {
     using calculation::Mount_status;
     if (geometry.latheError)
         return *geometry.latheError;
-    const calculation::Lathe_geometry &lathe = geometry.lathe;
+    const calculation::Lathe &lathe = geometry.lathe;
     const bool shortForm = calculation::Is_short_form(source.train);
     const QString r1 = number(verdict.r1);
     const QString r2 = number(verdict.r2);
@@ -230,7 +269,8 @@ QString mountText(const CardSource &source, const GeometryReading &geometry,
         return pick(kNoGearLeft, language);
     case Mount_status::Mounts:
         if (shortForm)
-            return pick(kIdlerMounts, language).arg(number(*verdict.idler), r1, r2);
+            return pick(lathe.slotMin && lathe.slotMax ? kIdlerNearMiddle : kIdlerMounts, language)
+                .arg(number(*verdict.idler), r1, r2);
         return pick(kMounts, language).arg(r1, r2);
     case Mount_status::TooFar:
         return pick(kTooFar, language)
@@ -247,6 +287,17 @@ QString mountText(const CardSource &source, const GeometryReading &geometry,
                         pick(kNoIdlerInSlot, language).arg(slotText(lathe, language)));
         return text;
     }
+    case Mount_status::HitsSpindle:
+    case Mount_status::HitsLeadScrew:
+        return pick(verdict.status == Mount_status::HitsSpindle ? kHitsSpindle : kHitsLeadScrew,
+                    language)
+            .arg(QString(QLatin1Char(verdict.clash)), number(verdict.intrusion));
+    case Mount_status::TipsCollide:
+        return pick(kTipsCollide, language).arg(number(verdict.intrusion));
+    case Mount_status::TooLarge:
+        return pick(kTooLarge, language)
+            .arg(QString(QLatin1Char(verdict.clash)), number(gearOf(source.train, verdict.clash)),
+                 number(*lathe.largest));
     }
     return {};
 }
@@ -255,7 +306,7 @@ QString latheText(const GeometryReading &geometry, Language language)
 {
     if (geometry.latheError)
         return {};
-    const calculation::Lathe_geometry &lathe = geometry.lathe;
+    const calculation::Lathe &lathe = geometry.lathe;
     QString text = pick(kLathe, language).arg(number(lathe.module));
     if (lathe.distance)
         text += pick(kLatheDistance, language).arg(number(*lathe.distance));
@@ -319,8 +370,7 @@ GeometryReading readGeometry(const GeometryTexts &texts, Language language, cons
 CardPage cardPage(const CardSource &source, const GeometryReading &geometry, Language language)
 {
     const calculation::Train &t = source.train;
-    const calculation::Lathe_geometry lathe =
-        geometry.latheError ? calculation::Lathe_geometry{} : geometry.lathe;
+    const calculation::Lathe lathe = geometry.latheError ? calculation::Lathe{} : geometry.lathe;
     const calculation::Mount_verdict verdict = calculation::Mount_train(t, source.gears, lathe);
     const CardTexts texts{pick(kTitle, language),
                           pick(kHeading, language).arg(source.number).arg(trainName(t, language)),

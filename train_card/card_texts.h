@@ -33,7 +33,7 @@ QString geometryCaption(GeometryBox box, Language language);
 
 struct GeometryReading
 {
-    calculation::Lathe_geometry lathe;
+    calculation::Lathe lathe;
     double lengthMm = calculation::kLeadErrorLengthMm;
     // What is wrong with the boxes of the mount, and with the length; each names its box.
     std::optional<QString> latheError;

@@ -706,5 +706,29 @@ The change is stored in the gear-set file at once.</translation>
         <source>%1 holds &quot;%2&quot;: a pitch of 0 cuts no thread.</source>
         <translation>%1 holds &quot;%2&quot;: a pitch of 0 cuts no thread.</translation>
     </message>
+    <message>
+        <source>The train cannot mount: %1&apos;s tips come %2 mm into the spindle shaft&apos;s clearance.</source>
+        <translation>The train cannot mount: %1&apos;s tips come %2 mm into the spindle shaft&apos;s clearance.</translation>
+    </message>
+    <message>
+        <source>The train cannot mount: %1&apos;s tips come %2 mm into the lead screw&apos;s clearance.</source>
+        <translation>The train cannot mount: %1&apos;s tips come %2 mm into the lead screw&apos;s clearance.</translation>
+    </message>
+    <message>
+        <source>The train cannot mount: the tips of A and D overlap by %1 mm.</source>
+        <translation>The train cannot mount: the tips of A and D overlap by %1 mm.</translation>
+    </message>
+    <message>
+        <source>The train cannot mount: %1 = %2 is larger than the largest gear the cover takes (%3).</source>
+        <translation>The train cannot mount: %1 = %2 is larger than the largest gear the cover takes (%3).</translation>
+    </message>
+    <message>
+        <source>Idler: %1, the gear of the list that puts the stud nearest the middle of the slot; the stud %2 mm from the spindle and %3 mm from the lead screw.</source>
+        <translation>Idler: %1, the gear of the list that puts the stud nearest the middle of the slot; the stud %2 mm from the spindle and %3 mm from the lead screw.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: it must lie between %3 and %4.</source>
+        <translation>%1 holds &quot;%2&quot;: it must lie between %3 and %4.</translation>
+    </message>
 </context>
 </TS>

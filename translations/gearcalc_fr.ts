@@ -706,5 +706,29 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <source>%1 holds &quot;%2&quot;: a pitch of 0 cuts no thread.</source>
         <translation>%1 contient « %2 » : un pas de 0 ne donne aucun filet.</translation>
     </message>
+    <message>
+        <source>The train cannot mount: %1&apos;s tips come %2 mm into the spindle shaft&apos;s clearance.</source>
+        <translation>Le train ne se monte pas : les dents de %1 entrent de %2 mm dans le dégagement de l&apos;arbre de la broche.</translation>
+    </message>
+    <message>
+        <source>The train cannot mount: %1&apos;s tips come %2 mm into the lead screw&apos;s clearance.</source>
+        <translation>Le train ne se monte pas : les dents de %1 entrent de %2 mm dans le dégagement de la vis mère.</translation>
+    </message>
+    <message>
+        <source>The train cannot mount: the tips of A and D overlap by %1 mm.</source>
+        <translation>Le train ne se monte pas : les dents de A et de D se chevauchent de %1 mm.</translation>
+    </message>
+    <message>
+        <source>The train cannot mount: %1 = %2 is larger than the largest gear the cover takes (%3).</source>
+        <translation>Le train ne se monte pas : %1 = %2 dépasse le plus grand engrenage que le carter accepte (%3).</translation>
+    </message>
+    <message>
+        <source>Idler: %1, the gear of the list that puts the stud nearest the middle of the slot; the stud %2 mm from the spindle and %3 mm from the lead screw.</source>
+        <translation>Roue intermédiaire : %1, l&apos;engrenage de la liste qui met l&apos;axe intermédiaire au plus près du milieu de la lumière ; l&apos;axe intermédiaire à %2 mm de la broche et à %3 mm de la vis mère.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: it must lie between %3 and %4.</source>
+        <translation>%1 contient « %2 » : il doit être compris entre %3 et %4.</translation>
+    </message>
 </context>
 </TS>

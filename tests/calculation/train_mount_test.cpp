@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Circles, StudPosition,
 struct MountCase
 {
     const char *name;
-    Lathe_geometry geometry;
+    Lathe geometry;
     Mount_status status;
 };
 
@@ -123,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         MountCase{
             "TwoPairsReachOnly135", {1, 150, std::nullopt, std::nullopt}, Mount_status::TooFar},
         MountCase{"ReachesExactly", {1, 135, std::nullopt, std::nullopt}, Mount_status::Mounts},
-        MountCase{"DifferenceExactly", {1, 5, std::nullopt, std::nullopt}, Mount_status::Mounts},
+        // The pairs reach at their difference, so the next test speaks: A against the lead screw.
+        MountCase{
+            "DifferenceExactly", {1, 5, std::nullopt, std::nullopt}, Mount_status::HitsLeadScrew},
         MountCase{"ShaftsCloserThanTheDifference",
                   {1, 4, std::nullopt, std::nullopt},
                   Mount_status::TooClose},
@@ -138,7 +140,7 @@ struct IdlerCase
 {
     const char *name;
     Gear_list gears;
-    Lathe_geometry geometry;
+    Lathe geometry;
     std::optional<double> idler;
 };
 
@@ -213,7 +215,7 @@ void expectMeshing(const Gear_circle &driver, const Gear_circle &driven)
 
 TEST(DrawTrain, MountedTrainStandsOnTheLathe)
 {
-    const Lathe_geometry geometry{1, 100, std::nullopt, std::nullopt};
+    const Lathe geometry{1, 100, std::nullopt, std::nullopt};
     const Train t = train(80, 60, 50, 80);
     const Train_drawing drawing = Draw_train(t, Mount_train(t, kInitialList, geometry), geometry);
     ASSERT_EQ(drawing.gears.size(), 4u);
@@ -232,7 +234,7 @@ TEST(DrawTrain, MountedTrainStandsOnTheLathe)
 
 TEST(DrawTrain, UnmountedTrainInALine)
 {
-    const Lathe_geometry geometry{2, 500, std::nullopt, std::nullopt};
+    const Lathe geometry{2, 500, std::nullopt, std::nullopt};
     const Train t = train(80, 60, 50, 80);
     const Train_drawing drawing = Draw_train(t, Mount_train(t, kInitialList, geometry), geometry);
     ASSERT_EQ(drawing.gears.size(), 4u);
@@ -245,7 +247,7 @@ TEST(DrawTrain, UnmountedTrainInALine)
 
 TEST(DrawTrain, ShortFormThroughItsIdler)
 {
-    const Lathe_geometry geometry{1, 85, std::nullopt, std::nullopt};
+    const Lathe geometry{1, 85, std::nullopt, std::nullopt};
     const Train t = train(60, 0, 0, 40);
     const Train_drawing drawing =
         Draw_train(t, Mount_train(t, gearsOf({60, 40, 20, 30, 35, 80}), geometry), geometry);

@@ -137,5 +137,26 @@ TEST(SuggestGears, InitialListGains127AboveAll)
                        [](const QString &a, const QString &b) { return rowOf(a) < rowOf(b); }));
 }
 
+// The chart of the list with each candidate on the lathe is the reference: an added gear may
+// also be the idler that a two-gear train lacked.
+TEST(GearSuggestion, OnALatheScoresTheChartOfThatLathe)
+{
+    SuggestionRequest request{kInitialList, kMetricLeadScrewIn, kMetricLeadScrew, {20, 40}};
+    request.lathe = calculation::Lathe{1, 95, 40, 80};
+    const Suggestions suggestions = suggestGears(request);
+    EXPECT_EQ(suggestions.before, scoreChart(makeChart(request.gears, kMetricLeadScrewIn,
+                                                       kMetricLeadScrew, request.lathe)));
+    EXPECT_NE(suggestions.before,
+              scoreChart(makeChart(request.gears, kMetricLeadScrewIn, kMetricLeadScrew)));
+    ASSERT_EQ(suggestions.candidates.size(), 21u);
+    for (const Placement &p : suggestions.candidates) {
+        Gear_list gears = kInitialList;
+        gears[13] = p.teeth;
+        EXPECT_EQ(p.score,
+                  scoreChart(makeChart(gears, kMetricLeadScrewIn, kMetricLeadScrew, request.lathe)))
+            << p.teeth;
+    }
+}
+
 } // namespace
 } // namespace chart

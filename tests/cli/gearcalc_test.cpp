@@ -2,6 +2,7 @@
 #include "cli/gearcalc_options.h"
 
 #include "cli/json_rows.h"
+#include "gearcalc_run.h"
 #include "storage/gear_database.h"
 
 #include <QCoreApplication>
@@ -17,15 +18,10 @@
 namespace cli {
 namespace {
 
-struct Outcome
-{
-    int status;
-    QString out;
-    QString err;
-};
+using test_support::Outcome;
 
 const QString kCsvHeader = QStringLiteral(
-    "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm,exact,index_teeth\n");
+    "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm,exact,index_teeth,idler\n");
 
 // Where no gear-set file exists: gearcalc then uses the initial list.
 QString missingGearSetFile()
@@ -36,15 +32,7 @@ QString missingGearSetFile()
 
 Outcome gearcalc(const QStringList &arguments, const QString &gearSetPath = missingGearSetFile())
 {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = runGearcalc(QStringList{QStringLiteral("gearcalc")} + arguments, gearSetPath,
-                                   outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
+    return test_support::runCommand(arguments, gearSetPath);
 }
 
 class GearcalcTest : public ::testing::Test
@@ -95,8 +83,8 @@ TEST_F(GearcalcTest, CsvGivesEveryValueInFull)
                   QStringLiteral("--gears=20,20,40,40,,0"), QStringLiteral("--lead-screw=16tpi"),
                   QStringLiteral("--format=csv")});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,40,0,0,40,1,16,0,1.5875,true,\n"
-                                                   "2,20,0,0,20,1,16,0,1.5875,true,\n"));
+    EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,40,0,0,40,1,16,0,1.5875,true,,\n"
+                                                   "2,20,0,0,20,1,16,0,1.5875,true,,\n"));
 }
 
 TEST_F(GearcalcTest, CsvAndJsonGiveTheSameFieldsAndValues)
@@ -107,15 +95,16 @@ TEST_F(GearcalcTest, CsvAndJsonGiveTheSameFieldsAndValues)
     EXPECT_EQ(json.status, 0);
     // The window shows 0.01250% and 1.00013 for these trains.
     EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
-        "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm,exact,index_teeth\n"
-        "1,40,80,63,50,0.9998750156230471,25.396825396825395,0.012498437695285247,1.00013,false,"
+        "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm,exact,index_teeth,idler\n"
+        "1,40,80,63,50,0.9998750156230471,25.396825396825395,0.012498437695285247,1.00013,false,,"
         "\n")))
         << csv.out.toStdString();
     EXPECT_TRUE(json.out.startsWith(QStringLiteral(
         "[\n  {\"number\": 1, \"A\": 40, \"B\": 80, \"C\": 63, \"D\": 50, \"ratio\": "
         "0.9998750156230471, "
         "\"real_tpi\": 25.396825396825395, \"deviation_percent\": 0.012498437695285247, "
-        "\"real_pitch_mm\": 1.00013, \"exact\": false, \"index_teeth\": null},\n")))
+        "\"real_pitch_mm\": 1.00013, \"exact\": false, \"index_teeth\": null, \"idler\": "
+        "null},\n")))
         << json.out.toStdString();
     EXPECT_EQ(json.out.count(QLatin1Char('{')), csv.out.count(QLatin1Char('\n')) - 1);
     EXPECT_TRUE(json.out.endsWith(QStringLiteral("}\n]\n")));
@@ -178,20 +167,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The ratio is a unit in the last place short of 1, the train exact all the same.
         ExactCase{"short_of_one", "C", args({"--gears=50,60,30,45", "--pitch=1.25"}),
                   "1,50,0,0,60,0.9999999999999998,20.319999999999997,2.220446049250313e-14,1.25,"
-                  "true,"},
+                  "true,,"},
         ExactCase{"above_one", "C", args({"--pitch=0.2"}),
-                  "1,20,50,20,60,1.0000000000000002,127,-2.220446049250313e-14,0.2,true,"},
+                  "1,20,50,20,60,1.0000000000000002,127,-2.220446049250313e-14,0.2,true,,"},
         // 16 TPI is 1.5875 mm exactly: the lead screw counts as --lead-screw wrote it.
         ExactCase{"lead_screw_as_written", "C",
                   args({"--pitch=16", "--unit=tpi", "--lead-screw=1.5875mm"}),
-                  "1,80,40,30,60,1,16,0,1.5875,true,"},
+                  "1,80,40,30,60,1,16,0,1.5875,true,,"},
         ExactCase{"near_but_not_exact", "C", args({"--pitch=1", "--lead-screw=16tpi"}),
                   "1,40,80,63,50,0.9998750156230471,25.396825396825395,0.012498437695285247,"
-                  "1.00013,false,"},
+                  "1.00013,false,,"},
         ExactCase{"decimal_commas", "fr_FR",
                   args({"--gears=50,60,30,45", "--pitch=1,25", "--lead-screw=1,5mm"}),
                   "1,50,0,0,60,0.9999999999999998,20.319999999999997,2.220446049250313e-14,1.25,"
-                  "true,"}),
+                  "true,,"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GearcalcTest, SeveralStartsCutALeadOfThatManyPitches)
@@ -200,9 +189,9 @@ TEST_F(GearcalcTest, SeveralStartsCutALeadOfThatManyPitches)
     EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
     const QStringList lines = csv.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 13);
-    EXPECT_EQ(lines[1], QStringLiteral("1,80,30,60,80,1,8.466666666666665,0,3,true,40"));
+    EXPECT_EQ(lines[1], QStringLiteral("1,80,30,60,80,1,8.466666666666665,0,3,true,40,"));
     // 2 starts do not divide 63 teeth into whole steps.
-    EXPECT_EQ(lines[8], QStringLiteral("8,63,42,40,30,1,8.466666666666665,0,3,true,"));
+    EXPECT_EQ(lines[8], QStringLiteral("8,63,42,40,30,1,8.466666666666665,0,3,true,,"));
     for (const QString &line : lines.mid(1))
         EXPECT_TRUE(line.contains(QStringLiteral(",true,"))) << line.toStdString();
 
@@ -410,8 +399,8 @@ TEST_F(GearcalcTest, CalculatesOnAnyLeadScrew)
         gearcalc({QStringLiteral("--pitch=2"), QStringLiteral("--lead-screw=2mm"),
                   QStringLiteral("--gears=20,20,40,40"), QStringLiteral("--format=csv")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,40,0,0,40,1,12.7,0,2,true,\n"
-                                                   "2,20,0,0,20,1,12.7,0,2,true,\n"));
+    EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,40,0,0,40,1,12.7,0,2,true,,\n"
+                                                   "2,20,0,0,20,1,12.7,0,2,true,,\n"));
 }
 
 class GearcalcStoredListTest : public GearcalcTest
@@ -448,8 +437,8 @@ TEST_F(GearcalcStoredListTest, ReadsTheFirstRecordsGears)
                   QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")},
                  path);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.endsWith(QStringLiteral("1,40,0,0,40,1,16,0,1.5875,true,\n"
-                                                "2,20,0,0,20,1,16,0,1.5875,true,\n")))
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral("1,40,0,0,40,1,16,0,1.5875,true,,\n"
+                                                "2,20,0,0,20,1,16,0,1.5875,true,,\n")))
         << run.out.toStdString();
     EXPECT_TRUE(gearcalc({QStringLiteral("--help")}, path).out.contains(path));
 }
@@ -511,8 +500,8 @@ TEST_F(GearcalcStoredListTest, DecimalCommaReadsAlikeInEveryLocale)
                       QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")},
                      path);
         EXPECT_EQ(run.status, 0) << locale << ": " << run.err.toStdString();
-        EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,41,0,0,41,1,16,0,1.5875,true,\n"
-                                                       "2,20.5,0,0,20.5,1,16,0,1.5875,true,\n"))
+        EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,41,0,0,41,1,16,0,1.5875,true,,\n"
+                                                       "2,20.5,0,0,20.5,1,16,0,1.5875,true,,\n"))
             << locale;
     }
 }
@@ -535,8 +524,8 @@ TEST_F(GearcalcStoredListTest, SetChoosesTheRecordCountingFromOne)
                           QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")};
     const Outcome second = gearcalc(csv + QStringList{QStringLiteral("--set=2")}, path);
     EXPECT_EQ(second.status, 0) << second.err.toStdString();
-    EXPECT_EQ(second.out, kCsvHeader + QStringLiteral("1,66,0,0,66,1,16,0,1.5875,true,\n"
-                                                      "2,33,0,0,33,1,16,0,1.5875,true,\n"));
+    EXPECT_EQ(second.out, kCsvHeader + QStringLiteral("1,66,0,0,66,1,16,0,1.5875,true,,\n"
+                                                      "2,33,0,0,33,1,16,0,1.5875,true,,\n"));
     EXPECT_EQ(gearcalc(csv + QStringList{QStringLiteral("--set=1")}, path).out,
               gearcalc(csv, path).out);
 

@@ -1,4 +1,5 @@
 #include "settings/record_binding.h"
+#include "settings/set_lathe.h"
 
 #include "tests/settings/bound_controls.h"
 #include "tests/settings/gear_file.h"
@@ -79,6 +80,7 @@ private slots:
     void setsAreAddedAndDeletedInTheFileAtOnce();
     void readOnlyFileOffersNoSetChanges();
     void otherCopysSetsAreTakenIn();
+    void eachSetShowsItsOwnLathe();
     void setButtonsOnASetDeletedElsewhereTouchNoOtherSet();
     void killedRightAfterChangeLeavesSoundFileWithChange();
 
@@ -392,6 +394,39 @@ void RecordBindingTest::readOnlyFileOffersNoSetChanges()
     controls.binding.addCopy();
     controls.binding.deleteShown();
     QCOMPARE(gearfile::bytes(filePath()), stored);
+}
+
+void RecordBindingTest::eachSetShowsItsOwnLathe()
+{
+    gearfile::write(filePath(), {kFirst, kSecond});
+    BoundControls controls;
+    VERIFY_NO_FAULT(controls.startUp(filePath()));
+    QCOMPARE(controls.model.latheTexts(), storage::unknownLathe());
+    controls.model.setLatheText(storage::LatheField::Distance, QStringLiteral("95"));
+    browse(controls, "next");
+    QCOMPARE(controls.model.latheText(storage::LatheField::Distance), QString());
+    controls.model.setLatheText(storage::LatheField::Name, QStringLiteral("friend's"));
+    // "Copy this set" takes the lathe along; "Delete this set" drops it with its set.
+    controls.binding.addCopy();
+    QCOMPARE(controls.model.latheText(storage::LatheField::Name), QStringLiteral("friend's"));
+    browse(controls, "first");
+    QCOMPARE(controls.model.latheText(storage::LatheField::Distance), QStringLiteral("95"));
+    controls.binding.deleteShown();
+    QCOMPARE(controls.model.latheText(storage::LatheField::Name), QStringLiteral("friend's"));
+
+    BoundControls again;
+    VERIFY_NO_FAULT(again.startUp(filePath()));
+    QCOMPARE(again.binding.recordCount(), 2);
+    QCOMPARE(again.model.latheText(storage::LatheField::Name), QStringLiteral("friend's"));
+    QCOMPARE(again.model.latheText(storage::LatheField::Distance), QString());
+    again.model.setLatheText(storage::LatheField::Distance, QStringLiteral("95"));
+    again.model.setLatheText(storage::LatheField::LeadScrew, QStringLiteral("8tpi"));
+    const results::LatheReading lathe = settings::latheOf(again.model, QLocale::c());
+    QVERIFY(!lathe.error);
+    QCOMPARE(lathe.lathe.distance, 95.0);
+    QCOMPARE(lathe.leadScrew->inches, 0.125);
+    again.model.setLatheText(storage::LatheField::Module, QStringLiteral("20"));
+    QCOMPARE(settings::latheOf(again.model, QLocale::c()).faultyField, storage::LatheField::Module);
 }
 
 void RecordBindingTest::otherCopysSetsAreTakenIn()

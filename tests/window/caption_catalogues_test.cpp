@@ -36,6 +36,8 @@ constexpr CaptionPair kCaptions[] = {
      "%1 contient « %2 » : il ne peut pas être négatif."},
     {"%1 holds \"%2\": it must be greater than 0.", "",
      "%1 contient « %2 » : il doit être plus grand que 0."},
+    {"%1 holds \"%2\": it must lie between %3 and %4.", "",
+     "%1 contient « %2 » : il doit être compris entre %3 et %4."},
     {"%1 mm", "", "%1 mm"},
     {"%1 starts of %2", "", "%1 filets de %2"},
     {"%1 to %2 mm", "", "de %1 à %2 mm"},
@@ -109,6 +111,11 @@ constexpr CaptionPair kCaptions[] = {
      "Calcul des engrenages pour faire des filets sur un Mini Tour à métal     V 1.06"},
     {"Gears set available", "", "Liste des engrenages disponibles"},
     {"Gears: %1 — lead screw: %2", "", "Engrenages : %1 — vis mère : %2"},
+    {"Idler: %1, the gear of the list that puts the stud nearest the middle of the slot; the stud "
+     "%2 mm from the spindle and %3 mm from the lead screw.",
+     "",
+     "Roue intermédiaire : %1, l'engrenage de la liste qui met l'axe intermédiaire au plus près du "
+     "milieu de la lumière ; l'axe intermédiaire à %2 mm de la broche et à %3 mm de la vis mère."},
     {"Idler: %1, the smallest gear of the list that reaches; the stud %2 mm from the spindle and "
      "%3 mm from the lead screw.",
      "",
@@ -200,10 +207,21 @@ constexpr CaptionPair kCaptions[] = {
     {"The start of the slot", "", "Le début de la lumière"},
     {"The start of the slot (%1 mm) lies beyond its end (%2 mm).", "",
      "Le début de la lumière (%1 mm) dépasse sa fin (%2 mm)."},
+    {"The train cannot mount: %1 = %2 is larger than the largest gear the cover takes (%3).", "",
+     "Le train ne se monte pas : %1 = %2 dépasse le plus grand engrenage que le carter accepte "
+     "(%3)."},
+    {"The train cannot mount: %1's tips come %2 mm into the lead screw's clearance.", "",
+     "Le train ne se monte pas : les dents de %1 entrent de %2 mm dans le dégagement de la vis "
+     "mère."},
+    {"The train cannot mount: %1's tips come %2 mm into the spindle shaft's clearance.", "",
+     "Le train ne se monte pas : les dents de %1 entrent de %2 mm dans le dégagement de l'arbre de "
+     "la broche."},
     {"The train cannot mount: the stud at %1 mm from the lead screw falls outside the slot (%2).",
      "",
      "Le train ne se monte pas : l'axe intermédiaire à %1 mm de la vis mère tombe hors de la "
      "lumière (%2)."},
+    {"The train cannot mount: the tips of A and D overlap by %1 mm.", "",
+     "Le train ne se monte pas : les dents de A et de D se chevauchent de %1 mm."},
     {"The train cannot mount: the two pairs differ by %1 mm, more than the %2 mm from the spindle "
      "to the lead screw.",
      "",

@@ -275,6 +275,30 @@ void TrainCardTest::badGeometryIsSaidAndNotKept_data()
                                    << "The start of the slot holds \"-1\": it cannot be negative."
                                    << ""
                                    << "10";
+    // Figures past these would overflow, or vanish, on the card and its drawing. What is kept
+    // is the last good text on the way, typed key by key.
+    QTest::newRow("huge module") << "Card_module"
+                                 << "1e308"
+                                 << "The module holds \"1e308\": it must lie between 0.1 and 10."
+                                 << "1"
+                                 << "1";
+    QTest::newRow("tiny module") << "Card_module"
+                                 << "1e-320"
+                                 << "The module holds \"1e-320\": it must lie between 0.1 and 10."
+                                 << "1"
+                                 << "1";
+    QTest::newRow("distance past 2000") << "Card_distance"
+                                        << "2000.5"
+                                        << "The spindle to lead screw distance holds \"2000.5\": "
+                                           "it must lie between 0 and 2000."
+                                        << "2000"
+                                        << "110";
+    QTest::newRow("slot past 2000") << "Card_slot_max"
+                                    << "1e308"
+                                    << "The end of the slot holds \"1e308\": it must lie "
+                                       "between 0 and 2000."
+                                    << "1000"
+                                    << "90";
     // Each end is a number and is kept; the pair is said again at the next start.
     QTest::newRow("slot min above max") << "Card_slot_min"
                                         << "90"
@@ -323,6 +347,9 @@ void TrainCardTest::lengthChangesTheLeadError()
     typeGeometry("Card_length", "ten");
     QCOMPARE(cardText("Card_error"), "Deviation: 0.22447%\nThe length holds \"ten\", which is "
                                      "not a number.");
+    typeGeometry("Card_length", "1e308");
+    QCOMPARE(cardText("Card_error"), "Deviation: 0.22447%\nThe length holds \"1e308\": it must "
+                                     "lie between 0 and 10000.");
     QVERIFY(cardText("Card_mount").startsWith("Enter the distance"));
 }
 

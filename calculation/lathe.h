@@ -1,0 +1,56 @@
+// A lathe as the mounting test sees it, in mm, and the bounds that every reader of its values
+// holds them to.
+#pragma once
+
+#include <optional>
+
+namespace calculation {
+
+// About the length of a nut: the lead error is told over it unless the user asks for another.
+inline constexpr double kLeadErrorLengthMm = 25;
+// Room a shaft's boss, key and nut take around its centre: what the built-in fit rules allow
+// at module 1.
+inline constexpr double kShaftClearanceMm = 8;
+
+struct Lathe
+{
+    double module = 1; // of the gears
+    // Spindle's gear shaft to lead screw; without it the built-in fit rules apply.
+    std::optional<double> distance = std::nullopt;
+    // The stud's distances from the lead screw that the slot allows; either end may be open.
+    std::optional<double> slotMin = std::nullopt;
+    std::optional<double> slotMax = std::nullopt;
+    double spindleClearance = kShaftClearanceMm;
+    double leadScrewClearance = kShaftClearanceMm;
+    std::optional<double> largest = std::nullopt; // teeth of the largest gear the cover takes
+    double lengthMm = kLeadErrorLengthMm;         // of thread, for the lead error
+};
+
+// The values of a lathe that a user gives. Each has bounds that no lathe falls outside, so
+// that no figure worked out from them overflows or vanishes.
+enum class Lathe_value {
+    Module,
+    Distance,
+    SlotMin,
+    SlotMax,
+    SpindleClearance,
+    LeadScrewClearance,
+    Largest,
+    Length,
+};
+
+struct Value_bounds
+{
+    double least = 0;
+    bool leastAllowed = true; // otherwise the value must lie above least
+    double most = 0;
+
+    bool holds(double value) const
+    {
+        return (leastAllowed ? value >= least : value > least) && value <= most;
+    }
+};
+
+Value_bounds Bounds_of(Lathe_value value);
+
+} // namespace calculation

@@ -1,0 +1,48 @@
+#include "calculation/lathe_fit.h"
+
+#include "calculation/train_mount.h"
+
+#include <algorithm>
+
+namespace calculation {
+
+namespace {
+
+// One key for a train and its mirrors, the two-pair swap and the driven-gear swap and both
+// together: the least of the four.
+Gear_key formsKey(const Train &t)
+{
+    if (Is_short_form(t))
+        return {t.A, t.B, t.C, t.D};
+    return std::min({Gear_key{t.A, t.B, t.C, t.D}, Gear_key{t.C, t.D, t.A, t.B},
+                     Gear_key{t.A, t.D, t.C, t.B}, Gear_key{t.C, t.B, t.A, t.D}});
+}
+
+} // namespace
+
+std::size_t Remove_unmounted_trains(Result_table &table, const Gear_list &gears, const Lathe &lathe,
+                                    Lathe_fit_buffers &buffers)
+{
+    buffers.mountedForms.clear(table.trains.size());
+    buffers.unmounted.clear();
+    std::vector<Train> &trains = table.trains;
+    std::size_t kept = 0;
+    for (Train &t : trains) {
+        const Mount_verdict verdict = Mount_train(t, gears, lathe);
+        if (verdict.status != Mount_status::Mounts) {
+            buffers.unmounted.push_back(formsKey(t));
+            continue;
+        }
+        t.idler = verdict.idler.value_or(0);
+        buffers.mountedForms.insert(formsKey(t));
+        trains[kept++] = t;
+    }
+    trains.resize(kept);
+    buffers.unmountedCounted.clear(buffers.unmounted.size());
+    return static_cast<std::size_t>(
+        std::count_if(buffers.unmounted.begin(), buffers.unmounted.end(), [&](const Gear_key &key) {
+            return !buffers.mountedForms.contains(key) && buffers.unmountedCounted.insert(key);
+        }));
+}
+
+} // namespace calculation

@@ -1,0 +1,64 @@
+// A lathe's texts, as stored with its gear set or given to gearcalc, read into a lathe.
+#pragma once
+
+#include "calculation/exact_inputs.h"
+#include "calculation/lathe.h"
+#include "calculation/result_table.h"
+#include "results/number_input.h"
+#include "storage/lathe_table.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace results {
+
+enum class LatheTextError {
+    NotANumber,
+    OutOfBounds, // outside calculation::Bounds_of
+    SlotReversed,
+    NoLeadScrewUnit, // a lead screw is Nmm or Ntpi
+    NoLeadScrew,     // its N is not above 0
+};
+
+struct LeadScrewReading
+{
+    double inches = calculation::kMetricLeadScrewIn; // per turn
+    calculation::Exact_lead_screw exact = calculation::kMetricLeadScrew;
+    std::optional<LatheTextError> error;
+    std::optional<NumberError> numberError; // what is wrong with N, where it is no number
+};
+
+// "2mm", "8tpi", with N read in the user's locale as a pitch is; 1.5mm and 16tpi come out as
+// exactly the window's two.
+LeadScrewReading readLeadScrew(const QString &text, const QLocale &userLocale = QLocale());
+
+struct LatheValueReading
+{
+    std::optional<double> value; // none for a blank text
+    std::optional<LatheTextError> error;
+};
+
+// A blank text is a value not given; any other must be a number within the value's bounds.
+LatheValueReading readLatheValue(const QString &text, calculation::Lathe_value which,
+                                 const QLocale &userLocale = QLocale());
+
+struct LatheReading
+{
+    QString name;
+    calculation::Lathe lathe;
+    std::optional<LeadScrewReading> leadScrew; // none while its text is blank
+    // The first field that is wrong; the slot's start where it lies beyond its end.
+    std::optional<storage::LatheField> faultyField;
+    std::optional<LatheTextError> error;
+};
+
+// The texts in the order of storage::LatheField; blank values take the lathe's defaults.
+LatheReading readLathe(const QStringList &texts, const QLocale &userLocale = QLocale());
+
+// The value a field of a lathe holds; none for the name and the lead screw.
+std::optional<calculation::Lathe_value> latheValueOf(storage::LatheField field);
+
+} // namespace results

@@ -1,0 +1,203 @@
+#include "gearcalc_run.h"
+
+#include "storage/gear_database.h"
+#include "storage/lathe_table.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace cli {
+namespace {
+
+using test_support::Outcome;
+
+Outcome gearcalc(const QStringList &arguments, const QString &gearSetPath)
+{
+    return test_support::runCommand(arguments, gearSetPath);
+}
+
+const QString kMiniLatheGears = QStringLiteral("--gears=20,20,30,35,40,40,45,50,55,57,60,65,80,80");
+
+QStringList miniLathe(std::initializer_list<const char *> more)
+{
+    QStringList arguments{kMiniLatheGears, QStringLiteral("--module=1"),
+                          QStringLiteral("--distance=95"), QStringLiteral("--slot=40-80")};
+    for (const char *argument : more)
+        arguments << QString::fromUtf8(argument);
+    return arguments;
+}
+
+class LatheOptionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+
+    QString missingFile() const { return m_folder.filePath(QStringLiteral("none.sqlite")); }
+
+    // A gear set file whose first set holds the mini-lathe's list and lathe.
+    QString fileWithMiniLathe()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("gearset.sqlite"));
+        storage::GearDatabase database;
+        EXPECT_FALSE(database.open(path).has_value());
+        const qint64 id = database.recordIds().first();
+        const QStringList gears = kMiniLatheGears.mid(8).split(u',');
+        for (int slot = 0; slot < 24; ++slot)
+            EXPECT_FALSE(database.writeField(id, slot, gears.value(slot, QStringLiteral("0"))));
+        using storage::LatheField;
+        for (const auto &[field, text] : {std::pair{LatheField::Name, "7x14 mini-lathe"},
+                                          {LatheField::LeadScrew, "1.5mm"},
+                                          {LatheField::Distance, "95"},
+                                          {LatheField::SlotMin, "40"},
+                                          {LatheField::SlotMax, "80"}})
+            EXPECT_FALSE(database.writeLatheField(id, field, QString::fromUtf8(text)));
+        return path;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(LatheOptionsTest, TheFirstTrainIsTheBestThatMounts)
+{
+    const Outcome run =
+        gearcalc(miniLathe({"--pitch=13", "--unit=tpi", "--format=csv"}), missingFile());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.section(u'\n', 1, 1).startsWith(QStringLiteral("1,40,57,65,35,")))
+        << run.out.toStdString();
+}
+
+// The idler ends each line: the stud 58.5 mm from the lead screw, nearest the slot's middle.
+TEST_F(LatheOptionsTest, CsvAndJsonEndWithTheIdler)
+{
+    const Outcome csv = gearcalc(miniLathe({"--pitch=1.25", "--format=csv"}), missingFile());
+    EXPECT_TRUE(csv.out.contains(QRegularExpression(QStringLiteral("\n\\d+,50,0,0,60,.*,57\n"))))
+        << csv.out.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\n1,80,60,50,80,1,20.32,0,1.25,true,,\n")))
+        << csv.out.toStdString();
+    const Outcome json = gearcalc(miniLathe({"--pitch=1.25", "--format=json"}), missingFile());
+    EXPECT_TRUE(json.out.contains(QStringLiteral("\"idler\": 57}"))) << json.out.toStdString();
+}
+
+TEST_F(LatheOptionsTest, TableSaysHowManyDoNotMount)
+{
+    const Outcome run = gearcalc(miniLathe({"--pitch=0.2"}), missingFile());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("No gear train found")));
+    EXPECT_TRUE(run.out.contains(
+        QRegularExpression(QStringLiteral("\n\\d+ trains? within 0.5 % do(es)? not mount on this "
+                                          "lathe\n$"))))
+        << run.out.toStdString();
+    // Without a distance the built-in rules stand, and nothing is said.
+    const Outcome builtIn =
+        gearcalc({kMiniLatheGears, QStringLiteral("--pitch=0.2"), QStringLiteral("--slot=40-80")},
+                 missingFile());
+    EXPECT_TRUE(builtIn.out.contains(QStringLiteral("   1    20    50    20    60")))
+        << builtIn.out.toStdString();
+    EXPECT_FALSE(builtIn.out.contains(QStringLiteral("mount")));
+}
+
+TEST_F(LatheOptionsTest, TheSetBringsItsLatheAndOptionsGoOverIt)
+{
+    const QString path = fileWithMiniLathe();
+    const Outcome stored = gearcalc({QStringLiteral("--pitch=0.2")}, path);
+    EXPECT_TRUE(stored.out.endsWith(QStringLiteral(" not mount on 7x14 mini-lathe\n")))
+        << stored.out.toStdString();
+    const Outcome csv = gearcalc({QStringLiteral("--pitch=13"), QStringLiteral("--unit=tpi"),
+                                  QStringLiteral("--format=csv")},
+                                 path);
+    EXPECT_TRUE(csv.out.section(u'\n', 1, 1).startsWith(QStringLiteral("1,40,57,65,35,")));
+    // A longer banjo reach lets the best train of all through.
+    const Outcome wider =
+        gearcalc({QStringLiteral("--pitch=13"), QStringLiteral("--unit=tpi"),
+                  QStringLiteral("--format=csv"), QStringLiteral("--spindle-clearance=0")},
+                 path);
+    EXPECT_TRUE(wider.out.section(u'\n', 1, 1).startsWith(QStringLiteral("1,40,35,65,57,")))
+        << wider.out.toStdString();
+    // --lead-screw replaces the set's: 16 TPI cuts 1.25 mm with other gears.
+    const Outcome inch = gearcalc({QStringLiteral("--pitch=1.25"), QStringLiteral("--format=csv"),
+                                   QStringLiteral("--lead-screw=16tpi")},
+                                  path);
+    const Outcome metric =
+        gearcalc({QStringLiteral("--pitch=1.25"), QStringLiteral("--format=csv")}, path);
+    EXPECT_NE(inch.out, metric.out);
+}
+
+struct BadValueCase
+{
+    const char *name;
+    const char *argument;
+    const char *message;
+};
+
+class LatheOptionsBadValue : public ::testing::TestWithParam<BadValueCase>
+{
+};
+
+TEST_P(LatheOptionsBadValue, ExitsTwoNamingTheOption)
+{
+    QLocale::setDefault(QLocale::c());
+    QTemporaryDir folder;
+    const Outcome run =
+        gearcalc({QStringLiteral("--pitch=1.5"), QString::fromUtf8(GetParam().argument)},
+                 folder.filePath(QStringLiteral("none.sqlite")));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err, QStringLiteral("gearcalc: ") + QString::fromUtf8(GetParam().message) + '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, LatheOptionsBadValue,
+    ::testing::Values(
+        BadValueCase{"module_zero", "--module=0",
+                     "--module: '0' lies outside the bounds, from 0.1 to 10"},
+        BadValueCase{"module_huge", "--module=1e308",
+                     "--module: '1e308' lies outside the bounds, from 0.1 to 10"},
+        BadValueCase{"distance_not_a_number", "--distance=far",
+                     "--distance: 'far' is not a number"},
+        BadValueCase{"distance_past_bounds", "--distance=2001",
+                     "--distance: '2001' lies outside the bounds, above 0 to 2000"},
+        BadValueCase{"slot_reversed", "--slot=80-40",
+                     "--slot: the start, 80, lies beyond the end, 40"},
+        BadValueCase{"slot_one_number", "--slot=40",
+                     "--slot: '40' is not FROM-TO, such as 40-80, 40- or -80"},
+        BadValueCase{"slot_end_not_a_number", "--slot=40-x", "--slot: 'x' is not a number"},
+        BadValueCase{"negative_clearance", "--spindle-clearance=-1",
+                     "--spindle-clearance: '-1' lies outside the bounds, from 0 to 2000"},
+        BadValueCase{"lead_clearance", "--lead-screw-clearance=abc",
+                     "--lead-screw-clearance: 'abc' is not a number"},
+        BadValueCase{"largest_zero", "--largest=0",
+                     "--largest: '0' lies outside the bounds, from 1 to 1000"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(LatheOptionsTest, ChartAndSuggestTakeTheLathe)
+{
+    const Outcome chart = gearcalc(miniLathe({"--chart", "--format=csv"}), missingFile());
+    const Outcome plain =
+        gearcalc({kMiniLatheGears, QStringLiteral("--chart"), QStringLiteral("--format=csv")},
+                 missingFile());
+    EXPECT_EQ(chart.status, 0) << chart.err.toStdString();
+    // 13 TPI: the pick mounts on the lathe; without it, 40/35 x 57/50 reaches only 91 mm.
+    EXPECT_TRUE(chart.out.contains(QStringLiteral(",13 tpi,13,tpi,40,57,65,35,")))
+        << chart.out.toStdString();
+    EXPECT_TRUE(plain.out.contains(QStringLiteral(",13 tpi,13,tpi,40,35,57,50,")))
+        << plain.out.toStdString();
+    const Outcome bad =
+        gearcalc({kMiniLatheGears, QStringLiteral("--suggest"), QStringLiteral("--module=11")},
+                 missingFile());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("gearcalc: --module:")));
+}
+
+} // namespace
+} // namespace cli
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
