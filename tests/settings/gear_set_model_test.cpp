@@ -99,18 +99,21 @@ void GearSetModelTest::shownRecordAnnouncesOnlyTheFieldsThatChanged_data()
     QTest::newRow("the last gear") << QList<int>{storage::kGearFieldCount - 1};
     QTest::newRow("one choice") << QList<int>{kLanguageField};
     QTest::newRow("a gear and a choice") << QList<int>{0, kPitchUnitField};
+    QTest::newRow("the lathe's name")
+        << QList<int>{settings::kSetFieldCount - storage::kLatheFieldCount};
 }
 
 void GearSetModelTest::shownRecordAnnouncesOnlyTheFieldsThatChanged()
 {
     QFETCH(QList<int>, changed);
     GearSetModel model;
-    QStringList record = storage::initialRecord();
+    QStringList record = settings::initialSetTexts();
     for (int field : changed)
         record[field] = QStringLiteral("changed %1").arg(field);
     QSignalSpy edits(&model, &GearSetModel::edited);
     QSignalSpy gearAnnouncements(&model, &GearSetModel::gearTextChanged);
     QSignalSpy choiceAnnouncements(&model, &GearSetModel::choiceChanged);
+    QSignalSpy latheAnnouncements(&model, &GearSetModel::latheTextChanged);
     QSignalSpy shown(&model, &GearSetModel::recordShown);
     model.showRecord(record);
 
@@ -124,11 +127,17 @@ void GearSetModelTest::shownRecordAnnouncesOnlyTheFieldsThatChanged()
         announced << field;
         QCOMPARE(choice.at(1).toString(), record.at(field));
     }
+    for (const QVariantList &lathe : latheAnnouncements) {
+        const int field = storage::kFieldCount + int(lathe.at(0).value<storage::LatheField>());
+        announced << field;
+        QCOMPARE(lathe.at(1).toString(), record.at(field));
+    }
     QCOMPARE(announced, changed);
     QCOMPARE(edits.size(), 0);
     QCOMPARE(shown.size(), 1);
     for (int field = 0; field < storage::kFieldCount; ++field)
         QCOMPARE(fieldText(model, field), record.at(field));
+    QCOMPARE(model.latheTexts(), record.mid(storage::kFieldCount));
 }
 
 QTEST_GUILESS_MAIN(GearSetModelTest)
