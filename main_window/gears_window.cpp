@@ -398,9 +398,12 @@ void GearsWindow::chartClicked()
         return;
     const bool metricScrew = m_mm->isChecked();
     const ChartSource source{
-        *gears, metricScrew ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn,
+        *gears,
+        metricScrew ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn,
         metricScrew ? calculation::kMetricLeadScrew : calculation::kInchLeadScrew,
-        (metricScrew ? m_mm : control<QRadioButton>(QStringLiteral("tpi")))->text()};
+        (metricScrew ? m_mm : control<QRadioButton>(QStringLiteral("tpi")))->text(),
+        std::nullopt, // the card's geometry is the user's, not the gear set's lathe
+        {}};
     const GearAdding adding{[this](std::size_t slot, double teeth) {
                                 m_gearSetModel->setGearText(static_cast<int>(slot),
                                                             results::formatNumber(teeth));
