@@ -12,6 +12,7 @@
 #include "window_layout/control_factory.h"
 #include "window_layout/control_layout.h"
 #include "main_window/file_faults.h"
+#include "main_window/focus_ring.h"
 #include "main_window/gear_set_view.h"
 #include "window_shared/gears_icon.h"
 #include "main_window/grid_words.h"
@@ -169,16 +170,19 @@ void GearsWindow::findControls()
 }
 
 // The read-only grid stays out of the Tab chain; its paging keys and the wheel over it go to
-// the scroll bar.
+// the scroll bar. Both show where the focus is.
 void GearsWindow::setUpKeyboard()
 {
+    QList<QWidget *> marked{m_scroll};
     for (const auto &row : m_rows) {
         for (QLineEdit *box : row) {
             box->setFocusPolicy(Qt::ClickFocus);
             box->installEventFilter(this);
+            marked << box;
         }
     }
     m_scroll->setFocusPolicy(Qt::StrongFocus);
+    new FocusRing(marked, this);
 }
 
 bool GearsWindow::eventFilter(QObject *watched, QEvent *event)
