@@ -8,6 +8,8 @@ namespace window {
 FocusRing::FocusRing(const QList<QWidget *> &marked, QWidget *parent) : QFocusFrame(parent)
 {
     setObjectName(QStringLiteral("focusRing"));
+    // Shown only once it rings a widget.
+    hide();
     connect(qApp, &QApplication::focusChanged, this, [this, marked](QWidget *, QWidget *now) {
         setWidget(marked.contains(now) ? now : nullptr);
     });

@@ -17,11 +17,14 @@
 #include "window_shared/gears_icon.h"
 #include "main_window/grid_words.h"
 #include "main_window/input_errors.h"
+#include "main_window/pitch_history.h"
 #include "window_layout/layout_zoom.h"
 #include "window_layout/record_navigator.h"
 #include "train_card/train_card.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +93,8 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     // Owned by the window, which it rescales as it grows.
     new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
     findControls();
+    m_pitchHistory = new PitchHistory(*m_preferences, *m_pitch, *m_metr,
+                                      *control<QRadioButton>(QStringLiteral("Impe")), m_language);
     showStoredStarts();
     connectControls();
     setUpKeyboard();
@@ -264,6 +269,7 @@ void GearsWindow::applyCaptions(Language language)
 {
     m_language = language;
     setCaptionLanguage(language);
+    m_pitchHistory->setLanguage(language);
     for (const CaptionRow &row : captionRows()) {
         const QString text = pick(row.text, language);
         const QString name = QString::fromLatin1(row.control);
@@ -334,8 +340,12 @@ void GearsWindow::preferenceChanged(settings::Preference preference)
         rewordGridTips();
 }
 
+// Return that chooses a completion only completes; the next one calculates.
 void GearsWindow::pitchEntered()
 {
+    const QAbstractItemView *completions = m_pitch->completer()->popup();
+    if (completions->isVisible() && completions->currentIndex().isValid())
+        return;
     if (!m_calcul->isHidden())
         m_calcul->click();
 }
@@ -378,6 +388,7 @@ void GearsWindow::calculateClicked()
                                                  *exactPitch};
     m_grid.Show_results(calculation::Run_calculation(inputs));
     m_shownInputs = inputs;
+    m_pitchHistory->remember(m_pitch->text(), inputs.pitchIsMetric);
     if (m_card)
         showCardTrain();
     m_noResult->setVisible(m_grid.state().Result_count == 0);

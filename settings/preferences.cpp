@@ -24,6 +24,8 @@ QString keyOf(Preference preference)
         return QStringLiteral("calculation/starts");
     case Preference::Zoom:
         return QStringLiteral("window/zoom");
+    case Preference::RecentPitches:
+        return QStringLiteral("calculation/recentPitches");
     }
     return {};
 }

@@ -836,6 +836,7 @@ void GearsWindowTest::focusShowsInTheGridAndOnTheBar()
         return QColor(shot.pixel(left)) == highlight && QColor(shot.pixel(below)) == highlight;
     };
     QVERIFY(!ringed());
+    QVERIFY(!get("focusRing")->isVisible());
     // As the user reaches each: the bar by Tab, a grid box by a click.
     if (qobject_cast<QScrollBar *>(target))
         target->setFocus(Qt::TabFocusReason);
