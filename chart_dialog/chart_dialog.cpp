@@ -1,14 +1,16 @@
 #include "chart_dialog/chart_dialog.h"
 
 #include "chart/chart_records.h"
-#include "window_shared/save_prompts.h"
+#include "window_shared/pdf_file.h"
 #include "window_shared/saved_file.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -32,6 +34,10 @@ constexpr Wording kSavePdf{QT_TRANSLATE_NOOP("gearcalc", "Save as PDF…")};
 constexpr Wording kSaveCsv{QT_TRANSLATE_NOOP("gearcalc", "Save as CSV…")};
 constexpr Wording kShopPage{QT_TRANSLATE_NOOP("gearcalc", "Shop page")};
 constexpr Wording kClose{QT_TRANSLATE_NOOP("gearcalc", "Close")};
+constexpr Wording kShopPageTooLarge{QT_TRANSLATE_NOOP(
+    "gearcalc", "The shop page does not fit on one page, even in 10 pt type. Use the normal "
+                "printout, on as many pages as the chart needs?")};
+constexpr Wording kNormalPrintout{QT_TRANSLATE_NOOP("gearcalc", "Normal printout")};
 
 // Sorting goes by the numbers behind the texts; a row without a train counts as the largest.
 constexpr int kSortRole = Qt::UserRole;
@@ -60,7 +66,8 @@ QList<double> sortKeys(const chart::ChartRow &row, int rowIndex)
 ChartDialog::ChartDialog(const ChartSource &source, Language language, const GearAdding &adding,
                          QWidget *parent)
     : QDialog(parent), m_source(source), m_language(language),
-      m_chart(chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew))
+      m_chart(chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew)),
+      m_shown(m_chart)
 {
     setObjectName(QStringLiteral("Chart_dialog"));
     auto *layout = new QVBoxLayout(this);
@@ -68,6 +75,10 @@ ChartDialog::ChartDialog(const ChartSource &source, Language language, const Gea
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setWordWrap(true);
     layout->addWidget(m_heading);
+    m_whatIfLine = new QLabel(this);
+    m_whatIfLine->setObjectName(QStringLiteral("whatIf"));
+    m_whatIfLine->hide();
+    layout->addWidget(m_whatIfLine);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("chartTable"));
     layout->addWidget(m_table, 1);
@@ -82,10 +93,14 @@ ChartDialog::ChartDialog(const ChartSource &source, Language language, const Gea
     m_buttons->addWidget(m_shopPage);
     m_buttons->addStretch();
     connect(addButton("close"), &QPushButton::clicked, this, &QDialog::reject);
+    m_saved = new SavedFileLine(this);
+    layout->addWidget(m_saved);
     m_suggestions =
         new GearSuggestionPanel({source.gears, source.leadScrewIn, source.exactLeadScrew, {}},
                                 chart::scoreChart(m_chart), language, adding, this);
     connect(m_suggestions, &GearSuggestionPanel::gearAdded, this, &ChartDialog::gearAdded);
+    connect(m_suggestions, &GearSuggestionPanel::candidateChanged, this,
+            &ChartDialog::candidateChanged);
     layout->addWidget(m_suggestions);
     setLanguage(language);
     resize(760, 640);
@@ -105,6 +120,8 @@ void ChartDialog::setLanguage(Language language)
     m_language = language;
     setWindowTitle(chartTitle(language));
     m_heading->setText(chartSourceLine(m_source, language));
+    if (m_whatIf)
+        m_whatIfLine->setText(whatIfLine(*m_whatIf, language));
     for (const auto &[name, wording] : {std::pair{"print", kPrint}, std::pair{"savePdf", kSavePdf},
                                         std::pair{"saveCsv", kSaveCsv}, std::pair{"close", kClose}})
         findChild<QPushButton *>(QLatin1String(name))->setText(pick(wording, language));
@@ -112,7 +129,7 @@ void ChartDialog::setLanguage(Language language)
     m_suggestions->setLanguage(language);
     m_model->setHorizontalHeaderLabels(chartHeadings(language));
     for (int r = 0; r < m_model->rowCount(); ++r) {
-        const QStringList cells = chartCells(m_chart[static_cast<std::size_t>(r)], language);
+        const QStringList cells = chartCells(m_shown[static_cast<std::size_t>(r)], language);
         for (int c = 0; c < ChartColumn::Count; ++c)
             m_model->item(r, c)->setText(cells[c]);
     }
@@ -143,18 +160,28 @@ void ChartDialog::buildChartTable()
     m_table->installEventFilter(this);
 }
 
-// The rows of m_chart, worded in the caption language; the sort on screen stays as chosen.
+// The rows of m_shown, worded in the caption language, those that a what-if changes marked; the
+// sort on screen stays as chosen.
 void ChartDialog::fillChartRows()
 {
     m_model->setRowCount(0);
     m_model->setHorizontalHeaderLabels(chartHeadings(m_language));
-    for (std::size_t r = 0; r < m_chart.size(); ++r) {
-        const QStringList cells = chartCells(m_chart[r], m_language);
-        const QList<double> keys = sortKeys(m_chart[r], static_cast<int>(r));
+    QColor changedBackground = palette().color(QPalette::Highlight);
+    changedBackground.setAlpha(64);
+    for (std::size_t r = 0; r < m_shown.size(); ++r) {
+        const QStringList cells = chartCells(m_shown[r], m_language);
+        const bool changed = cells != chartCells(m_chart[r], m_language);
+        const QList<double> keys = sortKeys(m_shown[r], static_cast<int>(r));
         QList<QStandardItem *> items;
         for (int c = 0; c < ChartColumn::Count; ++c) {
             auto *item = new QStandardItem(cells[c]);
             item->setData(keys[c], kSortRole);
+            if (changed) {
+                QFont bold = font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setBackground(changedBackground);
+            }
             item->setEditable(false);
             item->setTextAlignment(c == ChartColumn::Thread ? Qt::AlignLeft | Qt::AlignVCenter
                                                             : Qt::AlignRight | Qt::AlignVCenter);
@@ -187,13 +214,24 @@ chart::ThreadingChart ChartDialog::rowsOnScreen() const
     chart::ThreadingChart rows;
     for (int r = 0; r < m_sorted->rowCount(); ++r)
         rows.push_back(
-            m_chart[static_cast<std::size_t>(m_sorted->mapToSource(m_sorted->index(r, 0)).row())]);
+            m_shown[static_cast<std::size_t>(m_sorted->mapToSource(m_sorted->index(r, 0)).row())]);
     return rows;
+}
+
+// The list of the chart on screen: with a what-if's gear, which its heading then names.
+ChartSource ChartDialog::shownSource() const
+{
+    ChartSource source = m_source;
+    if (m_whatIf) {
+        source.gears[m_whatIf->slot] = m_whatIf->teeth;
+        source.whatIf = whatIfLine(*m_whatIf, m_language);
+    }
+    return source;
 }
 
 PrintedChart ChartDialog::printOn(QPagedPaintDevice &device) const
 {
-    return printChart(rowsOnScreen(), m_source, m_language,
+    return printChart(rowsOnScreen(), shownSource(), m_language,
                       m_shopPage->isChecked() ? Printout::ShopPage : Printout::Pages, device);
 }
 
@@ -208,8 +246,53 @@ void ChartDialog::gearAdded(const calculation::Gear_list &gears)
     m_source.gears = gears;
     m_chart = chart::makeChart(gears, m_source.leadScrewIn, m_source.exactLeadScrew);
     m_heading->setText(chartSourceLine(m_source, m_language));
-    fillChartRows();
+    m_whatIf.reset();
+    showChart();
     m_suggestions->showListScore(chart::scoreChart(m_chart));
+}
+
+// Looking at a candidate stores nothing: the chart is made for a copy of the list.
+void ChartDialog::candidateChanged(const std::optional<chart::Placement> &candidate)
+{
+    m_whatIf = candidate;
+    showChart();
+}
+
+void ChartDialog::showChart()
+{
+    m_shown = m_chart;
+    if (m_whatIf) {
+        const ChartSource source = shownSource();
+        m_shown = chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew);
+        m_whatIfLine->setText(source.whatIf);
+    }
+    m_whatIfLine->setVisible(m_whatIf.has_value());
+    fillChartRows();
+}
+
+// A shop page that would overflow its page at the smallest type is not printed as it is: the
+// user is told, and offered the pages instead.
+void ChartDialog::whenPrintoutFits(QPaintDevice &device, const QRectF &page,
+                                   const std::function<void()> &print)
+{
+    if (!m_shopPage->isChecked() ||
+        layOutChart(rowsOnScreen(), shownSource(), m_language, Printout::ShopPage, device, page)
+            .fits) {
+        print();
+        return;
+    }
+    auto *box = new QMessageBox(QMessageBox::Warning, chartTitle(m_language),
+                                pick(kShopPageTooLarge, m_language), QMessageBox::Cancel, this);
+    box->setObjectName(QStringLiteral("shopPageTooLarge"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *pages = box->addButton(pick(kNormalPrintout, m_language), QMessageBox::AcceptRole);
+    pages->setObjectName(QStringLiteral("normalPrintout"));
+    box->setDefaultButton(pages);
+    connect(pages, &QPushButton::clicked, this, [this, print] {
+        m_shopPage->setChecked(false);
+        print();
+    });
+    box->open();
 }
 
 void ChartDialog::printClicked()
@@ -221,14 +304,22 @@ void ChartDialog::printClicked()
     auto *dialog = new QPrintDialog(m_printer.get(), this);
     dialog->setObjectName(QStringLiteral("printDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, qOverload<>(&QDialog::accepted), this, [this] { printOn(*m_printer); });
+    connect(dialog, qOverload<>(&QDialog::accepted), this, [this] {
+        whenPrintoutFits(*m_printer, QRectF(0, 0, m_printer->width(), m_printer->height()),
+                         [this] { printOn(*m_printer); });
+    });
     dialog->open();
 }
 
 void ChartDialog::savePdfClicked()
 {
-    askForFile(QStringLiteral("savePdfDialog"), QStringLiteral("PDF (*.pdf)"),
-               QStringLiteral("pdf"), &ChartDialog::savePdf);
+    QBuffer nowhere;
+    QPdfWriter page(&nowhere);
+    setUpPdfPage(page);
+    whenPrintoutFits(page, QRectF(0, 0, page.width(), page.height()), [this] {
+        askForFile(QStringLiteral("savePdfDialog"), QStringLiteral("PDF (*.pdf)"),
+                   QStringLiteral("pdf"), &ChartDialog::savePdf);
+    });
 }
 
 void ChartDialog::saveCsvClicked()
@@ -246,31 +337,37 @@ void ChartDialog::askForFile(const QString &name, const QString &filter, const Q
 
 void ChartDialog::savePdf(const QString &path)
 {
-    const std::optional<QString> fault =
-        saveFile(path, m_language, QIODevice::WriteOnly, [this](QIODevice &device) {
-            QPdfWriter pdf(&device);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            // Wider than any printer's own, so that the file prints as it shows.
-            pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-            pdf.setTitle(windowTitle());
-            printOn(pdf);
-            return true;
-        });
-    if (fault)
-        sayFileNotSaved(this, m_language, path, *fault);
+    const ChartSource source = shownSource();
+    const chart::ThreadingChart rows = rowsOnScreen();
+    const Printout printout = m_shopPage->isChecked() ? Printout::ShopPage : Printout::Pages;
+    saySaved(path,
+             savePdfFile(
+                 path, m_language, windowTitle(),
+                 [&](QPainter &painter, const QRectF &page, const std::function<void()> &newPage) {
+                     printChart(rows, source, m_language, printout, painter, page, newPage);
+                 }));
 }
 
+// The file holds the list's own chart: a CSV has no heading to say what a what-if assumes.
 void ChartDialog::saveCsv(const QString &path)
 {
-    const std::optional<QString> fault = saveFile(
-        path, m_language, QIODevice::WriteOnly | QIODevice::Text, [this](QIODevice &device) {
-            QTextStream out(&device);
-            results::writeCsv(chart::chartRecords(m_chart), out);
-            out.flush();
-            return out.status() == QTextStream::Ok;
-        });
-    if (fault)
-        sayFileNotSaved(this, m_language, path, *fault);
+    saySaved(path, saveFile(path, m_language, QIODevice::WriteOnly | QIODevice::Text,
+                            [this](QIODevice &device) {
+                                QTextStream out(&device);
+                                results::writeCsv(chart::chartRecords(m_chart), out);
+                                out.flush();
+                                return out.status() == QTextStream::Ok;
+                            }));
+}
+
+void ChartDialog::saySaved(const QString &path, const std::optional<QString> &fault)
+{
+    if (!fault) {
+        m_saved->showSaved(path, m_language);
+        return;
+    }
+    m_saved->hide();
+    sayFileNotSaved(this, m_language, path, *fault);
 }
 
 } // namespace window

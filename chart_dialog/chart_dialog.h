@@ -2,6 +2,7 @@
 // the search for the gear to add.
 #pragma once
 
+#include "window_shared/save_prompts.h"
 #include "window_shared/wording.h"
 #include "chart_dialog/chart_print.h"
 #include "chart_dialog/chart_texts.h"
@@ -9,12 +10,15 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPrinter;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -34,7 +38,7 @@ public:
     ~ChartDialog() override;
 
     // The rows in the order on screen, as pages or as the shop page, whichever is checked;
-    // what Print… and Save as PDF… put on paper.
+    // what Print… and Save as PDF… put on paper. A what-if chart says so in its heading.
     PrintedChart printOn(QPagedPaintDevice &device) const;
 
     // The window's list takes no gear any more, for the reason given.
@@ -49,23 +53,33 @@ private slots:
     void savePdfClicked();
     void saveCsvClicked();
     void gearAdded(const calculation::Gear_list &gears);
+    void candidateChanged(const std::optional<chart::Placement> &candidate);
 
 private:
     void setLanguage(Language language);
     QPushButton *addButton(const char *name);
     void buildChartTable();
     void fillChartRows();
+    void showChart();
     void fitColumns();
     chart::ThreadingChart rowsOnScreen() const;
+    ChartSource shownSource() const;
+    void whenPrintoutFits(QPaintDevice &device, const QRectF &page,
+                          const std::function<void()> &print);
     void askForFile(const QString &name, const QString &filter, const QString &suffix,
                     void (ChartDialog::*save)(const QString &));
     void savePdf(const QString &path);
     void saveCsv(const QString &path);
+    void saySaved(const QString &path, const std::optional<QString> &fault);
 
     ChartSource m_source;
     Language m_language;
-    chart::ThreadingChart m_chart;
+    chart::ThreadingChart m_chart; // of the list as it stands
+    std::optional<chart::Placement> m_whatIf;
+    chart::ThreadingChart m_shown; // m_chart, or that of the list with m_whatIf
     QLabel *m_heading = nullptr;
+    QLabel *m_whatIfLine = nullptr;
+    SavedFileLine *m_saved = nullptr;
     QStandardItemModel *m_model = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
     QTableView *m_table = nullptr;

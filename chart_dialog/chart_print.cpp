@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace window {
@@ -19,12 +18,12 @@ constexpr Wording kPageNumber{QT_TRANSLATE_NOOP("gearcalc", "page %1 / %2")};
 constexpr Wording kShopLeadError{QT_TRANSLATE_NOOP("gearcalc", "µm/25 mm")};
 
 constexpr double kPagesPointSize = 9;
-// The largest that lets the whole chart stand on the page is taken.
-constexpr std::array kShopPointSizes = {12.0, 11.0, 10.0};
-static_assert(kShopPointSizes.back() == kShopPageMinPointSize);
+constexpr double kShopPageMaxPointSize = 14;
+constexpr double kShopPointStep = 0.5;
 
-constexpr std::array kShopColumns = {ChartColumn::Thread, ChartColumn::A, ChartColumn::B,
-                                     ChartColumn::C,      ChartColumn::D, ChartColumn::LeadError};
+// Column A of a two-gear train, whose text spans the empty B, C and D.
+constexpr qsizetype kSpanningColumn = 1;
+constexpr qsizetype kSpannedColumns = 4;
 
 // The date's month and day names are words, so they follow the captions, not the region.
 QLocale captionLocale(Language language)
@@ -32,39 +31,44 @@ QLocale captionLocale(Language language)
     return QLocale(language == Language::French ? QLocale::French : QLocale::English);
 }
 
-QStringList pageHeading(const ChartSource &source, Language language)
+QStringList pageHeading(const ChartSource &source, Language language, Printout printout)
 {
-    return {chartTitle(language), chartSourceLine(source, language),
-            pick(kDate, language)
-                .arg(captionLocale(language).toString(QDate::currentDate(), QLocale::LongFormat))};
-}
-
-QStringList shopColumns(const QStringList &all)
-{
-    QStringList picked;
-    for (int column : kShopColumns)
-        picked << all[column];
-    return picked;
+    QStringList heading{
+        chartTitle(language), chartSourceLine(source, language), latheLine(source, language),
+        source.whatIf,
+        pick(kDate, language)
+            .arg(captionLocale(language).toString(QDate::currentDate(), QLocale::LongFormat))};
+    if (printout == Printout::ShopPage)
+        heading << gearLegend(language);
+    heading.removeAll(QString());
+    return heading;
 }
 
 QStringList headingsOf(Language language, Printout printout)
 {
+    const QStringList all = chartHeadings(language);
     if (printout == Printout::Pages)
-        return chartHeadings(language);
-    QStringList headings = chartHeadings(language);
-    headings[ChartColumn::LeadError] = pick(kShopLeadError, language);
-    return shopColumns(headings);
+        return all;
+    return {all[ChartColumn::Thread], all[ChartColumn::A], all[ChartColumn::B],
+            all[ChartColumn::C],      all[ChartColumn::D], pick(kShopLeadError, language)};
 }
 
-// On the shop page one column says what matters at the lathe: exact, or how far off.
-QStringList rowCells(const chart::ChartRow &row, Language language, Printout printout)
+QStringList rowCells(const chart::ChartRow &row, const ChartSource &source, Language language,
+                     Printout printout)
 {
-    QStringList cells = chartCells(row, language);
-    if (printout == Printout::Pages)
-        return cells;
-    if (!row.best || row.best->exact)
-        cells[ChartColumn::LeadError] = cells[ChartColumn::Deviation];
-    return shopColumns(cells);
+    return printout == Printout::Pages ? chartCells(row, language)
+                                       : shopCells(row, source, language);
+}
+
+// How many columns the cell at c covers: one, or all the gears' for a two-gear train.
+qsizetype spanOf(const QStringList &cells, qsizetype c)
+{
+    if (c != kSpanningColumn || cells.size() < c + kSpannedColumns || cells[c].isEmpty())
+        return 1;
+    for (qsizetype s = c + 1; s < c + kSpannedColumns; ++s)
+        if (!cells[s].isEmpty())
+            return 1;
+    return kSpannedColumns;
 }
 
 // Sizes in the painter's device units, for one type size.
@@ -93,6 +97,8 @@ Metrics measure(double pointSize, const QStringList &heading, const QStringList 
 {
     Metrics m;
     m.font.setPointSizeF(pointSize);
+    // Narrower letters, where the family has them, leave room for larger type.
+    m.font.setStretch(QFont::Condensed);
     m.bold = m.font;
     m.bold.setBold(true);
     m.title = m.bold;
@@ -100,15 +106,29 @@ Metrics measure(double pointSize, const QStringList &heading, const QStringList 
     const QFontMetricsF plain(m.font, device);
     const QFontMetricsF bold(m.bold, device);
     m.line = plain.height() * 1.3;
-    m.padding = plain.averageCharWidth() * 1.5;
-    m.groupGap = plain.averageCharWidth() * 3;
+    m.padding = plain.averageCharWidth() * 1.2;
+    m.groupGap = plain.averageCharWidth() * 2;
     for (qsizetype c = 0; c < headings.size(); ++c) {
         double width = bold.horizontalAdvance(headings[c]);
         for (const QStringList &row : rows)
-            width = std::max(width, plain.horizontalAdvance(row[c]));
+            if (spanOf(row, c) == 1)
+                width = std::max(width, plain.horizontalAdvance(row[c]));
         m.columnWidths << width + m.padding;
-        m.groupWidth += width + m.padding;
     }
+    // A two-gear train wider than the four columns it spans widens each of them alike.
+    for (const QStringList &row : rows) {
+        const qsizetype span = spanOf(row, kSpanningColumn);
+        if (span == 1)
+            continue;
+        double spanned = 0;
+        for (qsizetype c = kSpanningColumn; c < kSpanningColumn + span; ++c)
+            spanned += m.columnWidths[c];
+        const double needed = plain.horizontalAdvance(row[kSpanningColumn]) + m.padding;
+        for (qsizetype c = kSpanningColumn; c < kSpanningColumn + span; ++c)
+            m.columnWidths[c] += std::max(0.0, needed - spanned) / double(span);
+    }
+    for (double width : m.columnWidths)
+        m.groupWidth += width;
     m.headingHeight = QFontMetricsF(m.title, device).height() + m.line / 2;
     for (qsizetype l = 1; l < heading.size(); ++l)
         m.headingHeight += wrappedHeight(m.font, device, pageWidth, heading[l]);
@@ -140,12 +160,14 @@ Layout pagesLayout(const Metrics &m, qsizetype rowCount, const QRectF &page)
     return {m, 1, rows, divideRoundingUp(rowCount, rows), m.groupWidth <= page.width()};
 }
 
-// Groups of equal length side by side; at the smallest size it is printed even if it overflows.
+// Groups of equal length side by side in the largest type that fits; at the smallest size it is
+// laid out even if it overflows.
 template <typename Measure>
 Layout shopLayout(const Measure &measureAt, qsizetype rowCount, const QRectF &page)
 {
     Layout layout;
-    for (double pointSize : kShopPointSizes) {
+    for (double pointSize = kShopPageMaxPointSize; pointSize >= kShopPageMinPointSize;
+         pointSize -= kShopPointStep) {
         const Metrics m = measureAt(pointSize);
         const int groups = divideRoundingUp(rowCount, rowsThatFit(m, page.height()));
         const double width = groups * m.groupWidth + (groups - 1) * m.groupGap;
@@ -176,15 +198,21 @@ QList<PrintedPage> pagesOf(const QList<QStringList> &rows, const QStringList &he
     return pages;
 }
 
-// The thread's name stands on the left, the numbers line up on the right, as on screen.
+// The thread's name stands on the left, the numbers line up on the right, as on screen; a
+// two-gear train stands in the middle of the gears' columns.
 void paintRow(QPainter &painter, const Metrics &m, double x, double y, const QStringList &cells)
 {
-    for (qsizetype c = 0; c < cells.size(); ++c) {
-        const double width = m.columnWidths[c];
+    for (qsizetype c = 0; c < cells.size();) {
+        const qsizetype span = spanOf(cells, c);
+        double width = 0;
+        for (qsizetype s = c; s < c + span; ++s)
+            width += m.columnWidths[s];
         const QRectF cell(x + m.padding / 2, y, width - m.padding, m.line);
-        painter.drawText(cell, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                         cells[c]);
+        const Qt::Alignment across =
+            c == 0 ? Qt::AlignLeft : (span > 1 ? Qt::AlignHCenter : Qt::AlignRight);
+        painter.drawText(cell, across | Qt::AlignVCenter, cells[c]);
         x += width;
+        c += span;
     }
 }
 
@@ -227,7 +255,39 @@ void paintPage(QPainter &painter, const Metrics &m, const QRectF &area, const Pr
     }
 }
 
+struct Plan
+{
+    Layout layout;
+    PrintedChart printed;
+};
+
+Plan planChart(const chart::ThreadingChart &rows, const ChartSource &source, Language language,
+               Printout printout, QPaintDevice &device, const QRectF &pageRect)
+{
+    const QStringList heading = pageHeading(source, language, printout);
+    const QStringList headings = headingsOf(language, printout);
+    QList<QStringList> cells;
+    for (const chart::ChartRow &row : rows)
+        cells << rowCells(row, source, language, printout);
+    const auto measureAt = [&](double pointSize) {
+        return measure(pointSize, heading, headings, cells, &device, pageRect.width());
+    };
+    const Layout layout = printout == Printout::Pages
+                              ? pagesLayout(measureAt(kPagesPointSize), cells.size(), pageRect)
+                              : shopLayout(measureAt, cells.size(), pageRect);
+    return {layout,
+            {pagesOf(cells, heading, headings, layout, language, printout),
+             layout.metrics.font.pointSizeF(), layout.fits}};
+}
+
 } // namespace
+
+PrintedChart layOutChart(const chart::ThreadingChart &rows, const ChartSource &source,
+                         Language language, Printout printout, QPaintDevice &device,
+                         const QRectF &pageRect)
+{
+    return planChart(rows, source, language, printout, device, pageRect).printed;
+}
 
 PrintedChart printChart(const chart::ThreadingChart &rows, const ChartSource &source,
                         Language language, Printout printout, QPagedPaintDevice &device)
@@ -242,25 +302,13 @@ PrintedChart printChart(const chart::ThreadingChart &rows, const ChartSource &so
                         Language language, Printout printout, QPainter &painter,
                         const QRectF &pageRect, const std::function<void()> &newPage)
 {
-    const QStringList heading = pageHeading(source, language);
-    const QStringList headings = headingsOf(language, printout);
-    QList<QStringList> cells;
-    for (const chart::ChartRow &row : rows)
-        cells << rowCells(row, language, printout);
-    const auto measureAt = [&](double pointSize) {
-        return measure(pointSize, heading, headings, cells, painter.device(), pageRect.width());
-    };
-    const Layout layout = printout == Printout::Pages
-                              ? pagesLayout(measureAt(kPagesPointSize), cells.size(), pageRect)
-                              : shopLayout(measureAt, cells.size(), pageRect);
-    const PrintedChart printed{pagesOf(cells, heading, headings, layout, language, printout),
-                               layout.metrics.font.pointSizeF(), layout.fits};
-    for (qsizetype p = 0; p < printed.pages.size(); ++p) {
+    const Plan plan = planChart(rows, source, language, printout, *painter.device(), pageRect);
+    for (qsizetype p = 0; p < plan.printed.pages.size(); ++p) {
         if (p > 0)
             newPage();
-        paintPage(painter, layout.metrics, pageRect, printed.pages[p]);
+        paintPage(painter, plan.layout.metrics, pageRect, plan.printed.pages[p]);
     }
-    return printed;
+    return plan.printed;
 }
 
 } // namespace window

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 namespace window {
@@ -25,9 +26,12 @@ enum class Printout {
 // that stand side by side.
 struct PrintedPage
 {
-    QStringList heading;  // the title, the gear list and lead screw, the date
+    // The title, the gear list and lead screw, the lathe, the gear a what-if assumes, the date,
+    // and on the shop page what A, B, C and D are; those without a text left out.
+    QStringList heading;
     QString pageNumber;   // "page n / m"; none on the shop page
     QStringList headings; // the column headings, over each group
+    // On the shop page the cells of shopCells(): a two-gear train's text spans B to D.
     QList<QList<QStringList>> groups;
 };
 
@@ -41,6 +45,12 @@ struct PrintedChart
 
 // The smallest type of the shop page, to be read from a step away.
 inline constexpr double kShopPageMinPointSize = 10;
+
+// What printChart would print on pages of pageRect, laid out without painting, so that the
+// caller can tell beforehand whether the shop page fits.
+PrintedChart layOutChart(const chart::ThreadingChart &rows, const ChartSource &source,
+                         Language language, Printout printout, QPaintDevice &device,
+                         const QRectF &pageRect);
 
 // Prints the rows in the order given, the order of the chart on screen.
 PrintedChart printChart(const chart::ThreadingChart &rows, const ChartSource &source,

@@ -4,8 +4,11 @@
 #include "results/number_format.h"
 #include "results/train_texts.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace window {
 
@@ -31,6 +34,17 @@ constexpr Wording kNoTrain{QT_TRANSLATE_NOOP("gearcalc", "no train")};
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Threading chart")};
 constexpr Wording kSource{QT_TRANSLATE_NOOP("gearcalc", "Gears: %1 — lead screw: %2")};
 constexpr Wording kFileName{QT_TRANSLATE_NOOP("gearcalc", "threading-chart")};
+constexpr Wording kLathe{QT_TRANSLATE_NOOP("gearcalc", "Lathe: %1")};
+constexpr Wording kLatheModule{QT_TRANSLATE_NOOP("gearcalc", "module %1 mm")};
+constexpr Wording kLatheDistance{QT_TRANSLATE_NOOP("gearcalc", "spindle to lead screw %1 mm")};
+constexpr Wording kLatheSlot{QT_TRANSLATE_NOOP("gearcalc", "stud %1 to %2 mm from the lead screw")};
+constexpr Wording kLegend{QT_TRANSLATE_NOOP(
+    "gearcalc", "A (spindle's gear shaft) drives B (stud); C turns with B and drives D (lead "
+                "screw). Two gears: A -> idler on the stud -> D.")};
+constexpr Wording kTwoGears{QT_TRANSLATE_NOOP("gearcalc", "%1 -> %2 -> %3")};
+constexpr Wording kAnyIdler{QT_TRANSLATE_NOOP("gearcalc", "any gear")};
+constexpr Wording kNoIdlerFits{QT_TRANSLATE_NOOP("gearcalc", "no idler fits")};
+constexpr Wording kMicrometres{QT_TRANSLATE_NOOP("gearcalc", "%1 µm")};
 
 constexpr std::array<Wording, SuggestionColumn::Count> kSuggestionHeadings = {{
     {QT_TRANSLATE_NOOP("gearcalc", "Teeth")},
@@ -43,6 +57,14 @@ constexpr Wording kInEmptyBox{QT_TRANSLATE_NOOP("gearcalc", "in the empty box %1
 constexpr Wording kInPlaceOf{QT_TRANSLATE_NOOP("gearcalc", "in place of the %1 in box %2")};
 constexpr Wording kScore{
     QT_TRANSLATE_NOOP("gearcalc", "List as it stands: %1 threads exact, %2 within 0.01 %.")};
+constexpr Wording kWithInEmptyBox{
+    QT_TRANSLATE_NOOP("gearcalc", "With %1 in box %2 (not in your list)")};
+constexpr Wording kWithInPlaceOf{
+    QT_TRANSLATE_NOOP("gearcalc", "With %1 in place of the %2 in box %3 (not in your list)")};
+constexpr Wording kConverts{QT_TRANSLATE_NOOP("gearcalc", "converts between metric and inch")};
+
+// 127 teeth are 5 x 25.4: a gear of a multiple of them turns millimetres into inches exactly.
+constexpr double kInchTeeth = 127;
 
 // The thread's size in the user's numbers, its word for "tpi" in the caption language.
 QString threadText(const chart::StandardPitch &thread, Language language)
@@ -96,6 +118,63 @@ QString chartSourceLine(const ChartSource &source, Language language)
     return pick(kSource, language).arg(teeth.join(QStringLiteral(", ")), source.leadScrewName);
 }
 
+QString latheLine(const ChartSource &source, Language language)
+{
+    if (!source.lathe)
+        return {};
+    const calculation::Lathe &geometry = source.lathe->geometry;
+    QStringList parts{pick(kLatheModule, language).arg(results::formatNumber(geometry.module))};
+    if (geometry.distance)
+        parts << pick(kLatheDistance, language).arg(results::formatNumber(*geometry.distance));
+    if (geometry.slotMin && geometry.slotMax)
+        parts << pick(kLatheSlot, language)
+                     .arg(results::formatNumber(*geometry.slotMin),
+                          results::formatNumber(*geometry.slotMax));
+    parts.prepend(source.lathe->name);
+    parts.removeAll(QString());
+    return pick(kLathe, language).arg(parts.join(QStringLiteral(", ")));
+}
+
+QString gearLegend(Language language)
+{
+    return pick(kLegend, language);
+}
+
+QString signedLeadError(double errorUm, Language language)
+{
+    // Below one micrometre the tenth still tells a close train from an exact one.
+    const int decimals = std::abs(errorUm) < 0.95 ? 1 : 0;
+    const QString number = QLocale().toString(errorUm, 'f', decimals);
+    return pick(kMicrometres, language).arg(errorUm > 0 ? QLatin1Char('+') + number : number);
+}
+
+QStringList shopCells(const chart::ChartRow &row, const ChartSource &source, Language language)
+{
+    const QStringList all = chartCells(row, language);
+    QStringList cells{all[ChartColumn::Thread], all[ChartColumn::A], all[ChartColumn::B],
+                      all[ChartColumn::C], all[ChartColumn::D]};
+    if (!row.best) {
+        cells << all[ChartColumn::Deviation];
+        return cells;
+    }
+    const calculation::Train &train = *row.best;
+    if (calculation::Is_short_form(train)) {
+        QString idler = pick(kAnyIdler, language);
+        if (source.lathe) {
+            const std::optional<double> chosen =
+                calculation::Choose_idler(train, source.gears, source.lathe->geometry);
+            idler = chosen ? results::formatNumber(*chosen) : pick(kNoIdlerFits, language);
+        }
+        cells = {cells[0],
+                 pick(kTwoGears, language).arg(all[ChartColumn::A], idler, all[ChartColumn::D]),
+                 QString(), QString(), QString()};
+    }
+    // Positive where the cut lead is longer than the one wanted.
+    const double error = std::copysign(chart::leadErrorUm(train), 1 / train.Ratio - 1);
+    cells << (train.exact ? pick(kExact, language) : signedLeadError(error, language));
+    return cells;
+}
+
 QString chartFileName(const ChartSource &source, Language language, const QString &suffix)
 {
     const bool metric = source.exactLeadScrew.metric;
@@ -124,6 +203,9 @@ QStringList suggestionCells(const chart::Placement &candidate, const chart::Char
     QStringList gained;
     for (const chart::StandardPitch &thread : chart::gainedThreads(candidate.score, before))
         gained << threadText(thread, language);
+    const QString reason = candidateReason(candidate, language);
+    if (!reason.isEmpty())
+        gained.prepend(reason);
     return {results::formatNumber(candidate.teeth), placementWords(candidate, language),
             chart::countWithGain(candidate.score.exact, before.exact),
             chart::countWithGain(candidate.score.close, before.close),
@@ -133,6 +215,24 @@ QStringList suggestionCells(const chart::Placement &candidate, const chart::Char
 QString scoreLine(const chart::ChartScore &score, Language language)
 {
     return pick(kScore, language).arg(score.exact).arg(score.close);
+}
+
+QString whatIfLine(const chart::Placement &candidate, Language language)
+{
+    const QString teeth = results::formatNumber(candidate.teeth);
+    const int box = static_cast<int>(candidate.slot) + 1;
+    if (candidate.replaced == 0)
+        return pick(kWithInEmptyBox, language).arg(teeth).arg(box);
+    return pick(kWithInPlaceOf, language)
+        .arg(teeth, results::formatNumber(candidate.replaced))
+        .arg(box);
+}
+
+QString candidateReason(const chart::Placement &candidate, Language language)
+{
+    if (std::fmod(candidate.teeth, kInchTeeth) == 0)
+        return pick(kConverts, language);
+    return {};
 }
 
 } // namespace window

@@ -1,6 +1,7 @@
 // The threading chart worded for the dialog and its printout, in the caption language.
 #pragma once
 
+#include "calculation/train_mount.h"
 #include "chart/gear_suggestion.h"
 #include "chart/threading_chart.h"
 #include "window_shared/wording.h"
@@ -8,7 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace window {
+
+// The lathe a gear set is for: its geometry chooses the idler of a two-gear train.
+struct ChartLathe
+{
+    QString name;
+    calculation::Lathe geometry;
+};
 
 // What the chart was made from, as the window shows it.
 struct ChartSource
@@ -16,7 +26,9 @@ struct ChartSource
     calculation::Gear_list gears{};
     double leadScrewIn = calculation::kMetricLeadScrewIn;
     calculation::Exact_lead_screw exactLeadScrew = calculation::kMetricLeadScrew;
-    QString leadScrewName; // the caption of the chosen lead-screw option
+    QString leadScrewName;           // the caption of the chosen lead-screw option
+    std::optional<ChartLathe> lathe; // none while the gear set names no lathe
+    QString whatIf; // the gear the chart assumes that the list lacks, in words; empty for none
 };
 
 // The columns of the chart, in order; plain numbers, as tables index them.
@@ -31,6 +43,16 @@ QStringList chartHeadings(Language language);
 QStringList chartCells(const chart::ChartRow &row, Language language);
 // The gear list as its boxes hold it, empty slots left out, and the lead screw.
 QString chartSourceLine(const ChartSource &source, Language language);
+// The lathe's name and what is known of its geometry; empty without a lathe.
+QString latheLine(const ChartSource &source, Language language);
+// What A, B, C and D are and where each goes, for the shop page.
+QString gearLegend(Language language);
+// The shop page's columns: the thread, A, B, C, D, and "exact" or the signed error over 25 mm.
+// A two-gear train stands in column A, with its idler, and leaves B to D empty.
+QStringList shopCells(const chart::ChartRow &row, const ChartSource &source, Language language);
+// "+56 µm": a signed lead error in micrometres.
+QString signedLeadError(double errorUm, Language language);
+
 // The name a saved chart is offered under, with its lead screw: "threading-chart-1.5mm.pdf".
 QString chartFileName(const ChartSource &source, Language language, const QString &suffix);
 
@@ -46,5 +68,10 @@ QString placementWords(const chart::Placement &candidate, Language language);
 QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before,
                             Language language);
 QString scoreLine(const chart::ChartScore &score, Language language);
+// "With 127 in box 14 (not in your list)": the gear a what-if chart assumes.
+QString whatIfLine(const chart::Placement &candidate, Language language);
+// Why the candidate helps beyond the threads it makes exact, if anything does: 127 teeth convert
+// between metric and inch.
+QString candidateReason(const chart::Placement &candidate, Language language);
 
 } // namespace window

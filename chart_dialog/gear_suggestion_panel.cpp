@@ -102,6 +102,8 @@ GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request
     m_candidates->setSelectionMode(QAbstractItemView::SingleSelection);
     m_candidates->verticalHeader()->hide();
     m_candidates->hide();
+    connect(m_candidates, &QTableWidget::itemSelectionChanged, this,
+            &GearSuggestionPanel::selectionChanged);
     connect(m_candidates->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column) {
                 if (column == SuggestionColumn::MadeExact)
@@ -195,9 +197,18 @@ void GearSuggestionPanel::showFound(QWidget *found)
 {
     for (QWidget *outcome : std::initializer_list<QWidget *>{m_cancelled, m_candidates, m_score})
         outcome->setVisible(outcome == found);
-    if (found != m_candidates)
+    if (found != m_candidates && !m_shown.empty()) {
         m_shown.clear();
+        emit candidateChanged(std::nullopt);
+    }
     m_add->setEnabled(!m_shown.empty() && m_adding.refusal.isEmpty());
+}
+
+void GearSuggestionPanel::selectionChanged()
+{
+    const QList<QTableWidgetItem *> selected = m_candidates->selectedItems();
+    const auto row = selected.isEmpty() ? m_shown.size() : std::size_t(selected.front()->row());
+    emit candidateChanged(row < m_shown.size() ? std::optional(m_shown[row]) : std::nullopt);
 }
 
 void GearSuggestionPanel::suggestClicked()

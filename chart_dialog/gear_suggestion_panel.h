@@ -49,11 +49,14 @@ public:
 signals:
     // A candidate went into the gear list, which now reads gears.
     void gearAdded(const calculation::Gear_list &gears);
+    // The candidate selected, to be looked at; none once no candidate is.
+    void candidateChanged(const std::optional<chart::Placement> &candidate);
 
 private slots:
     void suggestClicked();
     void scoringFinished();
     void addClicked();
+    void selectionChanged();
 
 private:
     QLineEdit *addRangeBox(const char *name, int teeth);

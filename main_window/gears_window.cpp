@@ -12,15 +12,19 @@
 #include "window_layout/control_factory.h"
 #include "window_layout/control_layout.h"
 #include "main_window/file_faults.h"
+#include "main_window/focus_ring.h"
 #include "main_window/gear_set_view.h"
 #include "window_shared/gears_icon.h"
 #include "main_window/grid_words.h"
 #include "main_window/input_errors.h"
+#include "main_window/pitch_history.h"
 #include "window_layout/layout_zoom.h"
 #include "window_layout/record_navigator.h"
 #include "train_card/train_card.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +93,8 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     // Owned by the window, which it rescales as it grows.
     new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
     findControls();
+    m_pitchHistory = new PitchHistory(*m_preferences, *m_pitch, *m_metricPitch,
+                                      *control<QRadioButton>(QStringLiteral("Impe")), m_language);
     showStoredStarts();
     connectControls();
     setUpKeyboard();
@@ -170,16 +176,19 @@ void GearsWindow::findControls()
 }
 
 // The read-only grid stays out of the Tab chain; its paging keys and the wheel over it go to
-// the scroll bar.
+// the scroll bar. Both show where the focus is.
 void GearsWindow::setUpKeyboard()
 {
+    QList<QWidget *> marked{m_scroll};
     for (const auto &row : m_rows) {
         for (QLineEdit *box : row) {
             box->setFocusPolicy(Qt::ClickFocus);
             box->installEventFilter(this);
+            marked << box;
         }
     }
     m_scroll->setFocusPolicy(Qt::StrongFocus);
+    new FocusRing(marked, this);
 }
 
 bool GearsWindow::eventFilter(QObject *watched, QEvent *event)
@@ -263,6 +272,7 @@ void GearsWindow::applyCaptions(Language language)
 {
     m_language = language;
     setCaptionLanguage(language);
+    m_pitchHistory->setLanguage(language);
     for (const CaptionRow &row : captionRows()) {
         const QString text = pick(row.text, language);
         const QString name = QString::fromLatin1(row.control);
@@ -333,8 +343,12 @@ void GearsWindow::preferenceChanged(settings::Preference preference)
         rewordGridTips();
 }
 
+// Return that chooses a completion only completes; the next one calculates.
 void GearsWindow::pitchEntered()
 {
+    const QAbstractItemView *completions = m_pitch->completer()->popup();
+    if (completions->isVisible() && completions->currentIndex().isValid())
+        return;
     if (!m_calcul->isHidden())
         m_calcul->click();
 }
@@ -375,6 +389,7 @@ void GearsWindow::calculateClicked()
         inputs.exact = calculation::Exact_inputs{leadScrew.exact, *exactPitch};
     m_grid.Show_results(calculation::Run_calculation(inputs));
     m_shownInputs = inputs;
+    m_pitchHistory->remember(m_pitch->text(), inputs.pitchIsMetric);
     if (m_card)
         showCardTrain();
     m_noResult->setVisible(m_grid.state().Result_count == 0);
@@ -413,7 +428,12 @@ void GearsWindow::chartClicked()
     if (!gears)
         return;
     const LeadScrewChoice leadScrew = chosenLeadScrew();
-    const ChartSource source{*gears, leadScrew.inches, leadScrew.exact, leadScrew.caption};
+    const ChartSource source{*gears,
+                             leadScrew.inches,
+                             leadScrew.exact,
+                             leadScrew.caption,
+                             std::nullopt, // the card's geometry is the user's, not the set's lathe
+                             {}};
     const GearAdding adding{[this](std::size_t slot, double teeth) {
                                 m_gearSetModel->setGearText(static_cast<int>(slot),
                                                             results::formatNumber(teeth));

@@ -26,6 +26,7 @@ class RecordBinding;
 
 namespace window {
 
+class PitchHistory;
 class TrainCard;
 struct GearSetControls;
 
@@ -119,6 +120,7 @@ private:
     QLabel *m_prompt = nullptr;
     QPushButton *m_calcul = nullptr;
     QScrollBar *m_scroll = nullptr;
+    PitchHistory *m_pitchHistory = nullptr;
     QWidget *m_upToDate = nullptr;
     QWidget *m_waiting = nullptr;
     QLabel *m_lang = nullptr;

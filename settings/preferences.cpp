@@ -15,11 +15,11 @@ namespace {
 using Kind = storage::DatabaseFault::Kind;
 
 constexpr std::array kEveryPreference{
-    Preference::CardModule,  Preference::CardDistance, Preference::CardSlotMin,
-    Preference::CardSlotMax, Preference::CardLength,   Preference::Starts,
-    Preference::Zoom,
+    Preference::CardModule,  Preference::CardDistance,  Preference::CardSlotMin,
+    Preference::CardSlotMax, Preference::CardLength,    Preference::Starts,
+    Preference::Zoom,        Preference::RecentPitches,
 };
-static_assert(kEveryPreference.size() == std::size_t(Preference::Zoom) + 1);
+static_assert(kEveryPreference.size() == std::size_t(Preference::RecentPitches) + 1);
 
 QString keyOf(Preference preference)
 {
@@ -38,6 +38,8 @@ QString keyOf(Preference preference)
         return QStringLiteral("calculation/starts");
     case Preference::Zoom:
         return QStringLiteral("window/zoom");
+    case Preference::RecentPitches:
+        return QStringLiteral("calculation/recentPitches");
     }
     return {};
 }

@@ -1,5 +1,5 @@
 // The window's own choices that outlive a session apart from the gear-set file: the lathe's
-// geometry on the train card, the number of starts and the zoom.
+// geometry on the train card, the number of starts, the zoom and the pitches last calculated.
 #pragma once
 
 #include "storage/database_fault.h"
@@ -23,6 +23,7 @@ enum class Preference {
     CardLength,
     Starts,
     Zoom,
+    RecentPitches, // the pitches last calculated, one a line, as "mm 1.25" or "tpi 11"; the last
 };
 
 // Each preference is held as the text it was typed or written as, empty until set; its user

@@ -3,7 +3,7 @@
 #include "results/number_format.h"
 #include "settings/preferences.h"
 #include "window_shared/save_prompts.h"
-#include "window_shared/saved_file.h"
+#include "window_shared/pdf_file.h"
 
 #include <QFormLayout>
 #include <QEvent>
@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -158,6 +157,8 @@ void TrainCard::buildControls()
     connect(m_print, &QPushButton::clicked, this, &TrainCard::printClicked);
     connect(m_savePdf, &QPushButton::clicked, this, &TrainCard::savePdfClicked);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    m_saved = new SavedFileLine(this);
+    layout->addWidget(m_saved);
 }
 
 void TrainCard::placeBeside(const QWidget &window)
@@ -288,17 +289,16 @@ void TrainCard::savePdfClicked()
 void TrainCard::savePdf(const QString &path)
 {
     const std::optional<QString> fault =
-        saveFile(path, m_language, QIODevice::WriteOnly, [this](QIODevice &device) {
-            QPdfWriter pdf(&device);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-            pdf.setTitle(windowTitle());
-            QPainter painter(&pdf);
-            paintPage(painter);
-            return painter.end();
-        });
-    if (fault)
-        sayFileNotSaved(this, m_language, path, *fault);
+        savePdfFile(path, m_language, windowTitle(),
+                    [this](QPainter &painter, const QRectF &, const std::function<void()> &) {
+                        paintPage(painter);
+                    });
+    if (!fault) {
+        m_saved->showSaved(path, m_language);
+        return;
+    }
+    m_saved->hide();
+    sayFileNotSaved(this, m_language, path, *fault);
 }
 
 } // namespace window

@@ -21,6 +21,7 @@ class Preferences;
 
 namespace window {
 
+class SavedFileLine;
 class TrainDrawing;
 
 class TrainCard : public QWidget
@@ -73,6 +74,7 @@ private:
     QPushButton *m_print = nullptr;
     QPushButton *m_savePdf = nullptr;
     QPushButton *m_close = nullptr;
+    SavedFileLine *m_saved = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 };
 

@@ -730,5 +730,65 @@ The change is stored in the gear-set file at once.</translation>
         <source>%1 holds &quot;%2&quot;: it must lie between %3 and %4.</source>
         <translation>%1 holds &quot;%2&quot;: it must lie between %3 and %4.</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>The shop page does not fit on one page, even in 10 pt type. Use the normal printout, on as many pages as the chart needs?</source>
+        <translation>The shop page does not fit on one page, even in 10 pt type. Use the normal printout, on as many pages as the chart needs?</translation>
+    </message>
+    <message>
+        <source>Normal printout</source>
+        <translation>Normal printout</translation>
+    </message>
+    <message>
+        <source>Lathe: %1</source>
+        <translation>Lathe: %1</translation>
+    </message>
+    <message>
+        <source>module %1 mm</source>
+        <translation>module %1 mm</translation>
+    </message>
+    <message>
+        <source>spindle to lead screw %1 mm</source>
+        <translation>spindle to lead screw %1 mm</translation>
+    </message>
+    <message>
+        <source>stud %1 to %2 mm from the lead screw</source>
+        <translation>stud %1 to %2 mm from the lead screw</translation>
+    </message>
+    <message>
+        <source>A (spindle&apos;s gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two gears: A -&gt; idler on the stud -&gt; D.</source>
+        <translation>A (spindle&apos;s gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two gears: A -&gt; idler on the stud -&gt; D.</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 -&gt; %3</source>
+        <translation>%1 -&gt; %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>any gear</source>
+        <translation>any gear</translation>
+    </message>
+    <message>
+        <source>no idler fits</source>
+        <translation>no idler fits</translation>
+    </message>
+    <message>
+        <source>%1 µm</source>
+        <translation>%1 µm</translation>
+    </message>
+    <message>
+        <source>With %1 in box %2 (not in your list)</source>
+        <translation>With %1 in box %2 (not in your list)</translation>
+    </message>
+    <message>
+        <source>With %1 in place of the %2 in box %3 (not in your list)</source>
+        <translation>With %1 in place of the %2 in box %3 (not in your list)</translation>
+    </message>
+    <message>
+        <source>converts between metric and inch</source>
+        <translation>converts between metric and inch</translation>
+    </message>
 </context>
 </TS>

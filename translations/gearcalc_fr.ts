@@ -730,5 +730,65 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <source>%1 holds &quot;%2&quot;: it must lie between %3 and %4.</source>
         <translation>%1 contient « %2 » : il doit être compris entre %3 et %4.</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The shop page does not fit on one page, even in 10 pt type. Use the normal printout, on as many pages as the chart needs?</source>
+        <translation>La page d&apos;atelier ne tient pas sur une page, même en corps 10. Utiliser l&apos;impression normale, sur autant de pages que le tableau en demande ?</translation>
+    </message>
+    <message>
+        <source>Normal printout</source>
+        <translation>Impression normale</translation>
+    </message>
+    <message>
+        <source>Lathe: %1</source>
+        <translation>Tour : %1</translation>
+    </message>
+    <message>
+        <source>module %1 mm</source>
+        <translation>module %1 mm</translation>
+    </message>
+    <message>
+        <source>spindle to lead screw %1 mm</source>
+        <translation>entraxe broche – vis mère %1 mm</translation>
+    </message>
+    <message>
+        <source>stud %1 to %2 mm from the lead screw</source>
+        <translation>axe intermédiaire de %1 à %2 mm de la vis mère</translation>
+    </message>
+    <message>
+        <source>A (spindle&apos;s gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two gears: A -&gt; idler on the stud -&gt; D.</source>
+        <translation>A (arbre de la broche) entraîne B (axe intermédiaire) ; C tourne avec B et entraîne D (vis mère). Deux engrenages : A -&gt; roue intermédiaire -&gt; D.</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2 -&gt; %3</source>
+        <translation>%1 -&gt; %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>any gear</source>
+        <translation>au choix</translation>
+    </message>
+    <message>
+        <source>no idler fits</source>
+        <translation>aucune roue intermédiaire ne convient</translation>
+    </message>
+    <message>
+        <source>%1 µm</source>
+        <translation>%1 µm</translation>
+    </message>
+    <message>
+        <source>With %1 in box %2 (not in your list)</source>
+        <translation>Avec %1 dans la case %2 (absent de votre liste)</translation>
+    </message>
+    <message>
+        <source>With %1 in place of the %2 in box %3 (not in your list)</source>
+        <translation>Avec %1 à la place du %2 de la case %3 (absent de votre liste)</translation>
+    </message>
+    <message>
+        <source>converts between metric and inch</source>
+        <translation>convertit entre métrique et pouce</translation>
+    </message>
 </context>
 </TS>

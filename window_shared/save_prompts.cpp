@@ -1,5 +1,7 @@
 #include "window_shared/save_prompts.h"
 
+#include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr Wording kFileFaultTitle{QT_TRANSLATE_NOOP("gearcalc", "File not saved")};
 constexpr Wording kFileFault{QT_TRANSLATE_NOOP("gearcalc", "%1 could not be written: %2")};
+constexpr Wording kSaved{QT_TRANSLATE_NOOP("gearcalc", "Saved: %1")};
 
 } // namespace
 
@@ -34,6 +37,27 @@ void sayFileNotSaved(QWidget *parent, Language language, const QString &path, co
     box->setObjectName(QStringLiteral("fileFault"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+SavedFileLine::SavedFileLine(QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("savedFile"));
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hide();
+}
+
+void SavedFileLine::showSaved(const QString &path, Language language)
+{
+    m_path = path;
+    setText(pick(kSaved, language).arg(QDir::toNativeSeparators(path)));
+    show();
+}
+
+void SavedFileLine::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && !m_path.isEmpty())
+        showSaved(m_path, captionLanguage());
+    QLabel::changeEvent(event);
 }
 
 } // namespace window

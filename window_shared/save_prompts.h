@@ -4,6 +4,7 @@
 
 #include "window_shared/wording.h"
 
+#include <QLabel>
 #include <QString>
 
 #include <functional>
@@ -21,5 +22,20 @@ void askForFileToSave(QWidget *parent, const QString &name, const QString &filte
 // A message named "fileFault" that names the file and the reason.
 void sayFileNotSaved(QWidget *parent, Language language, const QString &path,
                      const QString &reason);
+
+// The line of a dialog that names the file it last saved, in the caption language; hidden until
+// a save succeeds.
+class SavedFileLine : public QLabel
+{
+public:
+    explicit SavedFileLine(QWidget *parent);
+    void showSaved(const QString &path, Language language);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QString m_path;
+};
 
 } // namespace window

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +40,9 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+Q_DECLARE_METATYPE(std::optional<calculation::Lathe>)
+Q_DECLARE_METATYPE(calculation::Train)
 
 namespace {
 
@@ -102,6 +106,12 @@ private slots:
     void columnsFitAtAnyTypeSize();
     void printFollowsTheOrderOnScreen();
     void shopPageHoldsTheWholeChartOnOnePage();
+    void shopPageTypeIsTheLargestThatFits_data();
+    void shopPageTypeIsTheLargestThatFits();
+    void shopRowsSayTheIdlerAndTheError_data();
+    void shopRowsSayTheIdlerAndTheError();
+    void aShopPageTooLargeOffersTheNormalPrintout_data();
+    void aShopPageTooLargeOffersTheNormalPrintout();
     void saveOffersANameWithTheLeadScrew_data();
     void saveOffersANameWithTheLeadScrew();
     void aSaveThatFailsSaysWhyAndKeepsTheOldFile_data();
@@ -117,6 +127,8 @@ private slots:
     void cancelLeavesTheWindowWorking();
     void addedGearIsAskedForStoredAndCharted_data();
     void addedGearIsAskedForStoredAndCharted();
+    void aCandidateIsLookedAtWithoutStoringIt_data();
+    void aCandidateIsLookedAtWithoutStoringIt();
     void readOnlyFileTakesNoGear();
     void anOpenChartTakesNoGearOnceSavingStops();
 
@@ -132,6 +144,7 @@ private:
     QString cell(int row, int column) const;
     QStringList rowOnScreen(int row) const;
     window::PrintedChart printOnA4(qsizetype &pdfPageCount) const;
+    window::PrintedChart printOn(QPageSize::PageSizeId size, qsizetype &pdfPageCount) const;
     void saveThrough(const char *button, const char *fileDialog, const QString &path);
 
     std::unique_ptr<QTemporaryDir> m_store;
@@ -226,15 +239,21 @@ QStringList ChartDialogTest::rowOnScreen(int row) const
     return cells;
 }
 
-// With a printer's margins; the count of pages is the PDF's own.
 window::PrintedChart ChartDialogTest::printOnA4(qsizetype &pdfPageCount) const
+{
+    return printOn(QPageSize::A4, pdfPageCount);
+}
+
+// With a printer's margins; the count of pages is the PDF's own.
+window::PrintedChart ChartDialogTest::printOn(QPageSize::PageSizeId size,
+                                              qsizetype &pdfPageCount) const
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     window::PrintedChart printed;
     {
         QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageSize(QPageSize(size));
         pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
         printed = m_dialog->printOn(pdf);
     }
@@ -458,21 +477,181 @@ void ChartDialogTest::shopPageHoldsTheWholeChartOnOnePage()
     QCOMPARE(pdfPageCount, 1);
     QCOMPARE(printed.pages.size(), 1);
     QVERIFY(printed.fits);
-    QVERIFY2(printed.pointSize >= 10, qPrintable(QString::number(printed.pointSize)));
+    // Read from a step away: the initial list's 71 rows leave room for 12 pt.
+    QVERIFY2(printed.pointSize >= 12, qPrintable(QString::number(printed.pointSize)));
     const window::PrintedPage &page = printed.pages[0];
+    QCOMPARE(page.heading.value(0), "Threading chart");
     QCOMPARE(page.heading.value(1), m_dialog->findChild<QLabel *>("heading")->text());
+    // No lathe is known: the line about it is left out, and the legend comes last.
+    QVERIFY(page.heading.value(2).startsWith("Date: "));
+    QCOMPARE(page.heading.size(), 4);
+    QCOMPARE(page.heading.value(3),
+             "A (spindle's gear shaft) drives B (stud); C turns with B and drives D (lead screw). "
+             "Two gears: A -> idler on the stud -> D.");
     QCOMPARE(page.pageNumber, QString());
     QCOMPARE(page.headings, QStringList({"Thread", "A", "B", "C", "D", "µm/25 mm"}));
     QCOMPARE(page.groups.size(), 2);
     const QList<QStringList> rows = page.groups[0] + page.groups[1];
     QCOMPARE(rows.size(), kThreads);
+    int twoGearRows = 0;
     for (int r = 0; r < kThreads; ++r) {
         const QStringList screen = rowOnScreen(r);
         const QString &deviation = screen[Column::Deviation];
-        const bool saysItself = deviation == "exact" || deviation == "no train";
-        QCOMPARE(rows[r], (QStringList{screen[Column::Thread], screen[Column::A], screen[Column::B],
-                                       screen[Column::C], screen[Column::D],
-                                       saysItself ? deviation : screen[Column::LeadError]}));
+        const QStringList gears = screen.mid(Column::A, 4);
+        QStringList expected{screen[Column::Thread]};
+        if (screen[Column::B] == "0") {
+            ++twoGearRows;
+            expected << screen[Column::A] + " -> any gear -> " + screen[Column::D] << ""
+                     << ""
+                     << "";
+        } else {
+            expected << gears;
+        }
+        // The deviation is that of the pitch: negative where the lead comes out short.
+        const QString sign = deviation.startsWith('-') ? "-" : "+";
+        const double error = screen[Column::LeadError].toDouble();
+        if (deviation == "exact" || deviation == "no train")
+            expected << deviation;
+        else
+            expected << QString::fromUtf8("%1%2 µm").arg(sign).arg(error, 0, 'f', error < 0.95);
+        QCOMPARE(rows[r], expected);
+    }
+    QVERIFY(twoGearRows > 0);
+}
+
+void ChartDialogTest::shopPageTypeIsTheLargestThatFits_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("size");
+    QTest::addColumn<double>("smallest");
+    QTest::addColumn<double>("largest");
+    QTest::newRow("A4") << QPageSize::A4 << 12.0 << 13.5;
+    // Room to spare: the type stops at 14 pt.
+    QTest::newRow("A3") << QPageSize::A3 << 14.0 << 14.0;
+}
+
+void ChartDialogTest::shopPageTypeIsTheLargestThatFits()
+{
+    QFETCH(QPageSize::PageSizeId, size);
+    QFETCH(double, smallest);
+    QFETCH(double, largest);
+    QVERIFY(openChart());
+    m_dialog->findChild<QCheckBox *>("shopPage")->click();
+    qsizetype pdfPageCount = 0;
+    const window::PrintedChart printed = printOn(size, pdfPageCount);
+    QCOMPARE(pdfPageCount, 1);
+    QVERIFY(printed.fits);
+    QVERIFY2(printed.pointSize >= smallest && printed.pointSize <= largest,
+             qPrintable(QString::number(printed.pointSize)));
+    // Half points only.
+    QCOMPARE(std::fmod(printed.pointSize * 2, 1.0), 0.0);
+}
+
+void ChartDialogTest::shopRowsSayTheIdlerAndTheError_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<std::optional<calculation::Lathe>>("lathe");
+    QTest::addColumn<calculation::Train>("train");
+    QTest::addColumn<QStringList>("cells");
+    const calculation::Train twoGears{20, 0, 0, 60, 1, 50.8, true};
+    // 1.5 mm screw, 0.5 mm wanted: 20/60 is exact; Real_tpi is the wanted 50.8 tpi.
+    QTest::newRow("two gears, no lathe, English")
+        << true << std::optional<calculation::Lathe>() << twoGears
+        << QStringList{"0.5 mm", "20 -> any gear -> 60", "", "", "", "exact"};
+    QTest::newRow("two gears, no lathe, French")
+        << false << std::optional<calculation::Lathe>() << twoGears
+        << QStringList{"0.5 mm", QString::fromUtf8("20 -> au choix -> 60"), "", "", "", "exact"};
+    // Module 1, 80 mm between the shafts: the idler's two meshes must reach 80 mm, so 40 teeth
+    // at least; 40 is the smallest of the list that does.
+    QTest::newRow("two gears, idler chosen")
+        << true << std::optional(calculation::Lathe{1, 80, {}, {}}) << twoGears
+        << QStringList{"0.5 mm", "20 -> 40 -> 60", "", "", "", "exact"};
+    QTest::newRow("two gears, no idler reaches")
+        << true << std::optional(calculation::Lathe{1, 500, {}, {}}) << twoGears
+        << QStringList{"0.5 mm", "20 -> no idler fits -> 60", "", "", "", "exact"};
+    // Ratio 1.002: the lead is 1/1.002 of the one wanted, 25 mm x (1/1.002 - 1) = -49.9 µm short.
+    QTest::newRow("four gears, lead short")
+        << true << std::optional<calculation::Lathe>()
+        << calculation::Train{40, 60, 50, 100, 1.002, 50.9016, false}
+        << QStringList{"0.5 mm", "40", "60", "50", "100", QString::fromUtf8("-50 µm")};
+    QTest::newRow("four gears, lead long")
+        << true << std::optional<calculation::Lathe>()
+        << calculation::Train{40, 60, 50, 100, 0.998, 50.6984, false}
+        << QStringList{"0.5 mm", "40", "60", "50", "100", QString::fromUtf8("+50 µm")};
+    // Under a micrometre the tenth stays, so that the row does not read as "+0 µm".
+    QTest::newRow("four gears, nearly exact")
+        << true << std::optional<calculation::Lathe>()
+        << calculation::Train{40, 60, 50, 100, 0.99998, 50.8, false}
+        << QStringList{"0.5 mm", "40", "60", "50", "100", QString::fromUtf8("+0.5 µm")};
+}
+
+void ChartDialogTest::shopRowsSayTheIdlerAndTheError()
+{
+    QFETCH(bool, english);
+    QFETCH(std::optional<calculation::Lathe>, lathe);
+    QFETCH(calculation::Train, train);
+    QFETCH(QStringList, cells);
+    if (english)
+        m_window->Set_english_captions();
+    const auto &pitches = chart::standardPitches();
+    const auto halfMm = std::find_if(pitches.begin(), pitches.end(), [](const auto &p) {
+        return chart::threadName(p) == "0.5 mm";
+    });
+    QVERIFY(halfMm != pitches.end());
+    window::ChartSource source{kInitialList,
+                               calculation::kMetricLeadScrewIn,
+                               calculation::kMetricLeadScrew,
+                               "1.5 mm",
+                               std::nullopt,
+                               {}};
+    if (lathe)
+        source.lathe = window::ChartLathe{"Mini lathe", *lathe};
+    const window::Language language =
+        english ? window::Language::English : window::Language::French;
+    QCOMPARE(window::shopCells({*halfMm, train, 1}, source, language), cells);
+}
+
+void ChartDialogTest::aShopPageTooLargeOffersTheNormalPrintout_data()
+{
+    QTest::addColumn<bool>("takePages");
+    QTest::newRow("normal printout") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void ChartDialogTest::aShopPageTooLargeOffersTheNormalPrintout()
+{
+    QFETCH(bool, takePages);
+    m_window->Set_english_captions();
+    QVERIFY(openChart());
+    auto *shopPage = inDialog<QCheckBox>("shopPage");
+    shopPage->click();
+    QTest::mouseClick(inDialog<QPushButton>("print"), Qt::LeftButton);
+    auto *printDialog = inDialog<QPrintDialog>("printDialog");
+    // A6: even at 10 pt the chart's columns stand wider than the page.
+    QPrinter *printer = printDialog->printer();
+    const QString path = m_store->filePath("printed.pdf");
+    printer->setPageSize(QPageSize(QPageSize::A6));
+    printDialog->accept();
+    // Into a file, as the dialog cannot be told without a print server.
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    auto *tooLarge = m_dialog->findChild<QMessageBox *>("shopPageTooLarge");
+    QVERIFY(tooLarge);
+    QCOMPARE(tooLarge->text(), "The shop page does not fit on one page, even in 10 pt type. Use "
+                               "the normal printout, on as many pages as the chart needs?");
+    QVERIFY(!QFileInfo::exists(path));
+    if (takePages) {
+        auto *pages = tooLarge->findChild<QPushButton *>("normalPrintout");
+        QCOMPARE(pages->text(), "Normal printout");
+        pages->click();
+    } else {
+        tooLarge->button(QMessageBox::Cancel)->click();
+    }
+    QCOMPARE(QFileInfo::exists(path), takePages);
+    QCOMPARE(shopPage->isChecked(), !takePages);
+    if (takePages) {
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdfPages(pdf.readAll()) > 1);
     }
 }
 
@@ -551,6 +730,7 @@ void ChartDialogTest::aSaveThatFailsSaysWhyAndKeepsTheOldFile()
     // The system's reason, in Qt's words for the caption language.
     const QString why = QCoreApplication::translate("QIODevice", std::strerror(reason));
     QVERIFY2(fault->text().contains(why), qPrintable(fault->text()));
+    QVERIFY(!inDialog<QLabel>("savedFile")->isVisible());
     fault->accept();
     // The old file as it was, or none, and nothing half-written beside it.
     const QFileInfo written(path);
@@ -606,6 +786,9 @@ void ChartDialogTest::savesCsvAndPdf()
     QCOMPARE(lines.value(0), "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
                              "exact_trains,deviation_percent,real_pitch_mm,exact");
     QVERIFY2(lines.value(14).startsWith("metric,1.5 mm,1.5,mm,"), lines.value(14).constData());
+    auto *saved = inDialog<QLabel>("savedFile");
+    QVERIFY(saved->isVisible());
+    QCOMPARE(saved->text(), QString::fromUtf8("Enregistré : ") + csvPath);
 
     const QString pdfPath = m_store->filePath("chart.pdf");
     saveThrough("savePdf", "savePdfDialog", pdfPath);
@@ -615,6 +798,7 @@ void ChartDialogTest::savesCsvAndPdf()
     QVERIFY(bytes.startsWith("%PDF"));
     QVERIFY2(pdfPages(bytes) >= 2, qPrintable(QString::number(pdfPages(bytes))));
     QVERIFY(!m_dialog->findChild<QMessageBox *>("fileFault"));
+    QCOMPARE(saved->text(), QString::fromUtf8("Enregistré : ") + pdfPath);
 
     m_dialog->findChild<QCheckBox *>("shopPage")->click();
     saveThrough("savePdf", "savePdfDialog", pdfPath);
@@ -662,8 +846,10 @@ void ChartDialogTest::tenBestGearsToAdd()
                  chart::countWithGain(p.score.exact, expected.before.exact));
         QCOMPARE(candidates->item(r, 3)->text(),
                  chart::countWithGain(p.score.close, expected.before.close));
+        // 127 teeth (5 x 25.4) say why they help, before the threads they make exact.
+        const QString reason = p.teeth == 127 ? "converts between metric and inch; " : "";
         QCOMPARE(candidates->item(r, 4)->text(),
-                 chart::gainedThreadNames(p.score, expected.before));
+                 reason + chart::gainedThreadNames(p.score, expected.before));
     }
     QVERIFY(!candidates->item(0, 4)->text().isEmpty());
     QCOMPARE(candidates->currentRow(), 0);
@@ -834,7 +1020,7 @@ void ChartDialogTest::addedGearIsAskedForStoredAndCharted()
     QVERIFY(box >= 1 && box <= 24);
     const QString path = m_store->filePath("gearset.sqlite");
     const QStringList before = gearfile::records(path).value(0);
-    const QString madeExact = candidates->item(0, 4)->text().section(';', 0, 0);
+    const QString madeExact = candidates->item(0, 4)->text().section("; ", -1);
     const int madeExactRow = madeExact.isEmpty() ? -1 : chartRow(madeExact);
 
     // Asked first; Cancel leaves the list and its file as they were.
@@ -860,6 +1046,83 @@ void ChartDialogTest::addedGearIsAskedForStoredAndCharted()
     QVERIFY(!candidates->isVisible());
     QVERIFY(!add->isEnabled());
     QVERIFY(get("temoin_attend")->isVisible());
+}
+
+void ChartDialogTest::aCandidateIsLookedAtWithoutStoringIt_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("whatIf");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("English") << true << "With 127 in box 14 (not in your list)"
+                             << "converts between metric and inch";
+    QTest::newRow("French") << false << "Avec 127 dans la case 14 (absent de votre liste)"
+                            << QString::fromUtf8("convertit entre métrique et pouce");
+}
+
+void ChartDialogTest::aCandidateIsLookedAtWithoutStoringIt()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, whatIf);
+    QFETCH(QString, reason);
+    if (english)
+        m_window->Set_english_captions();
+    QVERIFY(openChart());
+    const QString path = m_store->filePath("gearset.sqlite");
+    const QByteArray stored = gearfile::bytes(path);
+    QList<QStringList> listRows;
+    for (int r = 0; r < kThreads; ++r)
+        listRows << rowOnScreen(r);
+    const auto isMarked = [this](int row) {
+        const QAbstractItemModel *model = inDialog<QTableView>("chartTable")->model();
+        return model->index(row, Column::Thread).data(Qt::FontRole).value<QFont>().bold();
+    };
+
+    // The search selects its best candidate, and the chart is that of the list with it.
+    QTableWidget *candidates = suggest("127", "127");
+    QCOMPARE(candidates->currentRow(), 0);
+    const QStringList madeExact = candidates->item(0, 4)->text().split("; ");
+    QCOMPARE(madeExact.value(0), reason);
+    QVERIFY(madeExact.size() > 1);
+    auto *line = inDialog<QLabel>("whatIf");
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), whatIf);
+    int changed = 0;
+    for (int r = 0; r < kThreads; ++r) {
+        const bool differs = rowOnScreen(r) != listRows[r];
+        changed += differs;
+        QVERIFY2(isMarked(r) == differs, qPrintable(cell(r, Column::Thread)));
+    }
+    for (const QString &thread : madeExact.mid(1))
+        QCOMPARE(cell(chartRow(thread), Column::Deviation), "exact");
+    QVERIFY(changed >= madeExact.size() - 1);
+    // Its printout says which gear it assumes.
+    qsizetype pdfPageCount = 0;
+    QVERIFY(printOnA4(pdfPageCount).pages.value(0).heading.contains(whatIf));
+    // Nothing stored: neither the box nor the file.
+    QCOMPARE(get<QLineEdit>("Gear_set_13")->text(), "0");
+    QCOMPARE(gearfile::bytes(path), stored);
+
+    // No candidate selected: the list's own chart, nothing marked.
+    candidates->clearSelection();
+    QVERIFY(!line->isVisible());
+    for (int r = 0; r < kThreads; ++r) {
+        QCOMPARE(rowOnScreen(r), listRows[r]);
+        QVERIFY(!isMarked(r));
+    }
+    QVERIFY(!printOnA4(pdfPageCount).pages.value(0).heading.contains(whatIf));
+    candidates->selectRow(0);
+    QVERIFY(line->isVisible());
+    // A new search puts the candidates away, and their chart with them.
+    inDialog<QLineEdit>("Suggest_from")->setText("0");
+    QTest::mouseClick(inDialog<QPushButton>("suggest"), Qt::LeftButton);
+    inDialog<QMessageBox>("rangeError")->accept();
+    inDialog<QLineEdit>("Suggest_from")->setText("126");
+    inDialog<QLineEdit>("Suggest_to")->setText("126");
+    QTest::mouseClick(inDialog<QPushButton>("suggest"), Qt::LeftButton);
+    QVERIFY(!line->isVisible());
+    QCOMPARE(rowOnScreen(0), listRows[0]);
+    QTRY_VERIFY_WITH_TIMEOUT(candidates->isVisible(), 60000);
+    QCOMPARE(gearfile::bytes(path), stored);
 }
 
 void ChartDialogTest::readOnlyFileTakesNoGear()

@@ -3,7 +3,11 @@
 #include "settings/preferences.h"
 #include "tests/window/window_driver.h"
 #include "main_window/gears_window.h"
+#include "main_window/pitch_history.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -53,6 +57,7 @@ private slots:
     void startsRefusedLikeThePitch();
     void twoStartsLookForALeadOfTwoPitches();
     void startsAreKeptAcrossARestart();
+    void lastPitchesAreOfferedWithTheirUnit();
 
 private:
     template <typename T = QWidget> T *get(const QString &name) const
@@ -369,6 +374,75 @@ void GearsWindowGridTest::startsAreKeptAcrossARestart()
     calculate("1", "Metr", "mm");
     // 3 mm of lead: 25.4 / 3 threads per inch.
     QVERIFY(qAbs(m_window->calculationState().Target_tpi - 25.4 / 3) < 1e-12);
+}
+
+void GearsWindowGridTest::lastPitchesAreOfferedWithTheirUnit()
+{
+    const QString path = m_store->filePath("gears.conf");
+    start(path);
+    const QString gearSetPath = m_store->filePath("gearset.sqlite");
+    // The unit choices go there, the pitches not.
+    const auto gearSetBytes = [&gearSetPath] {
+        QFile file(gearSetPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto offered = [this] {
+        const QAbstractItemModel *model = get<QLineEdit>("Pitch")->completer()->model();
+        QStringList texts;
+        for (int r = 0; r < model->rowCount(); ++r)
+            texts << model->index(r, 0).data().toString();
+        return texts;
+    };
+    QCOMPARE(offered(), QStringList());
+    calculate("11", "Impe", "mm");
+    calculate("1.25", "Metr", "mm");
+    calculate("1.5", "Metr", "mm");
+    // Again: it comes first, and only once.
+    calculate("1.25", "Metr", "mm");
+    QCOMPARE(offered(), QStringList({"1.25 mm", "1.5 mm", "11 F/po"}));
+    // Refused: not calculated, so not offered.
+    calculate("abc", "Metr", "mm");
+    QMessageBox *refusal = m_window->findChild<QMessageBox *>("inputError");
+    QVERIFY(refusal);
+    refusal->accept();
+    QCOMPARE(offered().size(), 3);
+
+    // Kept in the preferences, never in the gear-set file, and there at the next start.
+    start(path);
+    QCOMPARE(offered(), QStringList({"1.25 mm", "1.5 mm", "11 F/po"}));
+    QFile preferences(path);
+    QVERIFY(preferences.open(QIODevice::ReadOnly));
+    QVERIFY(preferences.readAll().contains("mm 1.25"));
+    QVERIFY(!gearSetBytes().contains("1.25"));
+    m_window->Set_english_captions();
+    QCOMPARE(offered(), QStringList({"1.25 mm", "1.5 mm", "11 TPI"}));
+
+    // Choosing one sets its unit too.
+    get<QRadioButton>("Metr")->click();
+    auto *pitch = get<QLineEdit>("Pitch");
+    pitch->clear();
+    QTest::keyClicks(pitch, "1");
+    QAbstractItemView *popup = pitch->completer()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    const QModelIndexList inch =
+        popup->model()->match(popup->model()->index(0, 0), Qt::DisplayRole, "11 TPI");
+    QCOMPARE(inch.size(), 1);
+    popup->setCurrentIndex(inch.front());
+    QTest::keyClick(popup, Qt::Key_Return);
+    QCOMPARE(pitch->text(), "11");
+    QVERIFY(get<QRadioButton>("Impe")->isChecked());
+    // The Return that chose it calculated nothing; the next one does.
+    QVERIFY(!upToDate());
+    QTest::keyClick(pitch, Qt::Key_Return);
+    QVERIFY(upToDate());
+    QCOMPARE(offered().front(), "11 TPI");
+
+    // Ten at most, the oldest dropped.
+    for (int p = 1; p <= 12; ++p)
+        calculate(QStringLiteral("0.%1").arg(p + 10), "Metr", "mm");
+    QCOMPARE(offered().size(), window::PitchHistory::kKept);
+    QCOMPARE(offered().front(), "0.22 mm");
+    QCOMPARE(offered().back(), "0.13 mm");
 }
 
 QTEST_MAIN(GearsWindowGridTest)

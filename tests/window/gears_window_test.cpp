@@ -148,6 +148,8 @@ private slots:
     void textStandsOutUnderADarkPalette();
     void optionsShowTheirFrameColour();
     void focusStartsInThePitch();
+    void focusShowsInTheGridAndOnTheBar_data();
+    void focusShowsInTheGridAndOnTheBar();
     void returnInThePitchCalculates();
     void tabFollowsTheReadingOrder();
     void gridKeysAndWheelPageTheResults_data();
@@ -796,6 +798,54 @@ void GearsWindowTest::optionsShowTheirFrameColour()
         QCOMPARE(QColor(backgroundOf(shot, placeIn(m_window.get(), option->parentWidget()))),
                  kWindowGrey);
     }
+}
+
+void GearsWindowTest::focusShowsInTheGridAndOnTheBar_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("grid, light") << false << "Marge_3";
+    QTest::newRow("grid, dark") << true << "Real_pitch_0";
+    QTest::newRow("scroll bar, light") << false << "VScroll1";
+    QTest::newRow("scroll bar, dark") << true << "VScroll1";
+}
+
+// A ring in the theme's highlight colour just outside the focused control, as a focused text
+// box shows its own.
+void GearsWindowTest::focusShowsInTheGridAndOnTheBar()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, focus);
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
+    if (dark) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(darkPalette());
+        m_window = std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    setGearList(kLargeGearList);
+    calculate("1", "Metr", "mm");
+    QWidget *target = get(focus);
+    const QRect place = placeIn(m_window.get(), target);
+    const QPoint left(place.left() - 1, place.center().y());
+    const QPoint below(place.center().x(), place.bottom() + 1);
+    const QColor highlight = m_window->palette().color(QPalette::Highlight);
+    const auto ringed = [&] {
+        const QImage shot = m_window->grab().toImage();
+        return QColor(shot.pixel(left)) == highlight && QColor(shot.pixel(below)) == highlight;
+    };
+    QVERIFY(!ringed());
+    QVERIFY(!get("focusRing")->isVisible());
+    // As the user reaches each: the bar by Tab, a grid box by a click.
+    if (qobject_cast<QScrollBar *>(target))
+        target->setFocus(Qt::TabFocusReason);
+    else
+        QTest::mouseClick(target, Qt::LeftButton);
+    QTRY_VERIFY(ringed());
+    get("Pitch")->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!ringed());
 }
 
 void GearsWindowTest::focusStartsInThePitch()

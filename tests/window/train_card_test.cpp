@@ -374,6 +374,9 @@ void TrainCardTest::savesAPdfAndSaysAFailedWrite()
     QVERIFY(bytes.startsWith("%PDF"));
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
     QVERIFY(!card()->findChild<QMessageBox *>("fileFault"));
+    auto *saved = get<QLabel>(card(), "savedFile");
+    QVERIFY(saved->isVisible());
+    QCOMPARE(saved->text(), QString::fromUtf8("Enregistré : ") + pdfPath);
 
     saveAs(m_store->filePath("missing/folder/card.pdf"));
     auto *fault = card()->findChild<QMessageBox *>("fileFault");
@@ -381,6 +384,7 @@ void TrainCardTest::savesAPdfAndSaysAFailedWrite()
     QVERIFY2(fault->text().contains("missing/folder/card.pdf"), qPrintable(fault->text()));
     QVERIFY2(fault->text().section(QString::fromUtf8(" : "), 1).size() > 0,
              qPrintable(fault->text()));
+    QVERIFY(!saved->isVisible());
     fault->accept();
 }
 
