@@ -89,7 +89,6 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     // Owned by the window, which it rescales as it grows.
     new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
     findControls();
-    showStoredStarts();
     connectControls();
     setUpKeyboard();
     watchGridForTheCard();
@@ -166,6 +165,7 @@ void GearsWindow::findControls()
     m_setPosition = control<QLabel>(QStringLiteral("Set_position"));
     m_noResult = control<QLabel>(QStringLiteral("No_result"));
     m_shownFor = control<QLabel>(QStringLiteral("Shown_for"));
+    m_startsLead = control<QLabel>(QStringLiteral("Starts_lead"));
 }
 
 // The read-only grid stays out of the Tab chain; its paging keys and the wheel over it go to
@@ -228,7 +228,7 @@ void GearsWindow::connectControls()
     connect(m_pitch, &QLineEdit::textChanged, this, &GearsWindow::pitchChanged);
     connect(m_pitch, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
     connect(m_calcul, &QPushButton::clicked, this, &GearsWindow::calculateClicked);
-    connect(m_starts, &QLineEdit::textChanged, this, &GearsWindow::startsChanged);
+    connect(m_starts, &QLineEdit::textChanged, this, &GearsWindow::inputsChanged);
     // Return in the starts calculates, as it does in the pitch.
     connect(m_starts, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
     connect(m_preferences, &settings::Preferences::changed, this, &GearsWindow::preferenceChanged);
@@ -281,6 +281,7 @@ void GearsWindow::applyCaptions(Language language)
     nameBoxesForAssistiveTools();
     rewordGridTips();
     showShownFor();
+    showStartsLead();
 }
 
 void GearsWindow::nameBoxesForAssistiveTools()
@@ -303,6 +304,7 @@ void GearsWindow::pitchChanged(const QString &text)
     m_upToDate->hide();
     m_waiting->show();
     showGridStale(true);
+    showStartsLead();
 }
 
 // The grid then shows trains for the choice or gear list before: the same as an edit of the pitch.
@@ -311,17 +313,18 @@ void GearsWindow::inputsChanged()
     pitchChanged(m_pitch->text());
 }
 
-// Kept as typed, so that a text the next calculation refuses is not lost either.
-void GearsWindow::startsChanged(const QString &text)
+// While the starts are more than one, the lead they make of the pitch typed stays in view.
+void GearsWindow::showStartsLead()
 {
-    m_preferences->setText(settings::Preference::Starts, text);
-    inputsChanged();
-}
-
-void GearsWindow::showStoredStarts()
-{
-    const QString stored = m_preferences->text(settings::Preference::Starts);
-    m_starts->setText(stored.isEmpty() ? QStringLiteral("1") : stored);
+    const results::NumberConversion starts = results::textToStarts(m_starts->text());
+    const results::NumberConversion pitch =
+        results::textToPitch(m_pitch->text(), m_metr->isChecked());
+    const bool shows = starts.ok() && starts.value > 1 && pitch.ok();
+    m_startsLead->setVisible(shows);
+    if (shows)
+        m_startsLead->setText(startsLeadText(starts.value, pitch.value, m_metr->isChecked(),
+                                             control<QRadioButton>(QStringLiteral("Impe"))->text(),
+                                             m_language));
 }
 
 void GearsWindow::preferenceChanged(settings::Preference preference)
@@ -372,7 +375,7 @@ void GearsWindow::calculateClicked()
         inputs.exact = calculation::Exact_inputs{m_mm->isChecked() ? calculation::kMetricLeadScrew
                                                                    : calculation::kInchLeadScrew,
                                                  *exactPitch};
-    m_grid.Show_results(calculation::Run_calculation(inputs));
+    m_grid.Show_results(calculation::Run_calculation(inputs), inputs.starts);
     m_shownInputs = inputs;
     if (m_card)
         showCardTrain();
@@ -554,7 +557,8 @@ void GearsWindow::setRowTips(int row)
     }
     const double length = cardLengthMm(m_preferences->text(settings::Preference::CardLength));
     marge->setToolTip(deviationTip(*train, length, m_language));
-    realPitch->setToolTip(realPitchTip(*train, m_grid.rowsAreMetric(), m_language));
+    realPitch->setToolTip(
+        realPitchTip(*train, m_grid.starts(), m_grid.rowsAreMetric(), m_language));
 }
 
 // Before the first calculation the rows are blank and have no tips to reword.

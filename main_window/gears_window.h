@@ -49,7 +49,6 @@ private slots:
     void pitchChanged(const QString &text);
     void inputsChanged();
     void pitchEntered();
-    void startsChanged(const QString &text);
     void preferenceChanged(settings::Preference preference);
     void calculateClicked();
     void chartClicked();
@@ -84,7 +83,7 @@ private:
     // Built on first use, so that start-up pays nothing for it.
     void openTrainCard(int row);
     void showCardTrain();
-    void showStoredStarts();
+    void showStartsLead();
     std::optional<double> readStarts();
     // Dims the grid's texts and says what they were calculated for, or undoes both.
     void showGridStale(bool stale);
@@ -116,6 +115,7 @@ private:
     QLabel *m_setPosition = nullptr;
     QLabel *m_noResult = nullptr;
     QLabel *m_shownFor = nullptr;
+    QLabel *m_startsLead = nullptr;
     bool m_gridDimmed = false;
     settings::GearSetModel *m_gearSetModel = nullptr;
     settings::Preferences *m_preferences = nullptr;

@@ -20,20 +20,25 @@ QString keyOf(Preference preference)
         return QStringLiteral("card/slotMax");
     case Preference::CardLength:
         return QStringLiteral("card/length");
-    case Preference::Starts:
-        return QStringLiteral("calculation/starts");
     case Preference::Zoom:
         return QStringLiteral("window/zoom");
     }
     return {};
 }
 
+// Once kept, now ignored: a number of starts carried into the next day changed its leads unseen.
+constexpr const char *kRetiredKeys[] = {"calculation/starts"};
+
 } // namespace
 
 Preferences::Preferences(const QString &filePath, QObject *parent) : QObject(parent)
 {
-    if (!filePath.isEmpty())
-        m_file = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    if (filePath.isEmpty())
+        return;
+    m_file = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    for (const char *key : kRetiredKeys)
+        if (m_file->contains(QLatin1String(key)))
+            m_file->remove(QLatin1String(key));
 }
 
 Preferences::~Preferences() = default;

@@ -1,5 +1,5 @@
 // The window's own choices that outlive a session apart from the gear-set file: the lathe's
-// geometry on the train card, the number of starts and the zoom.
+// geometry on the train card and the zoom.
 #pragma once
 
 #include <QHash>
@@ -18,7 +18,6 @@ enum class Preference {
     CardSlotMin,
     CardSlotMax,
     CardLength,
-    Starts,
     Zoom,
 };
 

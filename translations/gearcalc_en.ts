@@ -686,5 +686,9 @@ The change is stored in the gear-set file at once.</translation>
         <source>µm/25 mm</source>
         <translation>µm/25 mm</translation>
     </message>
+    <message>
+        <source>%1 starts: lead %2</source>
+        <translation>%1 starts: lead %2</translation>
+    </message>
 </context>
 </TS>

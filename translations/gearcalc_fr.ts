@@ -686,5 +686,9 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <source>µm/25 mm</source>
         <translation>µm/25 mm</translation>
     </message>
+    <message>
+        <source>%1 starts: lead %2</source>
+        <translation>%1 filets : pas de l&apos;hélice %2</translation>
+    </message>
 </context>
 </TS>

@@ -24,11 +24,11 @@ void PreferencesTest::keptInTheFileAcrossSessions()
     {
         Preferences first(path);
         first.setText(Preference::CardDistance, "112.5");
-        first.setText(Preference::Starts, "3");
+        first.setText(Preference::CardLength, "10");
     }
     const Preferences second(path);
     QCOMPARE(second.text(Preference::CardDistance), QString("112.5"));
-    QCOMPARE(second.text(Preference::Starts), QString("3"));
+    QCOMPARE(second.text(Preference::CardLength), QString("10"));
     QCOMPARE(second.text(Preference::Zoom), QString());
 }
 

@@ -38,6 +38,7 @@ constexpr CaptionPair kCaptions[] = {
      "%1 contient « %2 » : il doit être plus grand que 0."},
     {"%1 mm", "", "%1 mm"},
     {"%1 starts of %2", "", "%1 filets de %2"},
+    {"%1 starts: lead %2", "", "%1 filets : pas de l'hélice %2"},
     {"%1 to %2 mm", "", "de %1 à %2 mm"},
     {"%1 µm over %2 mm", "", "%1 µm sur %2 mm"},
     {"+/- %", "", "+/- %"},
