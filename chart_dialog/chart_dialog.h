@@ -36,6 +36,8 @@ public:
     // The rows in the order on screen, as pages or as the shop page, whichever is checked;
     // what Print… and Save as PDF… put on paper.
     PrintedChart printOn(QPagedPaintDevice &device) const;
+    // The main window's zoom: the type, the table and the gear to buy grow with it.
+    void setZoom(double zoom);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -87,7 +87,7 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     std::vector<LayoutEntry> layout = controlLayout();
     std::vector<QWidget *> controls = buildControls(this, layout);
     // Owned by the window, which it rescales as it grows.
-    new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
+    m_zoom = new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
     findControls();
     connectControls();
     setUpKeyboard();
@@ -282,6 +282,9 @@ void GearsWindow::applyCaptions(Language language)
     rewordGridTips();
     showShownFor();
     showStartsLead();
+    // The card's title gives the unit in the option's words.
+    if (m_card)
+        showCardTrain();
 }
 
 void GearsWindow::nameBoxesForAssistiveTools()
@@ -411,6 +414,8 @@ void GearsWindow::chartClicked()
                             gearAddingRefusal()};
     auto *dialog = new ChartDialog(source, m_language, adding, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setZoom(m_zoom->zoom());
+    connect(m_zoom, &LayoutZoom::zoomChanged, dialog, &ChartDialog::setZoom);
     dialog->open();
 }
 
@@ -440,12 +445,27 @@ void GearsWindow::openTrainCard(int row)
         return;
     m_cardSlot = slot;
     const bool first = !m_card;
-    if (first)
-        m_card = new TrainCard(*m_preferences, m_language, this);
+    if (first) {
+        m_card = new TrainCard(*m_preferences, m_language, *this);
+        m_card->setZoom(m_zoom->zoom());
+        connect(m_zoom, &LayoutZoom::zoomChanged, m_card, &TrainCard::setZoom);
+    }
     showCardTrain();
     if (first)
-        m_card->placeBeside(*this);
+        m_card->placeBeside(*this, cardKeepsClear());
     m_card->show();
+}
+
+QList<QRect> GearsWindow::cardKeepsClear() const
+{
+    QRect grid = m_scroll->geometry() | m_upToDate->geometry();
+    for (const auto &row : m_rows)
+        for (const QLineEdit *box : row)
+            grid |= box->geometry();
+    const auto onScreen = [this](const QRect &inWindow) {
+        return QRect(mapToGlobal(inWindow.topLeft()), inWindow.size());
+    };
+    return {onScreen(grid), onScreen(m_pitch->geometry())};
 }
 
 // After a calculation the card shows the train now at the same number, if there is one.
@@ -455,7 +475,13 @@ void GearsWindow::showCardTrain()
     const int number = static_cast<int>(m_cardSlot) + 1;
     std::optional<CardSource> source;
     if (train.isFilled() && m_shownInputs)
-        source = CardSource{train, number, m_shownInputs->gears, m_shownInputs->starts};
+        source = CardSource{train,
+                            number,
+                            m_shownInputs->gears,
+                            m_shownInputs->starts,
+                            m_shownInputs->pitch,
+                            m_shownInputs->pitchIsMetric,
+                            control<QRadioButton>(QStringLiteral("Impe"))->text()};
     m_card->showTrain(source, number);
 }
 

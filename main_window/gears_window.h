@@ -26,6 +26,7 @@ class RecordBinding;
 
 namespace window {
 
+class LayoutZoom;
 class TrainCard;
 struct GearSetControls;
 
@@ -83,6 +84,8 @@ private:
     // Built on first use, so that start-up pays nothing for it.
     void openTrainCard(int row);
     void showCardTrain();
+    // What the card must not cover: the grid with its scroll bar, and the pitch box.
+    QList<QRect> cardKeepsClear() const;
     void showStartsLead();
     std::optional<double> readStarts();
     // Dims the grid's texts and says what they were calculated for, or undoes both.
@@ -122,6 +125,7 @@ private:
     // What the results on view were calculated for.
     std::optional<calculation::Calculation_inputs> m_shownInputs;
     settings::RecordBinding *m_binding = nullptr;
+    LayoutZoom *m_zoom = nullptr;
     TrainCard *m_card = nullptr;
     std::size_t m_cardSlot = 0;
     // A fault met before the window first shows, said when it shows so that it is not hidden.

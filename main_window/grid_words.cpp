@@ -3,6 +3,7 @@
 #include "calculation/train_mount.h"
 #include "main_window/result_grid.h"
 #include "results/number_format.h"
+#include "train_card/card_texts.h"
 
 #include <QLocale>
 
@@ -53,9 +54,8 @@ QString realPitchTip(const calculation::Train &train, double starts, bool gridIs
 QString startsLeadText(double starts, double pitch, bool pitchIsMetric, const QString &perInch,
                        Language language)
 {
-    const QString lead = pitchIsMetric
-                             ? results::formatNumber(pitch * starts) + QStringLiteral(" mm")
-                             : results::formatNumber(pitch / starts) + QLatin1Char(' ') + perInch;
+    const QString lead =
+        pitchWithUnit(leadOf(pitch, starts, pitchIsMetric), pitchIsMetric, perInch);
     return pick(kStartsLead, language).arg(results::formatNumber(starts), lead);
 }
 

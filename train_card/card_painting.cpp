@@ -175,12 +175,12 @@ void paintCardPage(QPainter &painter, const QRectF &page, const CardTexts &texts
         painter.drawText(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
         room.setTop(used.bottom() + QFontMetricsF(painter.font()).height() / 2);
     };
-    write(texts.heading);
+    write(texts.title);
     font.setPointSizeF(15);
     font.setBold(false);
     painter.setFont(font);
     for (const QString &text : {texts.gears, texts.ratio, texts.error, texts.pitch, texts.index,
-                                texts.lathe, texts.mount})
+                                texts.lathe, texts.gearList, texts.mount})
         write(text);
     font.setPointSizeF(13);
     painter.setFont(font);

@@ -12,7 +12,8 @@ namespace window {
 void paintTrainDrawing(QPainter &painter, const QRectF &area,
                        const calculation::Train_drawing &drawing, Language language);
 
-// One page: the heading and every figure in large type above the drawing.
+// One page: the title, which names the thread and the train, and every figure in large type
+// above the drawing.
 void paintCardPage(QPainter &painter, const QRectF &page, const CardTexts &texts,
                    const calculation::Train_drawing &drawing, Language language);
 

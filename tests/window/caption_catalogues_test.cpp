@@ -39,6 +39,8 @@ constexpr CaptionPair kCaptions[] = {
     {"%1 mm", "", "%1 mm"},
     {"%1 starts of %2", "", "%1 filets de %2"},
     {"%1 starts: lead %2", "", "%1 filets : pas de l'hélice %2"},
+    {"%1, %2 starts (lead %3)", "", "%1, %2 filets (pas de l'hélice %3)"},
+    {"%1: %2", "", "%1 : %2"},
     {"%1 to %2 mm", "", "de %1 à %2 mm"},
     {"%1 µm over %2 mm", "", "%1 µm sur %2 mm"},
     {"+/- %", "", "+/- %"},
@@ -47,6 +49,19 @@ constexpr CaptionPair kCaptions[] = {
     {"/inch", "", "/pouce"},
     {"16 Tpi", "", "16 F/po"},
     {"A", "", "A"},
+    {"Between the %1 starts A turns by %2 teeth: its %3 teeth divided by the %1 starts.\n"
+     "1. Swing the banjo (or %4) out of mesh with A.\n"
+     "2. Turn the spindle until A has moved %2 teeth: mark a tooth of A and a fixed point beside "
+     "it, and count the teeth that pass.\n"
+     "3. Mesh %4 with A again, and cut the next start.",
+     "",
+     "Entre les %1 filets, A tourne de %2 dents : ses %3 dents divisées par les %1 filets.\n"
+     "1. Écarter la lyre (ou %4) pour la sortir de l'engrènement avec A.\n"
+     "2. Tourner la broche jusqu'à ce que A ait avancé de %2 dents : marquer une dent de A et un "
+     "repère fixe à côté, et compter les dents qui passent.\n"
+     "3. Remettre %4 en prise avec A, et tailler le filet suivant."},
+    {"Gear ratio: %1", "", "Rapport des engrenages : %1"},
+    {"Judged for the gears: %1", "", "Jugé pour les engrenages : %1"},
     {"A = %1: on the spindle's gear shaft", "", "A = %1 : sur l'arbre de la broche"},
     {"A change could not be written to the file %1: %2", "",
      "Une modification n'a pas pu être écrite dans le fichier %1 : %2"},
@@ -104,9 +119,6 @@ constexpr CaptionPair kCaptions[] = {
     {"Exact trains", "", "Trains exacts"},
     {"Exit", "", "Quitter"},
     {"File not saved", "", "Fichier non enregistré"},
-    {"For each of the %1 starts: turn the spindle until A has moved %2 teeth past %3.", "",
-     "Pour chacun des %1 filets : tourner la broche jusqu'à ce que A ait avancé de %2 dents devant "
-     "%3."},
     {"Gear %1", "", "Engrenage %1"},
     {"Gear box %1", "", "La case d'engrenage %1"},
     {"Gear-set file", "", "Fichier des jeux d'engrenages"},
@@ -164,7 +176,6 @@ constexpr CaptionPair kCaptions[] = {
     {"Pitch to calculate", "", "Pas à calculer"},
     {"Print…", "", "Imprimer…"},
     {"README : Reporting a fault", "", "README : Signaler une erreur"},
-    {"Ratio: %1", "", "Rapport : %1"},
     {"Real lead (%3 starts): %1 mm — %2 TPI", "",
      "Pas réel de l'hélice (%3 filets) : %1 mm — %2 F/po"},
     {"Real pitch", "", "Pas réel"},
