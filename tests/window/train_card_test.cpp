@@ -3,6 +3,10 @@
 #include "train_card/train_card.h"
 #include "train_card/card_painting.h"
 #include "train_card/card_placement.h"
+#include "results/gear_texts.h"
+#include "storage/gears_table.h"
+
+#include <QApplication>
 
 #include <QFile>
 #include <QFileDialog>
@@ -50,6 +54,8 @@ private slots:
     void isAToolWindowThatStaysInView();
     void opensClearOfTheGridAndOnScreen_data();
     void opensClearOfTheGridAndOnScreen();
+    void labelsKeepClearOfEachOtherAndOfEveryRim_data();
+    void labelsKeepClearOfEachOtherAndOfEveryRim();
 
 private:
     template <typename T = QWidget> T *get(QWidget *in, const QString &name) const
@@ -564,6 +570,99 @@ void TrainCardTest::opensClearOfTheGridAndOnScreen()
         QVERIFY2(screen.contains(opened), "never beyond the screen's edge");
         const bool roomLeft = QTest::currentDataTag() != QByteArray("no room: at the right edge");
         QCOMPARE(!opened.intersects(keepClear[0]) && !opened.intersects(keepClear[1]), roomLeft);
+    }
+}
+
+namespace {
+
+struct Rim
+{
+    QPointF centre;
+    double radius;
+};
+
+// A rectangle crosses a rim unless all of it lies inside the circle or all of it outside.
+bool crosses(const QRectF &r, const Rim &rim)
+{
+    const auto from = [&rim](QPointF p) { return QLineF(rim.centre, p).length(); };
+    const QPointF nearest(std::clamp(rim.centre.x(), r.left(), r.right()),
+                          std::clamp(rim.centre.y(), r.top(), r.bottom()));
+    const double farthest = std::max(
+        {from(r.topLeft()), from(r.topRight()), from(r.bottomLeft()), from(r.bottomRight())});
+    return from(nearest) <= rim.radius && farthest >= rim.radius;
+}
+
+// What is wrong with the labels of one drawing; empty when nothing is.
+QString labelFaults(const window::DrawingLayout &layout, const calculation::Train_drawing &drawing,
+                    const QRectF &area)
+{
+    QStringList faults;
+    const auto &labels = layout.labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (!area.contains(labels[i].place))
+            faults << labels[i].text + " leaves the drawing";
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            if (labels[i].place.intersects(labels[j].place))
+                faults << labels[i].text + " overlaps " + labels[j].text;
+        for (const calculation::Gear_circle &gear : drawing.gears)
+            if (crosses(labels[i].place, {layout.toArea.map(window::pointOf(gear.centre)),
+                                          gear.radius * layout.scale}))
+                faults << labels[i].text + " crosses the rim of " + QChar::fromLatin1(gear.letter);
+    }
+    return faults.join("; ");
+}
+
+const QStringList kFullList = {"20", "20", "25", "30", "35", "40", "40",  "45",
+                               "50", "52", "54", "55", "57", "60", "63",  "65",
+                               "70", "72", "75", "80", "80", "90", "100", "127"};
+
+} // namespace
+
+void TrainCardTest::labelsKeepClearOfEachOtherAndOfEveryRim_data()
+{
+    QTest::addColumn<QStringList>("gears");
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<bool>("metric");
+    for (const auto &[name, gears] : {std::pair{"initial list", storage::initialGearTexts()},
+                                      std::pair{"full list", kFullList}}) {
+        QTest::addRow("%s, 1.25 mm", name) << gears << 1.25 << true;
+        QTest::addRow("%s, 11 /inch", name) << gears << 11.0 << false;
+    }
+}
+
+// Every train, laid out in a line and standing as it mounts, in the card's drawing at its least
+// size, its shafts named in French, the longer words.
+void TrainCardTest::labelsKeepClearOfEachOtherAndOfEveryRim()
+{
+    QFETCH(QStringList, gears);
+    QFETCH(double, pitch);
+    QFETCH(bool, metric);
+    calculation::Calculation_inputs inputs;
+    inputs.gears = results::textsToGearList(gears).gears;
+    inputs.pitch = pitch;
+    inputs.pitchIsMetric = metric;
+    const calculation::Calculation_state state = calculation::Run_calculation(inputs);
+    QVERIFY(state.results.filledSlots() > 0);
+    const QRectF area(12, 12, 336, 198);
+    QFont gearType = QApplication::font();
+    gearType.setBold(true);
+    const window::Language language = window::Language::French;
+    for (const window::GeometryTexts &geometry :
+         {window::GeometryTexts{}, window::GeometryTexts{"1", "110", "", "", ""}}) {
+        for (std::size_t slot = 0; slot < state.results.filledSlots(); ++slot) {
+            const window::CardSource source{
+                state.results.slot(slot), 1, inputs.gears, 1, pitch, metric, "/pouce"};
+            const calculation::Train_drawing drawing =
+                window::cardPage(source, window::readGeometry(geometry, language), language)
+                    .drawing;
+            const window::DrawingLayout layout =
+                window::layOutDrawing(drawing, window::shaftNames(drawing, language), area,
+                                      QFontMetricsF(gearType), QFontMetricsF(QApplication::font()));
+            const QString faults = labelFaults(layout, drawing, area);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("train %1, distance %2: %3")
+                                                      .arg(slot + 1)
+                                                      .arg(geometry[1], faults)));
+        }
     }
 }
 
