@@ -3,6 +3,7 @@
 #include "chart/chart_records.h"
 #include "window_shared/pdf_file.h"
 #include "window_shared/saved_file.h"
+#include "window_shared/zoomed_font.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -107,6 +108,12 @@ ChartDialog::ChartDialog(const ChartSource &source, Language language, const Gea
 }
 
 ChartDialog::~ChartDialog() = default;
+
+void ChartDialog::setZoom(double zoom)
+{
+    setFont(zoomedFont(zoom));
+    fitColumns();
+}
 
 void ChartDialog::changeEvent(QEvent *event)
 {

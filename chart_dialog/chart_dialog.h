@@ -40,6 +40,8 @@ public:
     // The rows in the order on screen, as pages or as the shop page, whichever is checked;
     // what Print… and Save as PDF… put on paper. A what-if chart says so in its heading.
     PrintedChart printOn(QPagedPaintDevice &device) const;
+    // The main window's zoom: the type, the table and the gear to buy grow with it.
+    void setZoom(double zoom);
 
     // The window's list takes no gear any more, for the reason given.
     void refuseGearAdding(const QString &reason);

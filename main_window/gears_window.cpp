@@ -91,11 +91,10 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     std::vector<LayoutEntry> layout = controlLayout();
     std::vector<QWidget *> controls = buildControls(this, layout);
     // Owned by the window, which it rescales as it grows.
-    new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
+    m_zoom = new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
     findControls();
     m_pitchHistory = new PitchHistory(*m_preferences, *m_pitch, *m_metricPitch,
                                       *control<QRadioButton>(QStringLiteral("Impe")), m_language);
-    showStoredStarts();
     connectControls();
     setUpKeyboard();
     watchGridForTheCard();
@@ -173,6 +172,7 @@ void GearsWindow::findControls()
     m_setPosition = control<QLabel>(QStringLiteral("Set_position"));
     m_noResult = control<QLabel>(QStringLiteral("No_result"));
     m_shownFor = control<QLabel>(QStringLiteral("Shown_for"));
+    m_startsLead = control<QLabel>(QStringLiteral("Starts_lead"));
 }
 
 // The read-only grid stays out of the Tab chain; its paging keys and the wheel over it go to
@@ -238,7 +238,7 @@ void GearsWindow::connectControls()
     connect(m_pitch, &QLineEdit::textChanged, this, &GearsWindow::pitchChanged);
     connect(m_pitch, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
     connect(m_calcul, &QPushButton::clicked, this, &GearsWindow::calculateClicked);
-    connect(m_starts, &QLineEdit::textChanged, this, &GearsWindow::startsChanged);
+    connect(m_starts, &QLineEdit::textChanged, this, &GearsWindow::inputsChanged);
     // Return in the starts calculates, as it does in the pitch.
     connect(m_starts, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
     connect(m_preferences, &settings::Preferences::changed, this, &GearsWindow::preferenceChanged);
@@ -294,6 +294,10 @@ void GearsWindow::applyCaptions(Language language)
     nameBoxesForAssistiveTools();
     rewordGridTips();
     showShownFor();
+    showStartsLead();
+    // The card's title gives the unit in the option's words.
+    if (m_card)
+        showCardTrain();
 }
 
 void GearsWindow::nameBoxesForAssistiveTools()
@@ -316,6 +320,7 @@ void GearsWindow::pitchChanged(const QString &text)
     m_upToDate->hide();
     m_waiting->show();
     showGridStale(true);
+    showStartsLead();
 }
 
 // The grid then shows trains for the choice or gear list before: the same as an edit of the pitch.
@@ -324,17 +329,18 @@ void GearsWindow::inputsChanged()
     pitchChanged(m_pitch->text());
 }
 
-// Kept as typed, so that a text the next calculation refuses is not lost either.
-void GearsWindow::startsChanged(const QString &text)
+// While the starts are more than one, the lead they make of the pitch typed stays in view.
+void GearsWindow::showStartsLead()
 {
-    m_preferences->setText(settings::Preference::Starts, text);
-    inputsChanged();
-}
-
-void GearsWindow::showStoredStarts()
-{
-    const QString stored = m_preferences->text(settings::Preference::Starts);
-    m_starts->setText(stored.isEmpty() ? QStringLiteral("1") : stored);
+    const results::NumberConversion starts = results::textToStarts(m_starts->text());
+    const results::NumberConversion pitch =
+        results::textToPitch(m_pitch->text(), m_metricPitch->isChecked());
+    const bool shows = starts.ok() && starts.value > 1 && pitch.ok();
+    m_startsLead->setVisible(shows);
+    if (shows)
+        m_startsLead->setText(startsLeadText(starts.value, pitch.value, m_metricPitch->isChecked(),
+                                             control<QRadioButton>(QStringLiteral("Impe"))->text(),
+                                             m_language));
 }
 
 void GearsWindow::preferenceChanged(settings::Preference preference)
@@ -387,7 +393,7 @@ void GearsWindow::calculateClicked()
     inputs.starts = *starts;
     if (const auto exactPitch = results::textToExactDecimal(m_pitch->text()))
         inputs.exact = calculation::Exact_inputs{leadScrew.exact, *exactPitch};
-    m_grid.Show_results(calculation::Run_calculation(inputs));
+    m_grid.Show_results(calculation::Run_calculation(inputs), inputs.starts);
     m_shownInputs = inputs;
     m_pitchHistory->remember(m_pitch->text(), inputs.pitchIsMetric);
     if (m_card)
@@ -441,6 +447,8 @@ void GearsWindow::chartClicked()
                             gearAddingRefusal()};
     auto *dialog = new ChartDialog(source, m_language, adding, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setZoom(m_zoom->zoom());
+    connect(m_zoom, &LayoutZoom::zoomChanged, dialog, &ChartDialog::setZoom);
     dialog->open();
 }
 
@@ -470,12 +478,27 @@ void GearsWindow::openTrainCard(int row)
         return;
     m_cardSlot = slot;
     const bool first = !m_card;
-    if (first)
-        m_card = new TrainCard(*m_preferences, m_language, this);
+    if (first) {
+        m_card = new TrainCard(*m_preferences, m_language, *this);
+        m_card->setZoom(m_zoom->zoom());
+        connect(m_zoom, &LayoutZoom::zoomChanged, m_card, &TrainCard::setZoom);
+    }
     showCardTrain();
     if (first)
-        m_card->placeBeside(*this);
+        m_card->placeBeside(*this, cardKeepsClear());
     m_card->show();
+}
+
+QList<QRect> GearsWindow::cardKeepsClear() const
+{
+    QRect grid = m_scroll->geometry() | m_upToDate->geometry();
+    for (const auto &row : m_rows)
+        for (const QLineEdit *box : row)
+            grid |= box->geometry();
+    const auto onScreen = [this](const QRect &inWindow) {
+        return QRect(mapToGlobal(inWindow.topLeft()), inWindow.size());
+    };
+    return {onScreen(grid), onScreen(m_pitch->geometry())};
 }
 
 // After a calculation the card shows the train now at the same number, if there is one.
@@ -485,7 +508,13 @@ void GearsWindow::showCardTrain()
     const int number = static_cast<int>(m_cardSlot) + 1;
     std::optional<CardSource> source;
     if (train.isFilled() && m_shownInputs)
-        source = CardSource{train, number, m_shownInputs->gears, m_shownInputs->starts};
+        source = CardSource{train,
+                            number,
+                            m_shownInputs->gears,
+                            m_shownInputs->starts,
+                            m_shownInputs->pitch,
+                            m_shownInputs->pitchIsMetric,
+                            control<QRadioButton>(QStringLiteral("Impe"))->text()};
     m_card->showTrain(source, number);
 }
 
@@ -599,7 +628,8 @@ void GearsWindow::setRowTips(int row)
     }
     const double length = cardLengthMm(m_preferences->text(settings::Preference::CardLength));
     marge->setToolTip(deviationTip(*train, length, m_language));
-    realPitch->setToolTip(realPitchTip(*train, m_grid.rowsAreMetric(), m_language));
+    realPitch->setToolTip(
+        realPitchTip(*train, m_grid.starts(), m_grid.rowsAreMetric(), m_language));
 }
 
 // Before the first calculation the rows are blank and have no tips to reword.

@@ -27,6 +27,7 @@ class RecordBinding;
 namespace window {
 
 class PitchHistory;
+class LayoutZoom;
 class TrainCard;
 struct GearSetControls;
 
@@ -50,7 +51,6 @@ private slots:
     void pitchChanged(const QString &text);
     void inputsChanged();
     void pitchEntered();
-    void startsChanged(const QString &text);
     void preferenceChanged(settings::Preference preference);
     void calculateClicked();
     void chartClicked();
@@ -86,7 +86,6 @@ private:
     // Built on first use, so that start-up pays nothing for it.
     void openTrainCard(int row);
     void showCardTrain();
-    void showStoredStarts();
     struct LeadScrewChoice
     {
         double inches;
@@ -95,6 +94,9 @@ private:
     };
     LeadScrewChoice chosenLeadScrew() const;
     LeadScrewChoice leadScrewChoice(double inches) const;
+    // What the card must not cover: the grid with its scroll bar, and the pitch box.
+    QList<QRect> cardKeepsClear() const;
+    void showStartsLead();
     std::optional<double> readStarts();
     // Dims the grid's texts and says what they were calculated for, or undoes both.
     void showGridStale(bool stale);
@@ -127,12 +129,14 @@ private:
     QLabel *m_setPosition = nullptr;
     QLabel *m_noResult = nullptr;
     QLabel *m_shownFor = nullptr;
+    QLabel *m_startsLead = nullptr;
     bool m_gridDimmed = false;
     settings::GearSetModel *m_gearSetModel = nullptr;
     settings::Preferences *m_preferences = nullptr;
     // What the results on view were calculated for.
     std::optional<calculation::Calculation_inputs> m_shownInputs;
     settings::RecordBinding *m_binding = nullptr;
+    LayoutZoom *m_zoom = nullptr;
     TrainCard *m_card = nullptr;
     std::size_t m_cardSlot = 0;
     // A fault met before the window first shows, said when it shows so that it is not hidden.

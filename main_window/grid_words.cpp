@@ -1,7 +1,9 @@
 #include "main_window/grid_words.h"
 
 #include "calculation/train_mount.h"
+#include "main_window/result_grid.h"
 #include "results/number_format.h"
+#include "train_card/card_texts.h"
 
 #include <QLocale>
 
@@ -19,6 +21,8 @@ constexpr Wording kShownFor{
     QT_TRANSLATE_NOOP("gearcalc", "Shown: %1 on the %2 lead screw; press %3")};
 // %1 the starts, %2 the pitch and its unit.
 constexpr Wording kSeveralStarts{QT_TRANSLATE_NOOP("gearcalc", "%1 starts of %2")};
+// %1 the starts, %2 the lead and its unit.
+constexpr Wording kStartsLead{QT_TRANSLATE_NOOP("gearcalc", "%1 starts: lead %2")};
 
 } // namespace
 
@@ -38,11 +42,20 @@ QString deviationTip(const calculation::Train &train, double lengthMm, Language 
              results::formatNumber(lengthMm));
 }
 
-QString realPitchTip(const calculation::Train &train, bool gridIsMetric, Language language)
+QString realPitchTip(const calculation::Train &train, double starts, bool gridIsMetric,
+                     Language language)
 {
     const bool tipIsMetric = !gridIsMetric;
     return pick(tipIsMetric ? kMillimetrePitch : kPerInchPitch, language)
-        .arg(results::formatRealPitch(train.Real_tpi, tipIsMetric));
+        .arg(results::formatRealPitch(pitchTpi(train.Real_tpi, starts), tipIsMetric));
+}
+
+QString startsLeadText(double starts, double pitch, bool pitchIsMetric, const QString &perInch,
+                       Language language)
+{
+    const QString lead =
+        pitchWithUnit(leadOf(pitch, starts, pitchIsMetric), pitchIsMetric, perInch);
+    return pick(kStartsLead, language).arg(results::formatNumber(starts), lead);
 }
 
 QString shownForText(const calculation::Calculation_inputs &inputs, const ShownCaptions &captions,

@@ -14,8 +14,14 @@ double cardLengthMm(const QString &storedText);
 
 // "exact", or the lead error in µm over lengthMm of thread.
 QString deviationTip(const calculation::Train &train, double lengthMm, Language language);
-// The real pitch in the unit the grid does not show.
-QString realPitchTip(const calculation::Train &train, bool gridIsMetric, Language language);
+// The real pitch, the lead over the starts, in the unit the grid does not show.
+QString realPitchTip(const calculation::Train &train, double starts, bool gridIsMetric,
+                     Language language);
+
+// The lead that several starts of pitch make: "2 starts: lead 3 mm", or "2 starts: lead 5.5
+// /inch" in the per-inch caption given.
+QString startsLeadText(double starts, double pitch, bool pitchIsMetric, const QString &perInch,
+                       Language language);
 
 // The captions a sentence about the results on view is worded in.
 struct ShownCaptions

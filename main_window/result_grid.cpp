@@ -25,8 +25,13 @@ const calculation::Train *shownTrain(const calculation::Result_table &table, std
 
 } // namespace
 
+double pitchTpi(double realTpi, double starts)
+{
+    return realTpi * starts;
+}
+
 RowTexts Draw_row(const calculation::Result_table &table, std::size_t slot, bool pitchIsMetric,
-                  const QLocale &locale)
+                  double starts, const QLocale &locale)
 {
     RowTexts texts;
     const calculation::Train *shown = shownTrain(table, slot);
@@ -37,6 +42,8 @@ RowTexts Draw_row(const calculation::Result_table &table, std::size_t slot, bool
     const results::TrainTexts train = results::trainTexts(*shown, pitchIsMetric, locale);
     std::copy(train.begin(), train.end(),
               texts.begin() + static_cast<std::ptrdiff_t>(RowBox::Gear_A));
+    texts[static_cast<std::size_t>(RowBox::Real_pitch)] =
+        results::formatRealPitch(pitchTpi(shown->Real_tpi, starts), pitchIsMetric, locale);
     return texts;
 }
 
@@ -51,9 +58,10 @@ int scrollMaximum(std::size_t resultCount)
 
 } // namespace
 
-void ResultGrid::Show_results(calculation::Calculation_state state)
+void ResultGrid::Show_results(calculation::Calculation_state state, double starts)
 {
     m_state = std::move(state);
+    m_starts = starts;
     const std::size_t shownCount = m_state.results.filledSlots();
     m_view.setScrollMaximum(scrollMaximum(shownCount));
     m_view.setScrollPosition(0);
@@ -78,7 +86,7 @@ void ResultGrid::drawRows()
     m_rowsAreMetric = m_view.pitchIsMetric();
     for (int row = 0; row < kGridRows; ++row) {
         const std::size_t slot = m_scrollOffset + static_cast<std::size_t>(row);
-        m_view.setRowTexts(row, Draw_row(m_state.results, slot, m_rowsAreMetric));
+        m_view.setRowTexts(row, Draw_row(m_state.results, slot, m_rowsAreMetric, m_starts));
     }
 }
 

@@ -30,9 +30,13 @@ public:
     virtual void showResultsUpToDate() = 0;
 };
 
-// The texts of a grid row for one slot; all blank for an empty slot or one past slot 100.
+// The texts of a grid row for one slot; all blank for an empty slot or one past slot 100. With
+// several starts the real pitch is the real lead divided by the starts, as the heading says.
 RowTexts Draw_row(const calculation::Result_table &table, std::size_t slot, bool pitchIsMetric,
-                  const QLocale &locale = QLocale());
+                  double starts, const QLocale &locale = QLocale());
+
+// The threads per inch of one start's pitch: a lead of realTpi cut with starts starts.
+double pitchTpi(double realTpi, double starts);
 
 // Holds the last calculation's state and the slot shown in the first row.
 class ResultGrid
@@ -40,7 +44,8 @@ class ResultGrid
 public:
     explicit ResultGrid(GridView &view) : m_view(view) {}
 
-    void Show_results(calculation::Calculation_state state);
+    // The state's trains cut a lead of starts pitches.
+    void Show_results(calculation::Calculation_state state, double starts);
     void scrollChanged();
 
     const calculation::Calculation_state &state() const { return m_state; }
@@ -48,6 +53,7 @@ public:
     const calculation::Train *trainInRow(int row) const;
     // The unit the rows on view give the real pitch in, which a unit switch leaves as it is.
     bool rowsAreMetric() const { return m_rowsAreMetric; }
+    double starts() const { return m_starts; }
 
 private:
     void drawRows();
@@ -56,6 +62,7 @@ private:
     calculation::Calculation_state m_state;
     std::size_t m_scrollOffset = 0;
     bool m_rowsAreMetric = true;
+    double m_starts = 1;
 };
 
 } // namespace window

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
 
 namespace settings {
@@ -15,9 +16,9 @@ namespace {
 using Kind = storage::DatabaseFault::Kind;
 
 constexpr std::array kEveryPreference{
-    Preference::CardModule,  Preference::CardDistance,  Preference::CardSlotMin,
-    Preference::CardSlotMax, Preference::CardLength,    Preference::Starts,
-    Preference::Zoom,        Preference::RecentPitches,
+    Preference::CardModule,    Preference::CardDistance, Preference::CardSlotMin,
+    Preference::CardSlotMax,   Preference::CardLength,   Preference::Zoom,
+    Preference::RecentPitches,
 };
 static_assert(kEveryPreference.size() == std::size_t(Preference::RecentPitches) + 1);
 
@@ -34,8 +35,6 @@ QString keyOf(Preference preference)
         return QStringLiteral("card/slotMax");
     case Preference::CardLength:
         return QStringLiteral("card/length");
-    case Preference::Starts:
-        return QStringLiteral("calculation/starts");
     case Preference::Zoom:
         return QStringLiteral("window/zoom");
     case Preference::RecentPitches:
@@ -43,6 +42,9 @@ QString keyOf(Preference preference)
     }
     return {};
 }
+
+// Once kept, now ignored: a number of starts carried into the next day changed its leads unseen.
+constexpr const char *kRetiredKeys[] = {"calculation/starts"};
 
 bool isOurGroup(const QString &group)
 {
@@ -59,7 +61,8 @@ bool isOurKey(const QString &key)
         if (keyOf(preference) == key)
             return true;
     }
-    return false;
+    return std::any_of(std::begin(kRetiredKeys), std::end(kRetiredKeys),
+                       [&key](const char *retired) { return key == QLatin1String(retired); });
 }
 
 // Whether every line is one that we write: blank, one of our groups, or one of our keys in its
@@ -117,11 +120,14 @@ std::optional<storage::DatabaseFault> Preferences::openFile(const QString &path)
         refusal = storage::DatabaseFault{Kind::ForeignContent, path, {}};
     else
         refusal = storage::findWriteRefusal(path);
-    if (refusal)
+    if (refusal) {
         keepInMemory(*file);
-    else
-        m_file = std::move(file);
-    return refusal;
+        return refusal;
+    }
+    for (const char *key : kRetiredKeys)
+        file->remove(QLatin1String(key));
+    m_file = std::move(file);
+    return std::nullopt;
 }
 
 void Preferences::keepInMemory(const QSettings &file)

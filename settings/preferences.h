@@ -1,5 +1,5 @@
 // The window's own choices that outlive a session apart from the gear-set file: the lathe's
-// geometry on the train card, the number of starts, the zoom and the pitches last calculated.
+// geometry on the train card, the zoom and the pitches last calculated.
 #pragma once
 
 #include "storage/database_fault.h"
@@ -21,7 +21,6 @@ enum class Preference {
     CardSlotMin,
     CardSlotMax,
     CardLength,
-    Starts,
     Zoom,
     RecentPitches, // the pitches last calculated, one a line, as "mm 1.25" or "tpi 11"; the last
 };

@@ -1,6 +1,6 @@
 #include "train_card/card_painting.h"
 
-#include "results/number_format.h"
+#include "train_card/drawing_layout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -15,34 +15,6 @@ namespace {
 constexpr Wording kSpindle{QT_TRANSLATE_NOOP("gearcalc", "Spindle")};
 constexpr Wording kStud{QT_TRANSLATE_NOOP("gearcalc", "Stud")};
 constexpr Wording kLeadScrew{QT_TRANSLATE_NOOP("gearcalc", "Lead screw")};
-
-QString number(double value)
-{
-    return results::formatNumber(value);
-}
-
-QString gearLabel(const calculation::Gear_circle &gear)
-{
-    return QStringLiteral("%1 %2").arg(QString(QLatin1Char(gear.letter)), number(gear.teeth));
-}
-
-// Where a gear's label stands: gears that share a shaft each get their own ring of it.
-calculation::Point labelPlace(const calculation::Gear_circle &gear,
-                              const calculation::Train_drawing &drawing)
-{
-    double inner = 0;
-    for (const calculation::Gear_circle &other : drawing.gears) {
-        const bool sharesShaft =
-            &other != &gear && other.centre.x == gear.centre.x && other.centre.y == gear.centre.y;
-        if (sharesShaft && other.radius < gear.radius)
-            inner = std::max(inner, other.radius);
-        if (sharesShaft && other.radius == gear.radius && other.letter > gear.letter)
-            return {gear.centre.x, gear.centre.y - gear.radius / 2};
-        if (sharesShaft && other.radius == gear.radius)
-            return {gear.centre.x, gear.centre.y + gear.radius / 2};
-    }
-    return {gear.centre.x, gear.centre.y - (inner + gear.radius) / 2};
-}
 
 QColor fillOf(char letter)
 {
@@ -67,20 +39,6 @@ bool inFrontPlane(const calculation::Gear_circle &gear, bool compound)
     return compound && (gear.letter == 'C' || gear.letter == 'D');
 }
 
-QRectF boundsOf(const calculation::Train_drawing &drawing)
-{
-    QRectF bounds;
-    for (const calculation::Gear_circle &gear : drawing.gears)
-        bounds |= QRectF(gear.centre.x - gear.radius, gear.centre.y - gear.radius, 2 * gear.radius,
-                         2 * gear.radius);
-    return bounds;
-}
-
-QPointF pointOf(calculation::Point p)
-{
-    return {p.x, p.y};
-}
-
 void paintPitchCircles(QPainter &painter, const calculation::Train_drawing &drawing,
                        const QTransform &toArea, double scale)
 {
@@ -100,61 +58,62 @@ void paintPitchCircles(QPainter &painter, const calculation::Train_drawing &draw
     }
 }
 
-void markShaft(QPainter &painter, const QPointF &centre, const QString &name, double unit)
+void markShaft(QPainter &painter, const QPointF &centre, double size)
 {
     painter.setBrush(Qt::black);
-    painter.drawEllipse(centre, unit / 5, unit / 5);
-    painter.drawLine(centre - QPointF(unit / 2, 0), centre + QPointF(unit / 2, 0));
-    painter.drawLine(centre - QPointF(0, unit / 2), centre + QPointF(0, unit / 2));
-    const double width = QFontMetricsF(painter.font()).horizontalAdvance(name) + unit / 4;
-    const QRectF room(centre.x() - width / 2, centre.y() + unit / 2, width, unit);
-    // A shaft's name stays legible over the rim of a small gear.
-    painter.fillRect(room, QColor(255, 255, 255, 200));
-    painter.drawText(room, Qt::AlignCenter, name);
+    painter.drawEllipse(centre, size / 5, size / 5);
+    painter.drawLine(centre - QPointF(size / 2, 0), centre + QPointF(size / 2, 0));
+    painter.drawLine(centre - QPointF(0, size / 2), centre + QPointF(0, size / 2));
 }
 
-void labelGears(QPainter &painter, const calculation::Train_drawing &drawing,
-                const QTransform &toArea)
+void writeLabels(QPainter &painter, const DrawingLayout &layout)
 {
-    QFont bold = painter.font();
-    bold.setBold(true);
-    painter.setFont(bold);
-    const QFontMetricsF metrics(bold);
-    for (const calculation::Gear_circle &gear : drawing.gears) {
-        const QString label = gearLabel(gear);
-        const QPointF place = toArea.map(pointOf(labelPlace(gear, drawing)));
-        painter.drawText(
-            place + QPointF(-metrics.horizontalAdvance(label) / 2, metrics.ascent() / 2), label);
+    const QFont shaftType = painter.font();
+    QFont gearType = shaftType;
+    gearType.setBold(true);
+    for (const DrawingLabel &label : layout.labels) {
+        painter.setFont(label.ofGear ? gearType : shaftType);
+        painter.drawText(label.place, Qt::AlignCenter, label.text);
+        if (label.leader)
+            painter.drawLine(*label.leader);
     }
+    painter.setFont(shaftType);
 }
 
 } // namespace
 
+std::vector<ShaftName> shaftNames(const calculation::Train_drawing &drawing, Language language)
+{
+    std::vector<ShaftName> shafts{{pick(kSpindle, language), drawing.spindle}};
+    if (drawing.stud)
+        shafts.push_back({pick(kStud, language), *drawing.stud});
+    shafts.push_back({pick(kLeadScrew, language), drawing.leadScrew});
+    return shafts;
+}
+
 void paintTrainDrawing(QPainter &painter, const QRectF &area,
                        const calculation::Train_drawing &drawing, Language language)
 {
-    const QRectF bounds = boundsOf(drawing);
-    if (bounds.isEmpty() || area.isEmpty())
+    const std::vector<ShaftName> shafts = shaftNames(drawing, language);
+    QFont gearType = painter.font();
+    gearType.setBold(true);
+    // Measured on the painter's device, a printer's resolution as a screen's.
+    const DrawingLayout layout =
+        layOutDrawing(drawing, shafts, area, QFontMetricsF(gearType, painter.device()),
+                      QFontMetricsF(painter.font(), painter.device()));
+    if (layout.scale <= 0)
         return;
-    const double scale = std::min(area.width() / bounds.width(), area.height() / bounds.height());
-    QTransform toArea;
-    toArea.translate(area.center().x(), area.center().y());
-    toArea.scale(scale, scale);
-    toArea.translate(-bounds.center().x(), -bounds.center().y());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // Strokes and marks follow the type size, on a screen as on a printer of any resolution.
-    const double unit = QFontMetricsF(painter.font()).height();
     QPen pen(Qt::black);
-    pen.setWidthF(std::max(1.0, unit / 12));
+    pen.setWidthF(std::max(1.0, layout.markSize / 12));
     painter.setPen(pen);
-    paintPitchCircles(painter, drawing, toArea, scale);
+    paintPitchCircles(painter, drawing, layout.toArea, layout.scale);
     painter.setPen(pen);
-    markShaft(painter, toArea.map(pointOf(drawing.spindle)), pick(kSpindle, language), unit);
-    if (drawing.stud)
-        markShaft(painter, toArea.map(pointOf(*drawing.stud)), pick(kStud, language), unit);
-    markShaft(painter, toArea.map(pointOf(drawing.leadScrew)), pick(kLeadScrew, language), unit);
-    labelGears(painter, drawing, toArea);
+    for (const ShaftName &shaft : shafts)
+        markShaft(painter, layout.toArea.map(pointOf(shaft.centre)), layout.markSize);
+    writeLabels(painter, layout);
     painter.restore();
 }
 
@@ -175,12 +134,12 @@ void paintCardPage(QPainter &painter, const QRectF &page, const CardTexts &texts
         painter.drawText(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
         room.setTop(used.bottom() + QFontMetricsF(painter.font()).height() / 2);
     };
-    write(texts.heading);
+    write(texts.title);
     font.setPointSizeF(15);
     font.setBold(false);
     painter.setFont(font);
     for (const QString &text : {texts.gears, texts.ratio, texts.error, texts.pitch, texts.index,
-                                texts.lathe, texts.mount})
+                                texts.lathe, texts.gearList, texts.mount})
         write(text);
     font.setPointSizeF(13);
     painter.setFont(font);

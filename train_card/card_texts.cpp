@@ -43,6 +43,10 @@ constexpr std::array<BoxWording, kGeometryBoxes> kBoxes = {{
 }};
 
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Train card")};
+// %1 the thread wanted, %2 the train: what the window title and the page are named.
+constexpr Wording kThreadTitle{QT_TRANSLATE_NOOP("gearcalc", "%1: %2")};
+constexpr Wording kSeveralStartsThread{QT_TRANSLATE_NOOP("gearcalc", "%1, %2 starts (lead %3)")};
+constexpr Wording kGearList{QT_TRANSLATE_NOOP("gearcalc", "Judged for the gears: %1")};
 constexpr Wording kHeading{QT_TRANSLATE_NOOP("gearcalc", "Train %1: %2")};
 constexpr Wording kNoTrain{
     QT_TRANSLATE_NOOP("gearcalc", "Train %1 is no longer among the results.")};
@@ -56,15 +60,20 @@ constexpr Wording kShortD{QT_TRANSLATE_NOOP("gearcalc", "D = %1: on the lead scr
 constexpr Wording kShortIdler{
     QT_TRANSLATE_NOOP("gearcalc", "A drives D through an idler on the stud")};
 
-constexpr Wording kRatio{QT_TRANSLATE_NOOP("gearcalc", "Ratio: %1")};
+constexpr Wording kRatio{QT_TRANSLATE_NOOP("gearcalc", "Gear ratio: %1")};
 constexpr Wording kError{
     QT_TRANSLATE_NOOP("gearcalc", "Deviation: %1; lead error %2 µm over %3 mm")};
 constexpr Wording kDeviationOnly{QT_TRANSLATE_NOOP("gearcalc", "Deviation: %1")};
 constexpr Wording kPitch{QT_TRANSLATE_NOOP("gearcalc", "Real pitch: %1 mm — %2 TPI")};
 constexpr Wording kLead{QT_TRANSLATE_NOOP("gearcalc", "Real lead (%3 starts): %1 mm — %2 TPI")};
+// %1 the starts, %2 the teeth A moves, %3 A's teeth, %4 the gear that meshes A.
 constexpr Wording kIndex{QT_TRANSLATE_NOOP(
-    "gearcalc", "For each of the %1 starts: turn the spindle until A has moved %2 teeth "
-                "past %3.")};
+    "gearcalc",
+    "Between the %1 starts A turns by %2 teeth: its %3 teeth divided by the %1 starts.\n"
+    "1. Swing the banjo (or %4) out of mesh with A.\n"
+    "2. Turn the spindle until A has moved %2 teeth: mark a tooth of A and a fixed point beside "
+    "it, and count the teeth that pass.\n"
+    "3. Mesh %4 with A again, and cut the next start.")};
 constexpr Wording kIdlerName{QT_TRANSLATE_NOOP("gearcalc", "the idler")};
 constexpr Wording kNoIndex{QT_TRANSLATE_NOOP(
     "gearcalc", "This train cannot index the %1 starts: A has %2 teeth, not a multiple "
@@ -233,7 +242,7 @@ QString indexText(const CardSource &source, Language language)
         return pick(kNoIndex, language).arg(starts, number(t.A));
     const QString past =
         calculation::Is_short_form(t) ? pick(kIdlerName, language) : QStringLiteral("B");
-    return pick(kIndex, language).arg(starts, number(t.A / source.starts), past);
+    return pick(kIndex, language).arg(starts, number(t.A / source.starts), number(t.A), past);
 }
 
 double gearOf(const calculation::Train &t, char letter)
@@ -315,6 +324,26 @@ QString latheText(const GeometryReading &geometry, Language language)
     return text;
 }
 
+QString threadText(const CardSource &source, Language language)
+{
+    const QString pitch = pitchWithUnit(source.pitch, source.pitchIsMetric, source.perInch);
+    if (source.starts <= 1)
+        return pitch;
+    const double lead = leadOf(source.pitch, source.starts, source.pitchIsMetric);
+    return pick(kSeveralStartsThread, language)
+        .arg(pitch, number(source.starts),
+             pitchWithUnit(lead, source.pitchIsMetric, source.perInch));
+}
+
+QString gearListText(const calculation::Gear_list &gears, Language language)
+{
+    QStringList teeth;
+    for (double gear : gears)
+        if (gear > 0)
+            teeth << number(gear);
+    return pick(kGearList, language).arg(teeth.join(QStringLiteral(", ")));
+}
+
 QString trainName(const calculation::Train &t, Language language)
 {
     if (calculation::Is_short_form(t))
@@ -323,6 +352,16 @@ QString trainName(const calculation::Train &t, Language language)
 }
 
 } // namespace
+
+QString pitchWithUnit(double pitch, bool pitchIsMetric, const QString &perInch)
+{
+    return number(pitch) + QLatin1Char(' ') + (pitchIsMetric ? QStringLiteral("mm") : perInch);
+}
+
+double leadOf(double pitch, double starts, bool pitchIsMetric)
+{
+    return pitchIsMetric ? pitch * starts : pitch / starts;
+}
 
 const char *geometryBoxName(GeometryBox box)
 {
@@ -372,15 +411,17 @@ CardPage cardPage(const CardSource &source, const GeometryReading &geometry, Lan
     const calculation::Train &t = source.train;
     const calculation::Lathe lathe = geometry.latheError ? calculation::Lathe{} : geometry.lathe;
     const calculation::Mount_verdict verdict = calculation::Mount_train(t, source.gears, lathe);
-    const CardTexts texts{pick(kTitle, language),
-                          pick(kHeading, language).arg(source.number).arg(trainName(t, language)),
-                          gearsText(t, language),
-                          ratioText(t, language),
-                          errorText(t, geometry, language),
-                          pitchText(source, language),
-                          indexText(source, language),
-                          latheText(geometry, language),
-                          mountText(source, geometry, verdict, language)};
+    const CardTexts texts{
+        pick(kThreadTitle, language).arg(threadText(source, language), trainName(t, language)),
+        pick(kHeading, language).arg(source.number).arg(trainName(t, language)),
+        gearsText(t, language),
+        ratioText(t, language),
+        errorText(t, geometry, language),
+        pitchText(source, language),
+        indexText(source, language),
+        latheText(geometry, language),
+        gearListText(source.gears, language),
+        mountText(source, geometry, verdict, language)};
     return {texts, calculation::Draw_train(t, verdict, lathe)};
 }
 

@@ -21,7 +21,16 @@ struct CardSource
     int number = 1; // the train's number in the grid, from 1
     calculation::Gear_list gears{};
     double starts = 1;
+    // The thread wanted, in the grid's words: its pitch and the per-inch unit's caption.
+    double pitch = 0;
+    bool pitchIsMetric = true;
+    QString perInch;
 };
+
+// A pitch or lead with its unit: "2.5 mm", or "5.5 /inch" in the per-inch caption given.
+QString pitchWithUnit(double pitch, bool pitchIsMetric, const QString &perInch);
+// The lead that starts of pitch make, in the pitch's unit: per inch, pitch / starts.
+double leadOf(double pitch, double starts, bool pitchIsMetric);
 
 // The boxes of the lathe's geometry, in the card's order.
 enum class GeometryBox { Module, Distance, SlotMin, SlotMax, Length };
@@ -56,8 +65,9 @@ struct CardTexts
     QString ratio;
     QString error;
     QString pitch;
-    QString index; // empty for a thread of one start
-    QString lathe; // the geometry given, for the page; the card shows it in its boxes
+    QString index;    // empty for a thread of one start
+    QString lathe;    // the geometry given, for the page; the card shows it in its boxes
+    QString gearList; // the list it was judged for, for the page
     QString mount;
 };
 
@@ -69,7 +79,7 @@ struct CardPage
 
 // While a box of the mount is wrong, the card judges nothing and lays the gears out in a line.
 CardPage cardPage(const CardSource &source, const GeometryReading &geometry, Language language);
-// The card's title alone, and its heading when no train is left to show.
+// The card's title when no train is left to show, and its heading then.
 QString cardTitle(Language language);
 QString noTrainText(int number, Language language);
 // The name a save suggests, after the gears: train-card-80-60-50-80.pdf.

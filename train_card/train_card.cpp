@@ -1,12 +1,16 @@
 #include "train_card/train_card.h"
 
 #include "results/number_format.h"
+#include "train_card/card_placement.h"
 #include "settings/preferences.h"
 #include "window_shared/save_prompts.h"
 #include "window_shared/pdf_file.h"
+#include "window_shared/saved_file.h"
+#include "window_shared/zoomed_font.h"
 
 #include <QFormLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +30,11 @@ namespace {
 constexpr Wording kPrint{QT_TRANSLATE_NOOP("gearcalc", "Print…")};
 constexpr Wording kSavePdf{QT_TRANSLATE_NOOP("gearcalc", "Save as PDF…")};
 constexpr Wording kClose{QT_TRANSLATE_NOOP("gearcalc", "Close")};
+
+// The card's width, the drawing's least size and the heading's type at zoom 1.
+constexpr int kCardWidth = 500;
+constexpr QSize kDrawingSize(360, 240);
+constexpr double kHeadingScale = 1.4;
 
 settings::Preference preferenceOf(GeometryBox box)
 {
@@ -71,7 +80,6 @@ public:
     explicit TrainDrawing(QWidget *parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("Card_drawing"));
-        setMinimumSize(420, 300);
         setAutoFillBackground(true);
         QPalette white = palette();
         white.setColor(QPalette::Window, Qt::white);
@@ -99,14 +107,17 @@ private:
     Language m_language = Language::French;
 };
 
-TrainCard::TrainCard(settings::Preferences &preferences, Language language, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_preferences(preferences), m_language(language)
+// As a tool window of the main one its X window names the main one in WM_TRANSIENT_FOR, so that
+// no click in the grid raises the main window over it.
+TrainCard::TrainCard(settings::Preferences &preferences, Language language, QWidget &parent)
+    : QWidget(&parent, Qt::Tool), m_preferences(preferences), m_language(language)
 {
     setObjectName(QStringLiteral("Train_card"));
     // Clicks in the grid go on choosing the train while the card is open.
     setAttribute(Qt::WA_ShowWithoutActivating);
     buildControls();
-    resize(660, 0);
+    resize(kCardWidth, 0);
+    setZoom(1);
     for (std::size_t b = 0; b < kGeometryBoxes; ++b)
         m_geometry[b]->setText(
             shownText(m_preferences.text(preferenceOf(static_cast<GeometryBox>(b)))));
@@ -119,10 +130,6 @@ void TrainCard::buildControls()
 {
     auto *layout = new QVBoxLayout(this);
     m_heading = addLabel(layout, "Card_heading", this);
-    QFont large = m_heading->font();
-    large.setPointSizeF(large.pointSizeF() * 1.4);
-    large.setBold(true);
-    m_heading->setFont(large);
     m_gears = addLabel(layout, "Card_gears", this);
     m_ratio = addLabel(layout, "Card_ratio", this);
     m_error = addLabel(layout, "Card_error", this);
@@ -161,16 +168,26 @@ void TrainCard::buildControls()
     layout->addWidget(m_saved);
 }
 
-void TrainCard::placeBeside(const QWidget &window)
+// The card's frame is not known before it first shows: the main window's stands for it.
+void TrainCard::placeBeside(const QWidget &window, const QList<QRect> &keepClear)
 {
-    const QRect screen = window.screen()->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    QPoint place(frame.right() + 1, frame.top());
-    if (place.x() + width() > screen.right())
-        place.setX(std::max(screen.left(), screen.right() - width()));
-    place.setY(
-        std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() - height())));
-    move(place);
+    const QSize frame = window.frameGeometry().size() - window.size();
+    move(cardPlace(window.screen()->availableGeometry(), window.frameGeometry(), keepClear,
+                   size() + frame));
+}
+
+void TrainCard::setZoom(double zoom)
+{
+    const double grown = zoom / m_zoom;
+    m_zoom = zoom;
+    setFont(zoomedFont(zoom));
+    QFont large = font();
+    large.setPointSizeF(large.pointSizeF() * kHeadingScale);
+    large.setBold(true);
+    m_heading->setFont(large);
+    m_drawing->setMinimumSize(kDrawingSize * zoom);
+    resize(qRound(width() * grown), qRound(height() * grown));
+    growToTexts();
 }
 
 void TrainCard::showTrain(const std::optional<CardSource> &source, int number)
@@ -183,7 +200,6 @@ void TrainCard::showTrain(const std::optional<CardSource> &source, int number)
 void TrainCard::setLanguage(Language language)
 {
     m_language = language;
-    setWindowTitle(cardTitle(language));
     for (std::size_t b = 0; b < kGeometryBoxes; ++b)
         m_geometryCaptions[b]->setText(geometryCaption(static_cast<GeometryBox>(b), language));
     m_print->setText(pick(kPrint, language));
@@ -197,6 +213,15 @@ void TrainCard::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         setLanguage(captionLanguage());
     QWidget::changeEvent(event);
+}
+
+// As a dialog does: the keys a box leaves to its window reach the card.
+void TrainCard::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel))
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 GeometryTexts TrainCard::geometryTexts() const
@@ -227,12 +252,14 @@ void TrainCard::refresh()
     m_print->setEnabled(shows);
     m_savePdf->setEnabled(shows);
     if (!shows) {
+        setWindowTitle(cardTitle(m_language));
         m_heading->setText(noTrainText(m_number, m_language));
         m_index->hide();
         return;
     }
     const CardPage page = currentPage();
     const CardTexts &texts = page.texts;
+    setWindowTitle(texts.title);
     m_heading->setText(texts.heading);
     m_gears->setText(texts.gears);
     m_ratio->setText(texts.ratio);

@@ -29,19 +29,25 @@ class TrainCard : public QWidget
     Q_OBJECT
 
 public:
-    // The geometry boxes read and keep their texts in the preferences.
-    TrainCard(settings::Preferences &preferences, Language language, QWidget *parent = nullptr);
+    // A tool window of parent, above it and minimised with it; the geometry boxes read and keep
+    // their texts in the preferences.
+    TrainCard(settings::Preferences &preferences, Language language, QWidget &parent);
     ~TrainCard() override;
 
     // Nothing when the train it showed is gone from the results.
     void showTrain(const std::optional<CardSource> &source, int number);
-    // Beside the window, or as near as the screen allows.
-    void placeBeside(const QWidget &window);
+    // Beside the window, or else clear of keepClear (in the screen's coordinates) where the
+    // screen has room, and on screen.
+    void placeBeside(const QWidget &window, const QList<QRect> &keepClear);
     void setLanguage(Language language);
+    // The main window's zoom: the type, the boxes and the drawing grow with it.
+    void setZoom(double zoom);
 
 protected:
     // Follows the caption language that the main window installs.
     void changeEvent(QEvent *event) override;
+    // Escape closes the card.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void geometryEdited();
@@ -61,6 +67,7 @@ private:
     Language m_language;
     std::optional<CardSource> m_source;
     int m_number = 1;
+    double m_zoom = 1;
     QLabel *m_heading = nullptr;
     QLabel *m_gears = nullptr;
     QLabel *m_ratio = nullptr;

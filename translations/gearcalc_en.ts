@@ -222,10 +222,6 @@ The change is stored in the gear-set file at once.</translation>
         <translation>File not saved</translation>
     </message>
     <message>
-        <source>For each of the %1 starts: turn the spindle until A has moved %2 teeth past %3.</source>
-        <translation>For each of the %1 starts: turn the spindle until A has moved %2 teeth past %3.</translation>
-    </message>
-    <message>
         <source>Gear %1</source>
         <translation>Gear %1</translation>
     </message>
@@ -352,10 +348,6 @@ The change is stored in the gear-set file at once.</translation>
     <message>
         <source>README : Reporting a fault</source>
         <translation>README : Reporting a fault</translation>
-    </message>
-    <message>
-        <source>Ratio: %1</source>
-        <translation>Ratio: %1</translation>
     </message>
     <message>
         <source>Real lead (%3 starts): %1 mm — %2 TPI</source>
@@ -789,6 +781,36 @@ The change is stored in the gear-set file at once.</translation>
     <message>
         <source>converts between metric and inch</source>
         <translation>converts between metric and inch</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 starts (lead %3)</source>
+        <translation>%1, %2 starts (lead %3)</translation>
+    </message>
+    <message>
+        <source>Judged for the gears: %1</source>
+        <translation>Judged for the gears: %1</translation>
+    </message>
+    <message>
+        <source>Gear ratio: %1</source>
+        <translation>Gear ratio: %1</translation>
+    </message>
+    <message>
+        <source>Between the %1 starts A turns by %2 teeth: its %3 teeth divided by the %1 starts.
+1. Swing the banjo (or %4) out of mesh with A.
+2. Turn the spindle until A has moved %2 teeth: mark a tooth of A and a fixed point beside it, and count the teeth that pass.
+3. Mesh %4 with A again, and cut the next start.</source>
+        <translation>Between the %1 starts A turns by %2 teeth: its %3 teeth divided by the %1 starts.
+1. Swing the banjo (or %4) out of mesh with A.
+2. Turn the spindle until A has moved %2 teeth: mark a tooth of A and a fixed point beside it, and count the teeth that pass.
+3. Mesh %4 with A again, and cut the next start.</translation>
+    </message>
+    <message>
+        <source>%1 starts: lead %2</source>
+        <translation>%1 starts: lead %2</translation>
     </message>
 </context>
 </TS>

@@ -222,10 +222,6 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <translation>Fichier non enregistré</translation>
     </message>
     <message>
-        <source>For each of the %1 starts: turn the spindle until A has moved %2 teeth past %3.</source>
-        <translation>Pour chacun des %1 filets : tourner la broche jusqu&apos;à ce que A ait avancé de %2 dents devant %3.</translation>
-    </message>
-    <message>
         <source>Gear %1</source>
         <translation>Engrenage %1</translation>
     </message>
@@ -352,10 +348,6 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
     <message>
         <source>README : Reporting a fault</source>
         <translation>README : Signaler une erreur</translation>
-    </message>
-    <message>
-        <source>Ratio: %1</source>
-        <translation>Rapport : %1</translation>
     </message>
     <message>
         <source>Real lead (%3 starts): %1 mm — %2 TPI</source>
@@ -789,6 +781,36 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
     <message>
         <source>converts between metric and inch</source>
         <translation>convertit entre métrique et pouce</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 starts (lead %3)</source>
+        <translation>%1, %2 filets (pas de l&apos;hélice %3)</translation>
+    </message>
+    <message>
+        <source>Judged for the gears: %1</source>
+        <translation>Jugé pour les engrenages : %1</translation>
+    </message>
+    <message>
+        <source>Gear ratio: %1</source>
+        <translation>Rapport des engrenages : %1</translation>
+    </message>
+    <message>
+        <source>Between the %1 starts A turns by %2 teeth: its %3 teeth divided by the %1 starts.
+1. Swing the banjo (or %4) out of mesh with A.
+2. Turn the spindle until A has moved %2 teeth: mark a tooth of A and a fixed point beside it, and count the teeth that pass.
+3. Mesh %4 with A again, and cut the next start.</source>
+        <translation>Entre les %1 filets, A tourne de %2 dents : ses %3 dents divisées par les %1 filets.
+1. Écarter la lyre (ou %4) pour la sortir de l&apos;engrènement avec A.
+2. Tourner la broche jusqu&apos;à ce que A ait avancé de %2 dents : marquer une dent de A et un repère fixe à côté, et compter les dents qui passent.
+3. Remettre %4 en prise avec A, et tailler le filet suivant.</translation>
+    </message>
+    <message>
+        <source>%1 starts: lead %2</source>
+        <translation>%1 filets : pas de l&apos;hélice %2</translation>
     </message>
 </context>
 </TS>

@@ -136,7 +136,15 @@ void addInputs(std::vector<LayoutEntry> &c)
     // The thread's starts, beside the pitch in the free space right of the command and its
     // prompt; the caption stands above the box, there being no room beside it.
     c.push_back({"Starts_caption", Kind::Label, {}, {7980, 2850, 780, 315}, kHeading, {}});
-    c.push_back({"Starts", Kind::TextBox, {}, {8055, 3225, 615, 315}, {}, {}});
+    // Every start begins at one start: a number kept from the day before changed leads unseen.
+    c.push_back({"Starts", Kind::TextBox, {}, {8055, 3225, 615, 315}, {}, QStringLiteral("1")});
+    // The lead of several starts, under the box and left of the note, styled as Shown_for.
+    c.push_back({"Starts_lead",
+                 Kind::Label,
+                 {},
+                 {7275, 3555, 1515, 405},
+                 {.font = FontStyle::Bold8, .transparent = true, .hidden = true},
+                 {}});
     // Opens the threading chart; in the free space left of the hint, the width of the headings.
     c.push_back({"Chart", Kind::CommandButton, {}, {300, 3915, 2190, 315}, kButton, {}});
 }

@@ -140,6 +140,7 @@ void LayoutZoom::apply()
         font.setPointSizeF(m_baseFont.pointSizeF() * zoom);
         m_window->setFont(font);
         placeControls(m_window, m_layout, m_controls, zoom);
+        emit zoomChanged(zoom);
     }
     // A zoom chosen by hand keeps the window large enough to show all of the layout.
     m_window->setMinimumSize(layoutSize(m_chosen ? zoom : 1.0));

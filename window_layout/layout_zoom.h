@@ -31,6 +31,12 @@ public:
     LayoutZoom(QWidget *window, std::vector<LayoutEntry> layout, std::vector<QWidget *> controls,
                settings::Preferences &preferences);
 
+    // The factor on view, by which the windows the main one opens grow too.
+    double zoom() const { return m_zoom; }
+
+signals:
+    void zoomChanged(double zoom);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -107,11 +107,11 @@ void PreferencesTest::keptInTheFileAcrossSessions()
     {
         Preferences first(path);
         first.setText(Preference::CardDistance, "112.5");
-        first.setText(Preference::Starts, "3");
+        first.setText(Preference::CardLength, "10");
     }
     const Preferences second(path);
     QCOMPARE(second.text(Preference::CardDistance), QString("112.5"));
-    QCOMPARE(second.text(Preference::Starts), QString("3"));
+    QCOMPARE(second.text(Preference::CardLength), QString("10"));
     QCOMPARE(second.text(Preference::Zoom), QString());
 }
 
@@ -213,19 +213,19 @@ void PreferencesTest::aSaveThatFailsIsSaidOnceAndTheTextStays()
         const gearfile::PermissionsApply asUser;
         preferences = std::make_unique<Preferences>(path);
         QCOMPARE(preferences->notKeptReason(), std::nullopt);
-        preferences->setText(Preference::Starts, "2");
+        preferences->setText(Preference::CardLength, "2");
     }
     const QByteArray kept = whatIsAt(path);
     QVERIFY(QFile::setPermissions(folder, kEveryone));
     {
         const gearfile::PermissionsApply asUser;
         QSignalSpy stopped(preferences.get(), &Preferences::keepingStopped);
-        preferences->setText(Preference::Starts, "3");
+        preferences->setText(Preference::CardLength, "3");
         preferences->setText(Preference::Zoom, "1.5");
         QCOMPARE(stopped.count(), 1);
         QCOMPARE(stopped.at(0).at(0).value<storage::DatabaseFault>().kind, Kind::FolderReadOnly);
         QCOMPARE(preferences->notKeptReason()->kind, Kind::FolderReadOnly);
-        QCOMPARE(preferences->text(Preference::Starts), QString("3"));
+        QCOMPARE(preferences->text(Preference::CardLength), QString("3"));
         QCOMPARE(preferences->text(Preference::Zoom), QString("1.5"));
         preferences.reset();
     }

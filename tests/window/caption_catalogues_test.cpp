@@ -41,9 +41,12 @@ constexpr CaptionPair kCaptions[] = {
      "%1 contient « %2 » : il doit être compris entre %3 et %4."},
     {"%1 mm", "", "%1 mm"},
     {"%1 starts of %2", "", "%1 filets de %2"},
+    {"%1 starts: lead %2", "", "%1 filets : pas de l'hélice %2"},
     {"%1 to %2 mm", "", "de %1 à %2 mm"},
     {"%1 µm", "", "%1 µm"},
     {"%1 µm over %2 mm", "", "%1 µm sur %2 mm"},
+    {"%1, %2 starts (lead %3)", "", "%1, %2 filets (pas de l'hélice %3)"},
+    {"%1: %2", "", "%1 : %2"},
     {"+/- %", "", "+/- %"},
     {", slot %1", "", ", lumière %1"},
     {", spindle to lead screw %1 mm", "", ", entraxe broche – vis mère %1 mm"},
@@ -82,6 +85,16 @@ constexpr CaptionPair kCaptions[] = {
     {"B", "", "B"},
     {"B = %1 and C = %2: together on the stud, B meshing A", "",
      "B = %1 et C = %2 : ensemble sur l'axe intermédiaire, B engrène avec A"},
+    {"Between the %1 starts A turns by %2 teeth: its %3 teeth divided by the %1 starts.\n1. Swing "
+     "the banjo (or %4) out of mesh with A.\n2. Turn the spindle until A has moved %2 teeth: mark "
+     "a tooth of A and a fixed point beside it, and count the teeth that pass.\n3. Mesh %4 with A "
+     "again, and cut the next start.",
+     "",
+     "Entre les %1 filets, A tourne de %2 dents : ses %3 dents divisées par les %1 filets.\n1. "
+     "Écarter la lyre (ou %4) pour la sortir de l'engrènement avec A.\n2. Tourner la broche "
+     "jusqu'à ce que A ait avancé de %2 dents : marquer une dent de A et un repère fixe à côté, et "
+     "compter les dents qui passent.\n3. Remettre %4 en prise avec A, et tailler le filet "
+     "suivant."},
     {"C", "", "C"},
     {"Calculate", "", "Calculer"},
     {"Cancel", "", "Annuler"},
@@ -108,11 +121,9 @@ constexpr CaptionPair kCaptions[] = {
     {"Exit", "", "Quitter"},
     {"File %1: %2.", "", "Fichier %1 : %2."},
     {"File not saved", "", "Fichier non enregistré"},
-    {"For each of the %1 starts: turn the spindle until A has moved %2 teeth past %3.", "",
-     "Pour chacun des %1 filets : tourner la broche jusqu'à ce que A ait avancé de %2 dents devant "
-     "%3."},
     {"Gear %1", "", "Engrenage %1"},
     {"Gear box %1", "", "La case d'engrenage %1"},
+    {"Gear ratio: %1", "", "Rapport des engrenages : %1"},
     {"Gear-set file", "", "Fichier des jeux d'engrenages"},
     {"Gears calculation for threading on Mini Metal Lathe     V 1.06", "",
      "Calcul des engrenages pour faire des filets sur un Mini Tour à métal     V 1.06"},
@@ -141,6 +152,7 @@ constexpr CaptionPair kCaptions[] = {
      "J'espère que je n'ai pas fait de faute dans les textes. Si oui, pardonnez-moi.               "
      "     Merci                                         Orvan"},
     {"Input error", "", "Erreur de saisie"},
+    {"Judged for the gears: %1", "", "Jugé pour les engrenages : %1"},
     {"Keep", "", "Garder"},
     {"Lathe: %1", "", "Tour : %1"},
     {"Lathe: module %1 mm", "", "Tour : module %1 mm"},
@@ -176,7 +188,6 @@ constexpr CaptionPair kCaptions[] = {
     {"Preferences", "", "Préférences"},
     {"Print…", "", "Imprimer…"},
     {"README : Reporting a fault", "", "README : Signaler une erreur"},
-    {"Ratio: %1", "", "Rapport : %1"},
     {"Real lead (%3 starts): %1 mm — %2 TPI", "",
      "Pas réel de l'hélice (%3 filets) : %1 mm — %2 F/po"},
     {"Real pitch", "", "Pas réel"},

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,8 +57,10 @@ private slots:
     void startsRefusedLikeThePitch_data();
     void startsRefusedLikeThePitch();
     void twoStartsLookForALeadOfTwoPitches();
-    void startsAreKeptAcrossARestart();
     void lastPitchesAreOfferedWithTheirUnit();
+    void startsBeginAtOneAndAnOldStoredValueGoes();
+    void severalStartsShowThePitchAndSayTheLead_data();
+    void severalStartsShowThePitchAndSayTheLead();
 
 private:
     template <typename T = QWidget> T *get(const QString &name) const
@@ -115,7 +118,7 @@ void GearsWindowGridTest::calculate(const QString &pitch, const char *unit, cons
 
 void GearsWindowGridTest::newControlsSitInFreeSpace()
 {
-    for (const char *name : {"Starts_caption", "Starts", "Shown_for"}) {
+    for (const char *name : {"Starts_caption", "Starts", "Shown_for", "Starts_lead"}) {
         const QWidget *added = get(name);
         QVERIFY(QRect(QPoint(0, 0), m_window->minimumSize()).contains(added->geometry()));
         const auto controls = m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -362,18 +365,67 @@ void GearsWindowGridTest::twoStartsLookForALeadOfTwoPitches()
     QVERIFY(m_window->calculationState().results.slot(0).exact);
 }
 
-void GearsWindowGridTest::startsAreKeptAcrossARestart()
+void GearsWindowGridTest::startsBeginAtOneAndAnOldStoredValueGoes()
 {
     const QString path = m_store->filePath("gears.conf");
+    QSettings(path, QSettings::IniFormat).setValue("calculation/starts", "3");
     start(path);
     QCOMPARE(get<QLineEdit>("Starts")->text(), "1");
-    type("Starts", "3");
+    QVERIFY2(!QSettings(path, QSettings::IniFormat).contains("calculation/starts"),
+             "an old stored number of starts is removed");
+    type("Starts", "2");
     start(path);
-    QCOMPARE(get<QLineEdit>("Starts")->text(), "3");
-    QVERIFY2(!upToDate(), "a stored number of starts is no calculation");
+    QCOMPARE(get<QLineEdit>("Starts")->text(), "1");
     calculate("1", "Metr", "mm");
-    // 3 mm of lead: 25.4 / 3 threads per inch.
-    QVERIFY(qAbs(m_window->calculationState().Target_tpi - 25.4 / 3) < 1e-12);
+    QCOMPARE(m_window->calculationState().Target_tpi, 25.4);
+}
+
+void GearsWindowGridTest::severalStartsShowThePitchAndSayTheLead_data()
+{
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("realPitch");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("french");
+    // 80/30 x 60/80 cuts 3 mm of lead exactly: two pitches of 1.5 mm, 16.93333 per inch.
+    QTest::newRow("two starts of 1.5 mm")
+        << "1.5"
+        << "Metr"
+        << "1.5"
+        << "16.93333 TPI"
+        << "2 starts: lead 3 mm" << QString::fromUtf8("2 filets : pas de l'hélice 3 mm");
+    // A lead of 5.5 /inch: the first train cuts 4.62857 mm of lead, two pitches of 2.31429 mm.
+    QTest::newRow("two starts of 11 /inch")
+        << "11"
+        << "Impe"
+        << "10.9753"
+        << "2.31429 mm"
+        << "2 starts: lead 5.5 /inch" << QString::fromUtf8("2 filets : pas de l'hélice 5.5 /pouce");
+}
+
+void GearsWindowGridTest::severalStartsShowThePitchAndSayTheLead()
+{
+    QFETCH(QString, pitch);
+    QFETCH(QString, unit);
+    QFETCH(QString, realPitch);
+    QFETCH(QString, tip);
+    QFETCH(QString, english);
+    QFETCH(QString, french);
+    auto *lead = get<QLabel>("Starts_lead");
+    QVERIFY2(!lead->isVisible(), "one start says no lead");
+    type("Starts", "2");
+    calculate(pitch, qPrintable(unit), "mm");
+    QVERIFY(upToDate());
+    QCOMPARE(box("Real_pitch", 0)->text(), realPitch);
+    QVERIFY(lead->isVisible());
+    QCOMPARE(lead->text(), french);
+    QCOMPARE(lead->font(), get("Shown_for")->font());
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    QCOMPARE(lead->text(), english);
+    QCOMPARE(box("Real_pitch", 0)->toolTip(), tip);
+    type("Starts", "1");
+    QVERIFY(!lead->isVisible());
 }
 
 void GearsWindowGridTest::lastPitchesAreOfferedWithTheirUnit()

@@ -2,7 +2,10 @@
 // zoom chosen across a restart.
 #include "settings/preferences.h"
 #include "main_window/gears_window.h"
+#include "tests/window/window_driver.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +40,7 @@ private slots:
     void storedZoomIsReadWithinItsSteps();
     void keyStepsToTheNextEighth_data();
     void keyStepsToTheNextEighth();
+    void theCardAndTheChartFollowTheZoom();
 
 private:
     void start();
@@ -272,6 +276,30 @@ void LayoutZoomTest::keyStepsToTheNextEighth()
     QCOMPARE(this->zoom(), stored.toDouble());
     press(Qt::Key(key));
     QCOMPARE(this->zoom(), zoom);
+}
+
+void LayoutZoomTest::theCardAndTheChartFollowTheZoom()
+{
+    const double type = QApplication::font().pointSizeF();
+    m_window->resize(kBaseSize * 2);
+    windowtest::calculate(*m_window, "1.5", "Metr", "mm");
+    QTest::mouseClick(get("Gear_A_0"), Qt::LeftButton);
+    QTest::mouseClick(get("Chart"), Qt::LeftButton);
+    const auto in = [this](const char *window, const char *name) {
+        return windowtest::control(*windowtest::control(*m_window, window), name);
+    };
+    // Opened at twice the base size, each in twice the application's type.
+    QWidget *const grown[] = {in("Train_card", "Card_module"), in("Train_card", "Card_drawing"),
+                              in("Chart_dialog", "chartTable")};
+    for (QWidget *part : grown)
+        QVERIFY2(part->font().pointSizeF() == type * 2, qPrintable(part->objectName()));
+    QCOMPARE(in("Train_card", "Card_drawing")->minimumSize(), QSize(720, 480));
+    QVERIFY(in("Train_card", "Card_heading")->font().pointSizeF() > type * 2);
+
+    m_window->resize(kBaseSize);
+    for (QWidget *part : grown)
+        QVERIFY2(part->font().pointSizeF() == type, qPrintable(part->objectName()));
+    QCOMPARE(in("Train_card", "Card_drawing")->minimumSize(), QSize(360, 240));
 }
 
 QTEST_MAIN(LayoutZoomTest)

@@ -2,6 +2,11 @@
 #include "main_window/gears_window.h"
 #include "train_card/train_card.h"
 #include "train_card/card_painting.h"
+#include "train_card/card_placement.h"
+#include "results/gear_texts.h"
+#include "storage/gears_table.h"
+
+#include <QApplication>
 
 #include <QFile>
 #include <QFileDialog>
@@ -44,6 +49,13 @@ private slots:
     void verdictsOfTheWorkedExamples();
     void indexingOfSeveralStarts_data();
     void indexingOfSeveralStarts();
+    void titleAndPageNameTheThread_data();
+    void titleAndPageNameTheThread();
+    void isAToolWindowThatStaysInView();
+    void opensClearOfTheGridAndOnScreen_data();
+    void opensClearOfTheGridAndOnScreen();
+    void labelsKeepClearOfEachOtherAndOfEveryRim_data();
+    void labelsKeepClearOfEachOtherAndOfEveryRim();
 
 private:
     template <typename T = QWidget> T *get(QWidget *in, const QString &name) const
@@ -130,7 +142,7 @@ void TrainCardTest::clickOnAFilledRowOpensIt()
     QVERIFY(cardText("Card_gears").contains("A = 80"));
     QVERIFY(cardText("Card_gears").contains("B = 35 et C = 54"));
     QVERIFY(cardText("Card_gears").contains("D = 80"));
-    QCOMPARE(cardText("Card_ratio"), "Rapport : 54/35");
+    QCOMPARE(cardText("Card_ratio"), "Rapport des engrenages : 54/35");
     QCOMPARE(cardText("Card_error"), QString::fromUtf8("Écart : 0.22447% ; erreur de pas 56.2 µm "
                                                        "sur 25 mm"));
     QCOMPARE(cardText("Card_pitch"), QString::fromUtf8("Pas réel : 2.31429 mm — 10.9753 F/po"));
@@ -186,6 +198,7 @@ void TrainCardTest::followsTheNextCalculation()
     calculate("11", "Impe");
     QCOMPARE(cardText("Card_heading"),
              QString::fromUtf8("Le train 6 n'est plus dans les résultats."));
+    QCOMPARE(card()->windowTitle(), "Fiche du train");
     QVERIFY(!get(card(), "Card_drawing")->isVisible());
     QVERIFY(!get<QPushButton>(card(), "Card_save_pdf")->isEnabled());
 }
@@ -194,21 +207,21 @@ void TrainCardTest::captionsFollowTheLanguage()
 {
     calculate("11", "Impe");
     QTest::mouseClick(get(m_window.get(), "Gear_A_0"), Qt::LeftButton);
-    QCOMPARE(card()->windowTitle(), "Fiche du train");
+    QCOMPARE(card()->windowTitle(), "11 /pouce : 80/35 x 54/80");
     QCOMPARE(get<QPushButton>(card(), "Card_print")->text(), QString::fromUtf8("Imprimer…"));
     QTest::mouseClick(get(m_window.get(), "Option6"), Qt::LeftButton);
     // The card follows the LanguageChange that the switch posts to every window.
-    QTRY_COMPARE(card()->windowTitle(), "Train card");
+    QTRY_COMPARE(card()->windowTitle(), "11 /inch: 80/35 x 54/80");
     QCOMPARE(get<QPushButton>(card(), "Card_print")->text(), QString::fromUtf8("Print…"));
     QCOMPARE(get<QPushButton>(card(), "Card_save_pdf")->text(), QString::fromUtf8("Save as PDF…"));
-    QCOMPARE(cardText("Card_ratio"), "Ratio: 54/35");
+    QCOMPARE(cardText("Card_ratio"), "Gear ratio: 54/35");
     QVERIFY(cardText("Card_gears").contains("on the stud, B meshing A"));
     const auto captions = card()->findChildren<QLabel *>();
     QVERIFY(std::any_of(captions.begin(), captions.end(), [](const QLabel *label) {
         return label->text() == "Spindle to lead screw (mm)";
     }));
     QTest::mouseClick(get(m_window.get(), "Option5"), Qt::LeftButton);
-    QTRY_COMPARE(cardText("Card_ratio"), "Rapport : 54/35");
+    QTRY_COMPARE(cardText("Card_ratio"), "Rapport des engrenages : 54/35");
 }
 
 // Kept in the C locale, for every reader of the file, and shown in the user's.
@@ -323,7 +336,7 @@ void TrainCardTest::badGeometryIsSaidAndNotKept()
     typeGeometry(qPrintable(box), text);
     QCOMPARE(cardText("Card_mount"), message);
     QVERIFY2(!m_window->findChild<QMessageBox *>(), "said on the card, not in a message");
-    QCOMPARE(cardText("Card_ratio"), "Ratio: 1/1");
+    QCOMPARE(cardText("Card_ratio"), "Gear ratio: 1/1");
 
     m_window.reset();
     startWindow();
@@ -429,13 +442,14 @@ void TrainCardTest::verdictsOfTheWorkedExamples()
     QFETCH(window::GeometryTexts, geometry);
     QFETCH(QString, verdict);
     QFETCH(QString, lathe);
-    const window::CardSource source{{80, 60, 50, 80, 1, 1, true}, 1, {80, 60, 50, 80}, 1};
+    const window::CardSource source{
+        {80, 60, 50, 80, 1, 1, true}, 1, {80, 60, 50, 80}, 1, 1.25, true, "/inch"};
     const window::CardPage page =
         window::cardPage(source, window::readGeometry(geometry, window::Language::English),
                          window::Language::English);
     QCOMPARE(page.texts.mount, verdict);
     QCOMPARE(page.texts.lathe, lathe);
-    QCOMPARE(page.texts.ratio, "Ratio: 5/6");
+    QCOMPARE(page.texts.ratio, "Gear ratio: 5/6");
     QCOMPARE(page.texts.error, "exact");
 }
 
@@ -444,9 +458,13 @@ void TrainCardTest::indexingOfSeveralStarts_data()
     QTest::addColumn<double>("starts");
     QTest::addColumn<QString>("index");
     QTest::newRow("one start") << 1.0 << "";
-    QTest::newRow("two starts") << 2.0
-                                << "For each of the 2 starts: turn the spindle until A has moved "
-                                   "40 teeth past B.";
+    QTest::newRow("two starts")
+        << 2.0
+        << "Between the 2 starts A turns by 40 teeth: its 80 teeth divided by the 2 starts.\n"
+           "1. Swing the banjo (or B) out of mesh with A.\n"
+           "2. Turn the spindle until A has moved 40 teeth: mark a tooth of A and a fixed point "
+           "beside it, and count the teeth that pass.\n"
+           "3. Mesh B with A again, and cut the next start.";
     QTest::newRow("three starts") << 3.0
                                   << "This train cannot index the 3 starts: A has 80 teeth, not a "
                                      "multiple of 3. A train whose A is a multiple of 3 can.";
@@ -457,9 +475,226 @@ void TrainCardTest::indexingOfSeveralStarts()
 {
     QFETCH(double, starts);
     QFETCH(QString, index);
-    const window::CardSource source{{80, 30, 60, 80, 1, 8.466666666666665, true}, 1, {}, starts};
+    const window::CardSource source{
+        {80, 30, 60, 80, 1, 8.466666666666665, true}, 1, {}, starts, 1.5, true, "/inch"};
     const window::CardPage page = window::cardPage(source, {}, window::Language::English);
     QCOMPARE(page.texts.index, index);
+}
+
+void TrainCardTest::titleAndPageNameTheThread_data()
+{
+    using window::Language;
+    QTest::addColumn<window::CardSource>("source");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("title");
+    const calculation::Train compound{80, 60, 50, 80, 1, 1, true};
+    const calculation::Gear_list list{80, 60, 50, 80};
+    QTest::newRow("one start of 1.25 mm")
+        << window::CardSource{compound, 3, list, 1, 1.25, true, "/inch"} << Language::English
+        << "1.25 mm: 80/60 x 50/80";
+    QTest::newRow("two starts of 1.25 mm")
+        << window::CardSource{compound, 3, list, 2, 1.25, true, "/inch"} << Language::English
+        << "1.25 mm, 2 starts (lead 2.5 mm): 80/60 x 50/80";
+    QTest::newRow("two starts of 11 /inch")
+        << window::CardSource{compound, 3, list, 2, 11, false, "/inch"} << Language::English
+        << "11 /inch, 2 starts (lead 5.5 /inch): 80/60 x 50/80";
+    QTest::newRow("French, two gears")
+        << window::CardSource{{40, 0, 0, 50, 1, 1, true}, 3, list, 3, 11, false, "/pouce"}
+        << Language::French
+        << QString::fromUtf8("11 /pouce, 3 filets (pas de l'hélice 3.66666666666667 /pouce) : "
+                             "40 / 50 (deux engrenages)");
+}
+
+void TrainCardTest::titleAndPageNameTheThread()
+{
+    QFETCH(window::CardSource, source);
+    QFETCH(window::Language, language);
+    QFETCH(QString, title);
+    const window::GeometryTexts geometry{"1.5", "100", "", "", ""};
+    const window::CardPage page =
+        window::cardPage(source, window::readGeometry(geometry, language), language);
+    QCOMPARE(page.texts.title, title);
+    QVERIFY2(page.texts.gearList.endsWith(": 80, 60, 50, 80"), qPrintable(page.texts.gearList));
+    QVERIFY2(page.texts.lathe.contains("1.5 mm") && page.texts.lathe.contains("100 mm"),
+             qPrintable(page.texts.lathe));
+}
+
+// On X the tool window's transient parent becomes its WM_TRANSIENT_FOR.
+void TrainCardTest::isAToolWindowThatStaysInView()
+{
+    calculate("1.25", "Metr");
+    QWidget *grid = get(m_window.get(), "Gear_B_2");
+    QTest::mouseClick(grid, Qt::LeftButton);
+    QVERIFY(card()->isVisible());
+    QCOMPARE(card()->windowType(), Qt::Tool);
+    QCOMPARE(card()->parentWidget(), m_window.get());
+    QVERIFY(card()->windowHandle());
+    QCOMPARE(card()->windowHandle()->transientParent(), m_window->windowHandle());
+    QCOMPARE(card()->windowTitle(), "1.25 mm : 40/30 x 50/80");
+
+    QTest::mouseClick(get(m_window.get(), "Marge_4"), Qt::LeftButton);
+    QVERIFY2(card()->isVisible(), "a click in the grid leaves it in view");
+    QTest::keyClick(get<QLineEdit>(card(), "Card_length"), Qt::Key_Escape);
+    QVERIFY2(!card()->isVisible(), "Escape closes it, from a box too");
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY2(card()->isVisible(), "Return from the grid shows it again");
+    QVERIFY(cardText("Card_heading").startsWith("Train 1 "));
+    const QRect screen = m_window->screen()->availableGeometry();
+    QVERIFY(screen.contains(card()->frameGeometry()));
+}
+
+namespace {
+
+// The grid with its scroll bar, and the pitch box, of a window at zoom.
+QList<QRect> gridAndPitch(const QRect &window, double zoom)
+{
+    QList<QRect> kept;
+    for (const QRect &base : {QRect(150, 300, 331, 241), QRect(170, 215, 41, 21)})
+        kept << QRect((QPointF(base.topLeft()) * zoom).toPoint(),
+                      (QSizeF(base.size()) * zoom).toSize())
+                    .translated(window.topLeft());
+    return kept;
+}
+
+} // namespace
+
+void TrainCardTest::opensClearOfTheGridAndOnScreen_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("card");
+    QTest::addColumn<QPoint>("place");
+    const QRect fullHd(0, 0, 1920, 1080);
+    const QRect laptop(0, 0, 1366, 768);
+    QTest::newRow("maximised: right of the grid")
+        << fullHd << fullHd << 1.875 << QSize(940, 900) << QPoint(980, 0);
+    QTest::newRow("room beside the window")
+        << fullHd << QRect(100, 100, 760, 573) << 1.0 << QSize(500, 700) << QPoint(860, 100);
+    QTest::newRow("window at the right edge: left of it")
+        << fullHd << QRect(1100, 300, 760, 573) << 1.0 << QSize(500, 700) << QPoint(600, 300);
+    QTest::newRow("too wide beside the grid: under it")
+        << QRect(0, 0, 1366, 1400) << laptop << 1.3125 << QSize(1000, 500) << QPoint(0, 710);
+    QTest::newRow("no room: at the right edge")
+        << laptop << laptop << 1.3125 << QSize(1000, 700) << QPoint(366, 0);
+    QTest::newRow("larger than the screen: its top left")
+        << QRect(0, 0, 800, 600) << QRect(0, 0, 760, 573) << 1.0 << QSize(900, 700) << QPoint(0, 0);
+    QTest::newRow("a second screen to the right")
+        << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 1280, 1024) << 1.5 << QSize(500, 700)
+        << QPoint(2700, 0);
+}
+
+void TrainCardTest::opensClearOfTheGridAndOnScreen()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, window);
+    QFETCH(double, zoom);
+    QFETCH(QSize, card);
+    QFETCH(QPoint, place);
+    const QList<QRect> keepClear = gridAndPitch(window, zoom);
+    const QPoint placed = window::cardPlace(screen, window, keepClear, card);
+    QCOMPARE(placed, place);
+    const QRect opened(placed, card);
+    if (card.width() <= screen.width() && card.height() <= screen.height()) {
+        QVERIFY2(screen.contains(opened), "never beyond the screen's edge");
+        const bool roomLeft = QTest::currentDataTag() != QByteArray("no room: at the right edge");
+        QCOMPARE(!opened.intersects(keepClear[0]) && !opened.intersects(keepClear[1]), roomLeft);
+    }
+}
+
+namespace {
+
+struct Rim
+{
+    QPointF centre;
+    double radius;
+};
+
+// A rectangle crosses a rim unless all of it lies inside the circle or all of it outside.
+bool crosses(const QRectF &r, const Rim &rim)
+{
+    const auto from = [&rim](QPointF p) { return QLineF(rim.centre, p).length(); };
+    const QPointF nearest(std::clamp(rim.centre.x(), r.left(), r.right()),
+                          std::clamp(rim.centre.y(), r.top(), r.bottom()));
+    const double farthest = std::max(
+        {from(r.topLeft()), from(r.topRight()), from(r.bottomLeft()), from(r.bottomRight())});
+    return from(nearest) <= rim.radius && farthest >= rim.radius;
+}
+
+// What is wrong with the labels of one drawing; empty when nothing is.
+QString labelFaults(const window::DrawingLayout &layout, const calculation::Train_drawing &drawing,
+                    const QRectF &area)
+{
+    QStringList faults;
+    const auto &labels = layout.labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (!area.contains(labels[i].place))
+            faults << labels[i].text + " leaves the drawing";
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            if (labels[i].place.intersects(labels[j].place))
+                faults << labels[i].text + " overlaps " + labels[j].text;
+        for (const calculation::Gear_circle &gear : drawing.gears)
+            if (crosses(labels[i].place, {layout.toArea.map(window::pointOf(gear.centre)),
+                                          gear.radius * layout.scale}))
+                faults << labels[i].text + " crosses the rim of " + QChar::fromLatin1(gear.letter);
+    }
+    return faults.join("; ");
+}
+
+const QStringList kFullList = {"20", "20", "25", "30", "35", "40", "40",  "45",
+                               "50", "52", "54", "55", "57", "60", "63",  "65",
+                               "70", "72", "75", "80", "80", "90", "100", "127"};
+
+} // namespace
+
+void TrainCardTest::labelsKeepClearOfEachOtherAndOfEveryRim_data()
+{
+    QTest::addColumn<QStringList>("gears");
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<bool>("metric");
+    for (const auto &[name, gears] : {std::pair{"initial list", storage::initialGearTexts()},
+                                      std::pair{"full list", kFullList}}) {
+        QTest::addRow("%s, 1.25 mm", name) << gears << 1.25 << true;
+        QTest::addRow("%s, 11 /inch", name) << gears << 11.0 << false;
+    }
+}
+
+// Every train, laid out in a line and standing as it mounts, in the card's drawing at its least
+// size, its shafts named in French, the longer words.
+void TrainCardTest::labelsKeepClearOfEachOtherAndOfEveryRim()
+{
+    QFETCH(QStringList, gears);
+    QFETCH(double, pitch);
+    QFETCH(bool, metric);
+    calculation::Calculation_inputs inputs;
+    inputs.gears = results::textsToGearList(gears).gears;
+    inputs.pitch = pitch;
+    inputs.pitchIsMetric = metric;
+    const calculation::Calculation_state state = calculation::Run_calculation(inputs);
+    QVERIFY(state.results.filledSlots() > 0);
+    const QRectF area(12, 12, 336, 198);
+    QFont gearType = QApplication::font();
+    gearType.setBold(true);
+    const window::Language language = window::Language::French;
+    for (const window::GeometryTexts &geometry :
+         {window::GeometryTexts{}, window::GeometryTexts{"1", "110", "", "", ""}}) {
+        for (std::size_t slot = 0; slot < state.results.filledSlots(); ++slot) {
+            const window::CardSource source{
+                state.results.slot(slot), 1, inputs.gears, 1, pitch, metric, "/pouce"};
+            const calculation::Train_drawing drawing =
+                window::cardPage(source, window::readGeometry(geometry, language), language)
+                    .drawing;
+            const window::DrawingLayout layout =
+                window::layOutDrawing(drawing, window::shaftNames(drawing, language), area,
+                                      QFontMetricsF(gearType), QFontMetricsF(QApplication::font()));
+            const QString faults = labelFaults(layout, drawing, area);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("train %1, distance %2: %3")
+                                                      .arg(slot + 1)
+                                                      .arg(geometry[1], faults)));
+        }
+    }
 }
 
 QTEST_MAIN(TrainCardTest)
