@@ -1,5 +1,6 @@
 #include "chart/gear_suggestion.h"
 
+#include "chart/granted_threads.h"
 #include "chart/placement_scores.h"
 
 #include <QPromise>
@@ -62,22 +63,6 @@ std::vector<Placement> placements(const SuggestionRequest &request)
 
 namespace {
 
-// Runs work on the calling thread and on up to `helpers` threads more, as many as the system
-// grants, and returns once all have ended.
-template <typename Work> void runOnGrantedThreads(int helpers, const Work &work)
-{
-    std::vector<std::jthread> granted;
-    granted.reserve(static_cast<std::size_t>(std::max(helpers, 0)));
-    for (int i = 0; i < helpers; ++i) {
-        try {
-            granted.emplace_back(work);
-        } catch (const std::system_error &) {
-            break;
-        }
-    }
-    work();
-}
-
 // The placements of one tooth count, which stand one after another.
 struct ToothRun
 {
@@ -105,7 +90,7 @@ ChartScore scoreAll(QPromise<Placement> &promise, const SuggestionRequest &reque
     std::vector<Placement> all = placements(request);
     promise.setProgressRange(0, static_cast<int>(all.size()));
     const PlacementScorer scorer(request.gears, request.leadScrewIn, request.exactLeadScrew,
-                                 request.lathe);
+                                 request.lathe, threads);
     const std::vector<ToothRun> runs = toothRuns(all);
     std::atomic<std::size_t> next = 0;
     std::atomic<int> done = 0;

@@ -4,9 +4,12 @@
 #include "calculation/fit_rules.h"
 #include "calculation/gear_slots.h"
 #include "calculation/train_mount.h"
+#include "chart/granted_threads.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -262,7 +265,7 @@ struct PlacementScorer::Tables
 
     void rankGears();
     void setRows();
-    void weighListTrains();
+    void weighListTrains(int threads);
     void makeTriples();
 
     bool servesAsIdler(double a, double d, double idler) const;
@@ -323,7 +326,7 @@ void PlacementScorer::Tables::setRows()
 
 // Every fit train of the list itself near a row's lead: a compound train noted for each slot
 // it leaves free, a short form with the slots that can be its idler.
-void PlacementScorer::Tables::weighListTrains()
+void PlacementScorer::Tables::weighListTrains(int threads)
 {
     struct SlotPair
     {
@@ -353,7 +356,7 @@ void PlacementScorer::Tables::weighListTrains()
                                 [](const SlotPair &x, double v) { return x.quotient < v; });
     };
     const Gear_list &g = gears;
-    for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
+    const auto weighRow = [&](std::size_t r) {
         const RowTarget &row = rows[r];
         const RatioWindow &window = row.looked;
         for (auto p = firstAbove(window.low); p != pairs.end() && p->quotient <= window.high; ++p) {
@@ -383,7 +386,22 @@ void PlacementScorer::Tables::weighListTrains()
                         bitOf(i) | bitOf(j) | bitOf(k) | bitOf(l));
             }
         }
-    }
+    };
+    // Each row writes only its own facts; a fault on any thread is thrown here.
+    std::atomic<std::size_t> next = 0;
+    std::exception_ptr fault;
+    std::atomic_flag faulted;
+    runOnGrantedThreads(threads - 1, [&] {
+        try {
+            for (std::size_t r = next++; r < kStandardPitchCount && !faulted.test(); r = next++)
+                weighRow(r);
+        } catch (...) {
+            if (!faulted.test_and_set())
+                fault = std::current_exception();
+        }
+    });
+    if (fault)
+        std::rethrow_exception(fault);
 }
 
 // Every choice of three distinct gears by count, once, as its counts allow.
@@ -559,7 +577,7 @@ ChartScore PlacementScorer::Tables::scoreWith(std::size_t slot, double teeth,
 
 PlacementScorer::PlacementScorer(const Gear_list &gears, double leadScrewIn,
                                  const calculation::Exact_lead_screw &exactLeadScrew,
-                                 const calculation::Lathe &lathe)
+                                 const calculation::Lathe &lathe, int threads)
 {
     auto tables = std::make_unique<Tables>();
     tables->gears = gears;
@@ -575,7 +593,7 @@ PlacementScorer::PlacementScorer(const Gear_list &gears, double leadScrewIn,
         tables->setRows();
     }
     if (tables->byDifference) {
-        tables->weighListTrains();
+        tables->weighListTrains(threads);
         tables->makeTriples();
     }
     m_tables = std::move(tables);

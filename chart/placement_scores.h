@@ -19,9 +19,10 @@ namespace chart {
 class PlacementScorer
 {
 public:
+    // The trains of the list are weighed on up to `threads` threads.
     PlacementScorer(const calculation::Gear_list &gears, double leadScrewIn,
                     const calculation::Exact_lead_screw &exactLeadScrew,
-                    const calculation::Lathe &lathe = {});
+                    const calculation::Lathe &lathe = {}, int threads = 1);
     ~PlacementScorer();
     PlacementScorer(const PlacementScorer &) = delete;
     PlacementScorer &operator=(const PlacementScorer &) = delete;
