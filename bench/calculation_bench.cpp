@@ -1,3 +1,4 @@
+#include "bench/example_lathe.h"
 #include "calculation/result_table.h"
 
 #include <benchmark/benchmark.h>
@@ -43,6 +44,13 @@ void BM_Calculation_initial(benchmark::State &state)
 void BM_Calculation_full24(benchmark::State &state)
 {
     runCalculation(state, {fullList(), calculation::kMetricLeadScrewIn, true, 1.5});
+}
+
+void BM_Calculation_full24_lathe(benchmark::State &state)
+{
+    Calculation_inputs inputs{fullList(), calculation::kMetricLeadScrewIn, true, 1.5};
+    inputs.lathe = bench::exampleLathe();
+    runCalculation(state, inputs);
 }
 
 void BM_Calculation_adversarial(benchmark::State &state)
@@ -94,6 +102,7 @@ void BM_Enumeration_full24(benchmark::State &state)
 
 BENCHMARK(BM_Calculation_initial)->Name("BM_Calculation/initial");
 BENCHMARK(BM_Calculation_full24)->Name("BM_Calculation/full24");
+BENCHMARK(BM_Calculation_full24_lathe)->Name("BM_Calculation/full24_lathe");
 BENCHMARK(BM_Calculation_adversarial)->Name("BM_Calculation/adversarial");
 BENCHMARK(BM_Calculation_full24_changing)->Name("BM_Calculation/full24_changing");
 BENCHMARK(BM_Enumeration_full24)->Name("BM_Enumeration/full24");

@@ -39,7 +39,8 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     Calculation_state &state = m_state;
     Clear_results(state);
     state.gears = inputs.gears;
-    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch, inputs.starts);
+    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch, inputs.starts,
+               inputs.band);
     Search_distinct_trains(state, m_buffers->search);
     Add_short_form_trains(state, m_buffers->search);
     Result_table &table = state.results;

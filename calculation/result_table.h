@@ -52,6 +52,16 @@ struct Result_table
 inline constexpr double kMetricLeadScrewIn = 1.5 / 25.4;
 inline constexpr double kInchLeadScrewIn = 0.0625;
 
+// The threads per inch a train may cut, as factors of the target's.
+struct Tpi_band
+{
+    double low = 0.995;
+    double high = 1.005;
+};
+
+// +/-0.5 %: the trains shown.
+inline constexpr Tpi_band kShownBand{};
+
 struct Calculation_inputs
 {
     Gear_list gears{};
@@ -64,6 +74,8 @@ struct Calculation_inputs
     std::optional<Exact_inputs> exact = std::nullopt;
     // With a distance its mounting test takes the place of the built-in fit rules.
     Lathe lathe = {};
+    // A narrower band finds the same first trains sooner, where it holds any.
+    Tpi_band band = kShownBand;
 };
 
 struct Calculation_state

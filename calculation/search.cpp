@@ -264,13 +264,13 @@ std::pair<std::size_t, std::size_t> shortFormRun(const Search_tables &tables, co
 } // namespace
 
 void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch,
-                double starts)
+                double starts, const Tpi_band &band)
 {
     state.Lead_screw_in = leadScrewIn;
     state.Target_tpi = pitchIsMetric ? 1 / ((pitch * starts) / 25.4) : pitch / starts;
     state.Result_count = 0;
-    state.Tpi_low = state.Target_tpi * 0.995;
-    state.Tpi_high = state.Target_tpi * 1.005;
+    state.Tpi_low = state.Target_tpi * band.low;
+    state.Tpi_high = state.Target_tpi * band.high;
 }
 
 // Which trains of an outer pair of slots the search can store depends on the two counts

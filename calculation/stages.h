@@ -19,7 +19,7 @@ struct Calculation_buffers
 void Clear_results(Calculation_state &state);
 // The target is the lead: the pitch times the number of starts.
 void Set_target(Calculation_state &state, double leadScrewIn, bool pitchIsMetric, double pitch,
-                double starts);
+                double starts, const Tpi_band &band = kShownBand);
 // Counts every train strictly inside the band, in enumeration order, less each immediate
 // repeat of the train just before; stores them less some exact copies of earlier ones, which
 // the clean-up would remove: all but those cannot change the result. The tables are rebuilt

@@ -128,6 +128,15 @@ std::optional<Point> Stud_position(double r1, double r2, double distance)
     return Point{std::sqrt(std::max(0.0, r1 * r1 - y * y)), y};
 }
 
+bool Serves_as_idler(double a, double d, double idler, const Lathe &lathe)
+{
+    if (isLarger(idler, lathe))
+        return false;
+    const Mount_status status = judgeReach(meshDistance(lathe.module, a, idler),
+                                           meshDistance(lathe.module, idler, d), lathe);
+    return status == Mount_status::Mounts || status == Mount_status::NoDistance;
+}
+
 std::optional<double> Choose_idler(const Train &train, const Gear_list &gears, const Lathe &lathe)
 {
     const bool towardsMiddle = lathe.distance && lathe.slotMin && lathe.slotMax;
@@ -135,17 +144,12 @@ std::optional<double> Choose_idler(const Train &train, const Gear_list &gears, c
     std::optional<double> chosen;
     double chosenOffset = 0;
     for (double idler : gearsBesides(train, gears)) {
-        if (isLarger(idler, lathe))
-            continue;
-        const double r1 = meshDistance(lathe.module, train.A, idler);
-        const double r2 = meshDistance(lathe.module, idler, train.D);
-        const Mount_status status = judgeReach(r1, r2, lathe);
-        if (status != Mount_status::Mounts && status != Mount_status::NoDistance)
+        if (!Serves_as_idler(train.A, train.D, idler, lathe))
             continue;
         if (!towardsMiddle)
             return idler;
         // The gears come smallest first, so a tie keeps the smaller.
-        const double offset = std::abs(r2 - middle);
+        const double offset = std::abs(meshDistance(lathe.module, idler, train.D) - middle);
         if (!chosen || offset < chosenOffset) {
             chosen = idler;
             chosenOffset = offset;
@@ -154,7 +158,7 @@ std::optional<double> Choose_idler(const Train &train, const Gear_list &gears, c
     return chosen;
 }
 
-Mount_verdict Mount_train(const Train &train, const Gear_list &gears, const Lathe &lathe)
+Mount_verdict Mount_gears(const Train &train, const Lathe &lathe)
 {
     const double m = lathe.module;
     if (!Is_short_form(train)) {
@@ -171,22 +175,30 @@ Mount_verdict Mount_train(const Train &train, const Gear_list &gears, const Lath
                           lathe, reached)
             .value_or(reached);
     }
-    if (lathe.distance) {
-        const double h = *lathe.distance;
-        const double tipsApart = h - (meshDistance(m, train.A, train.D) + 2 * m);
-        if (tipsApart < 0)
-            return {Mount_status::TipsCollide, 0, 0, std::nullopt, 0, -tipsApart};
-        if (const auto clash = firstClash({{'A', train.A, h, Mount_status::HitsLeadScrew},
-                                           {'D', train.D, h, Mount_status::HitsSpindle}},
-                                          lathe, {}))
-            return *clash;
-    }
+    if (!lathe.distance)
+        return {};
+    const double h = *lathe.distance;
+    const double tipsApart = h - (meshDistance(m, train.A, train.D) + 2 * m);
+    if (tipsApart < 0)
+        return {Mount_status::TipsCollide, 0, 0, std::nullopt, 0, -tipsApart};
+    return firstClash({{'A', train.A, h, Mount_status::HitsLeadScrew},
+                       {'D', train.D, h, Mount_status::HitsSpindle}},
+                      lathe, {})
+        .value_or(Mount_verdict{Mount_status::Mounts, 0, 0, std::nullopt});
+}
+
+Mount_verdict Mount_train(const Train &train, const Gear_list &gears, const Lathe &lathe)
+{
+    const Mount_verdict verdict = Mount_gears(train, lathe);
+    if (!Is_short_form(train) ||
+        (verdict.status != Mount_status::Mounts && verdict.status != Mount_status::NoDistance))
+        return verdict;
     const std::optional<double> idler = Choose_idler(train, gears, lathe);
     if (!idler)
         return {lathe.distance ? Mount_status::NoIdler : Mount_status::NoDistance, 0, 0,
                 std::nullopt};
-    const double r1 = meshDistance(m, train.A, *idler);
-    const double r2 = meshDistance(m, *idler, train.D);
+    const double r1 = meshDistance(lathe.module, train.A, *idler);
+    const double r2 = meshDistance(lathe.module, *idler, train.D);
     return {judgeReach(r1, r2, lathe), r1, r2, idler};
 }
 

@@ -69,6 +69,14 @@ struct Mount_verdict
 // otherwise the smallest.
 std::optional<double> Choose_idler(const Train &train, const Gear_list &gears, const Lathe &lathe);
 
+// Whether the gear can stand between A and D of a short form: no larger than the largest, and
+// within reach and slot where the lathe has a distance.
+bool Serves_as_idler(double a, double d, double idler, const Lathe &lathe);
+
+// The verdict on a compound train, or on the A and D of a short form, whose idler is not
+// asked; nothing is judged without a distance.
+Mount_verdict Mount_gears(const Train &train, const Lathe &lathe);
+
 // Without a distance nothing is judged, and a short form takes the idler Choose_idler gives.
 // Otherwise the reach, the slot, the clearances and the largest gear are asked, in that order.
 Mount_verdict Mount_train(const Train &train, const Gear_list &gears, const Lathe &lathe);

@@ -1,5 +1,6 @@
 #include "chart/gear_suggestion.h"
 
+#include "chart/granted_threads.h"
 #include "chart/placement_scores.h"
 
 #include <QPromise>
@@ -53,54 +54,67 @@ std::vector<Placement> placements(const SuggestionRequest &request)
             continue;
         }
         for (std::size_t slot = 0; slot < gears.size(); ++slot)
-            all.push_back({double(teeth), slot, gears[slot], {}});
+            if (std::find(gears.begin(), gears.begin() + std::ptrdiff_t(slot), gears[slot]) ==
+                gears.begin() + std::ptrdiff_t(slot))
+                all.push_back({double(teeth), slot, gears[slot], {}});
     }
     return all;
 }
 
 namespace {
 
-// Runs work on the calling thread and on up to `helpers` threads more, as many as the system
-// grants, and returns once all have ended.
-template <typename Work> void runOnGrantedThreads(int helpers, const Work &work)
+// The placements of one tooth count, which stand one after another.
+struct ToothRun
 {
-    std::vector<std::jthread> granted;
-    granted.reserve(static_cast<std::size_t>(std::max(helpers, 0)));
-    for (int i = 0; i < helpers; ++i) {
-        try {
-            granted.emplace_back(work);
-        } catch (const std::system_error &) {
-            break;
-        }
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+std::vector<ToothRun> toothRuns(const std::vector<Placement> &all)
+{
+    std::vector<ToothRun> runs;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (runs.empty() || all[i].teeth != all[runs.back().begin].teeth)
+            runs.push_back({i, i});
+        runs.back().end = i + 1;
     }
-    work();
+    return runs;
 }
 
-// Each thread takes the next placement not yet taken, so that none waits for a thread that
-// never came, and each looks at the cancel before every placement. A fault on any thread,
-// such as memory refused, cancels the search and goes to the future, which throws it.
-void scoreAll(QPromise<Placement> &promise, const SuggestionRequest &request, int threads)
+// Each thread takes the next tooth count not yet taken, so that none waits for a thread that
+// never came, and each looks at the cancel before every count. A fault on any thread, such as
+// memory refused, cancels the search and goes to the future, which throws it. Returns the
+// score of the list as it stands.
+ChartScore scoreAll(QPromise<Placement> &promise, const SuggestionRequest &request, int threads)
 {
     std::vector<Placement> all = placements(request);
     promise.setProgressRange(0, static_cast<int>(all.size()));
     const PlacementScorer scorer(request.gears, request.leadScrewIn, request.exactLeadScrew,
-                                 request.lathe);
+                                 request.lathe, threads);
+    const std::vector<ToothRun> runs = toothRuns(all);
     std::atomic<std::size_t> next = 0;
     std::atomic<int> done = 0;
     runOnGrantedThreads(threads - 1, [&] {
         try {
-            for (std::size_t i = next++; i < all.size() && !promise.isCanceled(); i = next++) {
-                all[i].score = scorer.score(all[i].slot, all[i].teeth);
-                promise.setProgressValue(++done);
+            for (std::size_t i = next++; i < runs.size() && !promise.isCanceled(); i = next++) {
+                std::vector<std::size_t> slotsOfRun;
+                for (std::size_t p = runs[i].begin; p < runs[i].end; ++p)
+                    slotsOfRun.push_back(all[p].slot);
+                const std::vector<ChartScore> scores =
+                    scorer.scores(all[runs[i].begin].teeth, slotsOfRun);
+                for (std::size_t p = runs[i].begin; p < runs[i].end; ++p)
+                    all[p].score = scores[p - runs[i].begin];
+                promise.setProgressValue(done += static_cast<int>(slotsOfRun.size()));
             }
         } catch (...) {
             promise.setException(std::current_exception());
         }
     });
     if (promise.isCanceled())
-        return;
+        return {};
     for (const Placement &p : all)
         promise.addResult(p);
+    return scorer.scoreOfList();
 }
 
 } // namespace
@@ -155,10 +169,16 @@ std::vector<StandardPitch> gainedThreads(const ChartScore &score, const ChartSco
 
 Suggestions suggestGears(const SuggestionRequest &request, int threads)
 {
-    QFuture<Placement> scoring = startScoring(request, threads);
-    const ChartScore before = scoreChart(
-        makeChart(request.gears, request.leadScrewIn, request.exactLeadScrew, request.lathe));
-    return {before, rankCandidates(scoring.results())};
+    QPromise<Placement> promise;
+    promise.start();
+    ChartScore before;
+    try {
+        before = scoreAll(promise, request, threads);
+    } catch (...) {
+        promise.setException(std::current_exception());
+    }
+    promise.finish();
+    return {before, rankCandidates(promise.future().results())};
 }
 
 } // namespace chart

@@ -48,7 +48,8 @@ struct Placement
     ChartScore score;
 };
 
-// One per slot the rules try: the first empty slot, or every slot of a full list.
+// One per slot the rules try: the first empty slot, or on a full list the first slot of each
+// tooth count, since another slot of that count gives the same list and never wins a tie.
 std::vector<Placement> placements(const SuggestionRequest &request);
 
 // Scores every placement on up to `threads` threads, as many as the system grants, or on the

@@ -3,9 +3,13 @@
 #include "calculation/exact_lead.h"
 #include "calculation/fit_rules.h"
 #include "calculation/gear_slots.h"
+#include "calculation/train_mount.h"
+#include "chart/granted_threads.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -46,6 +50,18 @@ bool isScoredByDifference(double teeth)
     return teeth >= kFewestTeethByDifference && teeth <= kMostTeethByDifference;
 }
 
+// Whether a train meets the fit rules, or on a lathe with a distance mounts there, the idler
+// of a short form aside.
+bool isFit(const Train &train, const calculation::Lathe &lathe)
+{
+    if (lathe.distance)
+        return calculation::Mount_gears(train, lathe).status == calculation::Mount_status::Mounts;
+    return calculation::Broken_fit_rule(train) == 0;
+}
+
+// Ranks of distinct tooth counts, as bits.
+using Rank_mask = std::uint32_t;
+
 // What the trains looked at tell of one row.
 struct RowFacts
 {
@@ -79,22 +95,24 @@ struct RowTarget
 {
     double targetTpi = 0;
     RatioWindow looked{1, 1, kLooked};
-    // Enough where a row is known to be close: only an exact train can change it.
-    RatioWindow nearExact{1, 1, kNearExact};
     std::optional<calculation::Exact_lead> exactLead;
 
     // Notes a train if it is fit, with its Ratio worked out as the search works it out.
-    void weigh(const Train &train, RowFacts &facts) const { weighAlike(&train, nullptr, facts); }
+    void weigh(const Train &train, const calculation::Lathe &lathe, RowFacts &facts) const
+    {
+        weighAlike(&train, nullptr, lathe, facts);
+    }
 
     // The same for trains of one Ratio and one exactness, either of them left out when null.
-    void weighAlike(const Train *first, const Train *second, RowFacts &facts) const
+    void weighAlike(const Train *first, const Train *second, const calculation::Lathe &lathe,
+                    RowFacts &facts) const
     {
         const Train &some = first ? *first : *second;
         const double error = std::fabs(some.Ratio - 1);
         if (!(error <= kLooked))
             return;
-        const Train *fit = first && calculation::Broken_fit_rule(*first) == 0 ? first : nullptr;
-        if (!fit && second && calculation::Broken_fit_rule(*second) == 0)
+        const Train *fit = first && isFit(*first, lathe) ? first : nullptr;
+        if (!fit && second && isFit(*second, lathe))
             fit = second;
         if (!fit)
             return;
@@ -185,6 +203,43 @@ struct Triples
     }
 };
 
+// The counts of the list once one slot is emptied, and the ranks held once and twice.
+struct CountsBesides
+{
+    std::vector<int> counts;
+    Rank_mask once = 0;
+    Rank_mask twice = 0;
+};
+
+// A short-form train of the list near a row's lead, and the slots that can be its idler.
+struct ListShortForm
+{
+    std::uint8_t driver, driven; // slots of A and D
+    RowFacts facts;
+    Slot_mask idlers = 0;
+};
+
+// Trains through the new gear near a row's lead, of three gears of the list or, for a short
+// form, one and an idler among the ranks of idlers.
+struct NewGearTrains
+{
+    RowFacts facts;
+    Ranks ranks{};
+    bool shortForm = false;
+    Rank_mask idlers = 0;
+
+    bool heldIn(const CountsBesides &c) const
+    {
+        if (!shortForm)
+            return Triples::heldIn(ranks, c.counts);
+        const Rank_mask other = Rank_mask{1} << ranks[0];
+        return c.counts[ranks[0]] > 0 &&
+               ((idlers & c.once & ~other) != 0 || (idlers & c.twice & other) != 0);
+    }
+};
+
+using TrainsThrough = std::array<std::vector<NewGearTrains>, kStandardPitchCount>;
+
 } // namespace
 
 struct PlacementScorer::Tables
@@ -198,21 +253,26 @@ struct PlacementScorer::Tables
     std::vector<double> teethOfRank; // distinct counts, ascending
     std::vector<int> countOfRank;
     std::array<std::uint8_t, kGearSlots> rankOfSlot{};
-    std::size_t gearCount = 0;
+    std::array<CountsBesides, kGearSlots> besides;
 
     std::array<RowTarget, kStandardPitchCount> rows;
-    // The facts of the trains that avoid each slot, for every row.
+    // The facts of the compound trains of the list that avoid each slot, for every row.
     std::array<std::array<RowFacts, kStandardPitchCount>, kGearSlots> avoiding;
+    std::array<RowFacts, kStandardPitchCount> compoundFacts; // of every compound train
+    std::array<std::vector<ListShortForm>, kStandardPitchCount> shortForms;
     Triples driving; // n / (d1 x d2), d1 <= d2 by rank
     Triples driven;  // n1 x n2 / d, n1 <= n2 by rank
 
     void rankGears();
     void setRows();
-    void weighListTrains();
+    void weighListTrains(int threads);
     void makeTriples();
 
-    RowFacts throughNewGear(std::size_t row, const RatioWindow &window, double teeth,
-                            const std::vector<int> &counts, bool shortFormTrains) const;
+    bool servesAsIdler(double a, double d, double idler) const;
+    Rank_mask idlerRanks(double a, double d) const;
+    TrainsThrough trainsThrough(double teeth) const;
+    void addTrainsThrough(std::size_t row, double teeth, std::vector<NewGearTrains> &trains) const;
+    ChartScore scoreWith(std::size_t slot, double teeth, const TrainsThrough &through) const;
     bool decide(std::size_t row, const RowFacts &facts, ChartScore &score) const;
     void scoreOnChart(std::size_t row, const Gear_list &gears, ChartScore &score,
                       std::optional<calculation::Calculator> &calculator) const;
@@ -224,7 +284,6 @@ void PlacementScorer::Tables::rankGears()
     for (double teeth : gears)
         if (holdsGear(teeth))
             present.push_back(teeth);
-    gearCount = present.size();
     std::sort(present.begin(), present.end());
     for (double teeth : present) {
         if (teethOfRank.empty() || teethOfRank.back() != teeth) {
@@ -233,11 +292,20 @@ void PlacementScorer::Tables::rankGears()
         }
         ++countOfRank.back();
     }
-    for (std::size_t s = 0; s < kGearSlots; ++s)
-        if (holdsGear(gears[s]))
+    for (std::size_t s = 0; s < kGearSlots; ++s) {
+        CountsBesides &c = besides[s];
+        c.counts = countOfRank;
+        if (holdsGear(gears[s])) {
             rankOfSlot[s] = static_cast<std::uint8_t>(
                 std::lower_bound(teethOfRank.begin(), teethOfRank.end(), gears[s]) -
                 teethOfRank.begin());
+            --c.counts[rankOfSlot[s]];
+        }
+        for (std::size_t rank = 0; rank < c.counts.size(); ++rank) {
+            c.once |= c.counts[rank] >= 1 ? Rank_mask{1} << rank : 0;
+            c.twice |= c.counts[rank] >= 2 ? Rank_mask{1} << rank : 0;
+        }
+    }
 }
 
 void PlacementScorer::Tables::setRows()
@@ -251,14 +319,14 @@ void PlacementScorer::Tables::setRows()
         if (!(std::isfinite(row.targetTpi) && row.targetTpi > 0))
             byDifference = false;
         row.looked = {row.targetTpi, leadScrewIn, kLooked};
-        row.nearExact = {row.targetTpi, leadScrewIn, kNearExact};
         if (inputs.exact)
             row.exactLead.emplace(*inputs.exact, inputs.pitchIsMetric, inputs.starts);
     }
 }
 
-// Every fit train of the list itself near a row's lead, noted for each slot it leaves free.
-void PlacementScorer::Tables::weighListTrains()
+// Every fit train of the list itself near a row's lead: a compound train noted for each slot
+// it leaves free, a short form with the slots that can be its idler.
+void PlacementScorer::Tables::weighListTrains(int threads)
 {
     struct SlotPair
     {
@@ -275,9 +343,10 @@ void PlacementScorer::Tables::weighListTrains()
               [](const SlotPair &x, const SlotPair &y) { return x.quotient < y.quotient; });
     const auto noteFor = [&](std::size_t r, const Train &train, Slot_mask used) {
         RowFacts facts;
-        rows[r].weigh(train, facts);
+        rows[r].weigh(train, lathe, facts);
         if (facts.leastError > kLooked)
             return;
+        compoundFacts[r].add(facts);
         for (std::size_t s = 0; s < kGearSlots; ++s)
             if ((used & bitOf(s)) == 0)
                 avoiding[s][r].add(facts);
@@ -287,15 +356,21 @@ void PlacementScorer::Tables::weighListTrains()
                                 [](const SlotPair &x, double v) { return x.quotient < v; });
     };
     const Gear_list &g = gears;
-    for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
+    const auto weighRow = [&](std::size_t r) {
         const RowTarget &row = rows[r];
-        // Short-form trains: A drives D through a third gear, which the list always has when a
-        // slot is left for the new gear beside these two.
         const RatioWindow &window = row.looked;
         for (auto p = firstAbove(window.low); p != pairs.end() && p->quotient <= window.high; ++p) {
             const double tpi = 1 / (p->quotient * leadScrewIn);
-            noteFor(r, {g[p->numerator], 0, 0, g[p->denominator], tpi / row.targetTpi, tpi},
-                    bitOf(p->numerator) | bitOf(p->denominator));
+            ListShortForm shortForm{p->numerator, p->denominator, {}, 0};
+            const double a = g[p->numerator], d = g[p->denominator];
+            row.weigh({a, 0, 0, d, tpi / row.targetTpi, tpi}, lathe, shortForm.facts);
+            if (shortForm.facts.leastError > kLooked)
+                continue;
+            for (std::size_t s = 0; s < kGearSlots; ++s)
+                if (s != p->numerator && s != p->denominator && holdsGear(g[s]) &&
+                    servesAsIdler(a, d, g[s]))
+                    shortForm.idlers |= bitOf(s);
+            shortForms[r].push_back(shortForm);
         }
         for (const SlotPair &outer : pairs) {
             const std::size_t i = outer.numerator, j = outer.denominator;
@@ -311,7 +386,22 @@ void PlacementScorer::Tables::weighListTrains()
                         bitOf(i) | bitOf(j) | bitOf(k) | bitOf(l));
             }
         }
-    }
+    };
+    // Each row writes only its own facts; a fault on any thread is thrown here.
+    std::atomic<std::size_t> next = 0;
+    std::exception_ptr fault;
+    std::atomic_flag faulted;
+    runOnGrantedThreads(threads - 1, [&] {
+        try {
+            for (std::size_t r = next++; r < kStandardPitchCount && !faulted.test(); r = next++)
+                weighRow(r);
+        } catch (...) {
+            if (!faulted.test_and_set())
+                fault = std::current_exception();
+        }
+    });
+    if (fault)
+        std::rethrow_exception(fault);
 }
 
 // Every choice of three distinct gears by count, once, as its counts allow.
@@ -332,19 +422,41 @@ void PlacementScorer::Tables::makeTriples()
     driven.assign(std::move(drivenTriples));
 }
 
-// The fit trains through the new gear within the window of the row. counts are those of the
-// other slots; short-form trains only when the list has a third gear to be the idler.
-RowFacts PlacementScorer::Tables::throughNewGear(std::size_t r, const RatioWindow &window, double n,
-                                                 const std::vector<int> &counts,
-                                                 bool shortFormTrains) const
+// Without a distance any third gear is the idler.
+bool PlacementScorer::Tables::servesAsIdler(double a, double d, double idler) const
+{
+    return !lathe.distance || calculation::Serves_as_idler(a, d, idler, lathe);
+}
+
+// The ranks of the counts that can stand between a and d.
+Rank_mask PlacementScorer::Tables::idlerRanks(double a, double d) const
+{
+    Rank_mask idlers = 0;
+    for (std::size_t rank = 0; rank < teethOfRank.size(); ++rank)
+        if (servesAsIdler(a, d, teethOfRank[rank]))
+            idlers |= Rank_mask{1} << rank;
+    return idlers;
+}
+
+// The fit trains through the new gear near every row's lead, whichever slot it takes.
+TrainsThrough PlacementScorer::Tables::trainsThrough(double teeth) const
+{
+    TrainsThrough through;
+    for (std::size_t r = 0; r < kStandardPitchCount; ++r)
+        addTrainsThrough(r, teeth, through[r]);
+    return through;
+}
+
+void PlacementScorer::Tables::addTrainsThrough(std::size_t r, double n,
+                                               std::vector<NewGearTrains> &trains) const
 {
     const RowTarget &row = rows[r];
+    const RatioWindow &window = row.looked;
     const double L = leadScrewIn;
     const double target = row.targetTpi;
     const std::vector<double> &t = teethOfRank;
-    RowFacts facts;
     // A train and its mirror C, D, A, B: their products of the same two quotients are equal.
-    const auto weighWithMirror = [&](double a, double b, double c, double d) {
+    const auto weighWithMirror = [&](double a, double b, double c, double d, RowFacts &facts) {
         const bool trainCounts = !simplifiesToShortForm(a, b, c, d);
         const bool mirrorCounts = !simplifiesToShortForm(c, d, a, b);
         if (!trainCounts && !mirrorCounts)
@@ -352,50 +464,59 @@ RowFacts PlacementScorer::Tables::throughNewGear(std::size_t r, const RatioWindo
         const double tpi = 1 / (((c / d) * (a / b)) * L);
         const Train train{a, b, c, d, tpi / target, tpi};
         const Train mirror{c, d, a, b, tpi / target, tpi};
-        row.weighAlike(trainCounts ? &train : nullptr, mirrorCounts ? &mirror : nullptr, facts);
+        row.weighAlike(trainCounts ? &train : nullptr, mirrorCounts ? &mirror : nullptr, lathe,
+                       facts);
+    };
+    const auto keep = [&](const NewGearTrains &found) {
+        if (found.facts.leastError <= kLooked)
+            trains.push_back(found);
     };
     const double slackLow = 1 - kWindowSlack, slackHigh = 1 + kWindowSlack;
-    if (shortFormTrains) {
-        // n drives d, or a drives n.
-        const auto ranksBetween = [&](double low, double high) {
-            return std::pair{std::lower_bound(t.begin(), t.end(), low) - t.begin(),
-                             std::upper_bound(t.begin(), t.end(), high) - t.begin()};
-        };
-        const auto weigh2 = [&](double a, double d) {
-            const double q = a / d;
-            if (q < window.low || q > window.high)
-                return;
-            const double tpi = 1 / (q * L);
-            row.weigh({a, 0, 0, d, tpi / target, tpi}, facts);
-        };
-        const auto [dBegin, dEnd] =
-            ranksBetween(n / window.high * slackLow, n / window.low * slackHigh);
-        for (auto rank = dBegin; rank < dEnd; ++rank)
-            if (counts[static_cast<std::size_t>(rank)] > 0)
-                weigh2(n, t[static_cast<std::size_t>(rank)]);
-        const auto [aBegin, aEnd] =
-            ranksBetween(window.low * n * slackLow, window.high * n * slackHigh);
-        for (auto rank = aBegin; rank < aEnd; ++rank)
-            if (counts[static_cast<std::size_t>(rank)] > 0)
-                weigh2(t[static_cast<std::size_t>(rank)], n);
-    }
-    driving.forEachWithin(window.low / n * slackLow, window.high / n * slackHigh, counts,
-                          [&](const Ranks &r) {
+    // n drives d, or a drives n.
+    const auto ranksBetween = [&](double low, double high) {
+        return std::pair{std::lower_bound(t.begin(), t.end(), low) - t.begin(),
+                         std::upper_bound(t.begin(), t.end(), high) - t.begin()};
+    };
+    const auto weigh2 = [&](double a, double d, std::size_t rank) {
+        const double q = a / d;
+        if (q < window.low || q > window.high)
+            return;
+        const double tpi = 1 / (q * L);
+        NewGearTrains found{{}, {static_cast<std::uint8_t>(rank), 0, 0}, true, 0};
+        row.weigh({a, 0, 0, d, tpi / target, tpi}, lathe, found.facts);
+        if (found.facts.leastError > kLooked)
+            return;
+        found.idlers = idlerRanks(a, d);
+        trains.push_back(found);
+    };
+    const auto [dBegin, dEnd] =
+        ranksBetween(n / window.high * slackLow, n / window.low * slackHigh);
+    for (auto rank = dBegin; rank < dEnd; ++rank)
+        weigh2(n, t[static_cast<std::size_t>(rank)], static_cast<std::size_t>(rank));
+    const auto [aBegin, aEnd] =
+        ranksBetween(window.low * n * slackLow, window.high * n * slackHigh);
+    for (auto rank = aBegin; rank < aEnd; ++rank)
+        weigh2(t[static_cast<std::size_t>(rank)], n, static_cast<std::size_t>(rank));
+    driving.forEachWithin(window.low / n * slackLow, window.high / n * slackHigh, countOfRank,
+                          [&](const Ranks &ranks) {
                               // n, b, c, d and c, b, n, d; the mirrors are those with b and d
                               // swapped.
-                              const double c = t[r[0]], b = t[r[1]], d = t[r[2]];
-                              weighWithMirror(n, b, c, d);
-                              weighWithMirror(c, b, n, d);
+                              const double c = t[ranks[0]], b = t[ranks[1]], d = t[ranks[2]];
+                              NewGearTrains found{{}, ranks, false, 0};
+                              weighWithMirror(n, b, c, d, found.facts);
+                              weighWithMirror(c, b, n, d, found.facts);
+                              keep(found);
                           });
-    driven.forEachWithin(window.low * n * slackLow, window.high * n * slackHigh, counts,
-                         [&](const Ranks &r) {
+    driven.forEachWithin(window.low * n * slackLow, window.high * n * slackHigh, countOfRank,
+                         [&](const Ranks &ranks) {
                              // a, n, c, d and a, d, c, n; the mirrors are those with a and c
                              // swapped.
-                             const double a = t[r[0]], c = t[r[1]], d = t[r[2]];
-                             weighWithMirror(a, n, c, d);
-                             weighWithMirror(a, d, c, n);
+                             const double a = t[ranks[0]], c = t[ranks[1]], d = t[ranks[2]];
+                             NewGearTrains found{{}, ranks, false, 0};
+                             weighWithMirror(a, n, c, d, found.facts);
+                             weighWithMirror(a, d, c, n, found.facts);
+                             keep(found);
                          });
-    return facts;
 }
 
 // Adds the row to the score, or returns false when rounding leaves the answer open.
@@ -420,23 +541,50 @@ void PlacementScorer::Tables::scoreOnChart(std::size_t r, const Gear_list &list,
     if (!calculator)
         calculator.emplace();
     const calculation::Calculation_state &state =
-        calculator->run(rowInputs(standardPitches()[r], list, leadScrewIn, exactLeadScrew));
+        calculator->run(rowInputs(standardPitches()[r], list, leadScrewIn, exactLeadScrew, lathe));
     if (const std::optional<Train> best = bestTrain(state.results)) {
         score.exactRows[r] = best->exact;
         score.close += isClose(*best) ? 1 : 0;
     }
 }
 
+// The list's own trains that keep clear of the slot, and the trains through the new gear that
+// the other slots can make.
+ChartScore PlacementScorer::Tables::scoreWith(std::size_t slot, double teeth,
+                                              const TrainsThrough &through) const
+{
+    Gear_list changed = gears;
+    changed[slot] = teeth;
+    const CountsBesides &counts = besides[slot];
+    ChartScore score;
+    std::optional<calculation::Calculator> calculator;
+    for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
+        RowFacts facts = avoiding[slot][r];
+        for (const ListShortForm &shortForm : shortForms[r])
+            if (shortForm.driver != slot && shortForm.driven != slot &&
+                ((shortForm.idlers & ~bitOf(slot)) != 0 ||
+                 servesAsIdler(gears[shortForm.driver], gears[shortForm.driven], teeth)))
+                facts.add(shortForm.facts);
+        for (const NewGearTrains &train : through[r])
+            if (train.heldIn(counts))
+                facts.add(train.facts);
+        if (!decide(r, facts, score))
+            scoreOnChart(r, changed, score, calculator);
+    }
+    score.exact = score.exactRows.count();
+    return score;
+}
+
 PlacementScorer::PlacementScorer(const Gear_list &gears, double leadScrewIn,
                                  const calculation::Exact_lead_screw &exactLeadScrew,
-                                 const calculation::Lathe &lathe)
+                                 const calculation::Lathe &lathe, int threads)
 {
     auto tables = std::make_unique<Tables>();
     tables->gears = gears;
     tables->leadScrewIn = leadScrewIn;
     tables->exactLeadScrew = exactLeadScrew;
     tables->lathe = lathe;
-    tables->byDifference = !lathe.distance && std::isfinite(leadScrewIn) && leadScrewIn > 0 &&
+    tables->byDifference = std::isfinite(leadScrewIn) && leadScrewIn > 0 &&
                            std::all_of(gears.begin(), gears.end(), [](double teeth) {
                                return !holdsGear(teeth) || isScoredByDifference(teeth);
                            });
@@ -445,7 +593,7 @@ PlacementScorer::PlacementScorer(const Gear_list &gears, double leadScrewIn,
         tables->setRows();
     }
     if (tables->byDifference) {
-        tables->weighListTrains();
+        tables->weighListTrains(threads);
         tables->makeTriples();
     }
     m_tables = std::move(tables);
@@ -453,32 +601,41 @@ PlacementScorer::PlacementScorer(const Gear_list &gears, double leadScrewIn,
 
 PlacementScorer::~PlacementScorer() = default;
 
-ChartScore PlacementScorer::score(std::size_t slot, double teeth) const
+std::vector<ChartScore> PlacementScorer::scores(double teeth,
+                                                const std::vector<std::size_t> &slotsOfTeeth) const
 {
     const Tables &m = *m_tables;
-    Gear_list changed = m.gears;
-    changed[slot] = teeth;
-    ChartScore score;
+    std::vector<ChartScore> scored;
     if (!m.byDifference || !isScoredByDifference(teeth)) {
         ChartCalculator calculator;
-        return scoreChart(calculator.run(changed, m.leadScrewIn, m.exactLeadScrew, m.lathe));
+        for (std::size_t slot : slotsOfTeeth) {
+            Gear_list changed = m.gears;
+            changed[slot] = teeth;
+            scored.push_back(
+                scoreChart(calculator.run(changed, m.leadScrewIn, m.exactLeadScrew, m.lathe)));
+        }
+        return scored;
     }
-    std::vector<int> counts = m.countOfRank;
-    std::size_t others = m.gearCount;
-    if (holdsGear(m.gears[slot])) {
-        --counts[m.rankOfSlot[slot]];
-        --others;
-    }
-    const bool shortFormTrains = others + 1 >= 3;
+    const TrainsThrough through = m.trainsThrough(teeth);
+    for (std::size_t slot : slotsOfTeeth)
+        scored.push_back(m.scoreWith(slot, teeth, through));
+    return scored;
+}
+
+ChartScore PlacementScorer::scoreOfList() const
+{
+    const Tables &m = *m_tables;
+    if (!m.byDifference)
+        return scoreChart(makeChart(m.gears, m.leadScrewIn, m.exactLeadScrew, m.lathe));
+    ChartScore score;
     std::optional<calculation::Calculator> calculator;
     for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
-        RowFacts facts = m.avoiding[slot][r];
-        const bool knownClose = facts.exact || facts.leastError < kCloseError - kCloseGuard;
-        const RowTarget &row = m.rows[r];
-        facts.add(m.throughNewGear(r, knownClose ? row.nearExact : row.looked, teeth, counts,
-                                   shortFormTrains));
+        RowFacts facts = m.compoundFacts[r];
+        for (const ListShortForm &shortForm : m.shortForms[r])
+            if (shortForm.idlers != 0)
+                facts.add(shortForm.facts);
         if (!m.decide(r, facts, score))
-            m.scoreOnChart(r, changed, score, calculator);
+            m.scoreOnChart(r, m.gears, score, calculator);
     }
     score.exact = score.exactRows.count();
     return score;

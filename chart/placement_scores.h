@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace chart {
 
@@ -13,20 +14,25 @@ namespace chart {
 // chart for each. A row's score only asks whether its best train is exact and whether the
 // first train shown lies within 0.01 %, so only trains near the wanted lead are looked at.
 // Where rounding could tip either answer, that row is worked out by the chart's calculation.
+// On a lathe with a distance, a short form mounts only with an idler among the other gears: each
+// short form of the list keeps the slots that can serve, and the new gear may serve too.
 class PlacementScorer
 {
 public:
-    // On a lathe with a distance, whether a train mounts hangs on the whole list, its idler
-    // among it: every placement is then scored on a whole chart.
+    // The trains of the list are weighed on up to `threads` threads.
     PlacementScorer(const calculation::Gear_list &gears, double leadScrewIn,
                     const calculation::Exact_lead_screw &exactLeadScrew,
-                    const calculation::Lathe &lathe = {});
+                    const calculation::Lathe &lathe = {}, int threads = 1);
     ~PlacementScorer();
     PlacementScorer(const PlacementScorer &) = delete;
     PlacementScorer &operator=(const PlacementScorer &) = delete;
 
-    // The score of the chart of the list with teeth in slot; several threads may ask at once.
-    ChartScore score(std::size_t slot, double teeth) const;
+    // The scores of the charts of the list with teeth in each of slotsOfTeeth, in their order;
+    // several threads may ask at once. The trains through the new gear are found once for all.
+    std::vector<ChartScore> scores(double teeth,
+                                   const std::vector<std::size_t> &slotsOfTeeth) const;
+    // The score of the chart of the list as it stands.
+    ChartScore scoreOfList() const;
 
 private:
     struct Tables;

@@ -17,6 +17,22 @@ std::size_t countExact(const calculation::Result_table &table)
                       [](const calculation::Train &t) { return t.isFilled() && t.exact; }));
 }
 
+// A row needs only the best train and the exact ones of those shown. Every train found within
+// the whole band and this one, near enough to the lead, is found within this one alone, from the
+// same first origin, and stands in the same order among the shown trains as it does there.
+constexpr calculation::Tpi_band kFirstBand{0.9995, 1.0005};
+// Well inside kFirstBand, beyond what rounding moves a train or its other origins.
+constexpr double kFirstBandTrust = 0.00049;
+
+// Whether a search within kFirstBand gives what the whole band gives: its first train lies
+// well inside it, so that this train, every exact one, and all shown before them are the
+// whole band's too.
+bool holdsFirstTrains(const calculation::Result_table &shown)
+{
+    return !shown.trains.empty() && shown.trains.front().isFilled() &&
+           std::fabs(shown.trains.front().Ratio - 1) <= kFirstBandTrust;
+}
+
 // A standard size is a short decimal, so the shortest text of its double is the size itself.
 std::optional<calculation::Exact_decimal> exactSize(double size)
 {
@@ -70,9 +86,15 @@ const ThreadingChart &ChartCalculator::run(const calculation::Gear_list &gears, 
 {
     m_chart.clear();
     for (const StandardPitch &thread : standardPitches()) {
-        const calculation::Calculation_state &state =
-            m_calculator.run(rowInputs(thread, gears, leadScrewIn, exactLeadScrew, lathe));
-        m_chart.push_back({thread, bestTrain(state.results), countExact(state.results)});
+        calculation::Calculation_inputs inputs =
+            rowInputs(thread, gears, leadScrewIn, exactLeadScrew, lathe);
+        inputs.band = kFirstBand;
+        const calculation::Calculation_state *state = &m_calculator.run(inputs);
+        if (!holdsFirstTrains(state->results)) {
+            inputs.band = calculation::kShownBand;
+            state = &m_calculator.run(inputs);
+        }
+        m_chart.push_back({thread, bestTrain(state->results), countExact(state->results)});
     }
     return m_chart;
 }

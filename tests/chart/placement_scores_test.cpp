@@ -37,7 +37,8 @@ QList<Placement> wholeChartScores(const SuggestionRequest &request)
         Gear_list gears = request.gears;
         gears[p.slot] = p.teeth;
         ChartCalculator calculator;
-        p.score = scoreChart(calculator.run(gears, request.leadScrewIn, request.exactLeadScrew));
+        p.score = scoreChart(
+            calculator.run(gears, request.leadScrewIn, request.exactLeadScrew, request.lathe));
         return p;
     });
 }
@@ -70,8 +71,8 @@ void expectAsWholeCharts(const SuggestionRequest &request)
         expectSamePlacements({fast.begin(), fast.end()}, {reference.begin(), reference.end()});
     }
     const Suggestions suggestions = suggestGears(request);
-    EXPECT_EQ(suggestions.before,
-              scoreChart(makeChart(request.gears, request.leadScrewIn, request.exactLeadScrew)));
+    EXPECT_EQ(suggestions.before, scoreChart(makeChart(request.gears, request.leadScrewIn,
+                                                       request.exactLeadScrew, request.lathe)));
     SCOPED_TRACE("ranked");
     expectSamePlacements(suggestions.candidates, rankCandidates(reference));
 }
@@ -82,7 +83,16 @@ struct ScoringCase
     Gear_list gears;
     LeadScrew leadScrew;
     ToothRange teeth;
+    calculation::Lathe lathe = {};
 };
+
+// A mini-lathe's banjo: some trains of every list reach too far or too little.
+const calculation::Lathe kMiniLathe{1, 95, 40, 80};
+// A slot open at one end, a cover that takes no gear above 80, larger clearances: the idler
+// goes to the smallest gear that serves, and the cover drops some.
+const calculation::Lathe kCoveredLathe{2, 150, 60, std::nullopt, 12, 10, 80};
+// The largest gear is no limit without a distance: the built-in rules judge alone.
+const calculation::Lathe kNoDistance{1, std::nullopt, 40, 80, 8, 8, 30};
 
 const ScoringCase kScoringCases[] = {
     {"InitialListMetricScrew", kInitialList, kMetricScrew, {20, 127}},
@@ -114,6 +124,21 @@ const ScoringCase kScoringCases[] = {
      {40, 40, 40.000000000001, 60, 30, 80, 79.99999999999},
      kMetricScrew,
      {20, 127}},
+    {"InitialListOnMiniLathe", kInitialList, kMetricScrew, {20, 127}, kMiniLathe},
+    {"FullListOnMiniLathe", kFullList, kMetricScrew, {18, 21}, kMiniLathe},
+    {"FullListInchScrewOnMiniLathe", kFullList, kInchScrew, {125, 128}, kMiniLathe},
+    // Few gears: the new gear is often the only idler a short form can take.
+    {"FewGearsOnMiniLathe", {40, 60, 30}, kMetricScrew, {20, 127}, kMiniLathe},
+    {"TriplesOnCoveredLathe",
+     {40, 40, 40, 20, 30, 30, 60, 60, 60, 50, 127, 72},
+     kTwoMmScrew,
+     {20, 127},
+     kCoveredLathe},
+    {"EmptySlotsWithoutDistance",
+     {20, 0, 40, 0, 50, 60, 0, 63, 72},
+     kEightTpiScrew,
+     {20, 127},
+     kNoDistance},
 };
 
 class ScoredByDifference : public ::testing::TestWithParam<ScoringCase>
@@ -123,7 +148,7 @@ class ScoredByDifference : public ::testing::TestWithParam<ScoringCase>
 TEST_P(ScoredByDifference, AsAWholeChartForEachPlacement)
 {
     const ScoringCase &c = GetParam();
-    expectAsWholeCharts({c.gears, c.leadScrew.inches, c.leadScrew.exact, c.teeth});
+    expectAsWholeCharts({c.gears, c.leadScrew.inches, c.leadScrew.exact, c.teeth, c.lathe});
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ScoredByDifference, ::testing::ValuesIn(kScoringCases),
@@ -146,9 +171,11 @@ TEST(RandomListsScoredByDifference, AsAWholeChartForEachPlacement)
         const LeadScrew &screw = screws[n % 4];
         const int from = teeth(random);
         const bool full = std::find(gears.begin(), gears.end(), 0.0) == gears.end();
-        const SuggestionRequest request{
-            gears, screw.inches, screw.exact, {from, from + (full ? 2 : 40)}};
+        SuggestionRequest request{gears, screw.inches, screw.exact, {from, from + (full ? 2 : 40)}};
         SCOPED_TRACE("random list " + std::to_string(n));
+        expectAsWholeCharts(request);
+        request.lathe = kMiniLathe;
+        SCOPED_TRACE("on the mini-lathe");
         expectAsWholeCharts(request);
     }
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <string>
 
 namespace chart {
@@ -30,7 +31,11 @@ struct ChartCase
     Gear_list gears;
     double leadScrewIn;
     calculation::Exact_lead_screw exactLeadScrew;
+    calculation::Lathe lathe = {};
 };
+
+// A mini-lathe's banjo, on which many rows keep only trains far from their lead.
+const calculation::Lathe kMiniLathe{1, 95, 40, 80};
 
 const ChartCase kChartCases[] = {
     {"InitialListMetricScrew", kInitialList, kMetricLeadScrewIn, kMetricLeadScrew},
@@ -38,6 +43,11 @@ const ChartCase kChartCases[] = {
     {"FullListMetricScrew", kFullList, kMetricLeadScrewIn, kMetricLeadScrew},
     {"FourGearsInchScrew", {30, 40, 50, 60}, kInchLeadScrewIn, kInchLeadScrew},
     {"EmptyList", {}, kMetricLeadScrewIn, kMetricLeadScrew},
+    {"InitialListOnMiniLathe", kInitialList, kMetricLeadScrewIn, kMetricLeadScrew, kMiniLathe},
+    {"FullListOnMiniLathe", kFullList, kMetricLeadScrewIn, kMetricLeadScrew, kMiniLathe},
+    {"FullListInchScrewOnMiniLathe", kFullList, kInchLeadScrewIn, kInchLeadScrew, kMiniLathe},
+    // Few trains at all: most rows have none near their lead.
+    {"FourGearsOnMiniLathe", {30, 40, 50, 60}, kMetricLeadScrewIn, kMetricLeadScrew, kMiniLathe},
 };
 
 class ChartOfList : public ::testing::TestWithParam<ChartCase>
@@ -53,6 +63,7 @@ void expectSameTrain(const calculation::Train &a, const calculation::Train &b)
     EXPECT_EQ(a.Ratio, b.Ratio);
     EXPECT_EQ(a.Real_tpi, b.Real_tpi);
     EXPECT_EQ(a.exact, b.exact);
+    EXPECT_EQ(a.idler, b.idler);
 }
 
 // The train of the shown ones that a machinist would mount: the simplest exact one.
@@ -69,18 +80,18 @@ const calculation::Train *expectedBest(const calculation::Result_table &shown)
     return firstExact ? firstExact : shown.filledSlots() > 0 ? &shown.slot(0) : nullptr;
 }
 
-// Each row, though computed on a Calculator shared by all rows, is what one calculation gives.
-TEST_P(ChartOfList, MatchSingleCalculations)
+// Each row, though computed on a Calculator shared by all rows, is what one calculation of the
+// whole band gives.
+void expectRowsAsSingleCalculations(const ChartCase &c)
 {
-    const ChartCase &c = GetParam();
-    const ThreadingChart chart = makeChart(c.gears, c.leadScrewIn, c.exactLeadScrew);
+    const ThreadingChart chart = makeChart(c.gears, c.leadScrewIn, c.exactLeadScrew, c.lathe);
     ASSERT_EQ(chart.size(), standardPitches().size());
     for (std::size_t r = 0; r < chart.size(); ++r) {
         const ChartRow &row = chart[r];
         SCOPED_TRACE(threadName(row.thread).toStdString());
         EXPECT_EQ(row.thread.pitch, standardPitches()[r].pitch);
         const calculation::Calculation_state single = calculation::Run_calculation(
-            rowInputs(row.thread, c.gears, c.leadScrewIn, c.exactLeadScrew));
+            rowInputs(row.thread, c.gears, c.leadScrewIn, c.exactLeadScrew, c.lathe));
         const calculation::Result_table &shown = single.results;
         std::size_t exact = 0;
         for (std::size_t s = 0; s < shown.filledSlots(); ++s)
@@ -90,6 +101,42 @@ TEST_P(ChartOfList, MatchSingleCalculations)
         ASSERT_EQ(row.best.has_value(), best != nullptr);
         if (best)
             expectSameTrain(*row.best, *best);
+    }
+}
+
+TEST_P(ChartOfList, MatchSingleCalculations)
+{
+    expectRowsAsSingleCalculations(GetParam());
+}
+
+// Lists of 4 to 24 gears, counts often repeated, whole and fractional, on four lead screws,
+// each without a lathe and on the mini-lathe.
+TEST(ChartOfRandomList, MatchSingleCalculations)
+{
+    std::mt19937 random(20261225);
+    const ChartCase screws[] = {
+        {"metric", {}, kMetricLeadScrewIn, kMetricLeadScrew},
+        {"inch", {}, kInchLeadScrewIn, kInchLeadScrew},
+        {"2 mm", {}, 2 / 25.4, {{false, "2", 0}, true}},
+        {"8 tpi", {}, 1.0 / 8, {{false, "8", 0}, false}},
+    };
+    std::uniform_int_distribution<int> teeth(18, 127);
+    std::uniform_int_distribution<int> chance(0, 19);
+    for (int n = 0; n < 16; ++n) {
+        ChartCase c = screws[n % 4];
+        const std::size_t used = 4 + static_cast<std::size_t>(random() % 21);
+        for (std::size_t s = 0; s < used; ++s) {
+            const int roll = chance(random);
+            c.gears[s] = roll == 0            ? 0
+                         : roll <= 3 && s > 0 ? c.gears[s - 1]
+                         : roll == 4          ? teeth(random) + 0.5
+                                              : teeth(random);
+        }
+        SCOPED_TRACE("random list " + std::to_string(n) + ", " + c.name);
+        expectRowsAsSingleCalculations(c);
+        c.lathe = kMiniLathe;
+        SCOPED_TRACE("on the mini-lathe");
+        expectRowsAsSingleCalculations(c);
     }
 }
 
