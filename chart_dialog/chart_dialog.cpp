@@ -60,7 +60,8 @@ QList<double> sortKeys(const chart::ChartRow &row, int rowIndex)
 ChartDialog::ChartDialog(const ChartSource &source, Language language, const GearAdding &adding,
                          QWidget *parent)
     : QDialog(parent), m_source(source), m_language(language),
-      m_chart(chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew))
+      m_chart(
+          chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew, source.lathe))
 {
     setObjectName(QStringLiteral("Chart_dialog"));
     auto *layout = new QVBoxLayout(this);
@@ -82,9 +83,9 @@ ChartDialog::ChartDialog(const ChartSource &source, Language language, const Gea
     m_buttons->addWidget(m_shopPage);
     m_buttons->addStretch();
     connect(addButton("close"), &QPushButton::clicked, this, &QDialog::reject);
-    m_suggestions =
-        new GearSuggestionPanel({source.gears, source.leadScrewIn, source.exactLeadScrew, {}},
-                                chart::scoreChart(m_chart), language, adding, this);
+    m_suggestions = new GearSuggestionPanel(
+        {source.gears, source.leadScrewIn, source.exactLeadScrew, {}, source.lathe},
+        chart::scoreChart(m_chart), language, adding, this);
     connect(m_suggestions, &GearSuggestionPanel::gearAdded, this, &ChartDialog::gearAdded);
     layout->addWidget(m_suggestions);
     setLanguage(language);
@@ -206,7 +207,8 @@ void ChartDialog::refuseGearAdding(const QString &reason)
 void ChartDialog::gearAdded(const calculation::Gear_list &gears)
 {
     m_source.gears = gears;
-    m_chart = chart::makeChart(gears, m_source.leadScrewIn, m_source.exactLeadScrew);
+    m_chart =
+        chart::makeChart(gears, m_source.leadScrewIn, m_source.exactLeadScrew, m_source.lathe);
     m_heading->setText(chartSourceLine(m_source, m_language));
     fillChartRows();
     m_suggestions->showListScore(chart::scoreChart(m_chart));

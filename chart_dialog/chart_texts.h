@@ -17,6 +17,7 @@ struct ChartSource
     double leadScrewIn = calculation::kMetricLeadScrewIn;
     calculation::Exact_lead_screw exactLeadScrew = calculation::kMetricLeadScrew;
     QString leadScrewName; // the caption of the chosen lead-screw option
+    calculation::Lathe lathe = {};
 };
 
 // The columns of the chart, in order; plain numbers, as tables index them.

@@ -4,6 +4,7 @@
 
 #include "train_card/card_painting.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -11,13 +12,8 @@
 
 class QLabel;
 class QPainter;
-class QLineEdit;
 class QPrinter;
 class QPushButton;
-
-namespace settings {
-class Preferences;
-}
 
 namespace window {
 
@@ -28,8 +24,7 @@ class TrainCard : public QWidget
     Q_OBJECT
 
 public:
-    // The geometry boxes read and keep their texts in the preferences.
-    TrainCard(settings::Preferences &preferences, Language language, QWidget *parent = nullptr);
+    TrainCard(Language language, QWidget *parent = nullptr);
     ~TrainCard() override;
 
     // Nothing when the train it showed is gone from the results.
@@ -37,13 +32,18 @@ public:
     // Beside the window, or as near as the screen allows.
     void placeBeside(const QWidget &window);
     void setLanguage(Language language);
+    // The texts of the gear set's lathe, in the order of storage::LatheField, to judge by.
+    void setLathe(const QStringList &latheTexts);
+
+signals:
+    // The lathe it judges by is to be edited.
+    void latheEditRequested();
 
 protected:
     // Follows the caption language that the main window installs.
     void changeEvent(QEvent *event) override;
 
 private slots:
-    void geometryEdited();
     void printClicked();
     void savePdfClicked();
 
@@ -54,10 +54,9 @@ private:
     void savePdf(const QString &path);
     CardPage currentPage() const;
     void paintPage(QPainter &painter) const;
-    GeometryTexts geometryTexts() const;
 
-    settings::Preferences &m_preferences;
     Language m_language;
+    QStringList m_latheTexts;
     std::optional<CardSource> m_source;
     int m_number = 1;
     QLabel *m_heading = nullptr;
@@ -68,8 +67,8 @@ private:
     QLabel *m_index = nullptr;
     QLabel *m_mount = nullptr;
     TrainDrawing *m_drawing = nullptr;
-    std::array<QLabel *, kGeometryBoxes> m_geometryCaptions{};
-    std::array<QLineEdit *, kGeometryBoxes> m_geometry{};
+    QLabel *m_lathe = nullptr;
+    QPushButton *m_latheEdit = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_savePdf = nullptr;
     QPushButton *m_close = nullptr;
