@@ -4,6 +4,7 @@
 #include "chart_dialog/chart_texts.h"
 #include "lathe_dialog/lathe_dialog.h"
 #include "main_window/gears_window.h"
+#include "settings/gear_set_model.h"
 #include "tests/window/window_driver.h"
 #include "train_card/train_card.h"
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -42,6 +44,7 @@ private slots:
     void badValuesAreSaidAndNeverStored_data();
     void badValuesAreSaidAndNeverStored();
     void lengthChangesTheLeadErrorAndTheTips();
+    void aBadStoredLatheIsRefusedByTheCalculation();
     void anyLatheChangeTurnsTheResultsStale();
     void miniLatheWorkedExamples_data();
     void miniLatheWorkedExamples();
@@ -341,6 +344,26 @@ void LatheDialogTest::lengthChangesTheLeadErrorAndTheTips()
     type("Lathe_length", "");
     QCOMPARE(marge->toolTip(), QString::fromUtf8("56.2 µm over 25 mm"));
     QVERIFY(cardText("Card_mount").startsWith("Enter the distance"));
+}
+
+// A file written by hand may hold what the dialog never stores.
+void LatheDialogTest::aBadStoredLatheIsRefusedByTheCalculation()
+{
+    m_window->Set_english_captions();
+    calculate("11", "Impe");
+    QTest::mouseClick(get("Gear_A_0"), Qt::LeftButton);
+    auto *model = m_window->findChild<settings::GearSetModel *>();
+    QVERIFY(model);
+    model->setLatheText(storage::LatheField::Distance, "abc");
+    QCOMPARE(cardText("Card_mount"),
+             "The spindle to lead screw distance holds \"abc\", which is not a number.");
+    QTest::mouseClick(get<QPushButton>("Calcul"), Qt::LeftButton);
+    auto *message = m_window->findChild<QMessageBox *>("inputError");
+    QVERIFY(message);
+    QCOMPARE(message->text(), "The spindle to lead screw distance holds \"abc\", which is not a "
+                              "number.\nThe calculation was not started.");
+    QVERIFY(!upToDate());
+    message->accept();
 }
 
 void LatheDialogTest::anyLatheChangeTurnsTheResultsStale()
