@@ -67,7 +67,8 @@ QList<double> sortKeys(const chart::ChartRow &row, int rowIndex)
 ChartDialog::ChartDialog(const ChartSource &source, Language language, const GearAdding &adding,
                          QWidget *parent)
     : QDialog(parent), m_source(source), m_language(language),
-      m_chart(chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew)),
+      m_chart(chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew,
+                               calculationLathe(source))),
       m_shown(m_chart)
 {
     setObjectName(QStringLiteral("Chart_dialog"));
@@ -96,9 +97,9 @@ ChartDialog::ChartDialog(const ChartSource &source, Language language, const Gea
     connect(addButton("close"), &QPushButton::clicked, this, &QDialog::reject);
     m_saved = new SavedFileLine(this);
     layout->addWidget(m_saved);
-    m_suggestions =
-        new GearSuggestionPanel({source.gears, source.leadScrewIn, source.exactLeadScrew, {}},
-                                chart::scoreChart(m_chart), language, adding, this);
+    m_suggestions = new GearSuggestionPanel(
+        {source.gears, source.leadScrewIn, source.exactLeadScrew, {}, calculationLathe(source)},
+        chart::scoreChart(m_chart), language, adding, this);
     connect(m_suggestions, &GearSuggestionPanel::gearAdded, this, &ChartDialog::gearAdded);
     connect(m_suggestions, &GearSuggestionPanel::candidateChanged, this,
             &ChartDialog::candidateChanged);
@@ -251,7 +252,8 @@ void ChartDialog::refuseGearAdding(const QString &reason)
 void ChartDialog::gearAdded(const calculation::Gear_list &gears)
 {
     m_source.gears = gears;
-    m_chart = chart::makeChart(gears, m_source.leadScrewIn, m_source.exactLeadScrew);
+    m_chart = chart::makeChart(gears, m_source.leadScrewIn, m_source.exactLeadScrew,
+                               calculationLathe(m_source));
     m_heading->setText(chartSourceLine(m_source, m_language));
     m_whatIf.reset();
     showChart();

@@ -82,6 +82,11 @@ QStringList picked(std::span<const Wording> wordings, Language language)
 
 } // namespace
 
+calculation::Lathe calculationLathe(const ChartSource &source)
+{
+    return source.lathe ? source.lathe->geometry : calculation::Lathe{};
+}
+
 QString chartTitle(Language language)
 {
     return pick(kTitle, language);

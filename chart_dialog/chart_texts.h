@@ -37,6 +37,9 @@ struct ChartColumn
     enum : int { Thread, A, B, C, D, Deviation, RealPitch, LeadError, ExactTrains, Count };
 };
 
+// The lathe the chart's trains are judged by: none known, the built-in rules.
+calculation::Lathe calculationLathe(const ChartSource &source);
+
 QString chartTitle(Language language);
 QStringList chartHeadings(Language language);
 // One text a column; a row without a train says so in the deviation column.

@@ -52,6 +52,7 @@ constexpr auto kCaptionRows = std::to_array<CaptionRow>({
     {"No_result", {QT_TRANSLATE_NOOP("gearcalc", "No gear train within ±0.5 %")}},
     {"Chart", {QT_TRANSLATE_NOOP("gearcalc", "Threading chart")}},
     {"Starts_caption", {QT_TRANSLATE_NOOP("gearcalc", "Starts")}},
+    {"Lathe_edit", {QT_TRANSLATE_NOOP("gearcalc", "Lathe…")}},
 });
 
 } // namespace

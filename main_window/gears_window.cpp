@@ -1,10 +1,15 @@
 #include "main_window/gears_window.h"
 
+#include "lathe_dialog/lathe_dialog.h"
+#include "lathe_dialog/lathe_words.h"
+#include "results/echoed_text.h"
 #include "results/gear_texts.h"
 #include "results/number_format.h"
+#include "settings/card_geometry_move.h"
 #include "settings/gear_set_model.h"
 #include "settings/preferences.h"
 #include "settings/record_binding.h"
+#include "settings/set_lathe.h"
 #include "main_window/gear_set_controls.h"
 #include "main_window/accessible_names.h"
 #include "main_window/card_opening.h"
@@ -118,6 +123,15 @@ void GearsWindow::bindGearSets(const QString &databasePath)
                                [this] { Set_english_captions(); }};
     if (auto fault = startUp(*m_binding, databasePath, controls.choices, captions))
         fileFaultReported(*fault);
+    moveCardGeometry();
+    showLatheLeadScrew();
+}
+
+// Once the lathe has it in the file; where the file keeps nothing, the preferences keep it.
+void GearsWindow::moveCardGeometry()
+{
+    if (m_binding->savesChanges() && m_binding->currentRecord() >= 0)
+        settings::moveCardGeometry(*m_preferences, *m_gearSetModel);
 }
 
 void GearsWindow::connectBinding()
@@ -133,6 +147,9 @@ void GearsWindow::connectBinding()
             &GearsWindow::inputsChanged);
     connect(m_gearSetModel, &settings::GearSetModel::gearTextChanged, this,
             &GearsWindow::inputsChanged);
+    connect(m_gearSetModel, &settings::GearSetModel::latheTextChanged, this,
+            &GearsWindow::latheChanged);
+    connect(m_gearSetModel, &settings::GearSetModel::recordShown, this, &GearsWindow::latheChanged);
     connect(m_binding, &RecordBinding::changedElsewhere, this, [this] {
         const FileFaultMessage message = otherCopyMessage(m_language);
         openMessage(QStringLiteral("otherCopy"), message.title, message.text);
@@ -162,6 +179,9 @@ void GearsWindow::findControls()
     m_pitch = control<QLineEdit>(QStringLiteral("Pitch"));
     m_starts = control<QLineEdit>(QStringLiteral("Starts"));
     m_metricLeadScrew = control<QRadioButton>(QStringLiteral("mm"));
+    m_inchLeadScrew = control<QRadioButton>(QStringLiteral("tpi"));
+    m_otherLeadScrew = control<QLabel>(QStringLiteral("LSP_other"));
+    m_unmounted = control<QLabel>(QStringLiteral("Unmounted"));
     m_metricPitch = control<QRadioButton>(QStringLiteral("Metr"));
     m_prompt = control<QLabel>(QStringLiteral("Pr"));
     m_calcul = control<QPushButton>(QStringLiteral("Calcul"));
@@ -206,8 +226,7 @@ GearSetControls GearsWindow::gearSetControls() const
 {
     return {m_gearSet,
             {m_metricPitch, control<QRadioButton>(QStringLiteral("Impe")), m_metricLeadScrew,
-             control<QRadioButton>(QStringLiteral("tpi")),
-             control<QRadioButton>(QStringLiteral("Option5")),
+             m_inchLeadScrew, control<QRadioButton>(QStringLiteral("Option5")),
              control<QRadioButton>(QStringLiteral("Option6"))},
             control<QPushButton>(QStringLiteral("Mod_gear")),
             control<QPushButton>(QStringLiteral("Mod_fin")),
@@ -241,11 +260,12 @@ void GearsWindow::connectControls()
     connect(m_starts, &QLineEdit::textChanged, this, &GearsWindow::inputsChanged);
     // Return in the starts calculates, as it does in the pitch.
     connect(m_starts, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
-    connect(m_preferences, &settings::Preferences::changed, this, &GearsWindow::preferenceChanged);
     connect(m_preferences, &settings::Preferences::keepingStopped, this,
             &GearsWindow::preferencesFaultReported);
     connect(control<QPushButton>(QStringLiteral("Chart")), &QPushButton::clicked, this,
             &GearsWindow::chartClicked);
+    connect(control<QPushButton>(QStringLiteral("Lathe_edit")), &QPushButton::clicked, this,
+            &GearsWindow::latheEditClicked);
     // One button of each pair toggles whenever the choice changes.
     connect(m_metricPitch, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
     connect(m_metricLeadScrew, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
@@ -298,6 +318,8 @@ void GearsWindow::applyCaptions(Language language)
     // The card's title gives the unit in the option's words.
     if (m_card)
         showCardTrain();
+    showLatheLeadScrew();
+    showUnmounted();
 }
 
 void GearsWindow::nameBoxesForAssistiveTools()
@@ -343,10 +365,60 @@ void GearsWindow::showStartsLead()
                                              m_language));
 }
 
-void GearsWindow::preferenceChanged(settings::Preference preference)
+// As after any other change of input; the card judges by the lathe at once.
+void GearsWindow::latheChanged()
 {
-    if (preference == settings::Preference::CardLength)
-        rewordGridTips();
+    inputsChanged();
+    showLatheLeadScrew();
+    rewordGridTips();
+    if (m_card)
+        m_card->setLathe(m_gearSetModel->latheTexts());
+}
+
+// One dialog, opened from here or from the card, that follows the set on view.
+void GearsWindow::latheEditClicked()
+{
+    if (!m_latheDialog)
+        m_latheDialog = new LatheDialog(*m_gearSetModel, m_language, this);
+    m_latheDialog->show();
+    m_latheDialog->raise();
+    m_latheDialog->activateWindow();
+}
+
+void GearsWindow::showLatheLeadScrew()
+{
+    if (!m_gearSetModel)
+        return;
+    const settings::OptionLeadScrew leadScrew = settings::optionLeadScrewOf(*m_gearSetModel);
+    m_otherLeadScrew->setVisible(leadScrew == settings::OptionLeadScrew::Other);
+    switch (leadScrew) {
+    case settings::OptionLeadScrew::NotGiven:
+        // A set without one after a set with another: the stored choice again.
+        if (!m_metricLeadScrew->isChecked() && !m_inchLeadScrew->isChecked())
+            (m_gearSetModel->choiceReadsAs(settings::Choice::LeadScrew, 2) ? m_inchLeadScrew
+                                                                           : m_metricLeadScrew)
+                ->setChecked(true);
+        return;
+    case settings::OptionLeadScrew::Metric:
+        m_metricLeadScrew->setChecked(true);
+        return;
+    case settings::OptionLeadScrew::Inch:
+        m_inchLeadScrew->setChecked(true);
+        return;
+    case settings::OptionLeadScrew::Other:
+        break;
+    }
+    // Neither option, which an exclusive pair allows only while it is not exclusive.
+    for (QRadioButton *option : {m_metricLeadScrew, m_inchLeadScrew}) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
+    m_otherLeadScrew->setText(
+        lathe.leadScrew && !lathe.leadScrew->error
+            ? leadScrewName(*lathe.leadScrew, m_language)
+            : results::echoedText(m_gearSetModel->latheText(storage::LatheField::LeadScrew)));
 }
 
 // Return that chooses a completion only completes; the next one calculates.
@@ -377,6 +449,10 @@ void GearsWindow::calculateClicked()
     if (!gears)
         return;
     inputs.gears = *gears;
+    const std::optional<calculation::Lathe> lathe = readLathe();
+    if (!lathe)
+        return;
+    inputs.lathe = *lathe;
     const LeadScrewChoice leadScrew = chosenLeadScrew();
     inputs.leadScrewIn = leadScrew.inches;
     inputs.pitchIsMetric = m_metricPitch->isChecked();
@@ -396,24 +472,55 @@ void GearsWindow::calculateClicked()
     m_grid.Show_results(calculation::Run_calculation(inputs), inputs.starts);
     m_shownInputs = inputs;
     m_pitchHistory->remember(m_pitch->text(), inputs.pitchIsMetric);
+    m_shownLeadScrew = leadScrew.exact;
+    m_shownLatheName = m_gearSetModel->latheText(storage::LatheField::Name);
     if (m_card)
         showCardTrain();
-    m_noResult->setVisible(m_grid.state().Result_count == 0);
+    showUnmounted();
+}
+
+std::optional<calculation::Lathe> GearsWindow::readLathe()
+{
+    const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
+    if (!lathe.error)
+        return lathe.lathe;
+    const InputErrorMessage message =
+        latheErrorMessage(m_language, latheFault(lathe, m_gearSetModel->latheTexts(), m_language));
+    openMessage(QStringLiteral("inputError"), message.title, message.text);
+    return std::nullopt;
+}
+
+// Where no train is shown, the line says why in No_result's place.
+void GearsWindow::showUnmounted()
+{
+    const std::size_t unmounted = m_shownInputs ? m_grid.state().unmountedTrains : 0;
+    m_noResult->setVisible(m_shownInputs && m_grid.state().Result_count == 0 && unmounted == 0);
+    m_unmounted->setVisible(unmounted > 0);
+    if (unmounted > 0)
+        m_unmounted->setText(
+            unmountedText(unmounted, latheName(m_shownLatheName, m_language), m_language));
 }
 
 GearsWindow::LeadScrewChoice GearsWindow::chosenLeadScrew() const
 {
-    return leadScrewChoice(m_metricLeadScrew->isChecked() ? calculation::kMetricLeadScrewIn
-                                                          : calculation::kInchLeadScrewIn);
+    const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
+    if (lathe.leadScrew && !lathe.leadScrew->error)
+        return leadScrewChoice(lathe.leadScrew->inches, lathe.leadScrew->exact);
+    const bool metric = m_metricLeadScrew->isChecked();
+    return leadScrewChoice(metric ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn,
+                           metric ? calculation::kMetricLeadScrew : calculation::kInchLeadScrew);
 }
 
-// One of the two lead screws that the options name, in the forms the calculation, the chart
-// and the captions need.
-GearsWindow::LeadScrewChoice GearsWindow::leadScrewChoice(double inches) const
+// A lead screw in the forms the calculation, the chart and the captions need, named as the
+// options name theirs.
+GearsWindow::LeadScrewChoice
+GearsWindow::leadScrewChoice(double inches, const calculation::Exact_lead_screw &exact) const
 {
-    const bool metric = inches == calculation::kMetricLeadScrewIn;
-    return {inches, metric ? calculation::kMetricLeadScrew : calculation::kInchLeadScrew,
-            (metric ? m_metricLeadScrew : control<QRadioButton>(QStringLiteral("tpi")))->text()};
+    if (inches == calculation::kMetricLeadScrewIn)
+        return {inches, exact, m_metricLeadScrew->text()};
+    if (inches == calculation::kInchLeadScrewIn)
+        return {inches, exact, m_inchLeadScrew->text()};
+    return {inches, exact, leadScrewName({inches, exact, std::nullopt, std::nullopt}, m_language)};
 }
 
 std::optional<double> GearsWindow::readStarts()
@@ -433,13 +540,19 @@ void GearsWindow::chartClicked()
     const std::optional<calculation::Gear_list> gears = readGearList();
     if (!gears)
         return;
+    const std::optional<calculation::Lathe> lathe = readLathe();
+    if (!lathe)
+        return;
     const LeadScrewChoice leadScrew = chosenLeadScrew();
-    const ChartSource source{*gears,
-                             leadScrew.inches,
-                             leadScrew.exact,
-                             leadScrew.caption,
-                             std::nullopt, // the card's geometry is the user's, not the set's lathe
-                             {}};
+    // The shop page names the lathe and its idlers only where the set's lathe has a distance.
+    const std::optional<ChartLathe> chartLathe =
+        lathe->distance
+            ? std::optional<ChartLathe>(ChartLathe{
+                  latheName(m_gearSetModel->latheText(storage::LatheField::Name), m_language),
+                  *lathe})
+            : std::nullopt;
+    const ChartSource source{
+        *gears, leadScrew.inches, leadScrew.exact, leadScrew.caption, chartLathe, {}};
     const GearAdding adding{[this](std::size_t slot, double teeth) {
                                 m_gearSetModel->setGearText(static_cast<int>(slot),
                                                             results::formatNumber(teeth));
@@ -479,9 +592,11 @@ void GearsWindow::openTrainCard(int row)
     m_cardSlot = slot;
     const bool first = !m_card;
     if (first) {
-        m_card = new TrainCard(*m_preferences, m_language, *this);
+        m_card = new TrainCard(m_language, *this);
         m_card->setZoom(m_zoom->zoom());
         connect(m_zoom, &LayoutZoom::zoomChanged, m_card, &TrainCard::setZoom);
+        m_card->setLathe(m_gearSetModel->latheTexts());
+        connect(m_card, &TrainCard::latheEditRequested, this, &GearsWindow::latheEditClicked);
     }
     showCardTrain();
     if (first)
@@ -621,12 +736,17 @@ void GearsWindow::setRowTips(int row)
     const auto &boxes = m_rows[static_cast<std::size_t>(row)];
     QLineEdit *marge = boxes[static_cast<std::size_t>(RowBox::Marge)];
     QLineEdit *realPitch = boxes[static_cast<std::size_t>(RowBox::Real_pitch)];
+    const QString idler = train ? idlerTip(*train, m_language) : QString();
+    for (RowBox stud : {RowBox::Gear_B, RowBox::Gear_C})
+        boxes[static_cast<std::size_t>(stud)]->setToolTip(idler);
     if (!train) {
         marge->setToolTip({});
         realPitch->setToolTip({});
         return;
     }
-    const double length = cardLengthMm(m_preferences->text(settings::Preference::CardLength));
+    // A wrong length is said where the lathe is read; the tip meanwhile takes the default.
+    const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
+    const double length = lathe.error ? calculation::kLeadErrorLengthMm : lathe.lathe.lengthMm;
     marge->setToolTip(deviationTip(*train, length, m_language));
     realPitch->setToolTip(
         realPitchTip(*train, m_grid.starts(), m_grid.rowsAreMetric(), m_language));
@@ -661,9 +781,9 @@ void GearsWindow::showShownFor()
 {
     if (!m_shownInputs)
         return;
-    const ShownCaptions captions{leadScrewChoice(m_shownInputs->leadScrewIn).caption,
-                                 control<QRadioButton>(QStringLiteral("Impe"))->text(),
-                                 m_calcul->text()};
+    const ShownCaptions captions{
+        leadScrewChoice(m_shownInputs->leadScrewIn, m_shownLeadScrew).caption,
+        control<QRadioButton>(QStringLiteral("Impe"))->text(), m_calcul->text()};
     m_shownFor->setText(shownForText(*m_shownInputs, captions, m_language));
 }
 

@@ -18,7 +18,6 @@ class QRadioButton;
 class QScrollBar;
 
 namespace settings {
-enum class Preference;
 class GearSetModel;
 class Preferences;
 class RecordBinding;
@@ -28,6 +27,7 @@ namespace window {
 
 class PitchHistory;
 class LayoutZoom;
+class LatheDialog;
 class TrainCard;
 struct GearSetControls;
 
@@ -51,7 +51,8 @@ private slots:
     void pitchChanged(const QString &text);
     void inputsChanged();
     void pitchEntered();
-    void preferenceChanged(settings::Preference preference);
+    void latheChanged();
+    void latheEditClicked();
     void calculateClicked();
     void chartClicked();
     void exitClicked();
@@ -74,6 +75,8 @@ private:
     // The one start-up order, after which the stored choices are on view.
     void bindGearSets(const QString &databasePath);
     void connectBinding();
+    // The geometry that the train card once kept in the preferences, into the set on view.
+    void moveCardGeometry();
     void confirmDelete();
     void openMessage(const QString &name, const QString &title, const QString &text);
     void applyCaptions(Language language);
@@ -92,11 +95,18 @@ private:
         calculation::Exact_lead_screw exact;
         QString caption;
     };
+    // The lathe's lead screw where it has one, else the option chosen.
     LeadScrewChoice chosenLeadScrew() const;
-    LeadScrewChoice leadScrewChoice(double inches) const;
+    LeadScrewChoice leadScrewChoice(double inches,
+                                    const calculation::Exact_lead_screw &exact) const;
     // What the card must not cover: the grid with its scroll bar, and the pitch box.
     QList<QRect> cardKeepsClear() const;
     void showStartsLead();
+    // The options show the lathe's lead screw where it is one of theirs, else the label does.
+    void showLatheLeadScrew();
+    // The lathe to calculate with; nothing, and the fault said, where it holds a bad value.
+    std::optional<calculation::Lathe> readLathe();
+    void showUnmounted();
     std::optional<double> readStarts();
     // Dims the grid's texts and says what they were calculated for, or undoes both.
     void showGridStale(bool stale);
@@ -118,6 +128,9 @@ private:
     QLineEdit *m_pitch = nullptr;
     QLineEdit *m_starts = nullptr;
     QRadioButton *m_metricLeadScrew = nullptr;
+    QRadioButton *m_inchLeadScrew = nullptr;
+    QLabel *m_otherLeadScrew = nullptr;
+    QLabel *m_unmounted = nullptr;
     QRadioButton *m_metricPitch = nullptr;
     QLabel *m_prompt = nullptr;
     QPushButton *m_calcul = nullptr;
@@ -135,9 +148,12 @@ private:
     settings::Preferences *m_preferences = nullptr;
     // What the results on view were calculated for.
     std::optional<calculation::Calculation_inputs> m_shownInputs;
+    calculation::Exact_lead_screw m_shownLeadScrew;
+    QString m_shownLatheName;
     settings::RecordBinding *m_binding = nullptr;
     LayoutZoom *m_zoom = nullptr;
     TrainCard *m_card = nullptr;
+    LatheDialog *m_latheDialog = nullptr;
     std::size_t m_cardSlot = 0;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;

@@ -5,10 +5,6 @@
 #include "results/number_format.h"
 #include "train_card/card_texts.h"
 
-#include <QLocale>
-
-#include <cmath>
-
 namespace window {
 
 namespace {
@@ -23,14 +19,28 @@ constexpr Wording kShownFor{
 constexpr Wording kSeveralStarts{QT_TRANSLATE_NOOP("gearcalc", "%1 starts of %2")};
 // %1 the starts, %2 the lead and its unit.
 constexpr Wording kStartsLead{QT_TRANSLATE_NOOP("gearcalc", "%1 starts: lead %2")};
+constexpr Wording kIdler{QT_TRANSLATE_NOOP("gearcalc", "Idler on the stud: %1")};
+// %1 the lathe's name.
+constexpr Wording kOneUnmounted{
+    QT_TRANSLATE_NOOP("gearcalc", "1 train within 0.5 % does not mount on %1")};
+// %1 the count, %2 the lathe's name.
+constexpr Wording kUnmounted{
+    QT_TRANSLATE_NOOP("gearcalc", "%1 trains within 0.5 % do not mount on %2")};
 
 } // namespace
 
-double cardLengthMm(const QString &storedText)
+QString idlerTip(const calculation::Train &train, Language language)
 {
-    bool ok = false;
-    const double length = QLocale::c().toDouble(storedText, &ok);
-    return ok && std::isfinite(length) && length > 0 ? length : calculation::kLeadErrorLengthMm;
+    if (train.idler == 0)
+        return {};
+    return pick(kIdler, language).arg(results::formatNumber(train.idler));
+}
+
+QString unmountedText(std::size_t count, const QString &latheName, Language language)
+{
+    if (count == 1)
+        return pick(kOneUnmounted, language).arg(latheName);
+    return pick(kUnmounted, language).arg(count).arg(latheName);
 }
 
 QString deviationTip(const calculation::Train &train, double lengthMm, Language language)

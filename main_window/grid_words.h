@@ -9,9 +9,6 @@
 
 namespace window {
 
-// The card's length as stored (C locale); the default for an empty or unusable text.
-double cardLengthMm(const QString &storedText);
-
 // "exact", or the lead error in µm over lengthMm of thread.
 QString deviationTip(const calculation::Train &train, double lengthMm, Language language);
 // The real pitch, the lead over the starts, in the unit the grid does not show.
@@ -30,6 +27,12 @@ struct ShownCaptions
     QString perInch;   // the per-inch unit's option, "/inch"
     QString calculate; // the command that brings the grid up to date
 };
+
+// The idler of a simple train on a lathe whose distance is known; empty for any other train.
+QString idlerTip(const calculation::Train &train, Language language);
+
+// How many trains within the band were left out for not mounting on the lathe so named.
+QString unmountedText(std::size_t count, const QString &latheName, Language language);
 
 QString shownForText(const calculation::Calculation_inputs &inputs, const ShownCaptions &captions,
                      Language language);

@@ -63,4 +63,9 @@ InputErrorMessage startsErrorMessage(Language language, const QString &boxText,
     return namedBoxMessage(language, pick(kStartsBox, language), boxText, error);
 }
 
+InputErrorMessage latheErrorMessage(Language language, const QString &fault)
+{
+    return {pick(kTitle, language), fault + QLatin1Char('\n') + pick(kNotStarted, language)};
+}
+
 } // namespace window

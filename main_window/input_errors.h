@@ -1,4 +1,4 @@
-// The words for a gear box, pitch or starts text that cannot start a calculation.
+// The words for a gear box, pitch, starts or lathe text that cannot start a calculation.
 #pragma once
 
 #include "results/number_input.h"
@@ -21,5 +21,7 @@ InputErrorMessage inputErrorMessage(Language language, std::optional<int> gearPo
                                     const QString &boxText, results::NumberError error);
 InputErrorMessage startsErrorMessage(Language language, const QString &boxText,
                                      results::NumberError error);
+// A lathe stored with a value that it cannot hold, worded by the lathe's own fault.
+InputErrorMessage latheErrorMessage(Language language, const QString &fault);
 
 } // namespace window

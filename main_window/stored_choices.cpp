@@ -1,6 +1,7 @@
 #include "main_window/stored_choices.h"
 
 #include "settings/gear_set_model.h"
+#include "settings/set_lathe.h"
 
 #include <QRadioButton>
 
@@ -29,9 +30,13 @@ void connectChoiceButtons(const ChoiceControls &controls, settings::GearSetModel
 {
     for (const ChoiceClick &click : kClicks) {
         const QString text = QString::fromLatin1(click.text);
-        QObject::connect(
-            controls.*click.button, &QRadioButton::clicked, model,
-            [model, choice = click.choice, text] { model->setChoiceText(choice, text); });
+        QObject::connect(controls.*click.button, &QRadioButton::clicked, model,
+                         [model, choice = click.choice, text] {
+                             if (choice == settings::Choice::LeadScrew)
+                                 settings::chooseOptionLeadScrew(*model, text == u'1');
+                             else
+                                 model->setChoiceText(choice, text);
+                         });
     }
 }
 

@@ -22,8 +22,8 @@ struct ChoiceControls
     QRadioButton *Option6 = nullptr;
 };
 
-// Metr and Impe choose "1" and "2" for the unit, mm and tpi for the lead screw. The language
-// buttons are the caption sets' business.
+// Metr and Impe choose "1" and "2" for the unit, mm and tpi for the lead screw, which they set
+// as the lathe's lead screw too. The language buttons are the caption sets' business.
 void connectChoiceButtons(const ChoiceControls &controls, settings::GearSetModel *model);
 
 // Selects the language, unit and lead screw that the model holds. A choice that does not read

@@ -164,6 +164,23 @@ void Preferences::setText(Preference preference, const QString &text)
     emit changed(preference);
 }
 
+void Preferences::remove(Preference preference)
+{
+    if (!m_file) {
+        if (m_texts.remove(preference))
+            emit changed(preference);
+        return;
+    }
+    if (!m_file->contains(keyOf(preference)))
+        return;
+    m_file->remove(keyOf(preference));
+    m_file->sync();
+    if (m_file->status() != QSettings::NoError)
+        stopKeeping();
+    m_texts.remove(preference);
+    emit changed(preference);
+}
+
 // The texts stay as this session set them; the file keeps what it held.
 void Preferences::stopKeeping()
 {

@@ -1,5 +1,5 @@
-// The window's own choices that outlive a session apart from the gear-set file: the lathe's
-// geometry on the train card, the zoom and the pitches last calculated.
+// The window's own choices that outlive a session apart from the gear-set file: the zoom and
+// the pitches last calculated, and the lathe's geometry that the train card once kept here.
 #pragma once
 
 #include "storage/database_fault.h"
@@ -16,6 +16,7 @@ class QSettings;
 namespace settings {
 
 enum class Preference {
+    // Read once, to move into the lathe of the set on view, then removed.
     CardModule,
     CardDistance,
     CardSlotMin,
@@ -42,6 +43,8 @@ public:
 
     QString text(Preference preference) const;
     void setText(Preference preference, const QString &text);
+    // Gone from the file, as if never set.
+    void remove(Preference preference);
 
     // Why the file given keeps nothing of this session, found at the start or at a failed save;
     // empty while it keeps the preferences.

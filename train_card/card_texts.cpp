@@ -1,8 +1,6 @@
 #include "train_card/card_texts.h"
 
-#include "results/echoed_text.h"
 #include "results/number_format.h"
-#include "results/number_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,37 +8,6 @@
 namespace window {
 
 namespace {
-
-struct BoxWording
-{
-    const char *name;
-    Wording caption; // beside the box
-    Wording inText;  // how a message names it
-    calculation::Lathe_value value;
-};
-
-constexpr std::array<BoxWording, kGeometryBoxes> kBoxes = {{
-    {"Card_module",
-     {QT_TRANSLATE_NOOP("gearcalc", "Module (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The module")},
-     calculation::Lathe_value::Module},
-    {"Card_distance",
-     {QT_TRANSLATE_NOOP("gearcalc", "Spindle to lead screw (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The spindle to lead screw distance")},
-     calculation::Lathe_value::Distance},
-    {"Card_slot_min",
-     {QT_TRANSLATE_NOOP("gearcalc", "Stud to lead screw, from (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The start of the slot")},
-     calculation::Lathe_value::SlotMin},
-    {"Card_slot_max",
-     {QT_TRANSLATE_NOOP("gearcalc", "to (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The end of the slot")},
-     calculation::Lathe_value::SlotMax},
-    {"Card_length",
-     {QT_TRANSLATE_NOOP("gearcalc", "Length for the error (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The length")},
-     calculation::Lathe_value::Length},
-}};
 
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Train card")};
 // %1 the thread wanted, %2 the train: what the window title and the page are named.
@@ -127,57 +94,13 @@ constexpr Wording kIdlerNearMiddle{QT_TRANSLATE_NOOP(
 constexpr Wording kNoGearLeft{QT_TRANSLATE_NOOP(
     "gearcalc", "No other gear of the list can serve as the idler between A and D.")};
 
-constexpr Wording kNotANumber{
-    QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\", which is not a number.")};
-constexpr Wording kNotPositive{
-    QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it must be greater than 0.")};
-constexpr Wording kNegative{
-    QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it cannot be negative.")};
-constexpr Wording kOutOfBounds{
-    QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it must lie between %3 and %4.")};
-constexpr Wording kSlotReversed{
-    QT_TRANSLATE_NOOP("gearcalc", "The start of the slot (%1 mm) lies beyond its end (%2 mm).")};
-
 constexpr Wording kLathe{QT_TRANSLATE_NOOP("gearcalc", "Lathe: module %1 mm")};
 constexpr Wording kLatheDistance{QT_TRANSLATE_NOOP("gearcalc", ", spindle to lead screw %1 mm")};
 constexpr Wording kLatheSlot{QT_TRANSLATE_NOOP("gearcalc", ", slot %1")};
 
-const BoxWording &wordingOf(GeometryBox box)
-{
-    return kBoxes[static_cast<std::size_t>(box)];
-}
-
 QString number(double value)
 {
     return results::formatNumber(value);
-}
-
-// The value of a box, nothing for a blank one, or the message that names the box.
-struct BoxValue
-{
-    std::optional<double> value;
-    std::optional<QString> error;
-};
-
-BoxValue readBox(const GeometryTexts &texts, GeometryBox box, bool zeroAllowed, Language language,
-                 const QLocale &locale)
-{
-    const QString &text = texts[static_cast<std::size_t>(box)];
-    if (text.trimmed().isEmpty())
-        return {};
-    const results::NumberConversion read = results::textToNumber(text, locale);
-    const auto say = [&](const Wording &reason) {
-        return pick(reason, language)
-            .arg(pick(wordingOf(box).inText, language), results::echoedText(text));
-    };
-    if (!read.ok())
-        return {std::nullopt, say(kNotANumber)};
-    if (read.value < 0 || (!zeroAllowed && read.value == 0))
-        return {std::nullopt, say(zeroAllowed ? kNegative : kNotPositive)};
-    const calculation::Value_bounds bounds = calculation::Bounds_of(wordingOf(box).value);
-    if (!bounds.holds(read.value))
-        return {std::nullopt, say(kOutOfBounds).arg(number(bounds.least), number(bounds.most))};
-    return {read.value, std::nullopt};
 }
 
 QString slotText(const calculation::Lathe &lathe, Language language)
@@ -361,49 +284,6 @@ QString pitchWithUnit(double pitch, bool pitchIsMetric, const QString &perInch)
 double leadOf(double pitch, double starts, bool pitchIsMetric)
 {
     return pitchIsMetric ? pitch * starts : pitch / starts;
-}
-
-const char *geometryBoxName(GeometryBox box)
-{
-    return wordingOf(box).name;
-}
-
-QString geometryCaption(GeometryBox box, Language language)
-{
-    return pick(wordingOf(box).caption, language);
-}
-
-GeometryReading readGeometry(const GeometryTexts &texts, Language language, const QLocale &locale)
-{
-    GeometryReading reading;
-    const BoxValue module = readBox(texts, GeometryBox::Module, false, language, locale);
-    const BoxValue distance = readBox(texts, GeometryBox::Distance, false, language, locale);
-    const BoxValue slotMin = readBox(texts, GeometryBox::SlotMin, true, language, locale);
-    const BoxValue slotMax = readBox(texts, GeometryBox::SlotMax, true, language, locale);
-    const BoxValue length = readBox(texts, GeometryBox::Length, false, language, locale);
-    const std::array<const BoxValue *, kGeometryBoxes> boxes{&module, &distance, &slotMin, &slotMax,
-                                                             &length};
-    for (std::size_t b = 0; b < kGeometryBoxes; ++b) {
-        if (!boxes[b]->error)
-            reading.kept[b] =
-                boxes[b]->value ? results::formatShortest(*boxes[b]->value) : QString();
-    }
-    for (const BoxValue *box : {&module, &distance, &slotMin, &slotMax}) {
-        if (box->error && !reading.latheError)
-            reading.latheError = box->error;
-    }
-    if (module.value)
-        reading.lathe.module = *module.value;
-    reading.lathe.distance = distance.value;
-    reading.lathe.slotMin = slotMin.value;
-    reading.lathe.slotMax = slotMax.value;
-    if (!reading.latheError && slotMin.value && slotMax.value && *slotMin.value > *slotMax.value)
-        reading.latheError =
-            pick(kSlotReversed, language).arg(number(*slotMin.value), number(*slotMax.value));
-    reading.lengthError = length.error;
-    if (length.value)
-        reading.lengthMm = *length.value;
-    return reading;
 }
 
 CardPage cardPage(const CardSource &source, const GeometryReading &geometry, Language language)

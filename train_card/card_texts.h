@@ -1,4 +1,4 @@
-// The train card worded in the caption language, and its lathe geometry read from its boxes.
+// The train card worded in the caption language.
 #pragma once
 
 #include "calculation/train_mount.h"
@@ -32,29 +32,15 @@ QString pitchWithUnit(double pitch, bool pitchIsMetric, const QString &perInch);
 // The lead that starts of pitch make, in the pitch's unit: per inch, pitch / starts.
 double leadOf(double pitch, double starts, bool pitchIsMetric);
 
-// The boxes of the lathe's geometry, in the card's order.
-enum class GeometryBox { Module, Distance, SlotMin, SlotMax, Length };
-inline constexpr std::size_t kGeometryBoxes = 5;
-using GeometryTexts = std::array<QString, kGeometryBoxes>;
-
-const char *geometryBoxName(GeometryBox box);
-QString geometryCaption(GeometryBox box, Language language);
-
+// The lathe a card judges by.
 struct GeometryReading
 {
     calculation::Lathe lathe;
     double lengthMm = calculation::kLeadErrorLengthMm;
-    // What is wrong with the boxes of the mount, and with the length; each names its box.
+    // What is wrong with the lathe's fields of the mount, and with its length.
     std::optional<QString> latheError;
     std::optional<QString> lengthError;
-    // Each box as kept, in the C locale: empty when blank, nothing when wrong.
-    std::array<std::optional<QString>, kGeometryBoxes> kept;
 };
-
-// A blank box is not given: the default module of 1 mm, the default length of 25 mm, no
-// distance, an open end of the slot.
-GeometryReading readGeometry(const GeometryTexts &texts, Language language,
-                             const QLocale &locale = QLocale());
 
 // One text a part of the card.
 struct CardTexts
@@ -66,7 +52,7 @@ struct CardTexts
     QString error;
     QString pitch;
     QString index;    // empty for a thread of one start
-    QString lathe;    // the geometry given, for the page; the card shows it in its boxes
+    QString lathe;    // the geometry given, for the page
     QString gearList; // the list it was judged for, for the page
     QString mount;
 };

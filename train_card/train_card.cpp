@@ -1,19 +1,18 @@
 #include "train_card/train_card.h"
 
-#include "results/number_format.h"
+#include "lathe_dialog/lathe_words.h"
+#include "storage/lathe_table.h"
+#include "train_card/card_lathe.h"
 #include "train_card/card_placement.h"
-#include "settings/preferences.h"
 #include "window_shared/save_prompts.h"
 #include "window_shared/pdf_file.h"
 #include "window_shared/saved_file.h"
 #include "window_shared/zoomed_font.h"
 
-#include <QFormLayout>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -35,32 +34,6 @@ constexpr Wording kClose{QT_TRANSLATE_NOOP("gearcalc", "Close")};
 constexpr int kCardWidth = 500;
 constexpr QSize kDrawingSize(360, 240);
 constexpr double kHeadingScale = 1.4;
-
-settings::Preference preferenceOf(GeometryBox box)
-{
-    using settings::Preference;
-    switch (box) {
-    case GeometryBox::Module:
-        return Preference::CardModule;
-    case GeometryBox::Distance:
-        return Preference::CardDistance;
-    case GeometryBox::SlotMin:
-        return Preference::CardSlotMin;
-    case GeometryBox::SlotMax:
-        return Preference::CardSlotMax;
-    case GeometryBox::Length:
-        return Preference::CardLength;
-    }
-    return Preference::CardModule;
-}
-
-// Kept in the C locale, shown in the user's.
-QString shownText(const QString &kept)
-{
-    bool read = false;
-    const double value = QLocale::c().toDouble(kept, &read);
-    return read ? results::formatNumber(value) : kept;
-}
 
 QLabel *addLabel(QBoxLayout *layout, const char *name, QWidget *parent)
 {
@@ -109,8 +82,8 @@ private:
 
 // As a tool window of the main one its X window names the main one in WM_TRANSIENT_FOR, so that
 // no click in the grid raises the main window over it.
-TrainCard::TrainCard(settings::Preferences &preferences, Language language, QWidget &parent)
-    : QWidget(&parent, Qt::Tool), m_preferences(preferences), m_language(language)
+TrainCard::TrainCard(Language language, QWidget &parent)
+    : QWidget(&parent, Qt::Tool), m_language(language), m_latheTexts(storage::unknownLathe())
 {
     setObjectName(QStringLiteral("Train_card"));
     // Clicks in the grid go on choosing the train while the card is open.
@@ -118,9 +91,6 @@ TrainCard::TrainCard(settings::Preferences &preferences, Language language, QWid
     buildControls();
     resize(kCardWidth, 0);
     setZoom(1);
-    for (std::size_t b = 0; b < kGeometryBoxes; ++b)
-        m_geometry[b]->setText(
-            shownText(m_preferences.text(preferenceOf(static_cast<GeometryBox>(b)))));
     setLanguage(language);
 }
 
@@ -137,16 +107,7 @@ void TrainCard::buildControls()
     m_index = addLabel(layout, "Card_index", this);
     m_drawing = new TrainDrawing(this);
     layout->addWidget(m_drawing, 1);
-    auto *form = new QFormLayout;
-    layout->addLayout(form);
-    for (std::size_t b = 0; b < kGeometryBoxes; ++b) {
-        m_geometryCaptions[b] = new QLabel(this);
-        m_geometry[b] = new QLineEdit(this);
-        m_geometry[b]->setObjectName(QLatin1String(geometryBoxName(static_cast<GeometryBox>(b))));
-        m_geometryCaptions[b]->setBuddy(m_geometry[b]);
-        form->addRow(m_geometryCaptions[b], m_geometry[b]);
-        connect(m_geometry[b], &QLineEdit::textEdited, this, &TrainCard::geometryEdited);
-    }
+    m_lathe = addLabel(layout, "Card_lathe", this);
     m_mount = addLabel(layout, "Card_mount", this);
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
@@ -157,10 +118,12 @@ void TrainCard::buildControls()
         buttons->addWidget(button);
         return button;
     };
+    m_latheEdit = addButton("Card_lathe_edit");
     m_print = addButton("Card_print");
     m_savePdf = addButton("Card_save_pdf");
     buttons->addStretch();
     m_close = addButton("Card_close");
+    connect(m_latheEdit, &QPushButton::clicked, this, &TrainCard::latheEditRequested);
     connect(m_print, &QPushButton::clicked, this, &TrainCard::printClicked);
     connect(m_savePdf, &QPushButton::clicked, this, &TrainCard::savePdfClicked);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
@@ -200,8 +163,7 @@ void TrainCard::showTrain(const std::optional<CardSource> &source, int number)
 void TrainCard::setLanguage(Language language)
 {
     m_language = language;
-    for (std::size_t b = 0; b < kGeometryBoxes; ++b)
-        m_geometryCaptions[b]->setText(geometryCaption(static_cast<GeometryBox>(b), language));
+    m_latheEdit->setText(latheEditCaption(language));
     m_print->setText(pick(kPrint, language));
     m_savePdf->setText(pick(kSavePdf, language));
     m_close->setText(pick(kClose, language));
@@ -224,21 +186,9 @@ void TrainCard::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-GeometryTexts TrainCard::geometryTexts() const
+void TrainCard::setLathe(const QStringList &latheTexts)
 {
-    GeometryTexts texts;
-    for (std::size_t b = 0; b < kGeometryBoxes; ++b)
-        texts[b] = m_geometry[b]->text();
-    return texts;
-}
-
-// A wrong text is said on the card and not kept; the box's last good value stays stored.
-void TrainCard::geometryEdited()
-{
-    const GeometryReading reading = readGeometry(geometryTexts(), m_language);
-    for (std::size_t b = 0; b < kGeometryBoxes; ++b)
-        if (reading.kept[b])
-            m_preferences.setText(preferenceOf(static_cast<GeometryBox>(b)), *reading.kept[b]);
+    m_latheTexts = latheTexts;
     refresh();
 }
 
@@ -251,6 +201,7 @@ void TrainCard::refresh()
         part->setVisible(shows);
     m_print->setEnabled(shows);
     m_savePdf->setEnabled(shows);
+    m_lathe->setText(latheSummary(m_latheTexts, m_language));
     if (!shows) {
         setWindowTitle(cardTitle(m_language));
         m_heading->setText(noTrainText(m_number, m_language));
@@ -283,7 +234,7 @@ void TrainCard::growToTexts()
 
 CardPage TrainCard::currentPage() const
 {
-    return cardPage(*m_source, readGeometry(geometryTexts(), m_language), m_language);
+    return cardPage(*m_source, cardGeometry(m_latheTexts, m_language), m_language);
 }
 
 void TrainCard::printClicked()

@@ -4,6 +4,7 @@
 
 #include "train_card/card_painting.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -11,13 +12,8 @@
 
 class QLabel;
 class QPainter;
-class QLineEdit;
 class QPrinter;
 class QPushButton;
-
-namespace settings {
-class Preferences;
-}
 
 namespace window {
 
@@ -29,9 +25,8 @@ class TrainCard : public QWidget
     Q_OBJECT
 
 public:
-    // A tool window of parent, above it and minimised with it; the geometry boxes read and keep
-    // their texts in the preferences.
-    TrainCard(settings::Preferences &preferences, Language language, QWidget &parent);
+    // A tool window of parent, above it and minimised with it.
+    TrainCard(Language language, QWidget &parent);
     ~TrainCard() override;
 
     // Nothing when the train it showed is gone from the results.
@@ -42,6 +37,12 @@ public:
     void setLanguage(Language language);
     // The main window's zoom: the type, the boxes and the drawing grow with it.
     void setZoom(double zoom);
+    // The texts of the gear set's lathe, in the order of storage::LatheField, to judge by.
+    void setLathe(const QStringList &latheTexts);
+
+signals:
+    // The lathe it judges by is to be edited.
+    void latheEditRequested();
 
 protected:
     // Follows the caption language that the main window installs.
@@ -50,7 +51,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
-    void geometryEdited();
     void printClicked();
     void savePdfClicked();
 
@@ -61,10 +61,9 @@ private:
     void savePdf(const QString &path);
     CardPage currentPage() const;
     void paintPage(QPainter &painter) const;
-    GeometryTexts geometryTexts() const;
 
-    settings::Preferences &m_preferences;
     Language m_language;
+    QStringList m_latheTexts;
     std::optional<CardSource> m_source;
     int m_number = 1;
     double m_zoom = 1;
@@ -76,8 +75,8 @@ private:
     QLabel *m_index = nullptr;
     QLabel *m_mount = nullptr;
     TrainDrawing *m_drawing = nullptr;
-    std::array<QLabel *, kGeometryBoxes> m_geometryCaptions{};
-    std::array<QLineEdit *, kGeometryBoxes> m_geometry{};
+    QLabel *m_lathe = nullptr;
+    QPushButton *m_latheEdit = nullptr;
     QPushButton *m_print = nullptr;
     QPushButton *m_savePdf = nullptr;
     QPushButton *m_close = nullptr;

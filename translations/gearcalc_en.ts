@@ -812,5 +812,77 @@ The change is stored in the gear-set file at once.</translation>
         <source>%1 starts: lead %2</source>
         <translation>%1 starts: lead %2</translation>
     </message>
+    <message>
+        <source>Lathe</source>
+        <translation>Lathe</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Other:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>The name</translation>
+    </message>
+    <message>
+        <source>The lead screw</source>
+        <translation>The lead screw</translation>
+    </message>
+    <message>
+        <source>Clearance around the spindle&apos;s shaft (mm)</source>
+        <translation>Clearance around the spindle&apos;s shaft (mm)</translation>
+    </message>
+    <message>
+        <source>The clearance around the spindle&apos;s shaft</source>
+        <translation>The clearance around the spindle&apos;s shaft</translation>
+    </message>
+    <message>
+        <source>Clearance around the lead screw (mm)</source>
+        <translation>Clearance around the lead screw (mm)</translation>
+    </message>
+    <message>
+        <source>The clearance around the lead screw</source>
+        <translation>The clearance around the lead screw</translation>
+    </message>
+    <message>
+        <source>Largest gear the cover takes (teeth)</source>
+        <translation>Largest gear the cover takes (teeth)</translation>
+    </message>
+    <message>
+        <source>The largest gear</source>
+        <translation>The largest gear</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: give it in mm or in threads per inch, as 2mm or 8tpi.</source>
+        <translation>%1 holds &quot;%2&quot;: give it in mm or in threads per inch, as 2mm or 8tpi.</translation>
+    </message>
+    <message>
+        <source>%1 Tpi</source>
+        <translation>%1 Tpi</translation>
+    </message>
+    <message>
+        <source>this lathe</source>
+        <translation>this lathe</translation>
+    </message>
+    <message>
+        <source>Lathe…</source>
+        <translation>Lathe…</translation>
+    </message>
+    <message>
+        <source>Idler on the stud: %1</source>
+        <translation>Idler on the stud: %1</translation>
+    </message>
+    <message>
+        <source>1 train within 0.5 % does not mount on %1</source>
+        <translation>1 train within 0.5 % does not mount on %1</translation>
+    </message>
+    <message>
+        <source>%1 trains within 0.5 % do not mount on %2</source>
+        <translation>%1 trains within 0.5 % do not mount on %2</translation>
+    </message>
 </context>
 </TS>

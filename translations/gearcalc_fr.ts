@@ -812,5 +812,77 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <source>%1 starts: lead %2</source>
         <translation>%1 filets : pas de l&apos;hélice %2</translation>
     </message>
+    <message>
+        <source>Lathe</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Autre :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Le nom</translation>
+    </message>
+    <message>
+        <source>The lead screw</source>
+        <translation>La vis mère</translation>
+    </message>
+    <message>
+        <source>Clearance around the spindle&apos;s shaft (mm)</source>
+        <translation>Dégagement autour de l&apos;arbre de la broche (mm)</translation>
+    </message>
+    <message>
+        <source>The clearance around the spindle&apos;s shaft</source>
+        <translation>Le dégagement autour de l&apos;arbre de la broche</translation>
+    </message>
+    <message>
+        <source>Clearance around the lead screw (mm)</source>
+        <translation>Dégagement autour de la vis mère (mm)</translation>
+    </message>
+    <message>
+        <source>The clearance around the lead screw</source>
+        <translation>Le dégagement autour de la vis mère</translation>
+    </message>
+    <message>
+        <source>Largest gear the cover takes (teeth)</source>
+        <translation>Plus grand engrenage sous le carter (dents)</translation>
+    </message>
+    <message>
+        <source>The largest gear</source>
+        <translation>Le plus grand engrenage</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: give it in mm or in threads per inch, as 2mm or 8tpi.</source>
+        <translation>%1 contient « %2 » : donnez-la en mm ou en filets par pouce, comme 2mm ou 8tpi.</translation>
+    </message>
+    <message>
+        <source>%1 Tpi</source>
+        <translation>%1 F/po</translation>
+    </message>
+    <message>
+        <source>this lathe</source>
+        <translation>ce tour</translation>
+    </message>
+    <message>
+        <source>Lathe…</source>
+        <translation>Tour…</translation>
+    </message>
+    <message>
+        <source>Idler on the stud: %1</source>
+        <translation>Engrenage intermédiaire sur l&apos;axe : %1</translation>
+    </message>
+    <message>
+        <source>1 train within 0.5 % does not mount on %1</source>
+        <translation>1 train à 0,5 % près ne se monte pas sur %1</translation>
+    </message>
+    <message>
+        <source>%1 trains within 0.5 % do not mount on %2</source>
+        <translation>%1 trains à 0,5 % près ne se montent pas sur %2</translation>
+    </message>
 </context>
 </TS>

@@ -101,6 +101,15 @@ void addInputs(std::vector<LayoutEntry> &c)
                  QStringLiteral("1.5 mm")});
     c.push_back({"tpi", Kind::OptionButton, "Frame1", {1050, 150, 915, 240}, kOption, {}});
     c.push_back({"LSP_CHOIX", Kind::Label, {}, {2550, 2700, 915, 240}, kHiddenLabel, "1"});
+    // Right of the lead-screw options, in the free space of their row: the lathe's lead screw
+    // where it is neither of them, and the command that edits the lathe.
+    c.push_back({"LSP_other",
+                 Kind::Label,
+                 {},
+                 {4650, 2400, 1425, 315},
+                 {.font = FontStyle::Bold8, .centred = true, .transparent = true, .hidden = true},
+                 {}});
+    c.push_back({"Lathe_edit", Kind::CommandButton, {}, {6150, 2400, 1665, 315}, kButton, {}});
     c.push_back(
         {"Label4",
          Kind::Label,
@@ -222,6 +231,14 @@ void addResultGrid(std::vector<LayoutEntry> &c)
     c.push_back({"VScroll1", Kind::ScrollBar, {}, {6825, 4800, 240, 3315}, {}, {}});
     // Under the grid, in the band below the diagrams and the credits.
     c.push_back({"No_result",
+                 Kind::Label,
+                 {},
+                 {2250, 8175, 4365, 240},
+                 {.font = FontStyle::Bold8, .transparent = true, .hidden = true},
+                 {}});
+    // The trains left out for not mounting, in No_result's place: that one shows only when
+    // no train does, and then this one says why instead.
+    c.push_back({"Unmounted",
                  Kind::Label,
                  {},
                  {2250, 8175, 4365, 240},

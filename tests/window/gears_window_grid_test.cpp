@@ -1,6 +1,5 @@
 // The real window's grid in words and in its stale look, and the Starts box, driven as a user
 // would.
-#include "settings/preferences.h"
 #include "tests/window/window_driver.h"
 #include "main_window/gears_window.h"
 #include "main_window/pitch_history.h"
@@ -49,7 +48,6 @@ private slots:
     void deviationTipSaysExactOrTheLeadError_data();
     void deviationTipSaysExactOrTheLeadError();
     void realPitchTipGivesTheOtherUnit();
-    void cardLengthChangeRewordsTheTips();
     void editDimsTheGridUntilTheNextCalculation();
     void shownForWordsTheResultsOnView_data();
     void shownForWordsTheResultsOnView();
@@ -118,14 +116,29 @@ void GearsWindowGridTest::calculate(const QString &pitch, const char *unit, cons
 
 void GearsWindowGridTest::newControlsSitInFreeSpace()
 {
-    for (const char *name : {"Starts_caption", "Starts", "Shown_for", "Starts_lead"}) {
+    for (const char *name : {"Starts_caption", "Starts", "Shown_for", "Starts_lead", "LSP_other",
+                             "Lathe_edit", "Unmounted"}) {
         const QWidget *added = get(name);
         QVERIFY(QRect(QPoint(0, 0), m_window->minimumSize()).contains(added->geometry()));
         const auto controls = m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        for (const QWidget *other : controls)
-            QVERIFY2(other == added || !other->geometry().intersects(added->geometry()),
+        for (const QWidget *other : controls) {
+            // The line of trains that do not mount stands in for No_result, never beside it.
+            const bool sharesByDesign = QLatin1String(name) == "Unmounted" &&
+                                        other->objectName() == "No_result" &&
+                                        other->geometry() == added->geometry();
+            QVERIFY2(other == added || sharesByDesign ||
+                         !other->geometry().intersects(added->geometry()),
                      qPrintable(QStringLiteral("%1 covers %2").arg(name, other->objectName())));
+        }
     }
+    // The lathe's command and lead screw stand in the lead-screw row, right of its options.
+    const QRect options = get("Frame1")->geometry();
+    for (const char *name : {"LSP_other", "Lathe_edit"}) {
+        const QRect place = get(name)->geometry();
+        QVERIFY(place.left() > options.right());
+        QVERIFY(place.top() >= options.top() && place.bottom() <= options.bottom());
+    }
+    QCOMPARE(get<QPushButton>("Lathe_edit")->font(), get<QPushButton>("Chart")->font());
 }
 
 void GearsWindowGridTest::deviationTipSaysExactOrTheLeadError_data()
@@ -181,29 +194,6 @@ void GearsWindowGridTest::realPitchTipGivesTheOtherUnit()
     QCOMPARE(box("Real_pitch", 0)->toolTip(), "16.93333 F/po");
     get<QRadioButton>("Option6")->click();
     QCOMPARE(box("Real_pitch", 0)->toolTip(), "16.93333 TPI");
-}
-
-void GearsWindowGridTest::cardLengthChangeRewordsTheTips()
-{
-    start(m_store->filePath("gears.conf"));
-    QTest::mouseClick(get("Option6"), Qt::LeftButton);
-    calculate("11", "Impe", "mm");
-    auto *preferences = m_window->findChild<settings::Preferences *>();
-    QVERIFY(preferences);
-
-    preferences->setText(settings::Preference::CardLength, "10");
-    QCOMPARE(box("Marge", 0)->toolTip(), QString::fromUtf8("22.5 µm over 10 mm"));
-    preferences->setText(settings::Preference::CardLength, "112.5");
-    QCOMPARE(box("Marge", 0)->toolTip(), QString::fromUtf8("253.1 µm over 112.5 mm"));
-    preferences->setText(settings::Preference::CardLength, {});
-    QCOMPARE(box("Marge", 0)->toolTip(), QString::fromUtf8("56.2 µm over 25 mm"));
-
-    // Kept, and read at the next start, before any change is signalled.
-    preferences->setText(settings::Preference::CardLength, "10");
-    start(m_store->filePath("gears.conf"));
-    QTest::mouseClick(get("Option6"), Qt::LeftButton);
-    calculate("11", "Impe", "mm");
-    QCOMPARE(box("Marge", 0)->toolTip(), QString::fromUtf8("22.5 µm over 10 mm"));
 }
 
 void GearsWindowGridTest::editDimsTheGridUntilTheNextCalculation()

@@ -892,6 +892,7 @@ void GearsWindowTest::tabFollowsTheReadingOrder()
              << "Set_add"
              << "Mod_gear"
              << "mm"
+             << "Lathe_edit"
              << "Pitch"
              << "Metr"
              << "Calcul"

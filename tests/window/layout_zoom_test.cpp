@@ -289,7 +289,7 @@ void LayoutZoomTest::theCardAndTheChartFollowTheZoom()
         return windowtest::control(*windowtest::control(*m_window, window), name);
     };
     // Opened at twice the base size, each in twice the application's type.
-    QWidget *const grown[] = {in("Train_card", "Card_module"), in("Train_card", "Card_drawing"),
+    QWidget *const grown[] = {in("Train_card", "Card_lathe_edit"), in("Train_card", "Card_drawing"),
                               in("Chart_dialog", "chartTable")};
     for (QWidget *part : grown)
         QVERIFY2(part->font().pointSizeF() == type * 2, qPrintable(part->objectName()));

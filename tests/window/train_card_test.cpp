@@ -1,6 +1,7 @@
 // Opens the train card from the window as a user would, and reads its parts by object name.
 #include "main_window/gears_window.h"
 #include "train_card/train_card.h"
+#include "train_card/card_lathe.h"
 #include "train_card/card_painting.h"
 #include "train_card/card_placement.h"
 #include "results/gear_texts.h"
@@ -38,10 +39,6 @@ private slots:
     void followsTheRowLastClicked();
     void followsTheNextCalculation();
     void captionsFollowTheLanguage();
-    void geometryIsKeptAcrossARestart();
-    void badGeometryIsSaidAndNotKept_data();
-    void badGeometryIsSaidAndNotKept();
-    void lengthChangesTheLeadError();
     void savesAPdfAndSaysAFailedWrite();
     void printAsksForThePrinter();
 
@@ -69,7 +66,6 @@ private:
     void calculate(const QString &pitch, const char *unit);
     window::TrainCard *card() const { return m_window->findChild<window::TrainCard *>(); }
     QString cardText(const char *name) const { return get<QLabel>(card(), name)->text(); }
-    void typeGeometry(const char *box, const QString &text);
 
     std::unique_ptr<QTemporaryDir> m_store;
     std::unique_ptr<window::GearsWindow> m_window;
@@ -104,16 +100,6 @@ void TrainCardTest::calculate(const QString &pitch, const char *unit)
     get<QRadioButton>(m_window.get(), "mm")->click();
     get<QLineEdit>(m_window.get(), "Pitch")->setText(pitch);
     QTest::mouseClick(get<QPushButton>(m_window.get(), "Calcul"), Qt::LeftButton);
-}
-
-void TrainCardTest::typeGeometry(const char *box, const QString &text)
-{
-    auto *edit = get<QLineEdit>(card(), box);
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
 }
 
 void TrainCardTest::builtOnlyOnFirstUse()
@@ -216,154 +202,10 @@ void TrainCardTest::captionsFollowTheLanguage()
     QCOMPARE(get<QPushButton>(card(), "Card_save_pdf")->text(), QString::fromUtf8("Save as PDF…"));
     QCOMPARE(cardText("Card_ratio"), "Gear ratio: 54/35");
     QVERIFY(cardText("Card_gears").contains("on the stud, B meshing A"));
-    const auto captions = card()->findChildren<QLabel *>();
-    QVERIFY(std::any_of(captions.begin(), captions.end(), [](const QLabel *label) {
-        return label->text() == "Spindle to lead screw (mm)";
-    }));
+    QCOMPARE(get<QPushButton>(card(), "Card_lathe_edit")->text(), QString::fromUtf8("Lathe…"));
+    QCOMPARE(cardText("Card_lathe"), "this lathe\nLead screw pitch: 1.5mm");
     QTest::mouseClick(get(m_window.get(), "Option5"), Qt::LeftButton);
     QTRY_COMPARE(cardText("Card_ratio"), "Rapport des engrenages : 54/35");
-}
-
-// Kept in the C locale, for every reader of the file, and shown in the user's.
-void TrainCardTest::geometryIsKeptAcrossARestart()
-{
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    calculate("1,5", "Metr");
-    QTest::mouseClick(get(m_window.get(), "Gear_A_0"), Qt::LeftButton);
-    typeGeometry("Card_module", "1,5");
-    typeGeometry("Card_distance", "140");
-    typeGeometry("Card_slot_min", "60");
-    typeGeometry("Card_slot_max", "120");
-    typeGeometry("Card_length", "10");
-    m_window.reset();
-    QFile file(m_store->filePath("gears.conf"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray kept = file.readAll();
-    QVERIFY2(kept.contains("module=1.5") && kept.contains("distance=140") &&
-                 kept.contains("slotMin=60") && kept.contains("slotMax=120") &&
-                 kept.contains("length=10"),
-             kept.constData());
-
-    startWindow();
-    calculate("1,5", "Metr");
-    QTest::mouseClick(get(m_window.get(), "Gear_A_0"), Qt::LeftButton);
-    QCOMPARE(get<QLineEdit>(card(), "Card_module")->text(), "1,5");
-    QCOMPARE(get<QLineEdit>(card(), "Card_distance")->text(), "140");
-    QCOMPARE(get<QLineEdit>(card(), "Card_slot_min")->text(), "60");
-    QCOMPARE(get<QLineEdit>(card(), "Card_slot_max")->text(), "120");
-    QCOMPARE(get<QLineEdit>(card(), "Card_length")->text(), "10");
-    // 80/40 x 30/60 at module 1.5: R1 = 90 mm, R2 = 67.5 mm.
-    QCOMPARE(cardText("Card_mount"),
-             QString::fromUtf8("Le train se monte : l'axe intermédiaire à 90 "
-                               "mm de la broche et à 67,5 mm de la vis "
-                               "mère."));
-}
-
-void TrainCardTest::badGeometryIsSaidAndNotKept_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("kept");
-    QTest::addColumn<QString>("good");
-    QTest::newRow("not a number") << "Card_distance"
-                                  << "abc"
-                                  << "The spindle to lead screw distance holds \"abc\", which is "
-                                     "not a number."
-                                  << "100"
-                                  << "110";
-    QTest::newRow("negative distance") << "Card_distance"
-                                       << "-100"
-                                       << "The spindle to lead screw distance holds \"-100\": it "
-                                          "must be greater than 0."
-                                       << "100"
-                                       << "110";
-    QTest::newRow("zero module") << "Card_module"
-                                 << "0"
-                                 << "The module holds \"0\": it must be greater than 0."
-                                 << ""
-                                 << "1";
-    QTest::newRow("negative slot") << "Card_slot_min"
-                                   << "-1"
-                                   << "The start of the slot holds \"-1\": it cannot be negative."
-                                   << ""
-                                   << "10";
-    // Figures past these would overflow, or vanish, on the card and its drawing. What is kept
-    // is the last good text on the way, typed key by key.
-    QTest::newRow("huge module") << "Card_module"
-                                 << "1e308"
-                                 << "The module holds \"1e308\": it must lie between 0.1 and 10."
-                                 << "1"
-                                 << "1";
-    QTest::newRow("tiny module") << "Card_module"
-                                 << "1e-320"
-                                 << "The module holds \"1e-320\": it must lie between 0.1 and 10."
-                                 << "1"
-                                 << "1";
-    QTest::newRow("distance past 2000") << "Card_distance"
-                                        << "2000.5"
-                                        << "The spindle to lead screw distance holds \"2000.5\": "
-                                           "it must lie between 0 and 2000."
-                                        << "2000"
-                                        << "110";
-    QTest::newRow("slot past 2000") << "Card_slot_max"
-                                    << "1e308"
-                                    << "The end of the slot holds \"1e308\": it must lie "
-                                       "between 0 and 2000."
-                                    << "1000"
-                                    << "90";
-    // Each end is a number and is kept; the pair is said again at the next start.
-    QTest::newRow("slot min above max") << "Card_slot_min"
-                                        << "90"
-                                        << "The start of the slot (90 mm) lies beyond its end "
-                                           "(80 mm)."
-                                        << "90"
-                                        << "10";
-}
-
-void TrainCardTest::badGeometryIsSaidAndNotKept()
-{
-    QFETCH(QString, box);
-    QFETCH(QString, text);
-    QFETCH(QString, message);
-    QFETCH(QString, kept);
-    QFETCH(QString, good);
-    calculate("1.5", "Metr");
-    QTest::mouseClick(get(m_window.get(), "Option6"), Qt::LeftButton);
-    QTest::mouseClick(get(m_window.get(), "Gear_A_0"), Qt::LeftButton);
-    typeGeometry("Card_distance", "100");
-    typeGeometry("Card_slot_max", "80");
-    typeGeometry(qPrintable(box), text);
-    QCOMPARE(cardText("Card_mount"), message);
-    QVERIFY2(!m_window->findChild<QMessageBox *>(), "said on the card, not in a message");
-    QCOMPARE(cardText("Card_ratio"), "Gear ratio: 1/1");
-
-    m_window.reset();
-    startWindow();
-    calculate("1.5", "Metr");
-    QTest::mouseClick(get(m_window.get(), "Gear_A_0"), Qt::LeftButton);
-    QCOMPARE(get<QLineEdit>(card(), box)->text(), kept);
-    // The card keeps working: a good text is judged at once.
-    QTest::mouseClick(get(m_window.get(), "Option6"), Qt::LeftButton);
-    typeGeometry(qPrintable(box), good);
-    QVERIFY2(cardText("Card_mount").startsWith("The train "), qPrintable(cardText("Card_mount")));
-}
-
-void TrainCardTest::lengthChangesTheLeadError()
-{
-    calculate("11", "Impe");
-    QTest::mouseClick(get(m_window.get(), "Option6"), Qt::LeftButton);
-    QTest::mouseClick(get(m_window.get(), "Gear_A_0"), Qt::LeftButton);
-    typeGeometry("Card_length", "10");
-    QCOMPARE(cardText("Card_error"),
-             QString::fromUtf8("Deviation: 0.22447%; lead error 22.5 µm over 10 mm"));
-    typeGeometry("Card_length", "ten");
-    QCOMPARE(cardText("Card_error"), "Deviation: 0.22447%\nThe length holds \"ten\", which is "
-                                     "not a number.");
-    typeGeometry("Card_length", "1e308");
-    QCOMPARE(cardText("Card_error"), "Deviation: 0.22447%\nThe length holds \"1e308\": it must "
-                                     "lie between 0 and 10000.");
-    QVERIFY(cardText("Card_mount").startsWith("Enter the distance"));
 }
 
 void TrainCardTest::savesAPdfAndSaysAFailedWrite()
@@ -413,24 +255,26 @@ void TrainCardTest::printAsksForThePrinter()
 
 void TrainCardTest::verdictsOfTheWorkedExamples_data()
 {
-    QTest::addColumn<window::GeometryTexts>("geometry");
+    // The lathe's texts: name, lead screw, module, distance, slot ends, clearances, largest,
+    // length.
+    QTest::addColumn<QStringList>("geometry");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("lathe");
-    QTest::newRow("H = 100") << window::GeometryTexts{"1", "100", "", "", ""}
+    QTest::newRow("H = 100") << QStringList{"", "", "1", "100", "", "", "", "", "", ""}
                              << "The train mounts: the stud 70 mm from the spindle and 65 mm "
                                 "from the lead screw."
                              << "Lathe: module 1 mm, spindle to lead screw 100 mm";
-    QTest::newRow("H = 150") << window::GeometryTexts{"", "150", "", "", ""}
+    QTest::newRow("H = 150") << QStringList{"", "", "", "150", "", "", "", "", "", ""}
                              << "The train cannot mount: the two pairs reach only 135 mm "
                                 "together, less than the 150 mm from the spindle to the lead "
                                 "screw."
                              << "Lathe: module 1 mm, spindle to lead screw 150 mm";
-    QTest::newRow("slot from 70") << window::GeometryTexts{"", "100", "70", "", ""}
+    QTest::newRow("slot from 70") << QStringList{"", "", "", "100", "70", "", "", "", "", ""}
                                   << "The train cannot mount: the stud at 65 mm from the lead "
                                      "screw falls outside the slot (from 70 mm)."
                                   << "Lathe: module 1 mm, spindle to lead screw 100 mm, slot "
                                      "from 70 mm";
-    QTest::newRow("no distance") << window::GeometryTexts{}
+    QTest::newRow("no distance") << QStringList{}
                                  << "Enter the distance from the spindle to the lead screw to "
                                     "know whether the train mounts."
                                  << "Lathe: module 1 mm";
@@ -439,13 +283,13 @@ void TrainCardTest::verdictsOfTheWorkedExamples_data()
 // 80/60 x 50/80 at module 1.
 void TrainCardTest::verdictsOfTheWorkedExamples()
 {
-    QFETCH(window::GeometryTexts, geometry);
+    QFETCH(QStringList, geometry);
     QFETCH(QString, verdict);
     QFETCH(QString, lathe);
     const window::CardSource source{
         {80, 60, 50, 80, 1, 1, true}, 1, {80, 60, 50, 80}, 1, 1.25, true, "/inch"};
     const window::CardPage page =
-        window::cardPage(source, window::readGeometry(geometry, window::Language::English),
+        window::cardPage(source, window::cardGeometry(geometry, window::Language::English),
                          window::Language::English);
     QCOMPARE(page.texts.mount, verdict);
     QCOMPARE(page.texts.lathe, lathe);
@@ -510,9 +354,9 @@ void TrainCardTest::titleAndPageNameTheThread()
     QFETCH(window::CardSource, source);
     QFETCH(window::Language, language);
     QFETCH(QString, title);
-    const window::GeometryTexts geometry{"1.5", "100", "", "", ""};
+    const QStringList lathe{"", "", "1.5", "100", "", "", "", "", "", ""};
     const window::CardPage page =
-        window::cardPage(source, window::readGeometry(geometry, language), language);
+        window::cardPage(source, window::cardGeometry(lathe, language), language);
     QCOMPARE(page.texts.title, title);
     QVERIFY2(page.texts.gearList.endsWith(": 80, 60, 50, 80"), qPrintable(page.texts.gearList));
     QVERIFY2(page.texts.lathe.contains("1.5 mm") && page.texts.lathe.contains("100 mm"),
@@ -534,8 +378,8 @@ void TrainCardTest::isAToolWindowThatStaysInView()
 
     QTest::mouseClick(get(m_window.get(), "Marge_4"), Qt::LeftButton);
     QVERIFY2(card()->isVisible(), "a click in the grid leaves it in view");
-    QTest::keyClick(get<QLineEdit>(card(), "Card_length"), Qt::Key_Escape);
-    QVERIFY2(!card()->isVisible(), "Escape closes it, from a box too");
+    QTest::keyClick(get(card(), "Card_lathe_edit"), Qt::Key_Escape);
+    QVERIFY2(!card()->isVisible(), "Escape closes it, from a button too");
 
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Return);
@@ -678,21 +522,20 @@ void TrainCardTest::labelsKeepClearOfEachOtherAndOfEveryRim()
     QFont gearType = QApplication::font();
     gearType.setBold(true);
     const window::Language language = window::Language::French;
-    for (const window::GeometryTexts &geometry :
-         {window::GeometryTexts{}, window::GeometryTexts{"1", "110", "", "", ""}}) {
+    for (const QStringList &lathe :
+         {QStringList{}, QStringList{"", "", "1", "110", "", "", "", "", "", ""}}) {
         for (std::size_t slot = 0; slot < state.results.filledSlots(); ++slot) {
             const window::CardSource source{
                 state.results.slot(slot), 1, inputs.gears, 1, pitch, metric, "/pouce"};
             const calculation::Train_drawing drawing =
-                window::cardPage(source, window::readGeometry(geometry, language), language)
-                    .drawing;
+                window::cardPage(source, window::cardGeometry(lathe, language), language).drawing;
             const window::DrawingLayout layout =
                 window::layOutDrawing(drawing, window::shaftNames(drawing, language), area,
                                       QFontMetricsF(gearType), QFontMetricsF(QApplication::font()));
             const QString faults = labelFaults(layout, drawing, area);
             QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("train %1, distance %2: %3")
                                                       .arg(slot + 1)
-                                                      .arg(geometry[1], faults)));
+                                                      .arg(lathe.value(3), faults)));
         }
     }
 }

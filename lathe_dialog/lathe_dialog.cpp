@@ -1,0 +1,241 @@
+#include "lathe_dialog/lathe_dialog.h"
+
+#include "lathe_dialog/lathe_words.h"
+#include "results/lathe_input.h"
+#include "results/number_format.h"
+#include "settings/gear_set_model.h"
+#include "settings/set_lathe.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace window {
+
+namespace {
+
+using storage::LatheField;
+
+constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Lathe")};
+constexpr Wording kInchOption{QT_TRANSLATE_NOOP("gearcalc", "16 Tpi")};
+constexpr Wording kOtherOption{QT_TRANSLATE_NOOP("gearcalc", "Other:")};
+constexpr Wording kClose{QT_TRANSLATE_NOOP("gearcalc", "Close")};
+
+// What a blank box stands for, where that is a number.
+QString blankMeaning(LatheField field)
+{
+    switch (field) {
+    case LatheField::Module:
+        return results::formatNumber(1);
+    case LatheField::SpindleClearance:
+    case LatheField::LeadScrewClearance:
+        return results::formatNumber(calculation::kShaftClearanceMm);
+    case LatheField::Length:
+        return results::formatNumber(calculation::kLeadErrorLengthMm);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+LatheDialog::LatheDialog(settings::GearSetModel &model, Language language, QWidget *parent)
+    : QDialog(parent), m_model(model), m_language(language)
+{
+    setObjectName(QStringLiteral("Lathe_dialog"));
+    buildControls();
+    showStoredTexts();
+    setLanguage(language);
+    connect(&m_model, &settings::GearSetModel::latheTextChanged, this,
+            &LatheDialog::showStoredText);
+    connect(&m_model, &settings::GearSetModel::choiceChanged, this, [this](settings::Choice c) {
+        if (c == settings::Choice::LeadScrew)
+            showLeadScrew();
+    });
+    // Another set's lathe: what was refused for the last one is gone with it.
+    connect(&m_model, &settings::GearSetModel::recordShown, this, [this] {
+        showStoredTexts();
+        m_fault->clear();
+        m_fault->hide();
+    });
+}
+
+void LatheDialog::buildControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+    for (int f = 0; f < storage::kLatheFieldCount; ++f) {
+        const LatheField field = LatheField(f);
+        m_captions[f] = new QLabel(this);
+        m_boxes[f] = new QLineEdit(this);
+        m_boxes[f]->setObjectName(QLatin1String(latheBoxName(field)));
+        m_boxes[f]->setPlaceholderText(blankMeaning(field));
+        m_captions[f]->setBuddy(m_boxes[f]);
+        // First, so that a lead screw typed is chosen before it is stored.
+        if (field == LatheField::LeadScrew)
+            addLeadScrewRow(form);
+        else
+            form->addRow(m_captions[f], m_boxes[f]);
+        connect(m_boxes[f], &QLineEdit::textEdited, this, &LatheDialog::storeEdits);
+    }
+    m_fault = new QLabel(this);
+    m_fault->setObjectName(QStringLiteral("Lathe_fault"));
+    m_fault->setWordWrap(true);
+    QPalette red = m_fault->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    m_fault->setPalette(red);
+    m_fault->hide();
+    layout->addWidget(m_fault);
+    m_close = new QPushButton(this);
+    m_close->setObjectName(QStringLiteral("Lathe_close"));
+    m_close->setAutoDefault(false);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    layout->addLayout(buttons);
+}
+
+// The main window's two options, or another lead screw typed as gearcalc takes it.
+void LatheDialog::addLeadScrewRow(QFormLayout *form)
+{
+    auto *row = new QHBoxLayout;
+    const auto addOption = [&](const char *name) {
+        auto *option = new QRadioButton(this);
+        option->setObjectName(QLatin1String(name));
+        row->addWidget(option);
+        return option;
+    };
+    m_metric = addOption("Lathe_mm");
+    m_metric->setText(QStringLiteral("1.5 mm"));
+    m_inch = addOption("Lathe_tpi");
+    m_other = addOption("Lead_other");
+    QLineEdit *other = box(LatheField::LeadScrew);
+    row->addWidget(other);
+    form->addRow(m_captions[std::size_t(LatheField::LeadScrew)], row);
+    connect(m_metric, &QRadioButton::clicked, this,
+            [this] { settings::chooseOptionLeadScrew(m_model, true); });
+    connect(m_inch, &QRadioButton::clicked, this,
+            [this] { settings::chooseOptionLeadScrew(m_model, false); });
+    connect(m_other, &QRadioButton::clicked, this, [this, other] {
+        other->setFocus();
+        storeEdits();
+    });
+    // Typing a lead screw chooses it.
+    connect(other, &QLineEdit::textEdited, m_other, [this] { m_other->setChecked(true); });
+}
+
+void LatheDialog::setLanguage(Language language)
+{
+    m_language = language;
+    setWindowTitle(pick(kTitle, language));
+    for (int f = 0; f < storage::kLatheFieldCount; ++f)
+        m_captions[f]->setText(latheCaption(LatheField(f), language));
+    m_inch->setText(pick(kInchOption, language));
+    m_other->setText(pick(kOtherOption, language));
+    m_close->setText(pick(kClose, language));
+    storeEdits();
+}
+
+void LatheDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setLanguage(captionLanguage());
+    QDialog::changeEvent(event);
+}
+
+void LatheDialog::showStoredTexts()
+{
+    for (int f = 0; f < storage::kLatheFieldCount; ++f)
+        showStoredText(LatheField(f), m_model.latheText(LatheField(f)));
+}
+
+// Only where the text differs, so that a box keeps its cursor.
+void LatheDialog::showStoredText(LatheField field, const QString &text)
+{
+    if (field == LatheField::LeadScrew) {
+        showLeadScrew();
+        return;
+    }
+    if (box(field)->text() != text)
+        box(field)->setText(text);
+}
+
+void LatheDialog::showLeadScrew()
+{
+    switch (settings::optionLeadScrewOf(m_model)) {
+    case settings::OptionLeadScrew::NotGiven:
+        (m_model.choiceReadsAs(settings::Choice::LeadScrew, 2) ? m_inch : m_metric)
+            ->setChecked(true);
+        return;
+    case settings::OptionLeadScrew::Metric:
+        m_metric->setChecked(true);
+        return;
+    case settings::OptionLeadScrew::Inch:
+        m_inch->setChecked(true);
+        return;
+    case settings::OptionLeadScrew::Other:
+        m_other->setChecked(true);
+        if (const QString text = m_model.latheText(LatheField::LeadScrew);
+            box(LatheField::LeadScrew)->text() != text)
+            box(LatheField::LeadScrew)->setText(text);
+        return;
+    }
+}
+
+void LatheDialog::storeEdits()
+{
+    QString firstFault;
+    for (int f = 0; f < storage::kLatheFieldCount; ++f) {
+        const LatheField field = LatheField(f);
+        const QString text = box(field)->text();
+        // The other lead screw counts while it is chosen, and once it is typed.
+        if (field == LatheField::LeadScrew && (!m_other->isChecked() || text.trimmed().isEmpty()))
+            continue;
+        if (text == m_model.latheText(field))
+            continue;
+        const QString fault = faultOf(field, text);
+        if (fault.isEmpty())
+            m_model.setLatheText(field, text);
+        else if (firstFault.isEmpty())
+            firstFault = fault;
+    }
+    m_fault->setText(firstFault);
+    m_fault->setVisible(!firstFault.isEmpty());
+}
+
+QString LatheDialog::faultOf(LatheField field, const QString &text) const
+{
+    if (field == LatheField::Name)
+        return {};
+    if (field == LatheField::LeadScrew) {
+        const results::LeadScrewReading reading = results::readLeadScrew(text.trimmed());
+        return reading.error ? latheTextFault(field, text.trimmed(), *reading.error, m_language)
+                             : QString();
+    }
+    const calculation::Lathe_value which = *results::latheValueOf(field);
+    const results::LatheValueReading reading = results::readLatheValue(text, which);
+    if (reading.error)
+        return latheTextFault(field, text.trimmed(), *reading.error, m_language);
+    if (!reading.value || (field != LatheField::SlotMin && field != LatheField::SlotMax))
+        return {};
+    // The slot is judged with the other end as stored.
+    const bool isMin = field == LatheField::SlotMin;
+    const LatheField otherEnd = isMin ? LatheField::SlotMax : LatheField::SlotMin;
+    const std::optional<double> other =
+        results::readLatheValue(m_model.latheText(otherEnd), *results::latheValueOf(otherEnd))
+            .value;
+    const double slotMin = isMin ? *reading.value : other.value_or(0);
+    const double slotMax = isMin ? other.value_or(0) : *reading.value;
+    if (other && slotMin > slotMax)
+        return slotReversedFault(slotMin, slotMax, m_language);
+    return {};
+}
+
+} // namespace window

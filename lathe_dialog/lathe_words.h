@@ -1,0 +1,37 @@
+// A lathe's fields worded in the caption language: their captions, what is wrong with a text,
+// the lead screw's name and the lathe in a few lines.
+#pragma once
+
+#include "results/lathe_input.h"
+#include "window_shared/wording.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace window {
+
+// The object name of the box that holds the field's text in the lathe dialog.
+const char *latheBoxName(storage::LatheField field);
+QString latheCaption(storage::LatheField field, Language language);
+
+// What is wrong with a text of the field, naming its box.
+QString latheTextFault(storage::LatheField field, const QString &text,
+                       results::LatheTextError error, Language language);
+QString slotReversedFault(double slotMin, double slotMax, Language language);
+// The fault of a lathe read from its texts (in the order of storage::LatheField); empty where
+// the reading has none.
+QString latheFault(const results::LatheReading &reading, const QStringList &texts,
+                   Language language);
+
+// "2 mm", "8 Tpi": a lead screw as the main window's options name theirs.
+QString leadScrewName(const results::LeadScrewReading &leadScrew, Language language);
+
+// The name of the lathe, or "this lathe" while it has none.
+QString latheName(const QString &name, Language language);
+// Every field given, one a line, under the lathe's name.
+QString latheSummary(const QStringList &texts, Language language);
+
+// The command that opens the lathe dialog, on the main window and on the train card.
+QString latheEditCaption(Language language);
+
+} // namespace window

@@ -1,0 +1,30 @@
+#include "train_card/card_lathe.h"
+
+#include "lathe_dialog/lathe_words.h"
+#include "results/lathe_input.h"
+
+namespace window {
+
+GeometryReading cardGeometry(const QStringList &latheTexts, Language language,
+                             const QLocale &locale)
+{
+    // The lead screw is the grid's business, not the mount's.
+    QStringList mountTexts = latheTexts;
+    if (mountTexts.size() > int(storage::LatheField::LeadScrew))
+        mountTexts[int(storage::LatheField::LeadScrew)].clear();
+    const results::LatheReading reading = results::readLathe(mountTexts, locale);
+    GeometryReading geometry;
+    geometry.lathe = reading.lathe;
+    if (!reading.error) {
+        geometry.lengthMm = reading.lathe.lengthMm;
+        return geometry;
+    }
+    const QString fault = latheFault(reading, mountTexts, language);
+    if (reading.faultyField == storage::LatheField::Length)
+        geometry.lengthError = fault;
+    else
+        geometry.latheError = fault;
+    return geometry;
+}
+
+} // namespace window

@@ -1,0 +1,16 @@
+// The lathe of the gear set, as the train card judges by it.
+#pragma once
+
+#include "train_card/card_texts.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace window {
+
+// The lathe's texts in the order of storage::LatheField. A wrong field of the mount leaves the
+// card judging nothing; a wrong length leaves it the default length.
+GeometryReading cardGeometry(const QStringList &latheTexts, Language language,
+                             const QLocale &locale = QLocale());
+
+} // namespace window
