@@ -486,12 +486,16 @@ void GearsWindow::showEvent(QShowEvent *event)
 }
 
 // The icon goes to the display after the first frame: an X server is sent it drawn at every
-// size a desktop may ask for, which would hold that frame up by a good part of the start.
+// size a desktop may ask for, which would hold that frame up by a good part of the start. So
+// does the check whether the gear-set file takes changes, which writes a journal beside it;
+// an edit that comes sooner runs that check first.
 void GearsWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    if (std::exchange(m_iconAsked, true))
+    if (std::exchange(m_firstFrameDone, true))
         return;
+    QMetaObject::invokeMethod(m_binding, &settings::RecordBinding::checkWritable,
+                              Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         this, [this] { setWindowIcon(gearsIcon()); }, Qt::QueuedConnection);
 }

@@ -136,7 +136,7 @@ private:
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;
     std::optional<storage::DatabaseFault> m_unsaidPreferencesFault;
-    bool m_iconAsked = false;
+    bool m_firstFrameDone = false;
     // The fault last met, which may have stopped the saving of changes.
     std::optional<storage::DatabaseFault> m_lastFault;
 };

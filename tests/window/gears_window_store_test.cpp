@@ -141,6 +141,9 @@ std::unique_ptr<window::GearsWindow> GearsWindowStoreTest::start() const
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("the window did not show");
+    // The start ends a turn of the event loop after the first frame, with the check whether the
+    // file takes changes.
+    QCoreApplication::processEvents();
     return window;
 }
 
