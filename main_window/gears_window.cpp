@@ -66,6 +66,12 @@ bool pagesTheGrid(int key)
            key == Qt::Key_Down;
 }
 
+// What the gear set stores for the caption language.
+QString languageChoice(Language language)
+{
+    return language == Language::French ? QStringLiteral("1") : QStringLiteral("2");
+}
+
 QString indexed(const char *name, std::size_t index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
@@ -261,8 +267,13 @@ void GearsWindow::Set_english_captions()
 
 void GearsWindow::applyCaptions(Language language)
 {
-    m_language = language;
     setCaptionLanguage(language);
+    // The load step shows French captions, and a stored French choice asks for them again.
+    if (std::exchange(m_captionsShown, true) && language == m_language) {
+        m_gearSetModel->setChoiceText(settings::Choice::Language, languageChoice(language));
+        return;
+    }
+    m_language = language;
     for (const CaptionRow &row : captionRows()) {
         const QString text = pick(row.text, language);
         const QString name = QString::fromLatin1(row.control);
@@ -270,9 +281,7 @@ void GearsWindow::applyCaptions(Language language)
             setWindowTitle(text);
         } else if (name == m_lang->objectName()) {
             // The caption set writes its language's choice into the gear set.
-            m_gearSetModel->setChoiceText(settings::Choice::Language, language == Language::French
-                                                                          ? QStringLiteral("1")
-                                                                          : QStringLiteral("2"));
+            m_gearSetModel->setChoiceText(settings::Choice::Language, languageChoice(language));
         } else if (auto *label = findChild<QLabel *>(name)) {
             label->setText(text);
             if (label->property("sizeToText").toBool())

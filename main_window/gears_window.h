@@ -109,6 +109,7 @@ private:
     void showResultsUpToDate() override;
 
     Language m_language = Language::French;
+    bool m_captionsShown = false;
     ResultGrid m_grid{*this};
     std::array<QLineEdit *, calculation::kGearSlots> m_gearSet{};
     std::array<std::array<QLineEdit *, kRowBoxes>, kGridRows> m_rows{};

@@ -88,6 +88,7 @@ private slots:
     void choicesMadeAreThereAtNextStart_data();
     void choicesMadeAreThereAtNextStart();
     void unreadableChoiceLeavesItsButtonsAlone();
+    void choosingTheLanguageOnViewStoresIt();
     void loadStepNeverOverwritesStoredLanguage();
     void typedGearReachesFileAndNextCalculation();
     void browsingShowsListsAndLeavesOptionsAlone();
@@ -214,6 +215,17 @@ void GearsWindowStoreTest::unreadableChoiceLeavesItsButtonsAlone()
     QCOMPARE(window->findChild<QLabel *>("FILET_CHOIX")->text(), QStringLiteral("3"));
     QCOMPARE(gearfile::records(filePath()).value(0).at(storage::kGearFieldCount),
              QStringLiteral("3"));
+}
+
+void GearsWindowStoreTest::choosingTheLanguageOnViewStoresIt()
+{
+    // An unreadable stored language leaves the load step's French captions on view.
+    gearfile::write(filePath(), {gearfile::record({"20"}, "1", "1", "9")});
+    const auto window = start();
+    QCOMPARE(window->findChild<QPushButton *>("Sortir")->text(), QStringLiteral("Quitter"));
+    click(*window, "Option5");
+    QCOMPARE(window->findChild<QLabel *>("lang")->text(), QStringLiteral("1"));
+    QCOMPARE(gearfile::records(filePath()).value(0).last(), QStringLiteral("1"));
 }
 
 void GearsWindowStoreTest::loadStepNeverOverwritesStoredLanguage()
