@@ -13,8 +13,8 @@
 #include <QUrl>
 
 #include <atomic>
-#include <utility>
 #include <cerrno>
+#include <utility>
 
 #include <signal.h>
 

@@ -36,12 +36,13 @@ public:
     // Opens for reading and writing, first creating a missing file (and its folder) with the
     // initial record. After ReadOnly or Busy the records may still be readable.
     std::optional<DatabaseFault> open(const QString &path);
-    // As open(), but an existing file is only read: whether it takes changes is found out by
-    // checkWritable(), so that a start writes nothing before it shows. Until then
-    // isWritable() is false.
+    // As open(), but an existing file is only read: whether it takes changes is left for
+    // checkWritable(), so that a start writes nothing before it shows (a file in WAL mode is
+    // checked at once). Until then isWritable() is false.
     std::optional<DatabaseFault> openDeferringWriteCheck(const QString &path);
-    // Whether a change would be saved: refused when the file or its folder is read-only, the
-    // disk is full, or another program holds the file past the busy timeout.
+    // The check that openDeferringWriteCheck() left, if any: refused when the file or its
+    // folder is read-only, the disk is full, or another program holds the file past the busy
+    // timeout.
     std::optional<DatabaseFault> checkWritable();
     // Opens an existing file to read it. It writes only to roll back a save that was cut
     // off, so that the last completed save is what is read.
