@@ -45,7 +45,7 @@ std::optional<storage::DatabaseFault> startUp(settings::RecordBinding &binding, 
                                               const CaptionSets &captions)
 {
     captions.Set_french_captions();
-    auto fault = binding.open(path);
+    auto fault = binding.openDeferringWriteCheck(path);
     Apply_stored_choices(binding.model(), choices, captions.Set_french_captions,
                          captions.Set_english_captions);
     return fault;

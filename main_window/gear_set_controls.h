@@ -52,7 +52,8 @@ settings::RecordBinding *bindGearSetControls(settings::GearSetModel &model,
 
 // The load step (French captions, which choose "1" for the language), then the binding opens the
 // file and shows the first record, then Apply_stored_choices. Any other order loses the stored
-// language or applies choices that were never read.
+// language or applies choices that were never read. Whether the file takes changes is left for
+// the binding's checkWritable(), so that the start writes nothing.
 std::optional<storage::DatabaseFault> startUp(settings::RecordBinding &binding, const QString &path,
                                               const ChoiceControls &choices,
                                               const CaptionSets &captions);

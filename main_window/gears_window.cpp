@@ -75,6 +75,12 @@ bool pagesTheGrid(int key)
            key == Qt::Key_Down;
 }
 
+// What the gear set stores for the caption language.
+QString languageChoice(Language language)
+{
+    return language == Language::French ? QStringLiteral("1") : QStringLiteral("2");
+}
+
 QString indexed(const char *name, std::size_t index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
@@ -290,8 +296,13 @@ void GearsWindow::Set_english_captions()
 
 void GearsWindow::applyCaptions(Language language)
 {
-    m_language = language;
     setCaptionLanguage(language);
+    // The load step shows French captions, and a stored French choice asks for them again.
+    if (std::exchange(m_captionsShown, true) && language == m_language) {
+        m_gearSetModel->setChoiceText(settings::Choice::Language, languageChoice(language));
+        return;
+    }
+    m_language = language;
     m_pitchHistory->setLanguage(language);
     for (const CaptionRow &row : captionRows()) {
         const QString text = pick(row.text, language);
@@ -300,9 +311,7 @@ void GearsWindow::applyCaptions(Language language)
             setWindowTitle(text);
         } else if (name == m_lang->objectName()) {
             // The caption set writes its language's choice into the gear set.
-            m_gearSetModel->setChoiceText(settings::Choice::Language, language == Language::French
-                                                                          ? QStringLiteral("1")
-                                                                          : QStringLiteral("2"));
+            m_gearSetModel->setChoiceText(settings::Choice::Language, languageChoice(language));
         } else if (auto *label = findChild<QLabel *>(name)) {
             label->setText(text);
             if (label->property("sizeToText").toBool())
@@ -650,12 +659,16 @@ void GearsWindow::showEvent(QShowEvent *event)
 }
 
 // The icon goes to the display after the first frame: an X server is sent it drawn at every
-// size a desktop may ask for, which would hold that frame up by a good part of the start.
+// size a desktop may ask for, which would hold that frame up by a good part of the start. So
+// does the check whether the gear-set file takes changes, which writes a journal beside it;
+// an edit that comes sooner runs that check first.
 void GearsWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    if (std::exchange(m_iconAsked, true))
+    if (std::exchange(m_firstFrameDone, true))
         return;
+    QMetaObject::invokeMethod(m_binding, &settings::RecordBinding::checkWritable,
+                              Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         this, [this] { setWindowIcon(gearsIcon()); }, Qt::QueuedConnection);
 }

@@ -122,6 +122,7 @@ private:
     void showResultsUpToDate() override;
 
     Language m_language = Language::French;
+    bool m_captionsShown = false;
     ResultGrid m_grid{*this};
     std::array<QLineEdit *, calculation::kGearSlots> m_gearSet{};
     std::array<std::array<QLineEdit *, kRowBoxes>, kGridRows> m_rows{};
@@ -158,7 +159,7 @@ private:
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;
     std::optional<storage::DatabaseFault> m_unsaidPreferencesFault;
-    bool m_iconAsked = false;
+    bool m_firstFrameDone = false;
     // The fault last met, which may have stopped the saving of changes.
     std::optional<storage::DatabaseFault> m_lastFault;
 };

@@ -15,18 +15,38 @@ RecordBinding::RecordBinding(GearSetModel &model, QObject *parent) : QObject(par
 
 std::optional<storage::DatabaseFault> RecordBinding::open(const QString &path)
 {
+    return showFirstRecord(m_database.open(path));
+}
+
+std::optional<storage::DatabaseFault> RecordBinding::openDeferringWriteCheck(const QString &path)
+{
+    return showFirstRecord(m_database.openDeferringWriteCheck(path));
+}
+
+// After the file was opened with fault.
+std::optional<storage::DatabaseFault>
+RecordBinding::showFirstRecord(std::optional<storage::DatabaseFault> fault)
+{
     m_saving = false;
     m_current = -1;
-    auto fault = m_database.open(path);
     if (!m_database.recordIds().isEmpty()) {
         if (auto unread = moveTo(0))
             fault = unread;
     }
     if (m_current < 0)
         m_model.showRecord(initialSetTexts());
-    m_saving = !fault && m_database.isWritable();
+    m_saving = !fault && (m_database.isWritable() || m_database.isWriteCheckDue());
     emit positionChanged();
     return fault;
+}
+
+// After a fault at the start nothing is saved anyway, and the check would only say it twice.
+void RecordBinding::checkWritable()
+{
+    if (!m_saving || !m_database.isWriteCheckDue())
+        return;
+    if (auto fault = m_database.checkWritable())
+        stopSaving(*fault);
 }
 
 int RecordBinding::recordCount() const
@@ -56,6 +76,7 @@ void RecordBinding::moveLast()
 
 void RecordBinding::addCopy()
 {
+    checkWritable();
     if (!m_saving || !catchUp())
         return;
     if (auto fault = m_database.addCopy(shownId()))
@@ -65,6 +86,7 @@ void RecordBinding::addCopy()
 
 void RecordBinding::deleteShown()
 {
+    checkWritable();
     if (!m_saving || !catchUp())
         return;
     if (recordCount() <= 1)
@@ -100,6 +122,7 @@ void RecordBinding::moveRequested(int index)
 
 void RecordBinding::save(int field, const QString &text)
 {
+    checkWritable();
     if (!m_saving || !catchUp(field, text))
         return;
     const auto fault =

@@ -25,6 +25,10 @@ public:
     // Opens the file and shows its first record. When no record can be read the model holds
     // the initial record instead; after any fault, changes are not saved.
     std::optional<storage::DatabaseFault> open(const QString &path);
+    // As open(), but whether the file takes changes is left for checkWritable(): the records are
+    // read, and nothing is written. Changes count as saved until the check says otherwise; an
+    // edit before it runs it first.
+    std::optional<storage::DatabaseFault> openDeferringWriteCheck(const QString &path);
 
     const GearSetModel &model() const { return m_model; }
     bool savesChanges() const { return m_saving; }
@@ -33,6 +37,9 @@ public:
     int currentRecord() const { return m_current; }
 
 public slots:
+    // The check that openDeferringWriteCheck() left; a refusal is said through fileFault, and
+    // changes are then no longer saved.
+    void checkWritable();
     void moveFirst();
     void movePrevious();
     void moveNext();
@@ -56,6 +63,8 @@ signals:
     void deletedElsewhere();
 
 private:
+    std::optional<storage::DatabaseFault>
+    showFirstRecord(std::optional<storage::DatabaseFault> fault);
     std::optional<storage::DatabaseFault> moveTo(int index);
     qint64 shownId() const { return m_database.recordIds().at(m_current); }
     void moveRequested(int index);

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <utility>
 
 #include <signal.h>
 
@@ -104,16 +105,21 @@ bool isMarkedReadOnly(const QString &path)
     return !info.isWritable() || !(info.permissions() & anyWrite);
 }
 
-// The header of a file in WAL mode says so; with no -wal file beside it, no connection has it
-// open in that mode, and every change is in the file itself.
-bool isWalWithNoLog(const QString &path)
+// The header of a file in WAL mode says so.
+bool isInWalMode(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray header = file.read(20);
-    return header.size() == 20 && header.at(18) == 2 && header.at(19) == 2 &&
-           !QFileInfo::exists(path + QStringLiteral("-wal"));
+    return header.size() == 20 && header.at(18) == 2 && header.at(19) == 2;
+}
+
+// With no -wal file beside it, no connection has the file open in WAL mode, and every change
+// is in the file itself.
+bool isWalWithNoLog(const QString &path)
+{
+    return isInWalMode(path) && !QFileInfo::exists(path + QStringLiteral("-wal"));
 }
 
 bool isRunning(qint64 pid)
@@ -163,6 +169,13 @@ QString GearDatabase::defaultPath()
 
 std::optional<DatabaseFault> GearDatabase::open(const QString &path)
 {
+    if (auto failed = openDeferringWriteCheck(path))
+        return failed;
+    return checkWritable();
+}
+
+std::optional<DatabaseFault> GearDatabase::openDeferringWriteCheck(const QString &path)
+{
     m_path = path;
     removeAbandonedDrafts(path);
     if (const auto absent = findFile(path); absent && absent->kind == DatabaseFault::Kind::NoFile) {
@@ -174,12 +187,28 @@ std::optional<DatabaseFault> GearDatabase::open(const QString &path)
         return failed;
     if (isMarkedReadOnly(path))
         return fault(DatabaseFault::Kind::ReadOnly);
-    if (auto failed = connectForWriting(path)) {
-        // A writing connection may not even read a WAL-mode file in a read-only folder.
+    if (auto failed = connect(path, false)) {
         openReadOnly(path);
         return failed;
     }
     m_identity = identityOf(path);
+    m_writeCheckDue = true;
+    // A writing connection may not even read a WAL-mode file in a read-only folder, so such a
+    // file is checked before anything is read through it.
+    if (isInWalMode(path))
+        return checkWritable();
+    return std::nullopt;
+}
+
+std::optional<DatabaseFault> GearDatabase::checkWritable()
+{
+    if (!std::exchange(m_writeCheckDue, false))
+        return std::nullopt;
+    if (auto failed = probeWrite()) {
+        // The records stay readable, as a writing connection may not read where it may not write.
+        openReadOnly(m_path);
+        return failed;
+    }
     m_writable = true;
     return std::nullopt;
 }
@@ -188,6 +217,7 @@ std::optional<DatabaseFault> GearDatabase::openReadOnly(const QString &path)
 {
     m_path = path;
     m_writable = false;
+    m_writeCheckDue = false;
     m_recordIds.clear();
     if (auto absent = findFile(path))
         return absent;
@@ -410,13 +440,6 @@ std::optional<DatabaseFault> GearDatabase::undoInterruptedSave(const QString &pa
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
         return fault(query.lastError(), DatabaseFault::Kind::Unreadable);
     return std::nullopt;
-}
-
-std::optional<DatabaseFault> GearDatabase::connectForWriting(const QString &path)
-{
-    if (auto failed = connect(path, false))
-        return failed;
-    return probeWrite();
 }
 
 // Changes the file's user version and takes the change back: refused when the file or its

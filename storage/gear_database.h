@@ -37,11 +37,20 @@ public:
     // Opens for reading and writing, first creating a missing file (and its folder) with the
     // initial record. After ReadOnly or Busy the records may still be readable.
     std::optional<DatabaseFault> open(const QString &path);
+    // As open(), but an existing file is only read: whether it takes changes is left for
+    // checkWritable(), so that a start writes nothing before it shows (a file in WAL mode is
+    // checked at once). Until then isWritable() is false.
+    std::optional<DatabaseFault> openDeferringWriteCheck(const QString &path);
+    // The check that openDeferringWriteCheck() left, if any: refused when the file or its
+    // folder is read-only, the disk is full, or another program holds the file past the busy
+    // timeout.
+    std::optional<DatabaseFault> checkWritable();
     // Opens an existing file to read it. It writes only to roll back a save that was cut
     // off, so that the last completed save is what is read.
     std::optional<DatabaseFault> openReadOnly(const QString &path);
 
     bool isWritable() const { return m_writable; }
+    bool isWriteCheckDue() const { return m_writeCheckDue; }
     // The records' rowids in the table's own order.
     const QList<qint64> &recordIds() const { return m_recordIds; }
 
@@ -76,7 +85,6 @@ private:
     std::optional<DatabaseFault> checkTable();
     std::optional<DatabaseFault> undoInterruptedSave(const QString &path);
     std::optional<DatabaseFault> changeOneRecord(QSqlQuery &query);
-    std::optional<DatabaseFault> connectForWriting(const QString &path);
     std::optional<DatabaseFault> probeWrite();
     bool holdsLathes() const;
     std::optional<DatabaseFault> copyLathe(qint64 from, qint64 to);
@@ -91,6 +99,7 @@ private:
     QString m_path;
     QList<qint64> m_recordIds;
     bool m_writable = false;
+    bool m_writeCheckDue = false;
     std::optional<FileIdentity> m_identity; // of the file as opened for writing
     std::optional<qint64> m_dataVersion;
 };

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 
 using storage::DatabaseFault;
@@ -35,6 +36,20 @@ QByteArray fileWithABrokenRecord()
     for (qsizetype page = 2 * kPageSize; page < bytes.size(); page += kPageSize)
         bytes.replace(page, 4, QByteArray(4, '\x7f'));
     return bytes;
+}
+
+// Put an hour back, so that a file made or removed in the folder would show in its time.
+std::filesystem::file_time_type setBack(const QString &path)
+{
+    const std::filesystem::path place(QFile::encodeName(path).toStdString());
+    const auto past = std::filesystem::last_write_time(place) - std::chrono::hours(1);
+    std::filesystem::last_write_time(place, past);
+    return past;
+}
+
+std::filesystem::file_time_type modified(const QString &path)
+{
+    return std::filesystem::last_write_time(QFile::encodeName(path).toStdString());
 }
 
 // Data1's four moves, by the names of its buttons.
@@ -74,6 +89,9 @@ private slots:
     void unusableFileShowsInitialRecordAndStaysUnchanged_data();
     void unusableFileShowsInitialRecordAndStaysUnchanged();
     void readOnlyFileShowsStoredRecordAndStaysUnchanged();
+    void startWritesNothingBeforeTheWriteCheck();
+    void refusalFoundByTheWriteCheckIsSaidOnce_data();
+    void refusalFoundByTheWriteCheckIsSaidOnce();
     void failedWriteIsReportedOnceAndSavingStops();
     void twoCopiesBothSaveToOneFile();
     void otherCopysEditIsShownAndAnnouncedOnce();
@@ -263,6 +281,69 @@ void RecordBindingTest::readOnlyFileShowsStoredRecordAndStaysUnchanged()
     QCOMPARE(controls.shownTexts(), kSecond);
     QCOMPARE(faults.size(), 0);
     QCOMPARE(gearfile::bytes(filePath()), stored);
+}
+
+void RecordBindingTest::startWritesNothingBeforeTheWriteCheck()
+{
+    gearfile::write(filePath(), {kFirst, kSecond});
+    const QByteArray stored = gearfile::bytes(filePath());
+    const auto fileTime = setBack(filePath());
+    const auto folderTime = setBack(m_dir->path());
+    BoundControls controls;
+    VERIFY_NO_FAULT(controls.startUp(filePath()));
+    QCOMPARE(controls.shownTexts(), kFirst);
+    QVERIFY(controls.binding.savesChanges());
+    QVERIFY(controls.controls.Set_add->isEnabled());
+    // Not even a journal came and went.
+    QVERIFY(modified(m_dir->path()) == folderTime);
+    QVERIFY(modified(filePath()) == fileTime);
+    QCOMPARE(gearfile::bytes(filePath()), stored);
+
+    // The check writes its journal, which shows that the folder's time would tell; the file's
+    // bytes stay as they are.
+    controls.binding.checkWritable();
+    QVERIFY(modified(m_dir->path()) != folderTime);
+    QVERIFY(controls.binding.savesChanges());
+    QCOMPARE(gearfile::bytes(filePath()), stored);
+}
+
+void RecordBindingTest::refusalFoundByTheWriteCheckIsSaidOnce_data()
+{
+    QTest::addColumn<bool>("editFirst");
+    QTest::newRow("checked after the first frame") << false;
+    QTest::newRow("an edit comes before the check") << true;
+}
+
+// A folder that takes no new file, the journal, is the refusal that only a write finds.
+void RecordBindingTest::refusalFoundByTheWriteCheckIsSaidOnce()
+{
+    QFETCH(bool, editFirst);
+    gearfile::write(filePath(), {kFirst});
+    const auto readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(m_dir->path(), readAndEnter));
+    {
+        const gearfile::PermissionsApply asUser;
+        BoundControls controls;
+        VERIFY_NO_FAULT(controls.startUp(filePath()));
+        QCOMPARE(controls.shownTexts(), kFirst);
+        QSignalSpy faults(&controls.binding, &settings::RecordBinding::fileFault);
+        if (editFirst)
+            controls.model.setGearText(0, QStringLiteral("99"));
+        controls.binding.checkWritable();
+        QCOMPARE(faults.size(), 1);
+        QCOMPARE(faults.first().first().value<DatabaseFault>().kind, Kind::FolderReadOnly);
+        QVERIFY(!controls.binding.savesChanges());
+        QVERIFY(!controls.controls.Set_add->isEnabled());
+
+        controls.model.setGearText(1, QStringLiteral("98"));
+        controls.binding.checkWritable();
+        QCOMPARE(faults.size(), 1);
+    }
+    QVERIFY(QFile::setPermissions(m_dir->path(), readAndEnter | QFile::WriteOwner));
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kFirst});
 }
 
 void RecordBindingTest::failedWriteIsReportedOnceAndSavingStops()

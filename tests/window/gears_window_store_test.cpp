@@ -88,6 +88,7 @@ private slots:
     void choicesMadeAreThereAtNextStart_data();
     void choicesMadeAreThereAtNextStart();
     void unreadableChoiceLeavesItsButtonsAlone();
+    void choosingTheLanguageOnViewStoresIt();
     void loadStepNeverOverwritesStoredLanguage();
     void typedGearReachesFileAndNextCalculation();
     void browsingShowsListsAndLeavesOptionsAlone();
@@ -141,6 +142,9 @@ std::unique_ptr<window::GearsWindow> GearsWindowStoreTest::start() const
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("the window did not show");
+    // The start ends a turn of the event loop after the first frame, with the check whether the
+    // file takes changes.
+    QCoreApplication::processEvents();
     return window;
 }
 
@@ -211,6 +215,17 @@ void GearsWindowStoreTest::unreadableChoiceLeavesItsButtonsAlone()
     QCOMPARE(window->findChild<QLabel *>("FILET_CHOIX")->text(), QStringLiteral("3"));
     QCOMPARE(gearfile::records(filePath()).value(0).at(storage::kGearFieldCount),
              QStringLiteral("3"));
+}
+
+void GearsWindowStoreTest::choosingTheLanguageOnViewStoresIt()
+{
+    // An unreadable stored language leaves the load step's French captions on view.
+    gearfile::write(filePath(), {gearfile::record({"20"}, "1", "1", "9")});
+    const auto window = start();
+    QCOMPARE(window->findChild<QPushButton *>("Sortir")->text(), QStringLiteral("Quitter"));
+    click(*window, "Option5");
+    QCOMPARE(window->findChild<QLabel *>("lang")->text(), QStringLiteral("1"));
+    QCOMPARE(gearfile::records(filePath()).value(0).last(), QStringLiteral("1"));
 }
 
 void GearsWindowStoreTest::loadStepNeverOverwritesStoredLanguage()
