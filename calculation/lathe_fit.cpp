@@ -18,30 +18,53 @@ Gear_key formsKey(const Train &t)
                      Gear_key{t.A, t.D, t.C, t.B}, Gear_key{t.C, t.B, t.A, t.D}});
 }
 
+Gear_key gearsOf(const Train &t)
+{
+    return {t.A, t.B, t.C, t.D};
+}
+
+// The forms of a train are those of each of its forms, so one of them mounts exactly where the
+// train's key is among them.
+bool anyFormMounted(const Train &t, const Gear_key_set &mounted)
+{
+    if (Is_short_form(t))
+        return mounted.contains(gearsOf(t));
+    return mounted.contains({t.A, t.B, t.C, t.D}) || mounted.contains({t.C, t.D, t.A, t.B}) ||
+           mounted.contains({t.A, t.D, t.C, t.B}) || mounted.contains({t.C, t.B, t.A, t.D});
+}
+
 } // namespace
 
 std::size_t Remove_unmounted_trains(Result_table &table, const Gear_list &gears, const Lathe &lathe,
                                     Lathe_fit_buffers &buffers)
 {
-    buffers.mountedForms.clear(table.trains.size());
+    buffers.mounted.clear(table.trains.size());
     buffers.unmounted.clear();
     std::vector<Train> &trains = table.trains;
     std::size_t kept = 0;
     for (Train &t : trains) {
-        const Mount_verdict verdict = Mount_train(t, gears, lathe);
-        if (verdict.status != Mount_status::Mounts) {
-            buffers.unmounted.push_back(formsKey(t));
-            continue;
+        if (!Is_short_form(t)) {
+            if (!Compound_train_mounts(t, lathe)) {
+                buffers.unmounted.push_back(t);
+                continue;
+            }
+        } else {
+            const Mount_verdict verdict = Mount_train(t, gears, lathe);
+            if (verdict.status != Mount_status::Mounts) {
+                buffers.unmounted.push_back(t);
+                continue;
+            }
+            t.idler = verdict.idler.value_or(0);
         }
-        t.idler = verdict.idler.value_or(0);
-        buffers.mountedForms.insert(formsKey(t));
+        buffers.mounted.insert(gearsOf(t));
         trains[kept++] = t;
     }
     trains.resize(kept);
     buffers.unmountedCounted.clear(buffers.unmounted.size());
     return static_cast<std::size_t>(
-        std::count_if(buffers.unmounted.begin(), buffers.unmounted.end(), [&](const Gear_key &key) {
-            return !buffers.mountedForms.contains(key) && buffers.unmountedCounted.insert(key);
+        std::count_if(buffers.unmounted.begin(), buffers.unmounted.end(), [&](const Train &t) {
+            return !anyFormMounted(t, buffers.mounted) &&
+                   buffers.unmountedCounted.insert(formsKey(t));
         }));
 }
 

@@ -12,9 +12,9 @@ namespace calculation {
 
 struct Lathe_fit_buffers
 {
-    Gear_key_set mountedForms; // every form of a train of which one form mounts
+    Gear_key_set mounted; // the trains that mount
     Gear_key_set unmountedCounted;
-    std::vector<Gear_key> unmounted; // the first form of each train that does not mount
+    std::vector<Train> unmounted;
 };
 
 // Leaves the trains that mount on the lathe, a short form with its idler, and returns how

@@ -187,6 +187,22 @@ Mount_verdict Mount_gears(const Train &train, const Lathe &lathe)
         .value_or(Mount_verdict{Mount_status::Mounts, 0, 0, std::nullopt});
 }
 
+bool Compound_train_mounts(const Train &train, const Lathe &lathe)
+{
+    const double m = lathe.module;
+    const double r1 = meshDistance(m, train.A, train.B);
+    const double r2 = meshDistance(m, train.C, train.D);
+    const double h = *lathe.distance;
+    const auto clears = [&](double teeth, double room, double clearance) {
+        return !(room < m * (teeth + 2) / 2 + clearance) && !isLarger(teeth, lathe);
+    };
+    return judgeReach(r1, r2, lathe) == Mount_status::Mounts &&
+           clears(train.B, r2, lathe.leadScrewClearance) &&
+           clears(train.C, r1, lathe.spindleClearance) &&
+           clears(train.A, h, lathe.leadScrewClearance) &&
+           clears(train.D, h, lathe.spindleClearance);
+}
+
 Mount_verdict Mount_train(const Train &train, const Gear_list &gears, const Lathe &lathe)
 {
     const Mount_verdict verdict = Mount_gears(train, lathe);

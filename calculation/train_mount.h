@@ -77,6 +77,11 @@ bool Serves_as_idler(double a, double d, double idler, const Lathe &lathe);
 // asked; nothing is judged without a distance.
 Mount_verdict Mount_gears(const Train &train, const Lathe &lathe);
 
+// Whether Mount_gears finds that a compound train mounts, by the same sums and comparisons
+// without the verdict's details: the search asks it of every train it finds. The lathe has
+// a distance.
+bool Compound_train_mounts(const Train &train, const Lathe &lathe);
+
 // Without a distance nothing is judged, and a short form takes the idler Choose_idler gives.
 // Otherwise the reach, the slot, the clearances and the largest gear are asked, in that order.
 Mount_verdict Mount_train(const Train &train, const Gear_list &gears, const Lathe &lathe);
