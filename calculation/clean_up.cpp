@@ -63,6 +63,11 @@ void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers)
     });
 }
 
+void Keep_fit_trains(Result_table &table)
+{
+    std::erase_if(table.trains, [](const Train &t) { return Broken_fit_rule(t) != 0; });
+}
+
 int Broken_fit_rule(const Train &t)
 {
     if (t.C + t.D < t.B + 18)
@@ -98,24 +103,18 @@ bool isPackedSum(double sum)
 }
 
 // Where the trains' tooth sums are whole numbers, as in practice, each gives its own rank,
-// larger sums smaller ranks: the keys of the trains that meet the fit rules, or of all of them
-// without the rules. False, leaving the keys unfinished, at the first other sum.
-bool orderByWholeSums(const std::vector<Train> &trains, bool byBuiltInFitRules,
-                      std::vector<Shown_order_key> &order)
+// larger sums smaller ranks. False, leaving the keys unfinished, at the first other sum.
+bool orderByWholeSums(const std::vector<Train> &trains, std::vector<Shown_order_key> &order)
 {
     order.resize(trains.size());
-    std::size_t kept = 0;
     for (std::size_t p = 0; p < trains.size(); ++p) {
         const Train &t = trains[p];
-        if (byBuiltInFitRules && Broken_fit_rule(t) != 0)
-            continue;
         const double sum = toothSum(t);
         if (!isPackedSum(sum))
             return false;
-        order[kept++] = {std::bit_cast<std::uint64_t>(errorOf(t)),
-                         static_cast<std::uint64_t>(kLargestPackedSum - sum) << 32 | p};
+        order[p] = {std::bit_cast<std::uint64_t>(errorOf(t)),
+                    static_cast<std::uint64_t>(kLargestPackedSum - sum) << 32 | p};
     }
-    order.resize(kept);
     return true;
 }
 
@@ -159,19 +158,14 @@ bool isShown(const Train &t, Clean_up_buffers &buffers)
 
 } // namespace
 
-void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers,
-                                 bool byBuiltInFitRules)
+void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers)
 {
     const std::vector<Train> &trains = table.trains;
     std::vector<Shown_order_key> &order = buffers.shownOrder;
-    // The fit rules look at each train alone, so the unfit ones can go before the ordering.
-    if (!orderByWholeSums(trains, byBuiltInFitRules, order)) {
-        order.clear();
+    if (!orderByWholeSums(trains, order)) {
         const std::vector<std::uint64_t> &sumRanks = rankToothSums(trains, buffers);
         for (std::size_t p = 0; p < trains.size(); ++p)
-            if (!byBuiltInFitRules || Broken_fit_rule(trains[p]) == 0)
-                order.push_back(
-                    {std::bit_cast<std::uint64_t>(errorOf(trains[p])), sumRanks[p] << 32 | p});
+            order[p] = {std::bit_cast<std::uint64_t>(errorOf(trains[p])), sumRanks[p] << 32 | p};
     }
     buffers.kept.clear(trains.size());
     buffers.keptByStageSwap.clear(trains.size());

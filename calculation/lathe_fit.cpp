@@ -33,6 +33,19 @@ bool anyFormMounted(const Train &t, const Gear_key_set &mounted)
            mounted.contains({t.A, t.D, t.C, t.B}) || mounted.contains({t.C, t.B, t.A, t.D});
 }
 
+// The simplification leaves many copies of a short form, and finding an idler takes a while:
+// each short form is judged once.
+const Short_form_fit &shortFormFit(const Train &t, const Gear_list &gears, const Lathe &lathe,
+                                   std::vector<Short_form_fit> &judged)
+{
+    const auto same = [&](const Short_form_fit &fit) { return fit.A == t.A && fit.D == t.D; };
+    if (const auto it = std::find_if(judged.begin(), judged.end(), same); it != judged.end())
+        return *it;
+    const Mount_verdict verdict = Mount_train(t, gears, lathe);
+    judged.push_back({t.A, t.D, verdict.status == Mount_status::Mounts, verdict.idler.value_or(0)});
+    return judged.back();
+}
+
 } // namespace
 
 std::size_t Remove_unmounted_trains(Result_table &table, const Gear_list &gears, const Lathe &lathe,
@@ -40,6 +53,7 @@ std::size_t Remove_unmounted_trains(Result_table &table, const Gear_list &gears,
 {
     buffers.mounted.clear(table.trains.size());
     buffers.unmounted.clear();
+    buffers.shortForms.clear();
     std::vector<Train> &trains = table.trains;
     std::size_t kept = 0;
     for (Train &t : trains) {
@@ -49,12 +63,12 @@ std::size_t Remove_unmounted_trains(Result_table &table, const Gear_list &gears,
                 continue;
             }
         } else {
-            const Mount_verdict verdict = Mount_train(t, gears, lathe);
-            if (verdict.status != Mount_status::Mounts) {
+            const Short_form_fit &fit = shortFormFit(t, gears, lathe, buffers.shortForms);
+            if (!fit.mounts) {
                 buffers.unmounted.push_back(t);
                 continue;
             }
-            t.idler = verdict.idler.value_or(0);
+            t.idler = fit.idler;
         }
         buffers.mounted.insert(gearsOf(t));
         trains[kept++] = t;

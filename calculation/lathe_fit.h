@@ -10,9 +10,19 @@
 
 namespace calculation {
 
+// A short form's verdict, and the idler of one that mounts.
+struct Short_form_fit
+{
+    double A = 0;
+    double D = 0;
+    bool mounts = false;
+    double idler = 0;
+};
+
 struct Lathe_fit_buffers
 {
-    Gear_key_set mounted; // the trains that mount
+    std::vector<Short_form_fit> shortForms; // judged in this calculation
+    Gear_key_set mounted;                   // the trains that mount
     Gear_key_set unmountedCounted;
     std::vector<Train> unmounted;
 };
