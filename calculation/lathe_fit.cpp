@@ -48,17 +48,17 @@ const Short_form_fit &shortFormFit(const Train &t, const Gear_list &gears, const
 
 } // namespace
 
-std::size_t Remove_unmounted_trains(Result_table &table, const Gear_list &gears, const Lathe &lathe,
-                                    Lathe_fit_buffers &buffers)
+void Remove_unmounted_trains(Result_table &table, const Gear_list &gears, const Lathe &lathe,
+                             Lathe_fit_buffers &buffers)
 {
-    buffers.mounted.clear(table.trains.size());
     buffers.unmounted.clear();
     buffers.shortForms.clear();
     std::vector<Train> &trains = table.trains;
+    const Mount_limits limits(lathe);
     std::size_t kept = 0;
     for (Train &t : trains) {
         if (!Is_short_form(t)) {
-            if (!Compound_train_mounts(t, lathe)) {
+            if (!Compound_train_mounts(t, limits)) {
                 buffers.unmounted.push_back(t);
                 continue;
             }
@@ -70,15 +70,17 @@ std::size_t Remove_unmounted_trains(Result_table &table, const Gear_list &gears,
             }
             t.idler = fit.idler;
         }
-        buffers.mounted.insert(gearsOf(t));
         trains[kept++] = t;
     }
     trains.resize(kept);
+}
+
+std::size_t Count_unmounted_trains(Lathe_fit_buffers &buffers, const Gear_key_set &mounted)
+{
     buffers.unmountedCounted.clear(buffers.unmounted.size());
     return static_cast<std::size_t>(
         std::count_if(buffers.unmounted.begin(), buffers.unmounted.end(), [&](const Train &t) {
-            return !anyFormMounted(t, buffers.mounted) &&
-                   buffers.unmountedCounted.insert(formsKey(t));
+            return !anyFormMounted(t, mounted) && buffers.unmountedCounted.insert(formsKey(t));
         }));
 }
 

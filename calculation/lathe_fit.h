@@ -22,15 +22,16 @@ struct Short_form_fit
 struct Lathe_fit_buffers
 {
     std::vector<Short_form_fit> shortForms; // judged in this calculation
-    Gear_key_set mounted;                   // the trains that mount
+    std::vector<Train> unmounted;           // left out, copies and all
     Gear_key_set unmountedCounted;
-    std::vector<Train> unmounted;
 };
 
-// Leaves the trains that mount on the lathe, a short form with its idler, and returns how
-// many were left out, a train and its mirrors counted once and not at all where one of them
-// mounts. The lathe has a distance.
-std::size_t Remove_unmounted_trains(Result_table &table, const Gear_list &gears, const Lathe &lathe,
-                                    Lathe_fit_buffers &buffers);
+// Leaves the trains that mount on the lathe, a short form with its idler, and notes the others
+// in the buffers. The lathe has a distance.
+void Remove_unmounted_trains(Result_table &table, const Gear_list &gears, const Lathe &lathe,
+                             Lathe_fit_buffers &buffers);
+// How many trains Remove_unmounted_trains left out, a train and its mirrors counted once and
+// not at all where one of them mounts: mounted holds the gears of every train it kept.
+std::size_t Count_unmounted_trains(Lathe_fit_buffers &buffers, const Gear_key_set &mounted);
 
 } // namespace calculation

@@ -47,14 +47,13 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     Clean_up_buffers &buffers = m_buffers->cleanUp;
     Simplify_trains(table);
     // A train's fit and its copies' are one, so the unfit ones can go before the copies.
-    if (inputs.lathe.distance) {
-        state.unmountedTrains =
-            Remove_unmounted_trains(table, inputs.gears, inputs.lathe, m_buffers->latheFit);
-    } else {
-        state.unmountedTrains = 0;
+    const bool onLathe = inputs.lathe.distance.has_value();
+    if (onLathe)
+        Remove_unmounted_trains(table, inputs.gears, inputs.lathe, m_buffers->latheFit);
+    else
         Keep_fit_trains(table);
-    }
     Remove_exact_duplicates(table, buffers);
+    state.unmountedTrains = onLathe ? Count_unmounted_trains(m_buffers->latheFit, buffers.kept) : 0;
     Order_and_keep_shown_trains(table, buffers);
     Mark_exact_trains(table, inputs);
     return state;

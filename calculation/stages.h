@@ -31,6 +31,7 @@ void Add_short_form_trains(Calculation_state &state, Search_tables &tables);
 void Simplify_trains(Result_table &table);
 // Leaves the trains that meet every fit rule, in order.
 void Keep_fit_trains(Result_table &table);
+// Leaves the gears of the trains kept in buffers.kept.
 void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers);
 // Orders by increasing error, equal errors larger tooth sum first and otherwise in the order
 // they stood; drops each train whose gears as C, D, A, B and then as A, D, C, B are those of a

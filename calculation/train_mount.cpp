@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numeric>
 
 namespace calculation {
@@ -187,20 +188,29 @@ Mount_verdict Mount_gears(const Train &train, const Lathe &lathe)
         .value_or(Mount_verdict{Mount_status::Mounts, 0, 0, std::nullopt});
 }
 
-bool Compound_train_mounts(const Train &train, const Lathe &lathe)
+Mount_limits::Mount_limits(const Lathe &lathe)
+    : module(lathe.module), distance(*lathe.distance),
+      slotMin(lathe.slotMin.value_or(-std::numeric_limits<double>::infinity())),
+      slotMax(lathe.slotMax.value_or(std::numeric_limits<double>::infinity())),
+      spindleClearance(lathe.spindleClearance), leadScrewClearance(lathe.leadScrewClearance),
+      largest(lathe.largest.value_or(std::numeric_limits<double>::infinity()))
 {
-    const double m = lathe.module;
+}
+
+bool Compound_train_mounts(const Train &train, const Mount_limits &limits)
+{
+    const double m = limits.module;
     const double r1 = meshDistance(m, train.A, train.B);
     const double r2 = meshDistance(m, train.C, train.D);
-    const double h = *lathe.distance;
+    const double h = limits.distance;
     const auto clears = [&](double teeth, double room, double clearance) {
-        return !(room < m * (teeth + 2) / 2 + clearance) && !isLarger(teeth, lathe);
+        return !(room < m * (teeth + 2) / 2 + clearance) && !(teeth > limits.largest);
     };
-    return judgeReach(r1, r2, lathe) == Mount_status::Mounts &&
-           clears(train.B, r2, lathe.leadScrewClearance) &&
-           clears(train.C, r1, lathe.spindleClearance) &&
-           clears(train.A, h, lathe.leadScrewClearance) &&
-           clears(train.D, h, lathe.spindleClearance);
+    return !(r1 + r2 < h) && !(std::abs(r1 - r2) > h) && !(r2 < limits.slotMin) &&
+           !(r2 > limits.slotMax) && clears(train.B, r2, limits.leadScrewClearance) &&
+           clears(train.C, r1, limits.spindleClearance) &&
+           clears(train.A, h, limits.leadScrewClearance) &&
+           clears(train.D, h, limits.spindleClearance);
 }
 
 Mount_verdict Mount_train(const Train &train, const Gear_list &gears, const Lathe &lathe)

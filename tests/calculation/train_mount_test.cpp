@@ -161,7 +161,7 @@ TEST(CompoundTrainMounts, AsTheVerdictSays)
                 for (double c : counts)
                     for (double d : counts) {
                         const Train t = train(a, b, c, d);
-                        ASSERT_EQ(Compound_train_mounts(t, lathe),
+                        ASSERT_EQ(Compound_train_mounts(t, Mount_limits(lathe)),
                                   Mount_gears(t, lathe).status == Mount_status::Mounts)
                             << a << "/" << b << " x " << c << "/" << d << " at " << *lathe.distance;
                     }
