@@ -75,12 +75,13 @@ void Remove_unmounted_trains(Result_table &table, const Gear_list &gears, const 
     trains.resize(kept);
 }
 
+// A train's forms are its mirrors' too: each set of forms is looked up once.
 std::size_t Count_unmounted_trains(Lathe_fit_buffers &buffers, const Gear_key_set &mounted)
 {
     buffers.unmountedCounted.clear(buffers.unmounted.size());
     return static_cast<std::size_t>(
         std::count_if(buffers.unmounted.begin(), buffers.unmounted.end(), [&](const Train &t) {
-            return !anyFormMounted(t, mounted) && buffers.unmountedCounted.insert(formsKey(t));
+            return buffers.unmountedCounted.insert(formsKey(t)) && !anyFormMounted(t, mounted);
         }));
 }
 
