@@ -29,6 +29,14 @@ Calculation_state Run_calculation(const Calculation_inputs &inputs)
     return calculator.run(inputs);
 }
 
+double Target_tpi_of(const Calculation_inputs &inputs)
+{
+    Calculation_state state;
+    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch, inputs.starts,
+               inputs.band);
+    return state.Target_tpi;
+}
+
 Calculator::Calculator() : m_buffers(std::make_unique<Calculation_buffers>()) {}
 Calculator::~Calculator() = default;
 Calculator::Calculator(Calculator &&) noexcept = default;

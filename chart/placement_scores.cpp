@@ -265,6 +265,7 @@ struct PlacementScorer::Tables
 
     void rankGears();
     void setRows();
+    void setExactLead(std::size_t row);
     void weighListTrains(GrantedThreads &threads);
     void makeTriples(bool drivingOnes);
 
@@ -309,24 +310,30 @@ void PlacementScorer::Tables::rankGears()
     }
 }
 
+// The exact leads take long to make, and are made with the row's other facts, on the threads.
 void PlacementScorer::Tables::setRows()
 {
-    calculation::Calculator calculator;
     for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
-        const calculation::Calculation_inputs inputs =
-            rowInputs(standardPitches()[r], Gear_list{}, leadScrewIn, exactLeadScrew);
         RowTarget &row = rows[r];
-        row.targetTpi = calculator.run(inputs).Target_tpi;
+        row.targetTpi = calculation::Target_tpi_of(
+            rowInputs(standardPitches()[r], Gear_list{}, leadScrewIn, exactLeadScrew));
         if (!(std::isfinite(row.targetTpi) && row.targetTpi > 0))
             byDifference = false;
         row.looked = {row.targetTpi, leadScrewIn, kLooked};
-        if (inputs.exact)
-            row.exactLead.emplace(*inputs.exact, inputs.pitchIsMetric, inputs.starts);
     }
 }
 
+void PlacementScorer::Tables::setExactLead(std::size_t r)
+{
+    const calculation::Calculation_inputs inputs =
+        rowInputs(standardPitches()[r], Gear_list{}, leadScrewIn, exactLeadScrew);
+    if (inputs.exact)
+        rows[r].exactLead.emplace(*inputs.exact, inputs.pitchIsMetric, inputs.starts);
+}
+
 // Every fit train of the list itself near a row's lead: a compound train noted for each slot
-// it leaves free, a short form with the slots that can be its idler; and the triples.
+// it leaves free, a short form with the slots that can be its idler; each row's exact lead; and
+// the triples.
 void PlacementScorer::Tables::weighListTrains(GrantedThreads &threads)
 {
     struct SlotPair
@@ -365,6 +372,7 @@ void PlacementScorer::Tables::weighListTrains(GrantedThreads &threads)
     };
     const Gear_list &g = gears;
     const auto weighRow = [&](std::size_t r) {
+        setExactLead(r);
         const RowTarget &row = rows[r];
         const RatioWindow &window = row.looked;
         for (auto p = firstAbove(window.low); p != pairs.end() && p->quotient <= window.high; ++p) {
