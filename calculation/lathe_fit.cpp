@@ -9,13 +9,15 @@ namespace calculation {
 namespace {
 
 // One key for a train and its mirrors, the two-pair swap and the driven-gear swap and both
-// together: the least of the four.
+// together: the least of the four, which takes the lesser of A and C first and the lesser of B
+// and D second. (Where a count is not a number, no key equals another, whichever is taken.)
 Gear_key formsKey(const Train &t)
 {
     if (Is_short_form(t))
         return {t.A, t.B, t.C, t.D};
-    return std::min({Gear_key{t.A, t.B, t.C, t.D}, Gear_key{t.C, t.D, t.A, t.B},
-                     Gear_key{t.A, t.D, t.C, t.B}, Gear_key{t.C, t.B, t.A, t.D}});
+    const bool aFirst = !(t.C < t.A);
+    const bool bFirst = !(t.D < t.B);
+    return {aFirst ? t.A : t.C, bFirst ? t.B : t.D, aFirst ? t.C : t.A, bFirst ? t.D : t.B};
 }
 
 Gear_key gearsOf(const Train &t)

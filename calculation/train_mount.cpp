@@ -95,11 +95,6 @@ double meshDistance(double module, double first, double second)
 
 } // namespace
 
-bool Is_short_form(const Train &train)
-{
-    return train.B == 0 && train.C == 0;
-}
-
 std::optional<Fraction> Reduced_ratio(const Train &train)
 {
     const bool shortForm = Is_short_form(train);

@@ -19,7 +19,10 @@ struct Fraction
     bool operator==(const Fraction &) const = default;
 };
 
-bool Is_short_form(const Train &train);
+inline bool Is_short_form(const Train &train)
+{
+    return train.B == 0 && train.C == 0;
+}
 
 // (A x C) / (B x D), or A / D, in lowest terms; nothing unless every tooth count is a whole
 // number small enough for the products to stay exact.
