@@ -8,31 +8,32 @@ namespace calculation {
 
 namespace {
 
+bool isShortForm(const Gear_key &gears)
+{
+    return gears[1] == 0 && gears[2] == 0;
+}
+
 // One key for a train and its mirrors, the two-pair swap and the driven-gear swap and both
 // together: the least of the four, which takes the lesser of A and C first and the lesser of B
 // and D second. (Where a count is not a number, no key equals another, whichever is taken.)
-Gear_key formsKey(const Train &t)
+Gear_key formsKey(const Gear_key &g)
 {
-    if (Is_short_form(t))
-        return {t.A, t.B, t.C, t.D};
-    const bool aFirst = !(t.C < t.A);
-    const bool bFirst = !(t.D < t.B);
-    return {aFirst ? t.A : t.C, bFirst ? t.B : t.D, aFirst ? t.C : t.A, bFirst ? t.D : t.B};
-}
-
-Gear_key gearsOf(const Train &t)
-{
-    return {t.A, t.B, t.C, t.D};
+    if (isShortForm(g))
+        return g;
+    const bool aFirst = !(g[2] < g[0]);
+    const bool bFirst = !(g[3] < g[1]);
+    return {aFirst ? g[0] : g[2], bFirst ? g[1] : g[3], aFirst ? g[2] : g[0], bFirst ? g[3] : g[1]};
 }
 
 // The forms of a train are those of each of its forms, so one of them mounts exactly where the
-// train's key is among them.
-bool anyFormMounted(const Train &t, const Gear_key_set &mounted)
+// key of one of the train's other forms is among those mounted: the train's own gears, and a
+// short form's, are judged alike wherever they stand.
+bool anyFormMounted(const Gear_key &g, const Gear_key_set &mounted)
 {
-    if (Is_short_form(t))
-        return mounted.contains(gearsOf(t));
-    return mounted.contains({t.A, t.B, t.C, t.D}) || mounted.contains({t.C, t.D, t.A, t.B}) ||
-           mounted.contains({t.A, t.D, t.C, t.B}) || mounted.contains({t.C, t.B, t.A, t.D});
+    if (isShortForm(g))
+        return false;
+    return mounted.contains({g[2], g[3], g[0], g[1]}) ||
+           mounted.contains({g[0], g[3], g[2], g[1]}) || mounted.contains({g[2], g[1], g[0], g[3]});
 }
 
 // The simplification leaves many copies of a short form, and finding an idler takes a while:
@@ -61,13 +62,13 @@ void Remove_unmounted_trains(Result_table &table, const Gear_list &gears, const 
     for (Train &t : trains) {
         if (!Is_short_form(t)) {
             if (!Compound_train_mounts(t, limits)) {
-                buffers.unmounted.push_back(t);
+                buffers.unmounted.push_back({t.A, t.B, t.C, t.D});
                 continue;
             }
         } else {
             const Short_form_fit &fit = shortFormFit(t, gears, lathe, buffers.shortForms);
             if (!fit.mounts) {
-                buffers.unmounted.push_back(t);
+                buffers.unmounted.push_back({t.A, t.B, t.C, t.D});
                 continue;
             }
             t.idler = fit.idler;
@@ -82,8 +83,8 @@ std::size_t Count_unmounted_trains(Lathe_fit_buffers &buffers, const Gear_key_se
 {
     buffers.unmountedCounted.clear(buffers.unmounted.size());
     return static_cast<std::size_t>(
-        std::count_if(buffers.unmounted.begin(), buffers.unmounted.end(), [&](const Train &t) {
-            return buffers.unmountedCounted.insert(formsKey(t)) && !anyFormMounted(t, mounted);
+        std::count_if(buffers.unmounted.begin(), buffers.unmounted.end(), [&](const Gear_key &g) {
+            return buffers.unmountedCounted.insert(formsKey(g)) && !anyFormMounted(g, mounted);
         }));
 }
 

@@ -22,7 +22,7 @@ struct Short_form_fit
 struct Lathe_fit_buffers
 {
     std::vector<Short_form_fit> shortForms; // judged in this calculation
-    std::vector<Train> unmounted;           // left out, copies and all
+    std::vector<Gear_key> unmounted;        // the gears of those left out, copies and all
     Gear_key_set unmountedCounted;
 };
 
