@@ -63,6 +63,11 @@ void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers)
     });
 }
 
+void Keep_fit_trains(Result_table &table)
+{
+    std::erase_if(table.trains, [](const Train &t) { return Broken_fit_rule(t) != 0; });
+}
+
 int Broken_fit_rule(const Train &t)
 {
     if (t.C + t.D < t.B + 18)
@@ -80,10 +85,14 @@ int Broken_fit_rule(const Train &t)
 
 namespace {
 
-bool comesBefore(const Shown_order_key &a, const Shown_order_key &b)
+// A type of its own rather than a function, so that the sorts take it inline.
+struct ComesBefore
 {
-    return a.error < b.error || (a.error == b.error && a.sizeThenPlace < b.sizeThenPlace);
-}
+    bool operator()(const Shown_order_key &a, const Shown_order_key &b) const
+    {
+        return a.error < b.error || (a.error == b.error && a.sizeThenPlace < b.sizeThenPlace);
+    }
+};
 
 constexpr double kLargestPackedSum = 4294967295.0;
 
@@ -93,8 +102,23 @@ bool isPackedSum(double sum)
            static_cast<double>(static_cast<std::uint32_t>(sum)) == sum;
 }
 
-// Tooth sums are whole numbers in practice and give their own rank; otherwise the sums are
-// ranked among themselves. Larger sums take smaller ranks.
+// Where the trains' tooth sums are whole numbers, as in practice, each gives its own rank,
+// larger sums smaller ranks. False, leaving the keys unfinished, at the first other sum.
+bool orderByWholeSums(const std::vector<Train> &trains, std::vector<Shown_order_key> &order)
+{
+    order.resize(trains.size());
+    for (std::size_t p = 0; p < trains.size(); ++p) {
+        const Train &t = trains[p];
+        const double sum = toothSum(t);
+        if (!isPackedSum(sum))
+            return false;
+        order[p] = {std::bit_cast<std::uint64_t>(errorOf(t)),
+                    static_cast<std::uint64_t>(kLargestPackedSum - sum) << 32 | p};
+    }
+    return true;
+}
+
+// Otherwise the sums are ranked among themselves, larger sums first.
 std::vector<std::uint64_t> &rankToothSums(const std::vector<Train> &trains,
                                           Clean_up_buffers &buffers)
 {
@@ -104,11 +128,6 @@ std::vector<std::uint64_t> &rankToothSums(const std::vector<Train> &trains,
         sums.push_back(toothSum(t));
     std::vector<std::uint64_t> &ranks = buffers.sumRanks;
     ranks.clear();
-    if (std::all_of(sums.begin(), sums.end(), isPackedSum)) {
-        for (const double sum : sums)
-            ranks.push_back(static_cast<std::uint64_t>(kLargestPackedSum - sum));
-        return ranks;
-    }
     std::vector<double> distinct = sums;
     std::sort(distinct.begin(), distinct.end(), std::greater<>());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
@@ -139,18 +158,15 @@ bool isShown(const Train &t, Clean_up_buffers &buffers)
 
 } // namespace
 
-void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers,
-                                 bool byBuiltInFitRules)
+void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers)
 {
     const std::vector<Train> &trains = table.trains;
     std::vector<Shown_order_key> &order = buffers.shownOrder;
-    order.clear();
-    const std::vector<std::uint64_t> &sumRanks = rankToothSums(trains, buffers);
-    // The fit rules look at each train alone, so the unfit ones can go before the ordering.
-    for (std::size_t p = 0; p < trains.size(); ++p)
-        if (!byBuiltInFitRules || Broken_fit_rule(trains[p]) == 0)
-            order.push_back(
-                {std::bit_cast<std::uint64_t>(errorOf(trains[p])), sumRanks[p] << 32 | p});
+    if (!orderByWholeSums(trains, order)) {
+        const std::vector<std::uint64_t> &sumRanks = rankToothSums(trains, buffers);
+        for (std::size_t p = 0; p < trains.size(); ++p)
+            order[p] = {std::bit_cast<std::uint64_t>(errorOf(trains[p])), sumRanks[p] << 32 | p};
+    }
     buffers.kept.clear(trains.size());
     buffers.keptByStageSwap.clear(trains.size());
     std::vector<Train> &shown = buffers.trains;
@@ -162,8 +178,8 @@ void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers,
         const auto end = order.end() - begin > static_cast<std::ptrdiff_t>(blockSize)
                              ? begin + static_cast<std::ptrdiff_t>(blockSize)
                              : order.end();
-        std::nth_element(begin, end, order.end(), comesBefore);
-        std::sort(begin, end, comesBefore);
+        std::nth_element(begin, end, order.end(), ComesBefore{});
+        std::sort(begin, end, ComesBefore{});
         for (auto k = begin; k != end && shown.size() < kResultSlots; ++k)
             if (isShown(trains[placeOf(*k)], buffers))
                 shown.push_back(trains[placeOf(*k)]);

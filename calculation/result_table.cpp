@@ -29,6 +29,14 @@ Calculation_state Run_calculation(const Calculation_inputs &inputs)
     return calculator.run(inputs);
 }
 
+double Target_tpi_of(const Calculation_inputs &inputs)
+{
+    Calculation_state state;
+    Set_target(state, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch, inputs.starts,
+               inputs.band);
+    return state.Target_tpi;
+}
+
 Calculator::Calculator() : m_buffers(std::make_unique<Calculation_buffers>()) {}
 Calculator::~Calculator() = default;
 Calculator::Calculator(Calculator &&) noexcept = default;
@@ -46,12 +54,15 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     Result_table &table = state.results;
     Clean_up_buffers &buffers = m_buffers->cleanUp;
     Simplify_trains(table);
-    Remove_exact_duplicates(table, buffers);
+    // A train's fit and its copies' are one, so the unfit ones can go before the copies.
     const bool onLathe = inputs.lathe.distance.has_value();
-    state.unmountedTrains =
-        onLathe ? Remove_unmounted_trains(table, inputs.gears, inputs.lathe, m_buffers->latheFit)
-                : 0;
-    Order_and_keep_shown_trains(table, buffers, !onLathe);
+    if (onLathe)
+        Remove_unmounted_trains(table, inputs.gears, inputs.lathe, m_buffers->latheFit);
+    else
+        Keep_fit_trains(table);
+    Remove_exact_duplicates(table, buffers);
+    state.unmountedTrains = onLathe ? Count_unmounted_trains(m_buffers->latheFit, buffers.kept) : 0;
+    Order_and_keep_shown_trains(table, buffers);
     Mark_exact_trains(table, inputs);
     return state;
 }

@@ -96,6 +96,9 @@ struct Calculation_state
 // Runs every stage in order; the returned state holds at most kResultSlots trains.
 Calculation_state Run_calculation(const Calculation_inputs &inputs);
 
+// The Target_tpi that a calculation of these inputs sets, without the search.
+double Target_tpi_of(const Calculation_inputs &inputs);
+
 struct Calculation_buffers;
 
 // Runs one calculation after another, keeping its buffers between them, and the search

@@ -29,14 +29,15 @@ void Search_distinct_trains(Calculation_state &state, Search_tables &tables);
 // inside the band, counted; only with a third gear to stand between them as the idler.
 void Add_short_form_trains(Calculation_state &state, Search_tables &tables);
 void Simplify_trains(Result_table &table);
+// Leaves the trains that meet every fit rule, in order.
+void Keep_fit_trains(Result_table &table);
+// Leaves the gears of the trains kept in buffers.kept.
 void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers);
 // Orders by increasing error, equal errors larger tooth sum first and otherwise in the order
-// they stood; drops the trains that break a fit rule, then each train whose gears as C, D, A, B
-// and then as A, D, C, B are those of a train kept before it; keeps the first 101. Orders
-// only as far as the shown trains need: the trains past the 101st kept cannot come back.
-// Without the built-in fit rules, the trains are known to mount already.
-void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers,
-                                 bool byBuiltInFitRules = true);
+// they stood; drops each train whose gears as C, D, A, B and then as A, D, C, B are those of a
+// train kept before it; keeps the first 101. Orders only as far as the shown trains need: the
+// trains past the 101st kept cannot come back. The trains are known to be fit already.
+void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers);
 // Marks the trains that cut the wanted lead exactly; none without the exact inputs.
 void Mark_exact_trains(Result_table &table, const Calculation_inputs &inputs);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numeric>
 
 namespace calculation {
@@ -94,11 +95,6 @@ double meshDistance(double module, double first, double second)
 
 } // namespace
 
-bool Is_short_form(const Train &train)
-{
-    return train.B == 0 && train.C == 0;
-}
-
 std::optional<Fraction> Reduced_ratio(const Train &train)
 {
     const bool shortForm = Is_short_form(train);
@@ -185,6 +181,31 @@ Mount_verdict Mount_gears(const Train &train, const Lathe &lathe)
                        {'D', train.D, h, Mount_status::HitsSpindle}},
                       lathe, {})
         .value_or(Mount_verdict{Mount_status::Mounts, 0, 0, std::nullopt});
+}
+
+Mount_limits::Mount_limits(const Lathe &lathe)
+    : module(lathe.module), distance(*lathe.distance),
+      slotMin(lathe.slotMin.value_or(-std::numeric_limits<double>::infinity())),
+      slotMax(lathe.slotMax.value_or(std::numeric_limits<double>::infinity())),
+      spindleClearance(lathe.spindleClearance), leadScrewClearance(lathe.leadScrewClearance),
+      largest(lathe.largest.value_or(std::numeric_limits<double>::infinity()))
+{
+}
+
+bool Compound_train_mounts(const Train &train, const Mount_limits &limits)
+{
+    const double m = limits.module;
+    const double r1 = meshDistance(m, train.A, train.B);
+    const double r2 = meshDistance(m, train.C, train.D);
+    const double h = limits.distance;
+    const auto clears = [&](double teeth, double room, double clearance) {
+        return !(room < m * (teeth + 2) / 2 + clearance) && !(teeth > limits.largest);
+    };
+    return !(r1 + r2 < h) && !(std::abs(r1 - r2) > h) && !(r2 < limits.slotMin) &&
+           !(r2 > limits.slotMax) && clears(train.B, r2, limits.leadScrewClearance) &&
+           clears(train.C, r1, limits.spindleClearance) &&
+           clears(train.A, h, limits.leadScrewClearance) &&
+           clears(train.D, h, limits.spindleClearance);
 }
 
 Mount_verdict Mount_train(const Train &train, const Gear_list &gears, const Lathe &lathe)

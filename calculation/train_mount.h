@@ -19,7 +19,10 @@ struct Fraction
     bool operator==(const Fraction &) const = default;
 };
 
-bool Is_short_form(const Train &train);
+inline bool Is_short_form(const Train &train)
+{
+    return train.B == 0 && train.C == 0;
+}
 
 // (A x C) / (B x D), or A / D, in lowest terms; nothing unless every tooth count is a whole
 // number small enough for the products to stay exact.
@@ -76,6 +79,25 @@ bool Serves_as_idler(double a, double d, double idler, const Lathe &lathe);
 // The verdict on a compound train, or on the A and D of a short form, whose idler is not
 // asked; nothing is judged without a distance.
 Mount_verdict Mount_gears(const Train &train, const Lathe &lathe);
+
+// A lathe with a distance as the quick test below reads it: each open bound an infinity,
+// which no value passes, so that no test asks whether a bound is given.
+struct Mount_limits
+{
+    double module = 1;
+    double distance = 0;
+    double slotMin = 0;
+    double slotMax = 0;
+    double spindleClearance = 0;
+    double leadScrewClearance = 0;
+    double largest = 0;
+
+    explicit Mount_limits(const Lathe &lathe);
+};
+
+// Whether Mount_gears finds that a compound train mounts, by the same sums and comparisons
+// without the verdict's details: the search asks it of every train it finds.
+bool Compound_train_mounts(const Train &train, const Mount_limits &limits);
 
 // Without a distance nothing is judged, and a short form takes the idler Choose_idler gives.
 // Otherwise the reach, the slot, the clearances and the largest gear are asked, in that order.

@@ -81,22 +81,33 @@ std::vector<ToothRun> toothRuns(const std::vector<Placement> &all)
     return runs;
 }
 
+// Every placement with its score, and the score of the list as it stands.
+struct Scored
+{
+    ChartScore before;
+    std::vector<Placement> all;
+};
+
 // Each thread takes the next tooth count not yet taken, so that none waits for a thread that
 // never came, and each looks at the cancel before every count. A fault on any thread, such as
-// memory refused, cancels the search and goes to the future, which throws it. Returns the
-// score of the list as it stands.
-ChartScore scoreAll(QPromise<Placement> &promise, const SuggestionRequest &request, int threads)
+// memory refused, stops the others and is thrown here. Nothing is scored once cancelled.
+Scored scoreAll(QPromise<Placement> &promise, const SuggestionRequest &request, int threads)
 {
-    std::vector<Placement> all = placements(request);
+    Scored scored{{}, placements(request)};
+    std::vector<Placement> &all = scored.all;
     promise.setProgressRange(0, static_cast<int>(all.size()));
+    GrantedThreads team(threads - 1);
     const PlacementScorer scorer(request.gears, request.leadScrewIn, request.exactLeadScrew,
-                                 request.lathe, threads);
+                                 request.lathe, team);
     const std::vector<ToothRun> runs = toothRuns(all);
     std::atomic<std::size_t> next = 0;
     std::atomic<int> done = 0;
-    runOnGrantedThreads(threads - 1, [&] {
+    std::exception_ptr fault;
+    std::atomic_flag faulted;
+    team.run([&] {
         try {
-            for (std::size_t i = next++; i < runs.size() && !promise.isCanceled(); i = next++) {
+            for (std::size_t i = next++;
+                 i < runs.size() && !promise.isCanceled() && !faulted.test(); i = next++) {
                 std::vector<std::size_t> slotsOfRun;
                 for (std::size_t p = runs[i].begin; p < runs[i].end; ++p)
                     slotsOfRun.push_back(all[p].slot);
@@ -107,14 +118,16 @@ ChartScore scoreAll(QPromise<Placement> &promise, const SuggestionRequest &reque
                 promise.setProgressValue(done += static_cast<int>(slotsOfRun.size()));
             }
         } catch (...) {
-            promise.setException(std::current_exception());
+            if (!faulted.test_and_set())
+                fault = std::current_exception();
         }
     });
+    if (fault)
+        std::rethrow_exception(fault);
     if (promise.isCanceled())
         return {};
-    for (const Placement &p : all)
-        promise.addResult(p);
-    return scorer.scoreOfList();
+    scored.before = scorer.scoreOfList();
+    return scored;
 }
 
 } // namespace
@@ -125,7 +138,8 @@ QFuture<Placement> startScoring(const SuggestionRequest &request, int threads)
     promise->start();
     const auto task = [promise, request, threads] {
         try {
-            scoreAll(*promise, request, threads);
+            for (const Placement &p : scoreAll(*promise, request, threads).all)
+                promise->addResult(p);
         } catch (...) {
             promise->setException(std::current_exception());
         }
@@ -140,7 +154,7 @@ QFuture<Placement> startScoring(const SuggestionRequest &request, int threads)
     return future;
 }
 
-std::vector<Placement> rankCandidates(const QList<Placement> &scored)
+std::vector<Placement> rankCandidates(std::span<const Placement> scored)
 {
     std::map<double, Placement> best;
     for (const Placement &p : scored) {
@@ -171,14 +185,9 @@ Suggestions suggestGears(const SuggestionRequest &request, int threads)
 {
     QPromise<Placement> promise;
     promise.start();
-    ChartScore before;
-    try {
-        before = scoreAll(promise, request, threads);
-    } catch (...) {
-        promise.setException(std::current_exception());
-    }
+    const Scored scored = scoreAll(promise, request, threads);
     promise.finish();
-    return {before, rankCandidates(promise.future().results())};
+    return {scored.before, rankCandidates(scored.all)};
 }
 
 } // namespace chart

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace chart {
@@ -61,7 +62,7 @@ QFuture<Placement> startScoring(const SuggestionRequest &request,
 
 // The best placement of each tooth count (ties go to the lowest slot), ordered by exact,
 // then close, both descending, then by tooth count.
-std::vector<Placement> rankCandidates(const QList<Placement> &scored);
+std::vector<Placement> rankCandidates(std::span<const Placement> scored);
 
 // The threads that the candidate's score has exact and before had not, in the chart's order.
 std::vector<StandardPitch> gainedThreads(const ChartScore &score, const ChartScore &before);

@@ -4,7 +4,6 @@
 #include "calculation/fit_rules.h"
 #include "calculation/gear_slots.h"
 #include "calculation/train_mount.h"
-#include "chart/granted_threads.h"
 
 #include <algorithm>
 #include <array>
@@ -184,14 +183,11 @@ struct Triples
         return v;
     }
 
-    // Calls use with the ranks of each triple whose value lies between low and high and whose
-    // counts the list still holds.
-    template <typename Use>
-    void forEachWithin(double low, double high, const std::vector<int> &counts, Use use) const
+    // Calls use with the ranks of each triple whose value lies between low and high.
+    template <typename Use> void forEachWithin(double low, double high, Use use) const
     {
         for (std::size_t v = firstNotBelow(low); v < values.size() && values[v] <= high; ++v)
-            if (heldIn(ranks[v], counts))
-                use(ranks[v]);
+            use(ranks[v]);
     }
 
     static bool heldIn(const Ranks &r, const std::vector<int> &counts)
@@ -209,6 +205,7 @@ struct CountsBesides
     std::vector<int> counts;
     Rank_mask once = 0;
     Rank_mask twice = 0;
+    Rank_mask emptied = 0; // the rank of the slot, where it holds a gear
 };
 
 // A short-form train of the list near a row's lead, and the slots that can be its idler.
@@ -227,11 +224,14 @@ struct NewGearTrains
     Ranks ranks{};
     bool shortForm = false;
     Rank_mask idlers = 0;
+    // The ranks of which a compound train takes every gear of the list: the list holds all
+    // three, so it no longer does just where one of these is emptied.
+    Rank_mask usesUp = 0;
 
     bool heldIn(const CountsBesides &c) const
     {
         if (!shortForm)
-            return Triples::heldIn(ranks, c.counts);
+            return (usesUp & c.emptied) == 0;
         const Rank_mask other = Rank_mask{1} << ranks[0];
         return c.counts[ranks[0]] > 0 &&
                ((idlers & c.once & ~other) != 0 || (idlers & c.twice & other) != 0);
@@ -265,8 +265,9 @@ struct PlacementScorer::Tables
 
     void rankGears();
     void setRows();
-    void weighListTrains(int threads);
-    void makeTriples();
+    void setExactLead(std::size_t row);
+    void weighListTrains(GrantedThreads &threads);
+    void makeTriples(bool drivingOnes);
 
     bool servesAsIdler(double a, double d, double idler) const;
     Rank_mask idlerRanks(double a, double d) const;
@@ -300,6 +301,7 @@ void PlacementScorer::Tables::rankGears()
                 std::lower_bound(teethOfRank.begin(), teethOfRank.end(), gears[s]) -
                 teethOfRank.begin());
             --c.counts[rankOfSlot[s]];
+            c.emptied = Rank_mask{1} << rankOfSlot[s];
         }
         for (std::size_t rank = 0; rank < c.counts.size(); ++rank) {
             c.once |= c.counts[rank] >= 1 ? Rank_mask{1} << rank : 0;
@@ -308,25 +310,31 @@ void PlacementScorer::Tables::rankGears()
     }
 }
 
+// The exact leads take long to make, and are made with the row's other facts, on the threads.
 void PlacementScorer::Tables::setRows()
 {
-    calculation::Calculator calculator;
     for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
-        const calculation::Calculation_inputs inputs =
-            rowInputs(standardPitches()[r], Gear_list{}, leadScrewIn, exactLeadScrew);
         RowTarget &row = rows[r];
-        row.targetTpi = calculator.run(inputs).Target_tpi;
+        row.targetTpi = calculation::Target_tpi_of(
+            rowInputs(standardPitches()[r], Gear_list{}, leadScrewIn, exactLeadScrew));
         if (!(std::isfinite(row.targetTpi) && row.targetTpi > 0))
             byDifference = false;
         row.looked = {row.targetTpi, leadScrewIn, kLooked};
-        if (inputs.exact)
-            row.exactLead.emplace(*inputs.exact, inputs.pitchIsMetric, inputs.starts);
     }
 }
 
+void PlacementScorer::Tables::setExactLead(std::size_t r)
+{
+    const calculation::Calculation_inputs inputs =
+        rowInputs(standardPitches()[r], Gear_list{}, leadScrewIn, exactLeadScrew);
+    if (inputs.exact)
+        rows[r].exactLead.emplace(*inputs.exact, inputs.pitchIsMetric, inputs.starts);
+}
+
 // Every fit train of the list itself near a row's lead: a compound train noted for each slot
-// it leaves free, a short form with the slots that can be its idler.
-void PlacementScorer::Tables::weighListTrains(int threads)
+// it leaves free, a short form with the slots that can be its idler; each row's exact lead; and
+// the triples.
+void PlacementScorer::Tables::weighListTrains(GrantedThreads &threads)
 {
     struct SlotPair
     {
@@ -341,15 +349,22 @@ void PlacementScorer::Tables::weighListTrains(int threads)
                                  static_cast<std::uint8_t>(q)});
     std::sort(pairs.begin(), pairs.end(),
               [](const SlotPair &x, const SlotPair &y) { return x.quotient < y.quotient; });
-    const auto noteFor = [&](std::size_t r, const Train &train, Slot_mask used) {
+    // A row's facts are gathered apart from the other rows' and stored once: rows side by side
+    // in memory, written by several threads, would make each thread wait on the others.
+    struct RowNotes
+    {
+        RowFacts compound;
+        std::array<RowFacts, kGearSlots> avoiding;
+    };
+    const auto noteFor = [&](std::size_t r, const Train &train, Slot_mask used, RowNotes &notes) {
         RowFacts facts;
         rows[r].weigh(train, lathe, facts);
         if (facts.leastError > kLooked)
             return;
-        compoundFacts[r].add(facts);
+        notes.compound.add(facts);
         for (std::size_t s = 0; s < kGearSlots; ++s)
             if ((used & bitOf(s)) == 0)
-                avoiding[s][r].add(facts);
+                notes.avoiding[s].add(facts);
     };
     const auto firstAbove = [&](double low) {
         return std::lower_bound(pairs.begin(), pairs.end(), low,
@@ -357,6 +372,7 @@ void PlacementScorer::Tables::weighListTrains(int threads)
     };
     const Gear_list &g = gears;
     const auto weighRow = [&](std::size_t r) {
+        setExactLead(r);
         const RowTarget &row = rows[r];
         const RatioWindow &window = row.looked;
         for (auto p = firstAbove(window.low); p != pairs.end() && p->quotient <= window.high; ++p) {
@@ -372,10 +388,18 @@ void PlacementScorer::Tables::weighListTrains(int threads)
                     shortForm.idlers |= bitOf(s);
             shortForms[r].push_back(shortForm);
         }
+        RowNotes notes;
+        // The outer quotients grow, so the first inner pair in the window only moves down.
+        auto first = pairs.end();
         for (const SlotPair &outer : pairs) {
             const std::size_t i = outer.numerator, j = outer.denominator;
             const double q2 = outer.quotient;
-            for (auto p = firstAbove(window.low / q2 * (1 - kWindowSlack));
+            const double low = window.low / q2 * (1 - kWindowSlack);
+            while (first != pairs.begin() && std::prev(first)->quotient >= low)
+                --first;
+            while (first != pairs.end() && first->quotient < low)
+                ++first;
+            for (auto p = first;
                  p != pairs.end() && p->quotient <= window.high / q2 * (1 + kWindowSlack); ++p) {
                 const std::size_t k = p->numerator, l = p->denominator;
                 if (k == i || k == j || l == i || l == j ||
@@ -383,18 +407,27 @@ void PlacementScorer::Tables::weighListTrains(int threads)
                     continue;
                 const double tpi = 1 / ((p->quotient * q2) * leadScrewIn);
                 noteFor(r, {g[i], g[j], g[k], g[l], tpi / row.targetTpi, tpi},
-                        bitOf(i) | bitOf(j) | bitOf(k) | bitOf(l));
+                        bitOf(i) | bitOf(j) | bitOf(k) | bitOf(l), notes);
             }
         }
+        compoundFacts[r] = notes.compound;
+        for (std::size_t s = 0; s < kGearSlots; ++s)
+            avoiding[s][r] = notes.avoiding[s];
     };
-    // Each row writes only its own facts; a fault on any thread is thrown here.
+    // Each row writes only its own facts, and the two kinds of triples are made beside them,
+    // first as they take the longest; a fault on any thread is thrown here.
     std::atomic<std::size_t> next = 0;
     std::exception_ptr fault;
     std::atomic_flag faulted;
-    runOnGrantedThreads(threads - 1, [&] {
+    threads.run([&] {
         try {
-            for (std::size_t r = next++; r < kStandardPitchCount && !faulted.test(); r = next++)
-                weighRow(r);
+            for (std::size_t w = next++; w < kStandardPitchCount + 2 && !faulted.test();
+                 w = next++) {
+                if (w < 2)
+                    makeTriples(w == 0);
+                else
+                    weighRow(w - 2);
+            }
         } catch (...) {
             if (!faulted.test_and_set())
                 fault = std::current_exception();
@@ -404,22 +437,24 @@ void PlacementScorer::Tables::weighListTrains(int threads)
         std::rethrow_exception(fault);
 }
 
-// Every choice of three distinct gears by count, once, as its counts allow.
-void PlacementScorer::Tables::makeTriples()
+// Every choice of three distinct gears by count, once, as its counts allow, as the driving
+// triples or as the driven ones.
+void PlacementScorer::Tables::makeTriples(bool drivingOnes)
 {
     const std::size_t ranks = teethOfRank.size();
     const std::vector<double> &t = teethOfRank;
-    std::vector<std::pair<double, Ranks>> drivingTriples, drivenTriples;
+    std::vector<std::pair<double, Ranks>> triples;
     for (std::uint8_t a = 0; a < ranks; ++a)
         for (std::uint8_t b = 0; b < ranks; ++b)
             for (std::uint8_t c = b; c < ranks; ++c) {
                 if (!Triples::heldIn({a, b, c}, countOfRank))
                     continue;
-                drivingTriples.push_back({t[a] / (t[b] * t[c]), {a, b, c}});
-                drivenTriples.push_back({(t[b] * t[c]) / t[a], {b, c, a}});
+                if (drivingOnes)
+                    triples.push_back({t[a] / (t[b] * t[c]), {a, b, c}});
+                else
+                    triples.push_back({(t[b] * t[c]) / t[a], {b, c, a}});
             }
-    driving.assign(std::move(drivingTriples));
-    driven.assign(std::move(drivenTriples));
+    (drivingOnes ? driving : driven).assign(std::move(triples));
 }
 
 // Without a distance any third gear is the idler.
@@ -497,22 +532,29 @@ void PlacementScorer::Tables::addTrainsThrough(std::size_t r, double n,
         ranksBetween(window.low * n * slackLow, window.high * n * slackHigh);
     for (auto rank = aBegin; rank < aEnd; ++rank)
         weigh2(t[static_cast<std::size_t>(rank)], n, static_cast<std::size_t>(rank));
-    driving.forEachWithin(window.low / n * slackLow, window.high / n * slackHigh, countOfRank,
+    const auto usesUp = [&](const Ranks &r) {
+        Rank_mask ranks = 0;
+        for (std::uint8_t rank : r)
+            if ((r[0] == rank) + (r[1] == rank) + (r[2] == rank) == countOfRank[rank])
+                ranks |= Rank_mask{1} << rank;
+        return ranks;
+    };
+    driving.forEachWithin(window.low / n * slackLow, window.high / n * slackHigh,
                           [&](const Ranks &ranks) {
                               // n, b, c, d and c, b, n, d; the mirrors are those with b and d
                               // swapped.
                               const double c = t[ranks[0]], b = t[ranks[1]], d = t[ranks[2]];
-                              NewGearTrains found{{}, ranks, false, 0};
+                              NewGearTrains found{{}, ranks, false, 0, usesUp(ranks)};
                               weighWithMirror(n, b, c, d, found.facts);
                               weighWithMirror(c, b, n, d, found.facts);
                               keep(found);
                           });
-    driven.forEachWithin(window.low * n * slackLow, window.high * n * slackHigh, countOfRank,
+    driven.forEachWithin(window.low * n * slackLow, window.high * n * slackHigh,
                          [&](const Ranks &ranks) {
                              // a, n, c, d and a, d, c, n; the mirrors are those with a and c
                              // swapped.
                              const double a = t[ranks[0]], c = t[ranks[1]], d = t[ranks[2]];
-                             NewGearTrains found{{}, ranks, false, 0};
+                             NewGearTrains found{{}, ranks, false, 0, usesUp(ranks)};
                              weighWithMirror(a, n, c, d, found.facts);
                              weighWithMirror(a, d, c, n, found.facts);
                              keep(found);
@@ -577,7 +619,7 @@ ChartScore PlacementScorer::Tables::scoreWith(std::size_t slot, double teeth,
 
 PlacementScorer::PlacementScorer(const Gear_list &gears, double leadScrewIn,
                                  const calculation::Exact_lead_screw &exactLeadScrew,
-                                 const calculation::Lathe &lathe, int threads)
+                                 const calculation::Lathe &lathe, GrantedThreads &threads)
 {
     auto tables = std::make_unique<Tables>();
     tables->gears = gears;
@@ -594,7 +636,6 @@ PlacementScorer::PlacementScorer(const Gear_list &gears, double leadScrewIn,
     }
     if (tables->byDifference) {
         tables->weighListTrains(threads);
-        tables->makeTriples();
     }
     m_tables = std::move(tables);
 }

@@ -2,6 +2,7 @@
 // trains of the list without the slot it takes and the trains through the new gear alone.
 #pragma once
 
+#include "chart/granted_threads.h"
 #include "chart/threading_chart.h"
 
 #include <cstddef>
@@ -19,10 +20,10 @@ namespace chart {
 class PlacementScorer
 {
 public:
-    // The trains of the list are weighed on up to `threads` threads.
+    // The trains of the list are weighed on the threads.
     PlacementScorer(const calculation::Gear_list &gears, double leadScrewIn,
                     const calculation::Exact_lead_screw &exactLeadScrew,
-                    const calculation::Lathe &lathe = {}, int threads = 1);
+                    const calculation::Lathe &lathe, GrantedThreads &threads);
     ~PlacementScorer();
     PlacementScorer(const PlacementScorer &) = delete;
     PlacementScorer &operator=(const PlacementScorer &) = delete;

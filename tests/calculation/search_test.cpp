@@ -1,4 +1,5 @@
 #include "calculation/stages.h"
+#include "calculation/train_mount.h"
 
 #include "plain_search.h"
 #include "train_checks.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -117,8 +119,9 @@ TEST_P(SearchTest, AppendsTheShortFormTrainsOfTheLoopOverEveryPair)
 }
 
 // Each stage of the clean-up in turn over the whole table, as the reference for the one pass
-// that orders only as far as the shown trains need.
-Calculation_state calculatedStageByStage(const Calculation_inputs &inputs)
+// that orders only as far as the shown trains need; removeUnfit takes the fit rules' place.
+template <typename RemoveUnfit>
+Calculation_state calculatedStageByStage(const Calculation_inputs &inputs, RemoveUnfit removeUnfit)
 {
     using namespace test_support;
     Calculation_state state = targetFor(inputs);
@@ -131,11 +134,83 @@ Calculation_state calculatedStageByStage(const Calculation_inputs &inputs)
     Remove_exact_duplicates(table, buffers);
     Order_by_error(table);
     Order_ties_by_size(table);
-    Remove_unfit_trains(table);
+    removeUnfit(state);
     Remove_stage_swapped_duplicates(table);
     Remove_driven_swapped_duplicates(table);
     Keep_shown_slots(table);
     return state;
+}
+
+Calculation_state calculatedStageByStage(const Calculation_inputs &inputs)
+{
+    return calculatedStageByStage(
+        inputs, [](Calculation_state &state) { test_support::Remove_unfit_trains(state.results); });
+}
+
+// One key for a train and its mirrors: the least of its forms.
+Gear_key formsKey(const Train &t)
+{
+    if (t.B == 0 && t.C == 0)
+        return {t.A, t.B, t.C, t.D};
+    return std::min({Gear_key{t.A, t.B, t.C, t.D}, Gear_key{t.C, t.D, t.A, t.B},
+                     Gear_key{t.A, t.D, t.C, t.B}, Gear_key{t.C, t.B, t.A, t.D}});
+}
+
+// The same on a lathe with a distance, whose mounting test takes the fit rules' place: each
+// train asked in turn, and the trains left out counted as the keys of their forms that no train
+// kept shares.
+Calculation_state calculatedOnLatheStageByStage(const Calculation_inputs &inputs)
+{
+    return calculatedStageByStage(inputs, [&](Calculation_state &state) {
+        std::vector<Train> mounted;
+        std::set<Gear_key> mountedForms, unmountedForms;
+        for (Train t : state.results.trains) {
+            const Mount_verdict verdict = Mount_train(t, inputs.gears, inputs.lathe);
+            if (verdict.status != Mount_status::Mounts) {
+                unmountedForms.insert(formsKey(t));
+                continue;
+            }
+            t.idler = verdict.idler.value_or(0);
+            mounted.push_back(t);
+            mountedForms.insert(formsKey(t));
+        }
+        state.results.trains = mounted;
+        state.unmountedTrains = static_cast<std::size_t>(
+            std::count_if(unmountedForms.begin(), unmountedForms.end(),
+                          [&](const Gear_key &key) { return !mountedForms.contains(key); }));
+    });
+}
+
+// Lathes that leave some trains out: the benchmarks' mini-lathe, and a larger one with a
+// cover and wider clearances.
+std::vector<Lathe> someLathes()
+{
+    Lathe mini;
+    mini.distance = 95;
+    mini.slotMin = 40;
+    mini.slotMax = 80;
+    Lathe covered;
+    covered.module = 1.25;
+    covered.distance = 110;
+    covered.slotMax = 70;
+    covered.spindleClearance = 12;
+    covered.leadScrewClearance = 10;
+    covered.largest = 80;
+    return {mini, covered};
+}
+
+TEST_P(SearchTest, OnALatheShowsWhatTheStagesShow)
+{
+    for (const Lathe &lathe : someLathes()) {
+        Calculation_inputs inputs = GetParam().inputs;
+        inputs.lathe = lathe;
+        const Calculation_state want = calculatedOnLatheStageByStage(inputs);
+        const Calculation_state got = Run_calculation(inputs);
+        ASSERT_EQ(differences(want, got), "") << "at " << *lathe.distance;
+        EXPECT_EQ(got.unmountedTrains, want.unmountedTrains) << "at " << *lathe.distance;
+        for (std::size_t s = 0; s < got.results.trains.size(); ++s)
+            EXPECT_EQ(got.results.trains[s].idler, want.results.trains[s].idler) << s;
+    }
 }
 
 TEST_P(SearchTest, ShowsWhatTheCleanUpStageByStageShows)

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace calculation {
 namespace {
@@ -135,6 +138,34 @@ INSTANTIATE_TEST_SUITE_P(
         MountCase{"SlotOnlyAt65", {1, 100, 65, 65}, Mount_status::Mounts},
         MountCase{"Module1_5StudShortOfTheSlot", {1.5, 150, 100, 110}, Mount_status::OutsideSlot}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The quick test is held to the verdict's over every train of some counts, on lathes whose
+// distances, slots, clearances and cover meet those trains' sums exactly, above and below.
+TEST(CompoundTrainMounts, AsTheVerdictSays)
+{
+    const std::vector<double> counts = {20, 25, 30, 40, 50, 57, 65, 80, 127};
+    std::vector<Lathe> lathes;
+    for (double distance : {5.0, 60.0, 75.0, 95.0, 95.5, 100.0, 135.0})
+        for (const auto &[slotMin, slotMax] :
+             {std::pair<std::optional<double>, std::optional<double>>{std::nullopt, std::nullopt},
+              {40, 80},
+              {65, 65},
+              {std::nullopt, 52.5}}) {
+            lathes.push_back({1, distance, slotMin, slotMax});
+            lathes.push_back({1.5, distance * 1.5, slotMin, slotMax, 20, 28.5, 80});
+            lathes.push_back({1, distance, slotMin, slotMax, 0, 0, 57});
+        }
+    for (const Lathe &lathe : lathes)
+        for (double a : counts)
+            for (double b : counts)
+                for (double c : counts)
+                    for (double d : counts) {
+                        const Train t = train(a, b, c, d);
+                        ASSERT_EQ(Compound_train_mounts(t, Mount_limits(lathe)),
+                                  Mount_gears(t, lathe).status == Mount_status::Mounts)
+                            << a << "/" << b << " x " << c << "/" << d << " at " << *lathe.distance;
+                    }
+}
 
 struct IdlerCase
 {
