@@ -349,34 +349,25 @@ void ChartDialog::savePdf(const QString &path)
     const ChartSource source = shownSource();
     const chart::ThreadingChart rows = rowsOnScreen();
     const Printout printout = m_shopPage->isChecked() ? Printout::ShopPage : Printout::Pages;
-    saySaved(path,
-             savePdfFile(
-                 path, m_language, windowTitle(),
-                 [&](QPainter &painter, const QRectF &page, const std::function<void()> &newPage) {
-                     printChart(rows, source, m_language, printout, painter, page, newPage);
-                 }));
+    const std::optional<QString> fault = savePdfFile(
+        path, m_language, windowTitle(),
+        [&](QPainter &painter, const QRectF &page, const std::function<void()> &newPage) {
+            printChart(rows, source, m_language, printout, painter, page, newPage);
+        });
+    m_saved->showOutcome(path, fault, m_language);
 }
 
 // The file holds the list's own chart: a CSV has no heading to say what a what-if assumes.
 void ChartDialog::saveCsv(const QString &path)
 {
-    saySaved(path, saveFile(path, m_language, QIODevice::WriteOnly | QIODevice::Text,
-                            [this](QIODevice &device) {
-                                QTextStream out(&device);
-                                results::writeCsv(chart::chartRecords(m_chart), out);
-                                out.flush();
-                                return out.status() == QTextStream::Ok;
-                            }));
-}
-
-void ChartDialog::saySaved(const QString &path, const std::optional<QString> &fault)
-{
-    if (!fault) {
-        m_saved->showSaved(path, m_language);
-        return;
-    }
-    m_saved->hide();
-    sayFileNotSaved(this, m_language, path, *fault);
+    const std::optional<QString> fault = saveFile(
+        path, m_language, QIODevice::WriteOnly | QIODevice::Text, [this](QIODevice &device) {
+            QTextStream out(&device);
+            results::writeCsv(chart::chartRecords(m_chart), out);
+            out.flush();
+            return out.status() == QTextStream::Ok;
+        });
+    m_saved->showOutcome(path, fault, m_language);
 }
 
 } // namespace window

@@ -72,7 +72,6 @@ private:
                     void (ChartDialog::*save)(const QString &));
     void savePdf(const QString &path);
     void saveCsv(const QString &path);
-    void saySaved(const QString &path, const std::optional<QString> &fault);
 
     ChartSource m_source;
     Language m_language;

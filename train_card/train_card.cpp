@@ -271,12 +271,7 @@ void TrainCard::savePdf(const QString &path)
                     [this](QPainter &painter, const QRectF &, const std::function<void()> &) {
                         paintPage(painter);
                     });
-    if (!fault) {
-        m_saved->showSaved(path, m_language);
-        return;
-    }
-    m_saved->hide();
-    sayFileNotSaved(this, m_language, path, *fault);
+    m_saved->showOutcome(path, fault, m_language);
 }
 
 } // namespace window

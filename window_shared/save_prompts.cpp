@@ -46,6 +46,17 @@ SavedFileLine::SavedFileLine(QWidget *parent) : QLabel(parent)
     hide();
 }
 
+void SavedFileLine::showOutcome(const QString &path, const std::optional<QString> &fault,
+                                Language language)
+{
+    if (!fault) {
+        showSaved(path, language);
+        return;
+    }
+    hide();
+    sayFileNotSaved(window(), language, path, *fault);
+}
+
 void SavedFileLine::showSaved(const QString &path, Language language)
 {
     m_path = path;

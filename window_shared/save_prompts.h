@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -29,12 +30,16 @@ class SavedFileLine : public QLabel
 {
 public:
     explicit SavedFileLine(QWidget *parent);
-    void showSaved(const QString &path, Language language);
+    // A save's outcome: the line names the file saved, or hides while a message over its
+    // window says why the file was not saved.
+    void showOutcome(const QString &path, const std::optional<QString> &fault, Language language);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showSaved(const QString &path, Language language);
+
     QString m_path;
 };
 
