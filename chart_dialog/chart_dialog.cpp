@@ -272,7 +272,8 @@ void ChartDialog::showChart()
     m_shown = m_chart;
     if (m_whatIf) {
         const ChartSource source = shownSource();
-        m_shown = chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew);
+        m_shown = chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew,
+                                   calculationLathe(source));
         m_whatIfLine->setText(source.whatIf);
     }
     m_whatIfLine->setVisible(m_whatIf.has_value());

@@ -129,6 +129,7 @@ private slots:
     void addedGearIsAskedForStoredAndCharted();
     void aCandidateIsLookedAtWithoutStoringIt_data();
     void aCandidateIsLookedAtWithoutStoringIt();
+    void aCandidateIsChartedOnTheSetsLathe();
     void readOnlyFileTakesNoGear();
     void anOpenChartTakesNoGearOnceSavingStops();
 
@@ -1175,6 +1176,38 @@ void ChartDialogTest::anOpenChartTakesNoGearOnceSavingStops()
         QCOMPARE(get<QLineEdit>(qPrintable(QStringLiteral("Gear_set_%1").arg(i)))->text(),
                  before.at(i));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+// The chart with the candidate is judged by the same lathe as the list's own.
+void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
+{
+    QTest::mouseClick(get<QPushButton>("Lathe_edit"), Qt::LeftButton);
+    QWidget *lathe = get("Lathe_dialog");
+    for (const auto &[box, text] :
+         {std::pair{"Lathe_distance", "95"}, std::pair{"Lathe_slot_min", "40"},
+          std::pair{"Lathe_slot_max", "80"}}) {
+        auto *edit = lathe->findChild<QLineEdit *>(QLatin1String(box));
+        QVERIFY(edit);
+        QTest::keyClicks(edit, QLatin1String(text));
+    }
+    QVERIFY(openChart());
+    QTableWidget *candidates = suggest("127", "127");
+    QCOMPARE(candidates->currentRow(), 0);
+    calculation::Gear_list withCandidate = kInitialList;
+    withCandidate[13] = 127;
+    const chart::ThreadingChart expected =
+        chart::makeChart(withCandidate, calculation::kMetricLeadScrewIn,
+                         calculation::kMetricLeadScrew, calculation::Lathe{1, 95, 40, 80});
+    // The lathe changes some rows, or the test would show nothing.
+    const chart::ThreadingChart unjudged = chart::makeChart(
+        withCandidate, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew);
+    int changed = 0;
+    for (std::size_t r = 0; r < expected.size(); ++r)
+        changed += expected[r].exactTrains != unjudged[r].exactTrains;
+    QVERIFY(changed > 0);
+    for (int r = 0; r < kThreads; ++r)
+        QCOMPARE(rowOnScreen(r),
+                 window::chartCells(expected[std::size_t(r)], window::Language::French));
 }
 
 QTEST_MAIN(ChartDialogTest)
