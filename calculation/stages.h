@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculation/clean_up_buffers.h"
+#include "calculation/fit_rules.h"
 #include "calculation/lathe_fit.h"
 #include "calculation/result_table.h"
 #include "calculation/search_tables.h"
@@ -40,8 +41,5 @@ void Remove_exact_duplicates(Result_table &table, Clean_up_buffers &buffers);
 void Order_and_keep_shown_trains(Result_table &table, Clean_up_buffers &buffers);
 // Marks the trains that cut the wanted lead exactly; none without the exact inputs.
 void Mark_exact_trains(Result_table &table, const Calculation_inputs &inputs);
-
-// Which fit rule a train breaks first (1 to 5), or 0 when it meets all five.
-int Broken_fit_rule(const Train &train);
 
 } // namespace calculation
