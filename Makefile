@@ -9,7 +9,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins qt6-wayland libqt6sql6-sqlite \
 	qt6-l10n-tools qt6-tools-dev qt6-translations-l10n \
 	libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra \
-	libgmp-dev help2man man-db desktop-file-utils appstream bash-completion dpkg-dev file
+	libgmp-dev libfontconfig-dev help2man man-db desktop-file-utils appstream bash-completion dpkg-dev file
 
 # Only to time the start on an X server.
 STARTUP_PACKAGES := xvfb

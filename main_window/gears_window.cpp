@@ -10,6 +10,7 @@
 #include "settings/preferences.h"
 #include "settings/record_binding.h"
 #include "settings/set_lathe.h"
+#include "storage/driver_preload.h"
 #include "main_window/gear_set_controls.h"
 #include "main_window/accessible_names.h"
 #include "main_window/card_opening.h"
@@ -92,6 +93,8 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
                          QWidget *parent)
     : QWidget(parent), m_preferences(new settings::Preferences(preferencesPath, this))
 {
+    // Loaded while the controls are built; the gear-set file is opened after them.
+    const std::jthread driverLoad = storage::preloadDriver();
     setObjectName(QStringLiteral("Gears"));
     setPalette(windowColours());
     setAutoFillBackground(true);

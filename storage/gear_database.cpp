@@ -2,6 +2,7 @@
 
 #include "storage/file_reach.h"
 #include "storage/gears_table.h"
+#include "storage/sqlite_driver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -323,7 +324,7 @@ std::optional<DatabaseFault> GearDatabase::connect(const QString &path, bool rea
 {
     disconnect();
     m_dataVersion.reset();
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db = QSqlDatabase::addDatabase(kSqliteDriver, m_connectionName);
     QString name = path;
     QString options = readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;") : QString();
     // Read as it stands, the file needs no -shm and -wal beside it: those would be left behind,

@@ -1,5 +1,6 @@
 #include "storage/gear_database.h"
 
+#include "storage/driver_preload.h"
 #include "storage/gears_table.h"
 #include "storage/stored_gear_list.h"
 #include "tests/settings/gear_file.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -130,6 +132,7 @@ private slots:
     void draftsOfEndedStartsAreCleared();
     void refusalByTheTableIsInTheEnginesWords_data();
     void refusalByTheTableIsInTheEnginesWords();
+    void driverLoadedAheadLeavesNoConnectionBehind();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("gearset.sqlite")); }
@@ -774,6 +777,21 @@ void GearDatabaseTest::refusalByTheTableIsInTheEnginesWords()
     QCOMPARE(refused->kind, Kind::SaveFailed);
     QVERIFY2(refused->detail.contains(words), qPrintable(refused->detail));
     QCOMPARE(gearfile::records(filePath()), QList<QStringList>{storage::initialRecord()});
+}
+
+// Two windows may start at once, each opening its file while its own load runs.
+void GearDatabaseTest::driverLoadedAheadLeavesNoConnectionBehind()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QString path = filePath();
+    {
+        const std::jthread first = storage::preloadDriver();
+        const std::jthread second = storage::preloadDriver();
+        storage::GearDatabase database;
+        VERIFY_NO_FAULT(database.open(path));
+        QCOMPARE(database.recordIds().size(), 1);
+    }
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(GearDatabaseTest)
