@@ -44,8 +44,9 @@ int main(int argc, char *argv[])
     // A start from the desktop's menu has no arguments and needs no early look at them.
     if (argc > 1)
         answerHelpOrVersion(argc, argv);
-    const std::jthread fontConfiguration = window::readFontConfigurationAhead();
+    std::jthread fontConfiguration = window::readFontConfigurationAhead();
     QApplication app(argc, argv);
+    window::awaitFontConfiguration(fontConfiguration);
     QGuiApplication::setDesktopFileName(QStringLiteral(GEARCALC_APP_ID));
     QCommandLineParser parser;
     describe(parser);

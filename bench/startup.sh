@@ -42,20 +42,26 @@ run_ms() {
 }
 run_ms "$gears" "$store" > /dev/null
 run_ms "$bare" > /dev/null
+# Without a window manager neither window is maximised: each opens at its own size.
+window_size=$(QT_QPA_PLATFORM=offscreen "$gears" "$store" --size)
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # In turn, so that a drift of the machine's speed falls on both alike; the ratio pair by pair.
 time_pair() {
     local platform=$1
     for _ in $(seq "$rounds"); do
-        printf '%s %s\n' "$(QT_QPA_PLATFORM=$platform run_ms "$gears" "$store")" \
-            "$(QT_QPA_PLATFORM=$platform run_ms "$bare")"
+        printf '%s %s %s\n' "$(QT_QPA_PLATFORM=$platform run_ms "$gears" "$store")" \
+            "$(QT_QPA_PLATFORM=$platform run_ms "$bare")" \
+            "$(QT_QPA_PLATFORM=$platform run_ms "$bare" "$window_size")"
     done > "$work/times"
     echo "$platform, exec to first frame, whole process, medians of $rounds:"
     printf '  window %.1f ms, bare window %.1f ms, ratio %.2f x\n' \
         "$(awk '{ print $1 }' "$work/times" | median)" \
         "$(awk '{ print $2 }' "$work/times" | median)" \
         "$(awk '{ print $1 / $2 }' "$work/times" | median)"
+    printf '  bare window at the window'"'"'s size, %s: %.1f ms, ratio %.2f x\n' "$window_size" \
+        "$(awk '{ print $3 }' "$work/times" | median)" \
+        "$(awk '{ print $1 / $3 }' "$work/times" | median)"
 }
 time_pair xcb
 time_pair offscreen

@@ -16,4 +16,10 @@ std::jthread readFontConfigurationAhead()
     }
 }
 
+void awaitFontConfiguration(std::jthread &reading)
+{
+    if (reading.joinable())
+        reading.join();
+}
+
 } // namespace window

@@ -10,5 +10,8 @@ namespace window {
 // connects to the display. The thread is joined when the returned object goes; where the
 // system grants none, Qt reads the configuration itself, as it would without this.
 [[nodiscard]] std::jthread readFontConfigurationAhead();
+// Called once the QApplication is made, before the first font: a reading still under way is
+// waited for rather than done a second time by Qt.
+void awaitFontConfiguration(std::jthread &reading);
 
 } // namespace window
