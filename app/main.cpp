@@ -2,7 +2,7 @@
 #include "settings/preferences.h"
 #include "storage/gear_database.h"
 #include "main_window/gears_window.h"
-#include "window_shared/font_configuration_ahead.h"
+#include "window_shared/gears_application.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -44,9 +44,7 @@ int main(int argc, char *argv[])
     // A start from the desktop's menu has no arguments and needs no early look at them.
     if (argc > 1)
         answerHelpOrVersion(argc, argv);
-    std::jthread fontConfiguration = window::readFontConfigurationAhead();
-    QApplication app(argc, argv);
-    window::awaitFontConfiguration(fontConfiguration);
+    window::GearsApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(GEARCALC_APP_ID));
     QCommandLineParser parser;
     describe(parser);

@@ -2,9 +2,7 @@
 // With --size after it, prints the size the window opens at, WIDTHxHEIGHT, and ends.
 #include "bench/first_frame.h"
 #include "main_window/gears_window.h"
-#include "window_shared/font_configuration_ahead.h"
-
-#include <QApplication>
+#include "window_shared/gears_application.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,9 +10,7 @@
 int main(int argc, char **argv)
 {
     // As the program starts.
-    std::jthread fontConfiguration = window::readFontConfigurationAhead();
-    QApplication app(argc, argv);
-    window::awaitFontConfiguration(fontConfiguration);
+    window::GearsApplication app(argc, argv);
     const bool sizeOnly = argc == 3 && std::strcmp(argv[2], "--size") == 0;
     if (argc != 2 && !sizeOnly) {
         std::fputs("usage: gears_first_frame GEARSET_FILE [--size]\n", stderr);
