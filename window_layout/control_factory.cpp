@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,25 @@
 namespace window {
 
 namespace {
+
+// Qt lays out a new text box's text in the application's type before the box takes its own. While
+// the window's controls are made, that type is the window's, so that no face is read for a type
+// the window never shows. The Gui call leaves the widgets' table of types by class alone.
+class ApplicationTypeWhileBuilding
+{
+public:
+    explicit ApplicationTypeWhileBuilding(const QFont &windowType)
+        : m_applicationType(QGuiApplication::font())
+    {
+        QGuiApplication::setFont(windowType);
+    }
+    ~ApplicationTypeWhileBuilding() { QGuiApplication::setFont(m_applicationType); }
+    ApplicationTypeWhileBuilding(const ApplicationTypeWhileBuilding &) = delete;
+    ApplicationTypeWhileBuilding &operator=(const ApplicationTypeWhileBuilding &) = delete;
+
+private:
+    const QFont m_applicationType;
+};
 
 QColor rgb(int colour)
 {
@@ -180,6 +200,7 @@ QRect toPixels(const TwipRect &twips, double zoom)
 
 std::vector<QWidget *> buildControls(QWidget *window, const std::vector<LayoutEntry> &layout)
 {
+    const ApplicationTypeWhileBuilding windowType(window->font());
     std::vector<QWidget *> controls;
     controls.reserve(layout.size());
     for (const LayoutEntry &entry : layout) {

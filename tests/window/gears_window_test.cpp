@@ -130,6 +130,7 @@ private slots:
     void cleanup();
 
     void controlsKeepTheirNamesAndKinds();
+    void buildingLeavesTheApplicationTypeAsItWas();
     void controlsSitAtTheirFixedPlaces_data();
     void controlsSitAtTheirFixedPlaces();
     void maximisingMovesNoControl();
@@ -254,6 +255,18 @@ void GearsWindowTest::controlsKeepTheirNamesAndKinds()
     QCOMPARE(bar->pageStep(), 8);
     QVERIFY(!bar->hasTracking());
     QCOMPARE(m_window->objectName(), "Gears");
+}
+
+// The window's type stands in for the application's only while the controls are made: the
+// dialogs keep the desktop's type, and every box the window's.
+void GearsWindowTest::buildingLeavesTheApplicationTypeAsItWas()
+{
+    const QFont applicationType = QGuiApplication::font();
+    const window::GearsWindow second(m_store->filePath("second.sqlite"));
+    QCOMPARE(QGuiApplication::font(), applicationType);
+    QVERIFY(second.font() != applicationType);
+    for (const char *box : {"Pitch", "Gear_set_0", "Real_pitch_8"})
+        QCOMPARE(windowtest::control(second, box)->font(), second.font());
 }
 
 void GearsWindowTest::controlsSitAtTheirFixedPlaces_data()
