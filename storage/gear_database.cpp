@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -140,8 +141,11 @@ void removeAbandonedDrafts(const QString &path)
 {
     const QDir folder = QFileInfo(path).absoluteDir();
     const QString prefix = QFileInfo(path).fileName() + draftMark();
-    for (const QString &name :
-         folder.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+    QDirIterator entries(folder.path(), QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QString name = entries.nextFileInfo().fileName();
+        if (!name.startsWith(prefix))
+            continue;
         bool isPid = false;
         const qint64 pid = name.mid(prefix.size()).section(u'-', 0, 0).toLongLong(&isPid);
         if (isPid && pid > 0 && !isRunning(pid))

@@ -735,10 +735,14 @@ void GearDatabaseTest::draftsOfEndedStartsAreCleared()
         gearfile::writeBytes(m_dir->filePath(name), "kept");
     gearfile::writeBytes(draft + endedPid, "left by a killed start");
     gearfile::writeBytes(draft + endedPid + QStringLiteral("-journal"), "and its journal");
+    // Another file's draft is that file's to clear.
+    const QString othersDraft = QStringLiteral("another.sqlite.new-") + endedPid;
+    gearfile::writeBytes(m_dir->filePath(othersDraft), "another file's");
 
     storage::GearDatabase database;
     VERIFY_NO_FAULT(database.open(filePath()));
-    QCOMPARE(folderEntries(), QStringList{QStringLiteral("gearset.sqlite")} + kept);
+    const QStringList left = QStringList{othersDraft, QStringLiteral("gearset.sqlite")} + kept;
+    QCOMPARE(folderEntries(), left);
 }
 
 void GearDatabaseTest::refusalByTheTableIsInTheEnginesWords_data()
