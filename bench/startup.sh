@@ -5,7 +5,9 @@
 # Usage: bench/startup.sh BUILD_DIR [ROUNDS]   (a Release build with -DGEARCALC_BENCHMARKS=ON)
 set -euo pipefail
 build=${1:?usage: bench/startup.sh BUILD_DIR [ROUNDS]}
-rounds=${2:-20}
+# On a shared machine 20 rounds moved the ratio by up to 0.05 from one run to the next; 60 hold
+# it within about 0.01.
+rounds=${2:-60}
 gears=$build/bench/gears_first_frame
 bare=$build/bench/bare_first_frame
 for program in "$gears" "$bare" "$build/bench/gearcalc_window_bench"; do
