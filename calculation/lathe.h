@@ -26,31 +26,4 @@ struct Lathe
     double lengthMm = kLeadErrorLengthMm;         // of thread, for the lead error
 };
 
-// The values of a lathe that a user gives. Each has bounds that no lathe falls outside, so
-// that no figure worked out from them overflows or vanishes.
-enum class Lathe_value {
-    Module,
-    Distance,
-    SlotMin,
-    SlotMax,
-    SpindleClearance,
-    LeadScrewClearance,
-    Largest,
-    Length,
-};
-
-struct Value_bounds
-{
-    double least = 0;
-    bool leastAllowed = true; // otherwise the value must lie above least
-    double most = 0;
-
-    bool holds(double value) const
-    {
-        return (leastAllowed ? value >= least : value > least) && value <= most;
-    }
-};
-
-Value_bounds Bounds_of(Lathe_value value);
-
 } // namespace calculation

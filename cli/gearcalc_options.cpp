@@ -152,7 +152,7 @@ std::optional<ArgumentError> repeatedOption(const QCommandLineParser &parser)
 std::optional<ArgumentError> readGearsAndLathe(const QCommandLineParser &parser,
                                                const QString &gearSetPath,
                                                calculation::Gear_list &gears,
-                                               QStringList &storedLathe)
+                                               StoredLathe &storedLathe)
 {
     if (parser.isSet(QStringLiteral("gears"))) {
         if (parser.isSet(QStringLiteral("set")))
@@ -183,7 +183,7 @@ std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
         return error;
     if (auto error = readMode(parser, request))
         return error;
-    QStringList storedLathe;
+    StoredLathe storedLathe;
     if (auto error = readGearsAndLathe(parser, gearSetPath, inputs.gears, storedLathe))
         return error;
     if (auto error = readLathe(parser, storedLathe, request))
@@ -214,10 +214,7 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
                         "pitches, and every figure shown is of the lead.")
              .arg(kMostStarts),
          QStringLiteral("N"), QStringLiteral("1")},
-        {QStringLiteral("lead-screw"),
-         QStringLiteral("The lathe's lead screw: its pitch in mm (1.5mm, 2mm) or its threads "
-                        "per inch (16tpi, 8tpi)."),
-         QStringLiteral("Nmm|Ntpi"), QStringLiteral("1.5mm")},
+        leadScrewOption(),
         {QStringLiteral("gears"),
          QStringLiteral("Up to 24 tooth counts separated by commas, point as decimal "
                         "separator; 0 is an empty slot. Default: the list of the first "

@@ -3,47 +3,38 @@
 #include "cli/gearcalc_options.h"
 #include "results/lathe_input.h"
 #include "results/number_format.h"
-
-#include <array>
+#include "storage/gears_table.h"
 
 namespace cli {
 
 namespace {
 
-using calculation::Lathe_value;
-using storage::LatheField;
+using calculation::Lathe_field;
+using calculation::Lathe_field_description;
+using calculation::Lathe_field_kind;
 
-struct LatheOption
+QString optionName(const Lathe_field_description &field)
 {
-    const char *name;
-    LatheField field;
-    const char *description;
-    const char *valueName;
-};
+    return QLatin1String(field.option);
+}
 
-constexpr std::array<LatheOption, 5> kValueOptions{{
-    {"module", LatheField::Module, "The module of the gears, in mm. Default: 1.", "M"},
-    {"distance", LatheField::Distance,
-     "The distance from the spindle's gear shaft to the lead screw, in mm: the trains shown "
-     "are then those that mount on the lathe.",
-     "H"},
-    {"spindle-clearance", LatheField::SpindleClearance,
-     "Room the spindle's gear shaft needs around its centre, in mm. Default: 8.", "C"},
-    {"lead-screw-clearance", LatheField::LeadScrewClearance,
-     "Room the lead screw needs around its centre, in mm. Default: 8.", "C"},
-    {"largest", LatheField::Largest, "The largest gear the cover takes, in teeth.", "N"},
-}};
-
-QString boundsText(Lathe_value which)
+// The options that give one value each: the numbers', but for the slot's two ends.
+bool isValueOption(const Lathe_field_description &field)
 {
-    const calculation::Value_bounds bounds = calculation::Bounds_of(which);
+    return field.option && field.kind == Lathe_field_kind::Number &&
+           field.field != Lathe_field::SlotMin;
+}
+
+QString boundsText(Lathe_field which)
+{
+    const calculation::Value_bounds bounds = calculation::Describe(which).bounds;
     return QStringLiteral("%1 %2 to %3")
         .arg(bounds.leastAllowed ? QStringLiteral("from") : QStringLiteral("above"),
              results::formatShortest(bounds.least), results::formatShortest(bounds.most));
 }
 
 std::optional<ArgumentError> valueError(const QString &where, const QString &text,
-                                        Lathe_value which, results::LatheTextError error)
+                                        Lathe_field which, results::LatheTextError error)
 {
     if (error == results::LatheTextError::NotANumber)
         return ArgumentError{QStringLiteral("%1: %2 is not a number").arg(where, quoted(text))};
@@ -76,11 +67,10 @@ std::optional<ArgumentError> leadScrewError(const QString &where, const QString 
 QStringList latheTexts(const QCommandLineParser &parser, const QStringList &stored)
 {
     QStringList texts =
-        stored.size() == storage::kLatheFieldCount ? stored : storage::unknownLathe();
-    for (const LatheOption &option : kValueOptions) {
-        const QString name = QLatin1String(option.name);
-        if (parser.isSet(name))
-            texts[int(option.field)] = parser.value(name);
+        stored.size() == calculation::kLatheFieldCount ? stored : storage::blankLathe();
+    for (const Lathe_field_description &field : calculation::Lathe_fields()) {
+        if (isValueOption(field) && parser.isSet(optionName(field)))
+            texts[int(field.field)] = parser.value(optionName(field));
     }
     return texts;
 }
@@ -95,42 +85,46 @@ std::optional<ArgumentError> readSlot(const QCommandLineParser &parser, QStringL
     if (ends.size() != 2 || (ends[0].trimmed().isEmpty() && ends[1].trimmed().isEmpty()))
         return ArgumentError{QStringLiteral("--slot: %1 is not FROM-TO, such as 40-80, 40- or -80")
                                  .arg(quoted(value))};
-    texts[int(LatheField::SlotMin)] = ends[0];
-    texts[int(LatheField::SlotMax)] = ends[1];
+    texts[int(Lathe_field::SlotMin)] = ends[0];
+    texts[int(Lathe_field::SlotMax)] = ends[1];
     return std::nullopt;
 }
 
 // Where a wrong value came from: its option, or the gear set's lathe.
-QString whereFrom(const QCommandLineParser &parser, LatheField field)
+QString whereFrom(const QCommandLineParser &parser, Lathe_field field)
 {
-    if (field == LatheField::SlotMin || field == LatheField::SlotMax)
-        return parser.isSet(QStringLiteral("slot")) ? QStringLiteral("--slot")
-                                                    : QStringLiteral("the gear set's lathe, slot");
-    if (field == LatheField::LeadScrew)
+    const bool isSlot = field == Lathe_field::SlotMin || field == Lathe_field::SlotMax;
+    const Lathe_field_description &option =
+        calculation::Describe(isSlot ? Lathe_field::SlotMin : field);
+    if (field == Lathe_field::LeadScrew)
         return QStringLiteral("the gear set's lathe, lead screw");
-    for (const LatheOption &option : kValueOptions) {
-        if (option.field == field)
-            return parser.isSet(QLatin1String(option.name))
-                       ? QStringLiteral("--") + QLatin1String(option.name)
-                       : QStringLiteral("the gear set's lathe, %1").arg(QLatin1String(option.name));
-    }
-    return QStringLiteral("the gear set's lathe, length");
+    if (option.option && parser.isSet(optionName(option)))
+        return QStringLiteral("--") + optionName(option);
+    // The column's name after "Lathe_" where the field has no option.
+    const QString name =
+        option.option ? optionName(option) : QString::fromLatin1(option.column).mid(6);
+    return QStringLiteral("the gear set's lathe, %1").arg(name);
 }
 
+// --lead-screw, or else another that the set's lathe gives, or else the set's choice.
 std::optional<ArgumentError> readLeadScrewOption(const QCommandLineParser &parser,
                                                  const results::LatheReading &stored,
-                                                 Request &request)
+                                                 const QString &storedChoice, Request &request)
 {
-    const bool given = parser.isSet(QStringLiteral("lead-screw"));
-    if (!given && stored.leadScrew) {
+    const QString option = optionName(calculation::Describe(Lathe_field::LeadScrew));
+    if (!parser.isSet(option) && stored.leadScrew) {
         request.inputs.leadScrewIn = stored.leadScrew->inches;
         request.exactLeadScrew = stored.leadScrew->exact;
         return std::nullopt;
     }
-    const QString text = parser.value(QStringLiteral("lead-screw"));
+    const results::NumberConversion choice = results::textToNumber(storedChoice);
+    const bool inchChoice = choice.ok() && choice.value == 2;
+    const QString text = parser.isSet(option) ? parser.value(option)
+                         : inchChoice         ? QStringLiteral("16tpi")
+                                              : QStringLiteral("1.5mm");
     const results::LeadScrewReading reading = results::readLeadScrew(text);
     if (reading.error)
-        return leadScrewError(QStringLiteral("--lead-screw"), text, reading);
+        return leadScrewError(QStringLiteral("--") + option, text, reading);
     request.inputs.leadScrewIn = reading.inches;
     request.exactLeadScrew = reading.exact;
     return std::nullopt;
@@ -140,40 +134,53 @@ std::optional<ArgumentError> readLeadScrewOption(const QCommandLineParser &parse
 
 void addLatheOptions(QCommandLineParser &parser)
 {
-    for (const LatheOption &option : kValueOptions)
-        parser.addOption({QLatin1String(option.name), QString::fromUtf8(option.description),
-                          QLatin1String(option.valueName)});
-    parser.addOption({QStringLiteral("slot"),
-                      QStringLiteral("The stud's distances from the lead screw that the slot "
-                                     "allows, in mm: 40-80, or 40- or -80 with one end open."),
-                      QStringLiteral("FROM-TO")});
+    for (const Lathe_field_description &field : calculation::Lathe_fields()) {
+        if (!field.option || field.kind == Lathe_field_kind::LeadScrew)
+            continue;
+        QString help = QString::fromUtf8(field.optionHelp);
+        const std::optional<double> byDefault = field.value(calculation::Lathe{});
+        if (byDefault)
+            help += QStringLiteral(" Default: %1.").arg(results::formatShortest(*byDefault));
+        parser.addOption({optionName(field), help, QLatin1String(field.optionValue)});
+    }
+}
+
+QCommandLineOption leadScrewOption()
+{
+    const Lathe_field_description &field = calculation::Describe(Lathe_field::LeadScrew);
+    return {
+        optionName(field),
+        QString::fromUtf8(field.optionHelp) +
+            QStringLiteral(" Default: the gear set's, as the window shows it; 1.5mm with --gears."),
+        QLatin1String(field.optionValue)};
 }
 
 std::optional<ArgumentError> readLathe(const QCommandLineParser &parser,
-                                       const QStringList &storedLathe, Request &request)
+                                       const StoredLathe &storedLathe, Request &request)
 {
-    QStringList texts = latheTexts(parser, storedLathe);
+    QStringList texts = latheTexts(parser, storedLathe.texts);
     if (auto error = readSlot(parser, texts))
         return error;
     // The stored lead screw counts only where --lead-screw does not replace it.
-    if (parser.isSet(QStringLiteral("lead-screw")))
-        texts[int(LatheField::LeadScrew)].clear();
+    const QString leadScrewOption = optionName(calculation::Describe(Lathe_field::LeadScrew));
+    if (parser.isSet(leadScrewOption))
+        texts[int(Lathe_field::LeadScrew)].clear();
     const results::LatheReading reading = results::readLathe(texts);
     if (reading.error) {
-        const LatheField field = *reading.faultyField;
+        const Lathe_field field = *reading.faultyField;
         const QString where = whereFrom(parser, field);
-        const QString text = texts.at(int(field));
+        const QString text = texts.at(int(field)).trimmed();
         if (*reading.error == results::LatheTextError::SlotReversed)
             return ArgumentError{QStringLiteral("%1: the start, %2, lies beyond the end, %3")
                                      .arg(where, results::formatShortest(*reading.lathe.slotMin),
                                           results::formatShortest(*reading.lathe.slotMax))};
-        if (field == LatheField::LeadScrew)
-            return leadScrewError(where, text, *reading.leadScrew);
-        return valueError(where, text, *results::latheValueOf(field), *reading.error);
+        if (field == Lathe_field::LeadScrew)
+            return leadScrewError(where, text, results::readLeadScrew(text));
+        return valueError(where, text, field, *reading.error);
     }
     request.inputs.lathe = reading.lathe;
     request.latheName = reading.name;
-    return readLeadScrewOption(parser, reading, request);
+    return readLeadScrewOption(parser, reading, storedLathe.leadScrewChoice, request);
 }
 
 } // namespace cli

@@ -12,12 +12,22 @@ namespace cli {
 
 struct Request;
 
+// What a gear set of the file gives the lathe: its lathe's texts, in the order of
+// calculation::Lathe_field (none where no set was read), and its choice LST.
+struct StoredLathe
+{
+    QStringList texts;
+    QString leadScrewChoice;
+};
+
 void addLatheOptions(QCommandLineParser &parser);
+// --lead-screw, which the other options' list places.
+QCommandLineOption leadScrewOption();
 
 // The lathe and lead screw of the request: the stored lathe's texts, each option given over
-// them, --lead-screw over the stored lead screw. Sets the exact lead screw that the pitch
-// then needs.
+// them; --lead-screw over another lead screw the lathe gives, and that over the set's choice.
+// Sets the exact lead screw that the pitch then needs.
 std::optional<ArgumentError> readLathe(const QCommandLineParser &parser,
-                                       const QStringList &storedLathe, Request &request);
+                                       const StoredLathe &storedLathe, Request &request);
 
 } // namespace cli

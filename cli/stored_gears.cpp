@@ -12,8 +12,8 @@ namespace {
 // In the words the window gives the same fault.
 QString describeFault(const storage::DatabaseFault &fault)
 {
-    return results::fileFaultReason(
-        QString::fromUtf8(results::fileFaultWording(fault.kind).source), fault);
+    return results::fileFaultReason(QString::fromUtf8(results::fileFaultWording(fault.kind).source),
+                                    fault);
 }
 
 std::optional<ArgumentError> readGearTexts(const QString &path, const QStringList &texts,
@@ -32,7 +32,7 @@ std::optional<ArgumentError> readGearTexts(const QString &path, const QStringLis
 } // namespace
 
 std::optional<ArgumentError> readStoredGears(const QString &path, qsizetype setNumber,
-                                             calculation::Gear_list &gears, QStringList &latheTexts)
+                                             calculation::Gear_list &gears, StoredLathe &lathe)
 {
     const storage::StoredGearList stored = storage::readStoredGearList(path, setNumber - 1);
     const QString shown = escaped(path);
@@ -54,7 +54,7 @@ std::optional<ArgumentError> readStoredGears(const QString &path, qsizetype setN
                 .arg(shown, stored.setCount == 1
                                 ? QStringLiteral("1 gear set")
                                 : QStringLiteral("%1 gear sets").arg(stored.setCount))};
-    latheTexts = stored.lathe;
+    lathe = {stored.lathe, stored.leadScrewChoice};
     return readGearTexts(shown, stored.gears, gears);
 }
 

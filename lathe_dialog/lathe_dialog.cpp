@@ -19,7 +19,7 @@ namespace window {
 
 namespace {
 
-using storage::LatheField;
+using calculation::Lathe_field;
 
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Lathe")};
 constexpr Wording kInchOption{QT_TRANSLATE_NOOP("gearcalc", "16 Tpi")};
@@ -27,19 +27,18 @@ constexpr Wording kOtherOption{QT_TRANSLATE_NOOP("gearcalc", "Other:")};
 constexpr Wording kClose{QT_TRANSLATE_NOOP("gearcalc", "Close")};
 
 // What a blank box stands for, where that is a number.
-QString blankMeaning(LatheField field)
+QString blankMeaning(Lathe_field field)
 {
-    switch (field) {
-    case LatheField::Module:
-        return results::formatNumber(1);
-    case LatheField::SpindleClearance:
-    case LatheField::LeadScrewClearance:
-        return results::formatNumber(calculation::kShaftClearanceMm);
-    case LatheField::Length:
-        return results::formatNumber(calculation::kLeadErrorLengthMm);
-    default:
-        return {};
-    }
+    const calculation::Lathe_field_description &description = calculation::Describe(field);
+    const std::optional<double> byDefault =
+        description.value ? description.value(calculation::Lathe{}) : std::nullopt;
+    return byDefault ? results::formatNumber(*byDefault) : QString();
+}
+
+// 1.5mm or 16tpi, which the window's two options stand for.
+bool isOptionLeadScrewText(const QString &text)
+{
+    return results::isOptionLeadScrew(results::readLeadScrew(text.trimmed()));
 }
 
 } // namespace
@@ -53,10 +52,6 @@ LatheDialog::LatheDialog(settings::GearSetModel &model, Language language, QWidg
     setLanguage(language);
     connect(&m_model, &settings::GearSetModel::latheTextChanged, this,
             &LatheDialog::showStoredText);
-    connect(&m_model, &settings::GearSetModel::choiceChanged, this, [this](settings::Choice c) {
-        if (c == settings::Choice::LeadScrew)
-            showLeadScrew();
-    });
     // Another set's lathe: what was refused for the last one is gone with it.
     connect(&m_model, &settings::GearSetModel::recordShown, this, [this] {
         showStoredTexts();
@@ -70,15 +65,15 @@ void LatheDialog::buildControls()
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    for (int f = 0; f < storage::kLatheFieldCount; ++f) {
-        const LatheField field = LatheField(f);
+    for (int f = 0; f < calculation::kLatheFieldCount; ++f) {
+        const Lathe_field field = Lathe_field(f);
         m_captions[f] = new QLabel(this);
         m_boxes[f] = new QLineEdit(this);
         m_boxes[f]->setObjectName(QLatin1String(latheBoxName(field)));
         m_boxes[f]->setPlaceholderText(blankMeaning(field));
         m_captions[f]->setBuddy(m_boxes[f]);
         // First, so that a lead screw typed is chosen before it is stored.
-        if (field == LatheField::LeadScrew)
+        if (field == Lathe_field::LeadScrew)
             addLeadScrewRow(form);
         else
             form->addRow(m_captions[f], m_boxes[f]);
@@ -116,13 +111,11 @@ void LatheDialog::addLeadScrewRow(QFormLayout *form)
     m_metric->setText(QStringLiteral("1.5 mm"));
     m_inch = addOption("Lathe_tpi");
     m_other = addOption("Lead_other");
-    QLineEdit *other = box(LatheField::LeadScrew);
+    QLineEdit *other = box(Lathe_field::LeadScrew);
     row->addWidget(other);
-    form->addRow(m_captions[std::size_t(LatheField::LeadScrew)], row);
-    connect(m_metric, &QRadioButton::clicked, this,
-            [this] { settings::chooseOptionLeadScrew(m_model, true); });
-    connect(m_inch, &QRadioButton::clicked, this,
-            [this] { settings::chooseOptionLeadScrew(m_model, false); });
+    form->addRow(m_captions[std::size_t(Lathe_field::LeadScrew)], row);
+    connect(m_metric, &QRadioButton::clicked, this, [this] { emit optionLeadScrewChosen(true); });
+    connect(m_inch, &QRadioButton::clicked, this, [this] { emit optionLeadScrewChosen(false); });
     connect(m_other, &QRadioButton::clicked, this, [this, other] {
         other->setFocus();
         storeEdits();
@@ -135,12 +128,18 @@ void LatheDialog::setLanguage(Language language)
 {
     m_language = language;
     setWindowTitle(pick(kTitle, language));
-    for (int f = 0; f < storage::kLatheFieldCount; ++f)
-        m_captions[f]->setText(latheCaption(LatheField(f), language));
+    for (int f = 0; f < calculation::kLatheFieldCount; ++f)
+        m_captions[f]->setText(latheCaption(Lathe_field(f), language));
     m_inch->setText(pick(kInchOption, language));
     m_other->setText(pick(kOtherOption, language));
     m_close->setText(pick(kClose, language));
     storeEdits();
+}
+
+void LatheDialog::showOptionInUse(bool metric)
+{
+    m_metricInUse = metric;
+    showLeadScrew();
 }
 
 void LatheDialog::changeEvent(QEvent *event)
@@ -152,14 +151,15 @@ void LatheDialog::changeEvent(QEvent *event)
 
 void LatheDialog::showStoredTexts()
 {
-    for (int f = 0; f < storage::kLatheFieldCount; ++f)
-        showStoredText(LatheField(f), m_model.latheText(LatheField(f)));
+    for (int f = 0; f < calculation::kLatheFieldCount; ++f)
+        showStoredText(Lathe_field(f), m_model.latheText(Lathe_field(f)));
 }
 
-// Only where the text differs, so that a box keeps its cursor.
-void LatheDialog::showStoredText(LatheField field, const QString &text)
+// Only where the text differs, so that a box keeps its cursor. A text stored elsewhere takes
+// the place of one refused here.
+void LatheDialog::showStoredText(Lathe_field field, const QString &text)
 {
-    if (field == LatheField::LeadScrew) {
+    if (field == Lathe_field::LeadScrew) {
         showLeadScrew();
         return;
     }
@@ -169,68 +169,64 @@ void LatheDialog::showStoredText(LatheField field, const QString &text)
 
 void LatheDialog::showLeadScrew()
 {
-    switch (settings::optionLeadScrewOf(m_model)) {
-    case settings::OptionLeadScrew::NotGiven:
-        (m_model.choiceReadsAs(settings::Choice::LeadScrew, 2) ? m_inch : m_metric)
-            ->setChecked(true);
-        return;
-    case settings::OptionLeadScrew::Metric:
-        m_metric->setChecked(true);
-        return;
-    case settings::OptionLeadScrew::Inch:
-        m_inch->setChecked(true);
-        return;
-    case settings::OptionLeadScrew::Other:
-        m_other->setChecked(true);
-        if (const QString text = m_model.latheText(LatheField::LeadScrew);
-            box(LatheField::LeadScrew)->text() != text)
-            box(LatheField::LeadScrew)->setText(text);
+    const QString stored = m_model.latheText(Lathe_field::LeadScrew);
+    if (!settings::hasOtherLeadScrew(m_model) || stored.trimmed().isEmpty()) {
+        (m_metricInUse ? m_metric : m_inch)->setChecked(true);
         return;
     }
+    m_other->setChecked(true);
+    if (box(Lathe_field::LeadScrew)->text() != stored)
+        box(Lathe_field::LeadScrew)->setText(stored);
 }
 
 void LatheDialog::storeEdits()
 {
     QString firstFault;
-    for (int f = 0; f < storage::kLatheFieldCount; ++f) {
-        const LatheField field = LatheField(f);
+    for (int f = 0; f < calculation::kLatheFieldCount; ++f) {
+        const Lathe_field field = Lathe_field(f);
         const QString text = box(field)->text();
         // The other lead screw counts while it is chosen, and once it is typed.
-        if (field == LatheField::LeadScrew && (!m_other->isChecked() || text.trimmed().isEmpty()))
+        if (field == Lathe_field::LeadScrew &&
+            (!m_other->isChecked() || text.trimmed().isEmpty())) {
+            m_model.setRefusedLatheText(field, QString());
             continue;
-        if (text == m_model.latheText(field))
-            continue;
-        const QString fault = faultOf(field, text);
-        if (fault.isEmpty())
+        }
+        const QString fault = text == m_model.latheText(field) ? QString() : faultOf(field, text);
+        if (!fault.isEmpty()) {
+            // Judged by nothing else while the box shows it.
+            m_model.setRefusedLatheText(field, text);
+            if (firstFault.isEmpty())
+                firstFault = fault;
+        } else if (field == Lathe_field::LeadScrew && isOptionLeadScrewText(text)) {
+            m_model.setRefusedLatheText(field, QString());
+            emit optionLeadScrewChosen(text.trimmed().endsWith(u"mm"));
+        } else {
             m_model.setLatheText(field, text);
-        else if (firstFault.isEmpty())
-            firstFault = fault;
+        }
     }
     m_fault->setText(firstFault);
     m_fault->setVisible(!firstFault.isEmpty());
 }
 
-QString LatheDialog::faultOf(LatheField field, const QString &text) const
+QString LatheDialog::faultOf(Lathe_field field, const QString &text) const
 {
-    if (field == LatheField::Name)
+    if (field == Lathe_field::Name)
         return {};
-    if (field == LatheField::LeadScrew) {
+    if (field == Lathe_field::LeadScrew) {
         const results::LeadScrewReading reading = results::readLeadScrew(text.trimmed());
         return reading.error ? latheTextFault(field, text.trimmed(), *reading.error, m_language)
                              : QString();
     }
-    const calculation::Lathe_value which = *results::latheValueOf(field);
-    const results::LatheValueReading reading = results::readLatheValue(text, which);
+    const results::LatheValueReading reading = results::readLatheValue(text, field);
     if (reading.error)
         return latheTextFault(field, text.trimmed(), *reading.error, m_language);
-    if (!reading.value || (field != LatheField::SlotMin && field != LatheField::SlotMax))
+    if (!reading.value || (field != Lathe_field::SlotMin && field != Lathe_field::SlotMax))
         return {};
     // The slot is judged with the other end as stored.
-    const bool isMin = field == LatheField::SlotMin;
-    const LatheField otherEnd = isMin ? LatheField::SlotMax : LatheField::SlotMin;
+    const bool isMin = field == Lathe_field::SlotMin;
+    const Lathe_field otherEnd = isMin ? Lathe_field::SlotMax : Lathe_field::SlotMin;
     const std::optional<double> other =
-        results::readLatheValue(m_model.latheText(otherEnd), *results::latheValueOf(otherEnd))
-            .value;
+        results::readLatheValue(m_model.latheText(otherEnd), otherEnd).value;
     const double slotMin = isMin ? *reading.value : other.value_or(0);
     const double slotMax = isMin ? other.value_or(0) : *reading.value;
     if (other && slotMin > slotMax)

@@ -2,7 +2,7 @@
 // typed, so into the file; a bad one is said, naming its box, and never stored.
 #pragma once
 
-#include "storage/lathe_table.h"
+#include "calculation/lathe_fields.h"
 #include "window_shared/wording.h"
 
 #include <QDialog>
@@ -28,6 +28,15 @@ class LatheDialog : public QDialog
 public:
     LatheDialog(settings::GearSetModel &model, Language language, QWidget *parent = nullptr);
 
+public slots:
+    // Which of the main window's two options is in use, which the dialog's two show while the
+    // lathe gives no other lead screw.
+    void showOptionInUse(bool metric);
+
+signals:
+    // One of the two options was chosen here: the main window chooses it as its own.
+    void optionLeadScrewChosen(bool metric);
+
 protected:
     // Follows the caption language that the main window installs.
     void changeEvent(QEvent *event) override;
@@ -37,23 +46,24 @@ private:
     void addLeadScrewRow(QFormLayout *form);
     void setLanguage(Language language);
     void showStoredTexts();
-    void showStoredText(storage::LatheField field, const QString &text);
+    void showStoredText(calculation::Lathe_field field, const QString &text);
     void showLeadScrew();
     // Stores every box whose text the model does not hold yet and that reads; says the first
     // that does not.
     void storeEdits();
-    QString faultOf(storage::LatheField field, const QString &text) const;
-    QLineEdit *box(storage::LatheField field) const { return m_boxes[std::size_t(field)]; }
+    QString faultOf(calculation::Lathe_field field, const QString &text) const;
+    QLineEdit *box(calculation::Lathe_field field) const { return m_boxes[std::size_t(field)]; }
 
     settings::GearSetModel &m_model;
     Language m_language;
-    std::array<QLineEdit *, storage::kLatheFieldCount> m_boxes{};
-    std::array<QLabel *, storage::kLatheFieldCount> m_captions{};
+    std::array<QLineEdit *, calculation::kLatheFieldCount> m_boxes{};
+    std::array<QLabel *, calculation::kLatheFieldCount> m_captions{};
     QRadioButton *m_metric = nullptr;
     QRadioButton *m_inch = nullptr;
     QRadioButton *m_other = nullptr;
     QLabel *m_fault = nullptr;
     QPushButton *m_close = nullptr;
+    bool m_metricInUse = true;
 };
 
 } // namespace window

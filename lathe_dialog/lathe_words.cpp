@@ -10,48 +10,8 @@ namespace window {
 
 namespace {
 
+using calculation::Lathe_field;
 using results::LatheTextError;
-using storage::LatheField;
-
-struct FieldWording
-{
-    const char *box;
-    Wording caption; // beside the box
-    Wording inText;  // how a message names it
-};
-
-constexpr std::array<FieldWording, storage::kLatheFieldCount> kFields = {{
-    {"Lathe_name",
-     {QT_TRANSLATE_NOOP("gearcalc", "Name")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The name")}},
-    {"Lead_other_text",
-     {QT_TRANSLATE_NOOP("gearcalc", "Lead screw pitch")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The lead screw")}},
-    {"Lathe_module",
-     {QT_TRANSLATE_NOOP("gearcalc", "Module (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The module")}},
-    {"Lathe_distance",
-     {QT_TRANSLATE_NOOP("gearcalc", "Spindle to lead screw (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The spindle to lead screw distance")}},
-    {"Lathe_slot_min",
-     {QT_TRANSLATE_NOOP("gearcalc", "Stud to lead screw, from (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The start of the slot")}},
-    {"Lathe_slot_max",
-     {QT_TRANSLATE_NOOP("gearcalc", "to (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The end of the slot")}},
-    {"Lathe_spindle_clearance",
-     {QT_TRANSLATE_NOOP("gearcalc", "Clearance around the spindle's shaft (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The clearance around the spindle's shaft")}},
-    {"Lathe_lead_clearance",
-     {QT_TRANSLATE_NOOP("gearcalc", "Clearance around the lead screw (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The clearance around the lead screw")}},
-    {"Lathe_largest",
-     {QT_TRANSLATE_NOOP("gearcalc", "Largest gear the cover takes (teeth)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The largest gear")}},
-    {"Lathe_length",
-     {QT_TRANSLATE_NOOP("gearcalc", "Length for the error (mm)")},
-     {QT_TRANSLATE_NOOP("gearcalc", "The length")}},
-}};
 
 constexpr Wording kNotANumber{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\", which is not a number.")};
@@ -72,17 +32,12 @@ constexpr Wording kThisLathe{QT_TRANSLATE_NOOP("gearcalc", "this lathe")};
 constexpr Wording kSummaryLine{QT_TRANSLATE_NOOP("gearcalc", "%1: %2")};
 constexpr Wording kLatheEdit{QT_TRANSLATE_NOOP("gearcalc", "Lathe…")};
 
-const FieldWording &wordingOf(LatheField field)
-{
-    return kFields[std::size_t(field)];
-}
-
 // Out of bounds, worded by the side it falls out on: %1 the box, %2 its text.
-QString boundsFault(LatheField field, const QString &box, const QString &text, Language language)
+QString boundsFault(Lathe_field field, const QString &box, const QString &text, Language language)
 {
     const double value = results::textToNumber(text).value;
     const QString shown = results::echoedText(text);
-    const calculation::Value_bounds bounds = calculation::Bounds_of(*results::latheValueOf(field));
+    const calculation::Value_bounds bounds = calculation::Describe(field).bounds;
     if (value < 0 && bounds.holds(0))
         return pick(kNegative, language).arg(box, shown);
     if (value <= 0 && bounds.least < 1)
@@ -93,20 +48,20 @@ QString boundsFault(LatheField field, const QString &box, const QString &text, L
 
 } // namespace
 
-const char *latheBoxName(LatheField field)
+const char *latheBoxName(Lathe_field field)
 {
-    return wordingOf(field).box;
+    return calculation::Describe(field).box;
 }
 
-QString latheCaption(LatheField field, Language language)
+QString latheCaption(Lathe_field field, Language language)
 {
-    return pick(wordingOf(field).caption, language);
+    return pick({calculation::Describe(field).caption}, language);
 }
 
-QString latheTextFault(LatheField field, const QString &text, LatheTextError error,
+QString latheTextFault(Lathe_field field, const QString &text, LatheTextError error,
                        Language language)
 {
-    const QString box = pick(wordingOf(field).inText, language);
+    const QString box = pick({calculation::Describe(field).inText}, language);
     const QString shown = results::echoedText(text);
     switch (error) {
     case LatheTextError::NotANumber:
@@ -136,7 +91,7 @@ QString latheFault(const results::LatheReading &reading, const QStringList &text
         return {};
     if (*reading.error == LatheTextError::SlotReversed)
         return slotReversedFault(*reading.lathe.slotMin, *reading.lathe.slotMax, language);
-    const LatheField field = *reading.faultyField;
+    const Lathe_field field = *reading.faultyField;
     return latheTextFault(field, texts.value(int(field)).trimmed(), *reading.error, language);
 }
 
@@ -154,11 +109,11 @@ QString latheName(const QString &name, Language language)
 
 QString latheSummary(const QStringList &texts, Language language)
 {
-    QStringList lines{latheName(texts.value(int(LatheField::Name)), language)};
-    for (int f = int(LatheField::LeadScrew); f < storage::kLatheFieldCount; ++f) {
-        const QString text = texts.value(f).trimmed();
-        if (!text.isEmpty())
-            lines << pick(kSummaryLine, language).arg(latheCaption(LatheField(f), language), text);
+    QStringList lines{latheName(texts.value(int(Lathe_field::Name)), language)};
+    for (const calculation::Lathe_field_description &field : calculation::Lathe_fields()) {
+        const QString text = texts.value(int(field.field)).trimmed();
+        if (field.kind != calculation::Lathe_field_kind::Name && !text.isEmpty())
+            lines << pick(kSummaryLine, language).arg(latheCaption(field.field, language), text);
     }
     return lines.join(QLatin1Char('\n'));
 }

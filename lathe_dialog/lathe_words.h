@@ -11,14 +11,14 @@
 namespace window {
 
 // The object name of the box that holds the field's text in the lathe dialog.
-const char *latheBoxName(storage::LatheField field);
-QString latheCaption(storage::LatheField field, Language language);
+const char *latheBoxName(calculation::Lathe_field field);
+QString latheCaption(calculation::Lathe_field field, Language language);
 
 // What is wrong with a text of the field, naming its box.
-QString latheTextFault(storage::LatheField field, const QString &text,
+QString latheTextFault(calculation::Lathe_field field, const QString &text,
                        results::LatheTextError error, Language language);
 QString slotReversedFault(double slotMin, double slotMax, Language language);
-// The fault of a lathe read from its texts (in the order of storage::LatheField); empty where
+// The fault of a lathe read from its texts (in the order of calculation::Lathe_field); empty where
 // the reading has none.
 QString latheFault(const results::LatheReading &reading, const QStringList &texts,
                    Language language);

@@ -158,6 +158,8 @@ void GearsWindow::connectBinding()
             &GearsWindow::inputsChanged);
     connect(m_gearSetModel, &settings::GearSetModel::latheTextChanged, this,
             &GearsWindow::latheChanged);
+    connect(m_gearSetModel, &settings::GearSetModel::shownLatheChanged, this,
+            &GearsWindow::latheChanged);
     connect(m_gearSetModel, &settings::GearSetModel::recordShown, this, &GearsWindow::latheChanged);
     connect(m_binding, &RecordBinding::changedElsewhere, this, [this] {
         const FileFaultMessage message = otherCopyMessage(m_language);
@@ -384,14 +386,21 @@ void GearsWindow::latheChanged()
     showLatheLeadScrew();
     rewordGridTips();
     if (m_card)
-        m_card->setLathe(m_gearSetModel->latheTexts());
+        m_card->setLathe(m_gearSetModel->shownLatheTexts());
 }
 
 // One dialog, opened from here or from the card, that follows the set on view.
 void GearsWindow::latheEditClicked()
 {
-    if (!m_latheDialog)
+    if (!m_latheDialog) {
         m_latheDialog = new LatheDialog(*m_gearSetModel, m_language, this);
+        m_latheDialog->showOptionInUse(!m_inchLeadScrew->isChecked());
+        connect(m_latheDialog, &LatheDialog::optionLeadScrewChosen, this,
+                [this](bool metric) { (metric ? m_metricLeadScrew : m_inchLeadScrew)->click(); });
+        for (QRadioButton *option : {m_metricLeadScrew, m_inchLeadScrew})
+            connect(option, &QRadioButton::toggled, m_latheDialog,
+                    [this] { m_latheDialog->showOptionInUse(!m_inchLeadScrew->isChecked()); });
+    }
     m_latheDialog->show();
     m_latheDialog->raise();
     m_latheDialog->activateWindow();
@@ -401,24 +410,15 @@ void GearsWindow::showLatheLeadScrew()
 {
     if (!m_gearSetModel)
         return;
-    const settings::OptionLeadScrew leadScrew = settings::optionLeadScrewOf(*m_gearSetModel);
-    m_otherLeadScrew->setVisible(leadScrew == settings::OptionLeadScrew::Other);
-    switch (leadScrew) {
-    case settings::OptionLeadScrew::NotGiven:
+    const bool other = settings::hasOtherLeadScrew(*m_gearSetModel);
+    m_otherLeadScrew->setVisible(other);
+    if (!other) {
         // A set without one after a set with another: the stored choice again.
         if (!m_metricLeadScrew->isChecked() && !m_inchLeadScrew->isChecked())
             (m_gearSetModel->choiceReadsAs(settings::Choice::LeadScrew, 2) ? m_inchLeadScrew
                                                                            : m_metricLeadScrew)
                 ->setChecked(true);
         return;
-    case settings::OptionLeadScrew::Metric:
-        m_metricLeadScrew->setChecked(true);
-        return;
-    case settings::OptionLeadScrew::Inch:
-        m_inchLeadScrew->setChecked(true);
-        return;
-    case settings::OptionLeadScrew::Other:
-        break;
     }
     // Neither option, which an exclusive pair allows only while it is not exclusive.
     for (QRadioButton *option : {m_metricLeadScrew, m_inchLeadScrew}) {
@@ -427,10 +427,10 @@ void GearsWindow::showLatheLeadScrew()
         option->setAutoExclusive(true);
     }
     const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
-    m_otherLeadScrew->setText(
-        lathe.leadScrew && !lathe.leadScrew->error
-            ? leadScrewName(*lathe.leadScrew, m_language)
-            : results::echoedText(m_gearSetModel->latheText(storage::LatheField::LeadScrew)));
+    m_otherLeadScrew->setText(lathe.leadScrew && !lathe.leadScrew->error
+                                  ? leadScrewName(*lathe.leadScrew, m_language)
+                                  : results::echoedText(m_gearSetModel->shownLatheTexts().at(
+                                        int(calculation::Lathe_field::LeadScrew))));
 }
 
 // Return that chooses a completion only completes; the next one calculates.
@@ -485,7 +485,7 @@ void GearsWindow::calculateClicked()
     m_shownInputs = inputs;
     m_pitchHistory->remember(m_pitch->text(), inputs.pitchIsMetric);
     m_shownLeadScrew = leadScrew.exact;
-    m_shownLatheName = m_gearSetModel->latheText(storage::LatheField::Name);
+    m_shownLatheName = m_gearSetModel->latheText(calculation::Lathe_field::Name);
     if (m_card)
         showCardTrain();
     showUnmounted();
@@ -496,8 +496,8 @@ std::optional<calculation::Lathe> GearsWindow::readLathe()
     const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
     if (!lathe.error)
         return lathe.lathe;
-    const InputErrorMessage message =
-        latheErrorMessage(m_language, latheFault(lathe, m_gearSetModel->latheTexts(), m_language));
+    const InputErrorMessage message = latheErrorMessage(
+        m_language, latheFault(lathe, m_gearSetModel->shownLatheTexts(), m_language));
     openMessage(QStringLiteral("inputError"), message.title, message.text);
     return std::nullopt;
 }
@@ -560,7 +560,7 @@ void GearsWindow::chartClicked()
     const std::optional<ChartLathe> chartLathe =
         lathe->distance
             ? std::optional<ChartLathe>(ChartLathe{
-                  latheName(m_gearSetModel->latheText(storage::LatheField::Name), m_language),
+                  latheName(m_gearSetModel->latheText(calculation::Lathe_field::Name), m_language),
                   *lathe})
             : std::nullopt;
     const ChartSource source{
@@ -607,7 +607,7 @@ void GearsWindow::openTrainCard(int row)
         m_card = new TrainCard(m_language, *this);
         m_card->setZoom(m_zoom->zoom());
         connect(m_zoom, &LayoutZoom::zoomChanged, m_card, &TrainCard::setZoom);
-        m_card->setLathe(m_gearSetModel->latheTexts());
+        m_card->setLathe(m_gearSetModel->shownLatheTexts());
         connect(m_card, &TrainCard::latheEditRequested, this, &GearsWindow::latheEditClicked);
     }
     showCardTrain();

@@ -27,6 +27,10 @@ Wording fileFaultWording(storage::DatabaseFault::Kind kind)
         return {QT_TRANSLATE_NOOP("gearcalc", "it has no table \"%1\"")};
     case Kind::FieldMissing:
         return {QT_TRANSLATE_NOOP("gearcalc", "its table \"Gears\" lacks the fields %1")};
+    case Kind::OldLathesNotATable:
+        return {QT_TRANSLATE_NOOP("gearcalc", "its \"Lathes\" is not a table")};
+    case Kind::OldLathesFieldMissing:
+        return {QT_TRANSLATE_NOOP("gearcalc", "its table \"Lathes\" lacks the fields %1")};
     case Kind::NoRecord:
         return {QT_TRANSLATE_NOOP("gearcalc", "its table \"Gears\" holds no gear set")};
     case Kind::ReadOnly:

@@ -2,68 +2,8 @@
 
 namespace results {
 
-namespace {
-
-using calculation::Lathe_value;
-using storage::LatheField;
-
-void setValue(calculation::Lathe &lathe, Lathe_value which, double value)
-{
-    switch (which) {
-    case Lathe_value::Module:
-        lathe.module = value;
-        return;
-    case Lathe_value::Distance:
-        lathe.distance = value;
-        return;
-    case Lathe_value::SlotMin:
-        lathe.slotMin = value;
-        return;
-    case Lathe_value::SlotMax:
-        lathe.slotMax = value;
-        return;
-    case Lathe_value::SpindleClearance:
-        lathe.spindleClearance = value;
-        return;
-    case Lathe_value::LeadScrewClearance:
-        lathe.leadScrewClearance = value;
-        return;
-    case Lathe_value::Largest:
-        lathe.largest = value;
-        return;
-    case Lathe_value::Length:
-        lathe.lengthMm = value;
-        return;
-    }
-}
-
-} // namespace
-
-std::optional<Lathe_value> latheValueOf(LatheField field)
-{
-    switch (field) {
-    case LatheField::Name:
-    case LatheField::LeadScrew:
-        return std::nullopt;
-    case LatheField::Module:
-        return Lathe_value::Module;
-    case LatheField::Distance:
-        return Lathe_value::Distance;
-    case LatheField::SlotMin:
-        return Lathe_value::SlotMin;
-    case LatheField::SlotMax:
-        return Lathe_value::SlotMax;
-    case LatheField::SpindleClearance:
-        return Lathe_value::SpindleClearance;
-    case LatheField::LeadScrewClearance:
-        return Lathe_value::LeadScrewClearance;
-    case LatheField::Largest:
-        return Lathe_value::Largest;
-    case LatheField::Length:
-        return Lathe_value::Length;
-    }
-    return std::nullopt;
-}
+using calculation::Lathe_field;
+using calculation::Lathe_field_kind;
 
 LeadScrewReading readLeadScrew(const QString &text, const QLocale &userLocale)
 {
@@ -92,14 +32,22 @@ LeadScrewReading readLeadScrew(const QString &text, const QLocale &userLocale)
     return reading;
 }
 
-LatheValueReading readLatheValue(const QString &text, Lathe_value which, const QLocale &userLocale)
+bool isOptionLeadScrew(const LeadScrewReading &leadScrew)
+{
+    if (leadScrew.error)
+        return false;
+    return leadScrew.exact.metric ? leadScrew.inches == calculation::kMetricLeadScrewIn
+                                  : leadScrew.inches == calculation::kInchLeadScrewIn;
+}
+
+LatheValueReading readLatheValue(const QString &text, Lathe_field which, const QLocale &userLocale)
 {
     if (text.trimmed().isEmpty())
         return {};
     const NumberConversion read = textToNumber(text, userLocale);
     if (!read.ok())
         return {std::nullopt, LatheTextError::NotANumber};
-    if (!calculation::Bounds_of(which).holds(read.value))
+    if (!calculation::Describe(which).bounds.holds(read.value))
         return {std::nullopt, LatheTextError::OutOfBounds};
     return {read.value, std::nullopt};
 }
@@ -107,26 +55,37 @@ LatheValueReading readLatheValue(const QString &text, Lathe_value which, const Q
 LatheReading readLathe(const QStringList &texts, const QLocale &userLocale)
 {
     LatheReading reading;
-    reading.name = texts.value(int(LatheField::Name));
-    for (int f = 0; f < storage::kLatheFieldCount && !reading.error; ++f) {
-        const LatheField field = LatheField(f);
-        const QString text = texts.value(f);
-        if (field == LatheField::LeadScrew && !text.trimmed().isEmpty()) {
-            reading.leadScrew = readLeadScrew(text.trimmed(), userLocale);
-            reading.error = reading.leadScrew->error;
-        } else if (const std::optional<Lathe_value> which = latheValueOf(field)) {
-            const LatheValueReading value = readLatheValue(text, *which, userLocale);
+    for (const calculation::Lathe_field_description &field : calculation::Lathe_fields()) {
+        const QString text = texts.value(int(field.field));
+        switch (field.kind) {
+        case Lathe_field_kind::Name:
+            reading.name = text;
+            break;
+        case Lathe_field_kind::LeadScrew:
+            if (!text.trimmed().isEmpty()) {
+                const LeadScrewReading leadScrew = readLeadScrew(text.trimmed(), userLocale);
+                reading.error = leadScrew.error;
+                if (!isOptionLeadScrew(leadScrew))
+                    reading.leadScrew = leadScrew;
+            }
+            break;
+        case Lathe_field_kind::Number: {
+            const LatheValueReading value = readLatheValue(text, field.field, userLocale);
             reading.error = value.error;
             if (value.value)
-                setValue(reading.lathe, *which, *value.value);
+                field.setValue(reading.lathe, *value.value);
+            break;
         }
-        if (reading.error)
-            reading.faultyField = field;
+        }
+        if (reading.error) {
+            reading.faultyField = field.field;
+            return reading;
+        }
     }
     const calculation::Lathe &lathe = reading.lathe;
-    if (!reading.error && lathe.slotMin && lathe.slotMax && *lathe.slotMin > *lathe.slotMax) {
+    if (lathe.slotMin && lathe.slotMax && *lathe.slotMin > *lathe.slotMax) {
         reading.error = LatheTextError::SlotReversed;
-        reading.faultyField = LatheField::SlotMin;
+        reading.faultyField = Lathe_field::SlotMin;
     }
     return reading;
 }

@@ -3,9 +3,9 @@
 
 #include "calculation/exact_inputs.h"
 #include "calculation/lathe.h"
+#include "calculation/lathe_fields.h"
 #include "calculation/result_table.h"
 #include "results/number_input.h"
-#include "storage/lathe_table.h"
 
 #include <QLocale>
 #include <QString>
@@ -17,7 +17,7 @@ namespace results {
 
 enum class LatheTextError {
     NotANumber,
-    OutOfBounds, // outside calculation::Bounds_of
+    OutOfBounds, // outside the field's bounds
     SlotReversed,
     NoLeadScrewUnit, // a lead screw is Nmm or Ntpi
     NoLeadScrew,     // its N is not above 0
@@ -42,23 +42,25 @@ struct LatheValueReading
 };
 
 // A blank text is a value not given; any other must be a number within the value's bounds.
-LatheValueReading readLatheValue(const QString &text, calculation::Lathe_value which,
+LatheValueReading readLatheValue(const QString &text, calculation::Lathe_field which,
                                  const QLocale &userLocale = QLocale());
 
 struct LatheReading
 {
     QString name;
     calculation::Lathe lathe;
-    std::optional<LeadScrewReading> leadScrew; // none while its text is blank
+    // Another lead screw than the window's two; none while its text is blank or names one of
+    // those, which the gear set's choice gives.
+    std::optional<LeadScrewReading> leadScrew;
     // The first field that is wrong; the slot's start where it lies beyond its end.
-    std::optional<storage::LatheField> faultyField;
+    std::optional<calculation::Lathe_field> faultyField;
     std::optional<LatheTextError> error;
 };
 
-// The texts in the order of storage::LatheField; blank values take the lathe's defaults.
-LatheReading readLathe(const QStringList &texts, const QLocale &userLocale = QLocale());
+// Whether the lead screw is one of the window's two, which the gear set's choice alone holds.
+bool isOptionLeadScrew(const LeadScrewReading &leadScrew);
 
-// The value a field of a lathe holds; none for the name and the lead screw.
-std::optional<calculation::Lathe_value> latheValueOf(storage::LatheField field);
+// The texts in the order of calculation::Lathe_field; blank values take the lathe's defaults.
+LatheReading readLathe(const QStringList &texts, const QLocale &userLocale = QLocale());
 
 } // namespace results

@@ -10,7 +10,7 @@ namespace settings {
 
 void moveCardGeometry(Preferences &preferences, GearSetModel &model)
 {
-    using storage::LatheField;
+    using LatheField = calculation::Lathe_field;
     constexpr std::array<std::pair<Preference, LatheField>, 5> kMoves{{
         {Preference::CardModule, LatheField::Module},
         {Preference::CardDistance, LatheField::Distance},

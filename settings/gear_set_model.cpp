@@ -18,12 +18,17 @@ bool sameChoice(const QString &held, const QString &text)
 
 } // namespace
 
-QStringList initialSetTexts()
+GearSetModel::GearSetModel(QObject *parent) : QObject(parent), m_texts(storage::initialSetTexts())
 {
-    return storage::initialRecord() + storage::unknownLathe();
 }
 
-GearSetModel::GearSetModel(QObject *parent) : QObject(parent), m_texts(initialSetTexts()) {}
+QStringList GearSetModel::shownLatheTexts() const
+{
+    QStringList texts = latheTexts();
+    for (auto refused = m_refused.cbegin(); refused != m_refused.cend(); ++refused)
+        texts[int(refused.key())] = refused.value();
+    return texts;
+}
 
 bool GearSetModel::choiceReadsAs(Choice choice, double value) const
 {
@@ -50,14 +55,36 @@ void GearSetModel::setChoiceText(Choice choice, const QString &text)
     emit edited(field, text);
 }
 
-void GearSetModel::setLatheText(storage::LatheField latheField, const QString &text)
+void GearSetModel::setLatheText(calculation::Lathe_field latheField, const QString &text)
 {
     const int field = fieldOf(latheField);
-    if (m_texts.at(field) == text)
+    const bool wasRefused = dropRefused(latheField);
+    if (m_texts.at(field) == text) {
+        if (wasRefused)
+            emit shownLatheChanged();
         return;
+    }
     m_texts[field] = text;
     announce(field);
     emit edited(field, text);
+}
+
+void GearSetModel::setRefusedLatheText(calculation::Lathe_field field, const QString &text)
+{
+    if (text.isEmpty()) {
+        if (dropRefused(field))
+            emit shownLatheChanged();
+        return;
+    }
+    if (m_refused.value(field) == text && m_refused.contains(field))
+        return;
+    m_refused.insert(field, text);
+    emit shownLatheChanged();
+}
+
+bool GearSetModel::dropRefused(calculation::Lathe_field field)
+{
+    return m_refused.remove(field);
 }
 
 // Every text is in before the first is announced, so that a view that answers with an edit
@@ -65,10 +92,13 @@ void GearSetModel::setLatheText(storage::LatheField latheField, const QString &t
 void GearSetModel::showRecord(const QStringList &texts)
 {
     const QStringList before = std::exchange(m_texts, texts);
+    const bool hadRefused = !std::exchange(m_refused, {}).isEmpty();
     for (int field = 0; field < kSetFieldCount; ++field) {
         if (before.at(field) != m_texts.at(field))
             announce(field);
     }
+    if (hadRefused)
+        emit shownLatheChanged();
     emit recordShown();
 }
 
@@ -79,7 +109,8 @@ void GearSetModel::announce(int field)
     else if (field < storage::kFieldCount)
         emit choiceChanged(Choice(field - storage::kGearFieldCount), m_texts.at(field));
     else
-        emit latheTextChanged(storage::LatheField(field - storage::kFieldCount), m_texts.at(field));
+        emit latheTextChanged(calculation::Lathe_field(field - storage::kFieldCount),
+                              m_texts.at(field));
 }
 
 } // namespace settings

@@ -2,9 +2,10 @@
 // widgets meet.
 #pragma once
 
+#include "calculation/lathe_fields.h"
 #include "storage/gears_table.h"
-#include "storage/lathe_table.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,7 @@ namespace settings {
 enum class Choice { Unit, LeadScrew, Language };
 static_assert(int(Choice::Language) + 1 == storage::kChoiceFieldCount);
 
-// The fields of "Gears", then those of the set's lathe.
-inline constexpr int kSetFieldCount = storage::kFieldCount + storage::kLatheFieldCount;
-QStringList initialSetTexts();
+using storage::kSetFieldCount;
 
 // A QObject of its own rather than a QAbstractItemModel under a QDataWidgetMapper: the mapper
 // commits a box only when it loses focus, and every keystroke must reach the file at once.
@@ -36,16 +35,23 @@ public:
     QString choiceText(Choice choice) const { return m_texts.at(fieldOf(choice)); }
     // Whether the choice's text reads as the number, whatever its spelling ("2", "2.0").
     bool choiceReadsAs(Choice choice, double value) const;
-    QString latheText(storage::LatheField field) const { return m_texts.at(fieldOf(field)); }
+    QString latheText(calculation::Lathe_field field) const { return m_texts.at(fieldOf(field)); }
     QStringList latheTexts() const { return m_texts.mid(storage::kFieldCount); }
+    // The lathe as its boxes show it: the texts held, each refused text in its field's place,
+    // so that whatever judges by the lathe says what is wrong rather than judge by another.
+    QStringList shownLatheTexts() const;
+    bool hasRefusedLatheText() const { return !m_refused.isEmpty(); }
 
     // An edit, announced and handed on to be stored; a text equal to the one held is no edit.
     void setGearText(int slot, const QString &text);
     // As setGearText, except that a text reading as the same number as the one held is no
     // edit either, so that applying a stored choice never rewrites it.
     void setChoiceText(Choice choice, const QString &text);
-    // Stored as typed, as a gear text is.
-    void setLatheText(storage::LatheField field, const QString &text);
+    // Stored as typed, as a gear text is; takes the place of a text refused for the field.
+    void setLatheText(calculation::Lathe_field field, const QString &text);
+    // A text that a box shows and that was refused, so never held nor stored; an empty text
+    // takes it back. Gone when another record is shown.
+    void setRefusedLatheText(calculation::Lathe_field field, const QString &text);
 
     // A set read from the file, kSetFieldCount texts: its changed fields are announced, but
     // never as edits.
@@ -54,7 +60,9 @@ public:
 signals:
     void gearTextChanged(int slot, const QString &text);
     void choiceChanged(settings::Choice choice, const QString &text);
-    void latheTextChanged(storage::LatheField field, const QString &text);
+    void latheTextChanged(calculation::Lathe_field field, const QString &text);
+    // shownLatheTexts() differ.
+    void shownLatheChanged();
     // An edit of the field, counted in the file's order, the lathe's after those of "Gears",
     // for the binding to store.
     void edited(int field, const QString &text);
@@ -63,10 +71,12 @@ signals:
 
 private:
     static int fieldOf(Choice choice) { return storage::kGearFieldCount + int(choice); }
-    static int fieldOf(storage::LatheField field) { return storage::kFieldCount + int(field); }
+    static int fieldOf(calculation::Lathe_field field) { return storage::setFieldOf(field); }
     void announce(int field);
+    bool dropRefused(calculation::Lathe_field field);
 
     QStringList m_texts;
+    QMap<calculation::Lathe_field, QString> m_refused;
 };
 
 } // namespace settings

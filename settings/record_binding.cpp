@@ -29,12 +29,12 @@ RecordBinding::showFirstRecord(std::optional<storage::DatabaseFault> fault)
 {
     m_saving = false;
     m_current = -1;
-    if (!m_database.recordIds().isEmpty()) {
+    if (!m_database.recordKeys().isEmpty()) {
         if (auto unread = moveTo(0))
             fault = unread;
     }
     if (m_current < 0)
-        m_model.showRecord(initialSetTexts());
+        m_model.showRecord(storage::initialSetTexts());
     m_saving = !fault && (m_database.isWritable() || m_database.isWriteCheckDue());
     emit positionChanged();
     return fault;
@@ -43,15 +43,39 @@ RecordBinding::showFirstRecord(std::optional<storage::DatabaseFault> fault)
 // After a fault at the start nothing is saved anyway, and the check would only say it twice.
 void RecordBinding::checkWritable()
 {
+    runWriteCheck();
+}
+
+bool RecordBinding::runWriteCheck()
+{
     if (!m_saving || !m_database.isWriteCheckDue())
-        return;
-    if (auto fault = m_database.checkWritable())
+        return m_saving;
+    // A file of a version before takes keys at the check, by which the record on view is then
+    // known.
+    const QString shown = m_current >= 0 ? shownKey() : QString();
+    if (auto fault = m_database.checkWritable()) {
         stopSaving(*fault);
+        return false;
+    }
+    if (m_current >= 0 && !findShown(shown)) {
+        showReplacement();
+        return false;
+    }
+    return true;
+}
+
+bool RecordBinding::findShown(const QString &key)
+{
+    const int index = m_database.indexOf(key);
+    if (index < 0)
+        return false;
+    m_current = index;
+    return true;
 }
 
 int RecordBinding::recordCount() const
 {
-    return int(m_database.recordIds().size());
+    return int(m_database.recordKeys().size());
 }
 
 void RecordBinding::moveFirst()
@@ -76,22 +100,20 @@ void RecordBinding::moveLast()
 
 void RecordBinding::addCopy()
 {
-    checkWritable();
-    if (!m_saving || !catchUp())
+    if (!runWriteCheck() || !catchUp())
         return;
-    if (auto fault = m_database.addCopy(shownId()))
+    if (auto fault = m_database.addCopy(shownKey()))
         return stopSaving(*fault);
     moveRequested(recordCount() - 1);
 }
 
 void RecordBinding::deleteShown()
 {
-    checkWritable();
-    if (!m_saving || !catchUp())
+    if (!runWriteCheck() || !catchUp())
         return;
     if (recordCount() <= 1)
         return;
-    if (auto fault = m_database.deleteRecord(shownId()))
+    if (auto fault = m_database.deleteRecord(shownKey()))
         return stopSaving(*fault);
     m_current = std::min(m_current, recordCount() - 1);
     if (auto fault = moveTo(m_current))
@@ -102,7 +124,7 @@ std::optional<storage::DatabaseFault> RecordBinding::moveTo(int index)
 {
     // Asked before the read, so that a change made after it is noticed at the next write.
     m_database.changedElsewhere();
-    const storage::RecordTexts record = readSet(m_database.recordIds().at(index));
+    const storage::RecordTexts record = m_database.readRecord(m_database.recordKeys().at(index));
     if (record.fault)
         return record.fault;
     m_current = index;
@@ -122,15 +144,9 @@ void RecordBinding::moveRequested(int index)
 
 void RecordBinding::save(int field, const QString &text)
 {
-    checkWritable();
-    if (!m_saving || !catchUp(field, text))
+    if (!runWriteCheck() || !catchUp(field, text))
         return;
-    const auto fault =
-        field < storage::kFieldCount
-            ? m_database.writeField(shownId(), field, text)
-            : m_database.writeLatheField(shownId(),
-                                         storage::LatheField(field - storage::kFieldCount), text);
-    if (fault)
+    if (auto fault = m_database.writeField(shownKey(), field, text))
         stopSaving(*fault);
 }
 
@@ -138,17 +154,15 @@ bool RecordBinding::catchUp(std::optional<int> field, const QString &text)
 {
     if (!m_database.changedElsewhere())
         return true;
-    const qint64 shown = shownId();
-    if (auto fault = m_database.readRecordIds()) {
+    const QString shown = shownKey();
+    if (auto fault = m_database.readRecordKeys()) {
         stopSaving(*fault);
         return false;
     }
-    const int index = int(m_database.recordIds().indexOf(shown));
-    if (index < 0) {
+    if (!findShown(shown)) {
         showReplacement();
         return false;
     }
-    m_current = index;
     if (auto fault = takeOtherChanges(field, text)) {
         stopSaving(*fault);
         return false;
@@ -159,7 +173,7 @@ bool RecordBinding::catchUp(std::optional<int> field, const QString &text)
 std::optional<storage::DatabaseFault> RecordBinding::takeOtherChanges(std::optional<int> field,
                                                                       const QString &text)
 {
-    storage::RecordTexts record = readSet(shownId());
+    storage::RecordTexts record = m_database.readRecord(shownKey());
     if (record.fault)
         return record.fault;
     if (field)
@@ -179,18 +193,6 @@ void RecordBinding::showReplacement()
     if (auto fault = moveTo(m_current))
         return stopSaving(*fault);
     emit deletedElsewhere();
-}
-
-storage::RecordTexts RecordBinding::readSet(qint64 id) const
-{
-    storage::RecordTexts record = m_database.readRecord(id);
-    if (record.fault)
-        return record;
-    const storage::RecordTexts lathe = m_database.readLathe(id);
-    if (lathe.fault)
-        return lathe;
-    record.texts += lathe.texts;
-    return record;
 }
 
 void RecordBinding::stopSaving(const storage::DatabaseFault &fault)

@@ -66,10 +66,11 @@ private:
     std::optional<storage::DatabaseFault>
     showFirstRecord(std::optional<storage::DatabaseFault> fault);
     std::optional<storage::DatabaseFault> moveTo(int index);
-    qint64 shownId() const { return m_database.recordIds().at(m_current); }
+    // The check that was left, where it was; false when nothing can be saved to the record on
+    // view.
+    bool runWriteCheck();
+    QString shownKey() const { return m_database.recordKeys().at(m_current); }
     void moveRequested(int index);
-    // The record's texts and then its lathe's.
-    storage::RecordTexts readSet(qint64 id) const;
     void save(int field, const QString &text);
     // When another copy changed the file, shows what it stored (its sets too), with the edit
     // at hand on top. False when the edit cannot go on to the record on view.
@@ -77,6 +78,9 @@ private:
     std::optional<storage::DatabaseFault> takeOtherChanges(std::optional<int> field,
                                                            const QString &text);
     void showReplacement();
+    // After the file took changes, or another copy changed it, the record on view is found
+    // again by its key; false when the file no longer holds it.
+    bool findShown(const QString &key);
     void stopSaving(const storage::DatabaseFault &fault);
 
     GearSetModel &m_model;

@@ -6,29 +6,21 @@ namespace settings {
 
 results::LatheReading latheOf(const GearSetModel &model, const QLocale &userLocale)
 {
-    return results::readLathe(model.latheTexts(), userLocale);
+    return results::readLathe(model.shownLatheTexts(), userLocale);
 }
 
-OptionLeadScrew optionLeadScrewOf(const GearSetModel &model, const QLocale &userLocale)
+// A text that is no lead screw at all counts as another, so that it is shown and said.
+bool hasOtherLeadScrew(const GearSetModel &model, const QLocale &userLocale)
 {
-    const QString text = model.latheText(storage::LatheField::LeadScrew).trimmed();
-    if (text.isEmpty())
-        return OptionLeadScrew::NotGiven;
-    const results::LeadScrewReading reading = results::readLeadScrew(text, userLocale);
-    if (reading.error)
-        return OptionLeadScrew::Other;
-    if (reading.inches == calculation::kMetricLeadScrewIn)
-        return OptionLeadScrew::Metric;
-    if (reading.inches == calculation::kInchLeadScrewIn)
-        return OptionLeadScrew::Inch;
-    return OptionLeadScrew::Other;
+    const QString text =
+        model.shownLatheTexts().at(int(calculation::Lathe_field::LeadScrew)).trimmed();
+    return !text.isEmpty() && !results::isOptionLeadScrew(results::readLeadScrew(text, userLocale));
 }
 
 void chooseOptionLeadScrew(GearSetModel &model, bool metric)
 {
     model.setChoiceText(Choice::LeadScrew, metric ? QStringLiteral("1") : QStringLiteral("2"));
-    model.setLatheText(storage::LatheField::LeadScrew,
-                       metric ? QStringLiteral("1.5mm") : QStringLiteral("16tpi"));
+    model.setLatheText(calculation::Lathe_field::LeadScrew, QString());
 }
 
 } // namespace settings

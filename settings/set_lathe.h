@@ -9,15 +9,15 @@ namespace settings {
 
 class GearSetModel;
 
-// Blank texts take the lathe's defaults; the first wrong text is named by its field.
+// The lathe as the boxes show it: blank texts take the lathe's defaults; the first wrong text
+// is named by its field.
 results::LatheReading latheOf(const GearSetModel &model, const QLocale &userLocale = QLocale());
 
-// The lathe's lead screw as the window's two options see it: not given, one of the two, or
-// another.
-enum class OptionLeadScrew { NotGiven, Metric, Inch, Other };
-OptionLeadScrew optionLeadScrewOf(const GearSetModel &model, const QLocale &userLocale = QLocale());
+// Whether the lathe gives another lead screw than the window's two options, which then stand
+// unchecked; otherwise the gear set's choice LST alone says which of the two.
+bool hasOtherLeadScrew(const GearSetModel &model, const QLocale &userLocale = QLocale());
 
-// One of the window's two options chosen: the stored choice and the lathe's lead screw alike.
+// One of the window's two options chosen: the stored choice, and no other lead screw.
 void chooseOptionLeadScrew(GearSetModel &model, bool metric);
 
 } // namespace settings

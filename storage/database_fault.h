@@ -18,6 +18,10 @@ struct DatabaseFault
         NotADatabase,
         TableMissing,
         FieldMissing, // detail names the missing fields
+        // The table "Lathes" of a version before is damaged: no table, or detail names the
+        // missing fields.
+        OldLathesNotATable,
+        OldLathesFieldMissing,
         NoRecord,
         ReadOnly,
         FolderReadOnly,  // the file is writable, but no journal can be made beside it

@@ -41,35 +41,52 @@ QString quoted(const QString &name)
     return u'"' + name + u'"';
 }
 
-QString quotedFieldList()
+// Each name with its table's: SQLite reads an unknown name in double quotes alone as a text,
+// which would then stand as the column's value.
+QString qualifiedList(const QString &table, const QStringList &names)
 {
     QStringList fields;
-    for (const QString &name : gearsFieldNames())
-        fields << quoted(name);
+    for (const QString &name : names)
+        fields << quoted(table) + u'.' + quoted(name);
     return fields.join(u", ");
 }
 
-QString selectRecordStatement()
+QString quotedList(const QStringList &names)
 {
-    return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-        .arg(quotedFieldList(), quoted(gearsTableName()));
+    QStringList fields;
+    for (const QString &name : names)
+        fields << quoted(name);
+    return fields.join(u", ");
 }
 
 QString createTableStatement()
 {
     QStringList fields;
-    for (const QString &name : gearsFieldNames())
+    for (const QString &name : setFieldNames() + QStringList{setKeyName()})
         fields << quoted(name) + QStringLiteral(" TEXT");
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(gearsTableName()), fields.join(u", "));
 }
 
 QString insertInitialStatement()
 {
-    QStringList marks;
-    for (int i = 0; i < kFieldCount; ++i)
-        marks << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO %1 VALUES (%2)")
-        .arg(quoted(gearsTableName()), marks.join(u", "));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(quoted(gearsTableName()), quotedList(gearsFieldNames() + QStringList{setKeyName()}),
+             QStringList(kFieldCount + 1, QStringLiteral("?")).join(u", "));
+}
+
+// The key a record that has none is known by meanwhile, which no new key ever looks like.
+QString rowidKey(qint64 rowid)
+{
+    return QStringLiteral("rowid:%1").arg(rowid);
+}
+
+std::optional<qint64> rowidOfKey(const QString &key)
+{
+    if (!key.startsWith(QLatin1String("rowid:")))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 rowid = key.mid(6).toLongLong(&ok);
+    return ok ? std::optional<qint64>(rowid) : std::nullopt;
 }
 
 DatabaseFault::Kind kindOf(const QSqlError &error, DatabaseFault::Kind otherwise)
@@ -209,12 +226,16 @@ std::optional<DatabaseFault> GearDatabase::checkWritable()
 {
     if (!std::exchange(m_writeCheckDue, false))
         return std::nullopt;
-    if (auto failed = probeWrite()) {
+    auto failed = probeWrite();
+    if (!failed) {
+        m_writable = true;
+        failed = upgradeLayout();
+    }
+    if (failed) {
         // The records stay readable, as a writing connection may not read where it may not write.
         openReadOnly(m_path);
         return failed;
     }
-    m_writable = true;
     return std::nullopt;
 }
 
@@ -223,14 +244,15 @@ std::optional<DatabaseFault> GearDatabase::openReadOnly(const QString &path)
     m_path = path;
     m_writable = false;
     m_writeCheckDue = false;
-    m_recordIds.clear();
+    m_recordKeys.clear();
+    m_recordRowids.clear();
     if (auto absent = findFile(path))
         return absent;
     if (auto failed = undoInterruptedSave(path))
         return failed;
     if (auto failed = connect(path, true))
         return failed;
-    return checkTable();
+    return checkTables();
 }
 
 bool GearDatabase::changedElsewhere()
@@ -244,60 +266,95 @@ bool GearDatabase::changedElsewhere()
     return changed;
 }
 
-RecordTexts GearDatabase::readRecord(qint64 id) const
+int GearDatabase::indexOf(const QString &key) const
 {
+    if (const int index = int(m_recordKeys.indexOf(key)); index >= 0)
+        return index;
+    if (const std::optional<qint64> rowid = rowidOfKey(key))
+        return int(m_recordRowids.indexOf(*rowid));
+    return -1;
+}
+
+QString GearDatabase::whereRecord(const QString &key)
+{
+    return rowidOfKey(key) ? QStringLiteral(" WHERE rowid = ?")
+                           : QStringLiteral(" WHERE %1 = ?").arg(quoted(setKeyName()));
+}
+
+void GearDatabase::bindRecord(QSqlQuery &query, const QString &key)
+{
+    if (const std::optional<qint64> rowid = rowidOfKey(key))
+        query.addBindValue(*rowid);
+    else
+        query.addBindValue(key);
+}
+
+RecordTexts GearDatabase::readRecord(const QString &key) const
+{
+    const QStringList fields = m_setColumns ? setFieldNames() : gearsFieldNames();
     QSqlQuery query(m_db);
-    query.prepare(selectRecordStatement());
-    query.addBindValue(id);
+    query.prepare(QStringLiteral("SELECT rowid, %1 FROM %2")
+                      .arg(qualifiedList(gearsTableName(), fields), quoted(gearsTableName())) +
+                  whereRecord(key));
+    bindRecord(query, key);
     if (!query.exec())
         return {{}, fault(query.lastError(), DatabaseFault::Kind::Unreadable)};
     if (!query.next())
         return {{}, fault(DatabaseFault::Kind::NoRecord)};
     QStringList texts;
-    for (int i = 0; i < kFieldCount; ++i)
-        texts << query.value(i).toString();
+    for (int i = 0; i < fields.size(); ++i)
+        texts << query.value(i + 1).toString();
+    if (m_setColumns)
+        return {texts, std::nullopt};
+    if (auto failed = readOldLathe(query.value(0).toLongLong(), texts))
+        return {{}, failed};
     return {texts, std::nullopt};
 }
 
-std::optional<DatabaseFault> GearDatabase::writeField(qint64 id, int field, const QString &text)
+std::optional<DatabaseFault> GearDatabase::writeField(const QString &key, int field,
+                                                      const QString &text)
 {
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                      .arg(quoted(gearsTableName()), quoted(gearsFieldNames().at(field))));
+    query.prepare(QStringLiteral("UPDATE %1 SET %2 = ?")
+                      .arg(quoted(gearsTableName()), quoted(setFieldNames().at(field))) +
+                  whereRecord(key));
     query.addBindValue(text);
-    query.addBindValue(id);
+    bindRecord(query, key);
     return changeOneRecord(query);
 }
 
-std::optional<DatabaseFault> GearDatabase::addCopy(qint64 id)
+std::optional<DatabaseFault> GearDatabase::addCopy(const QString &key)
 {
+    const QString copyKey = newSetKey();
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %1 WHERE rowid = ?")
-                      .arg(quoted(gearsTableName()), quotedFieldList()));
-    query.addBindValue(id);
-    // The set and its lathe are copied together or not at all.
-    if (!m_db.transaction())
-        return fault(m_db.lastError(), DatabaseFault::Kind::SaveFailed);
+    query.prepare(
+        QStringLiteral("INSERT INTO %1 (%2, %3) SELECT %2, ? FROM %1")
+            .arg(quoted(gearsTableName()), quotedList(setFieldNames()), quoted(setKeyName())) +
+        whereRecord(key));
+    query.addBindValue(copyKey);
+    bindRecord(query, key);
     auto failed = changeOneRecord(query);
-    const qint64 copy = failed ? 0 : query.lastInsertId().toLongLong();
-    if (!failed)
-        failed = copyLathe(id, copy);
-    failed = endChange(failed);
-    if (!failed)
-        m_recordIds << copy;
+    if (!failed) {
+        m_recordKeys << copyKey;
+        m_recordRowids << query.lastInsertId().toLongLong();
+    }
     return failed;
 }
 
-std::optional<DatabaseFault> GearDatabase::deleteRecord(qint64 id)
+std::optional<DatabaseFault> GearDatabase::deleteRecord(const QString &key)
 {
-    if (m_recordIds.size() <= 1)
+    if (m_recordKeys.size() <= 1)
         return fault(DatabaseFault::Kind::SaveFailed);
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(gearsTableName())));
-    query.addBindValue(id);
+    query.prepare(QStringLiteral("DELETE FROM %1").arg(quoted(gearsTableName())) +
+                  whereRecord(key));
+    bindRecord(query, key);
     auto failed = changeOneRecord(query);
-    if (!failed)
-        m_recordIds.removeOne(id);
+    if (!failed) {
+        const int index = indexOf(key);
+        m_recordKeys.removeAt(index);
+        m_recordRowids.removeAt(index);
+    }
     return failed;
 }
 
@@ -391,41 +448,35 @@ std::optional<DatabaseFault> GearDatabase::fillNewFile(const QString &path)
     query.prepare(insertInitialStatement());
     for (const QString &text : initialRecord())
         query.addBindValue(text);
+    query.addBindValue(newSetKey());
     if (!query.exec())
         return fault(DatabaseFault::Kind::CannotCreate, wordsOf(query.lastError()));
     return std::nullopt;
 }
 
-std::optional<DatabaseFault> GearDatabase::checkTable()
+std::optional<DatabaseFault> GearDatabase::readRecordKeys()
 {
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(gearsTableName()))))
-        return fault(query.lastError(), DatabaseFault::Kind::Unreadable);
-    QStringList present;
-    while (query.next())
-        present << query.value(1).toString();
-    if (present.isEmpty())
-        return fault(DatabaseFault::Kind::TableMissing, gearsTableName());
-    QStringList missing;
-    for (const QString &name : gearsFieldNames()) {
-        if (!present.contains(name, Qt::CaseInsensitive))
-            missing << name;
+    if (m_writable && m_setColumns) {
+        if (auto failed = giveMissingKeys(query))
+            return failed;
     }
-    if (!missing.isEmpty())
-        return fault(DatabaseFault::Kind::FieldMissing, missing.join(u", "));
-    return readRecordIds();
-}
-
-std::optional<DatabaseFault> GearDatabase::readRecordIds()
-{
-    QSqlQuery query(m_db);
-    if (!query.exec(
-            QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoted(gearsTableName()))))
+    const QString key = m_setColumns ? quoted(gearsTableName()) + u'.' + quoted(setKeyName())
+                                     : QStringLiteral("NULL");
+    if (!query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+                        .arg(key, quoted(gearsTableName()))))
         return fault(query.lastError(), DatabaseFault::Kind::Unreadable);
-    m_recordIds.clear();
-    while (query.next())
-        m_recordIds << query.value(0).toLongLong();
-    if (m_recordIds.isEmpty())
+    m_recordKeys.clear();
+    m_recordRowids.clear();
+    while (query.next()) {
+        const qint64 rowid = query.value(0).toLongLong();
+        const QString stored = query.value(1).toString();
+        // A key another record holds too is no key of its own.
+        const bool ownKey = !stored.isEmpty() && !m_recordKeys.contains(stored);
+        m_recordKeys << (ownKey ? stored : rowidKey(rowid));
+        m_recordRowids << rowid;
+    }
+    if (m_recordKeys.isEmpty())
         return fault(DatabaseFault::Kind::NoRecord);
     return std::nullopt;
 }

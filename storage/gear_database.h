@@ -3,7 +3,6 @@
 
 #include "storage/database_fault.h"
 #include "storage/file_reach.h"
-#include "storage/lathe_table.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -19,7 +18,7 @@ namespace storage {
 
 struct RecordTexts
 {
-    QStringList texts; // in the order of gearsFieldNames()
+    QStringList texts; // in the order of setFieldNames()
     std::optional<DatabaseFault> fault;
 };
 
@@ -51,26 +50,28 @@ public:
 
     bool isWritable() const { return m_writable; }
     bool isWriteCheckDue() const { return m_writeCheckDue; }
-    // The records' rowids in the table's own order.
-    const QList<qint64> &recordIds() const { return m_recordIds; }
+    // The records' keys in the table's own order. A record that has none yet, in a file that
+    // may not be written or of a version before, is known by its rowid meanwhile.
+    const QStringList &recordKeys() const { return m_recordKeys; }
+    // Where the record of the key now stands in recordKeys(), or -1 when the file no longer
+    // holds it. One known by its rowid is found by the key it has taken since.
+    int indexOf(const QString &key) const;
 
-    RecordTexts readRecord(qint64 id) const;
-    std::optional<DatabaseFault> writeField(qint64 id, int field, const QString &text);
+    // The set's texts: its fields, then its lathe's. A set of a file that holds no lathe for it
+    // has a blank lathe.
+    RecordTexts readRecord(const QString &key) const;
+    // field counts in the order of setFieldNames().
+    std::optional<DatabaseFault> writeField(const QString &key, int field, const QString &text);
 
-    // The texts of the set's lathe, in the order of latheFieldNames(); all empty while the file
-    // holds none for it, as a file of an earlier version never does.
-    RecordTexts readLathe(qint64 id) const;
-    // Makes the table "Lathes" first where the file has none.
-    std::optional<DatabaseFault> writeLatheField(qint64 id, LatheField field, const QString &text);
-
-    // A copy of the record, with its lathe, as a new last record, whose rowid then ends
-    // recordIds().
-    std::optional<DatabaseFault> addCopy(qint64 id);
+    // A copy of the record, with its lathe, as a new last record under a key of its own, which
+    // then ends recordKeys().
+    std::optional<DatabaseFault> addCopy(const QString &key);
     // Never the last remaining record: the file must always hold one. Its lathe goes with it.
-    std::optional<DatabaseFault> deleteRecord(qint64 id);
+    std::optional<DatabaseFault> deleteRecord(const QString &key);
 
-    // Reads the records' rowids again, after another connection may have added or deleted some.
-    std::optional<DatabaseFault> readRecordIds();
+    // Reads the records' keys again, after another connection may have added or deleted some;
+    // a writable file first gives a key to each record that lacks one.
+    std::optional<DatabaseFault> readRecordKeys();
 
     // Whether another connection changed the file since this one last asked; the first
     // question only marks the start.
@@ -82,12 +83,24 @@ private:
     std::optional<DatabaseFault> createFile(const QString &path);
     std::optional<DatabaseFault> createDraftInPlace(const QString &path);
     std::optional<DatabaseFault> fillNewFile(const QString &path);
-    std::optional<DatabaseFault> checkTable();
+    std::optional<DatabaseFault> checkTables();
+    std::optional<DatabaseFault> checkOldLathes();
+    QStringList columnsOf(const QString &table) const;
+    // Brings a file of a version before to the lathe and key in each record, in one
+    // transaction, and then gives a key to each record that lacks one.
+    std::optional<DatabaseFault> upgradeLayout();
+    std::optional<DatabaseFault> addSetColumns(QSqlQuery &query);
+    std::optional<DatabaseFault> moveOldLathes(QSqlQuery &query);
+    std::optional<DatabaseFault> giveMissingKeys(QSqlQuery &query);
+    std::optional<DatabaseFault> readOldLathe(qint64 rowid, QStringList &texts) const;
+    // Binds the record's key, or its rowid while it has none, to a statement that ends with the
+    // clause whereRecord() gives.
+    static QString whereRecord(const QString &key);
+    static void bindRecord(QSqlQuery &query, const QString &key);
     std::optional<DatabaseFault> undoInterruptedSave(const QString &path);
     std::optional<DatabaseFault> changeOneRecord(QSqlQuery &query);
     std::optional<DatabaseFault> probeWrite();
-    bool holdsLathes() const;
-    std::optional<DatabaseFault> copyLathe(qint64 from, qint64 to);
+    bool holds(const QString &table, const QString &type = QStringLiteral("table")) const;
     // Commits the transaction begun, or rolls it back after a fault.
     std::optional<DatabaseFault> endChange(std::optional<DatabaseFault> failed);
     DatabaseFault fault(DatabaseFault::Kind kind, const QString &detail = {}) const;
@@ -97,7 +110,11 @@ private:
     QString m_connectionName;
     QSqlDatabase m_db;
     QString m_path;
-    QList<qint64> m_recordIds;
+    // The file's records hold their lathes and keys; otherwise the table "Lathes" may hold the
+    // lathes, by rowid.
+    bool m_setColumns = false;
+    QStringList m_recordKeys;
+    QList<qint64> m_recordRowids; // of recordKeys(), read with them
     bool m_writable = false;
     bool m_writeCheckDue = false;
     std::optional<FileIdentity> m_identity; // of the file as opened for writing

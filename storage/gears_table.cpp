@@ -1,5 +1,7 @@
 #include "storage/gears_table.h"
 
+#include <QUuid>
+
 #include <array>
 
 namespace storage {
@@ -40,6 +42,33 @@ const QStringList &gearsFieldNames()
     return names;
 }
 
+const QStringList &latheColumnNames()
+{
+    static const QStringList names = [] {
+        QStringList columns;
+        for (const calculation::Lathe_field_description &field : calculation::Lathe_fields())
+            columns << QString::fromLatin1(field.column);
+        return columns;
+    }();
+    return names;
+}
+
+const QStringList &setFieldNames()
+{
+    static const QStringList names = gearsFieldNames() + latheColumnNames();
+    return names;
+}
+
+QString setKeyName()
+{
+    return QStringLiteral("Set_key");
+}
+
+QString newSetKey()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
 const QStringList &initialRecord()
 {
     static const QStringList texts = column(&Field::initialText);
@@ -49,6 +78,16 @@ const QStringList &initialRecord()
 QStringList initialGearTexts()
 {
     return initialRecord().first(kGearFieldCount);
+}
+
+QStringList initialSetTexts()
+{
+    return initialRecord() + blankLathe();
+}
+
+QStringList blankLathe()
+{
+    return QStringList(calculation::kLatheFieldCount, QString());
 }
 
 } // namespace storage

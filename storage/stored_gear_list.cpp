@@ -9,17 +9,15 @@ StoredGearList readStoredGearList(const QString &path, qsizetype index)
 {
     GearDatabase database;
     if (auto fault = database.openReadOnly(path))
-        return {{}, 0, fault, {}};
-    const QList<qint64> &ids = database.recordIds();
-    if (index < 0 || index >= ids.size())
-        return {{}, ids.size(), std::nullopt, {}};
-    RecordTexts record = database.readRecord(ids.at(index));
+        return {{}, 0, fault, {}, {}};
+    const QStringList &keys = database.recordKeys();
+    if (index < 0 || index >= keys.size())
+        return {{}, keys.size(), std::nullopt, {}, {}};
+    const RecordTexts record = database.readRecord(keys.at(index));
     if (record.fault)
-        return {{}, ids.size(), record.fault, {}};
-    const RecordTexts lathe = database.readLathe(ids.at(index));
-    if (lathe.fault)
-        return {{}, ids.size(), lathe.fault, {}};
-    return {record.texts.first(kGearFieldCount), ids.size(), std::nullopt, lathe.texts};
+        return {{}, keys.size(), record.fault, {}, {}};
+    return {record.texts.first(kGearFieldCount), keys.size(), std::nullopt,
+            record.texts.mid(kFieldCount), record.texts.at(kGearFieldCount + 1)};
 }
 
 } // namespace storage

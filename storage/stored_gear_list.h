@@ -15,7 +15,8 @@ struct StoredGearList
     QStringList gears; // 24 texts, empty on a fault or when there is no such record
     qsizetype setCount = 0;
     std::optional<DatabaseFault> fault;
-    QStringList lathe; // the set's lathe's texts, all empty while the file holds none
+    QStringList lathe;       // the set's lathe's texts, all empty while the file holds none
+    QString leadScrewChoice; // LST: "1" for 1.5 mm, "2" for 16 TPI
 };
 
 // The list and lathe of the record at index (0 for the first), or none when the file holds fewer

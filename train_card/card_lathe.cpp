@@ -10,8 +10,8 @@ GeometryReading cardGeometry(const QStringList &latheTexts, Language language,
 {
     // The lead screw is the grid's business, not the mount's.
     QStringList mountTexts = latheTexts;
-    if (mountTexts.size() > int(storage::LatheField::LeadScrew))
-        mountTexts[int(storage::LatheField::LeadScrew)].clear();
+    if (mountTexts.size() > int(calculation::Lathe_field::LeadScrew))
+        mountTexts[int(calculation::Lathe_field::LeadScrew)].clear();
     const results::LatheReading reading = results::readLathe(mountTexts, locale);
     GeometryReading geometry;
     geometry.lathe = reading.lathe;
@@ -20,7 +20,7 @@ GeometryReading cardGeometry(const QStringList &latheTexts, Language language,
         return geometry;
     }
     const QString fault = latheFault(reading, mountTexts, language);
-    if (reading.faultyField == storage::LatheField::Length)
+    if (reading.faultyField == calculation::Lathe_field::Length)
         geometry.lengthError = fault;
     else
         geometry.latheError = fault;

@@ -1,7 +1,7 @@
 #include "train_card/train_card.h"
 
 #include "lathe_dialog/lathe_words.h"
-#include "storage/lathe_table.h"
+#include "storage/gears_table.h"
 #include "train_card/card_lathe.h"
 #include "train_card/card_placement.h"
 #include "window_shared/save_prompts.h"
@@ -83,7 +83,7 @@ private:
 // As a tool window of the main one its X window names the main one in WM_TRANSIENT_FOR, so that
 // no click in the grid raises the main window over it.
 TrainCard::TrainCard(Language language, QWidget &parent)
-    : QWidget(&parent, Qt::Tool), m_language(language), m_latheTexts(storage::unknownLathe())
+    : QWidget(&parent, Qt::Tool), m_language(language), m_latheTexts(storage::blankLathe())
 {
     setObjectName(QStringLiteral("Train_card"));
     // Clicks in the grid go on choosing the train while the card is open.

@@ -37,7 +37,7 @@ public:
     void setLanguage(Language language);
     // The main window's zoom: the type, the boxes and the drawing grow with it.
     void setZoom(double zoom);
-    // The texts of the gear set's lathe, in the order of storage::LatheField, to judge by.
+    // The texts of the gear set's lathe, in the order of calculation::Lathe_field, to judge by.
     void setLathe(const QStringList &latheTexts);
 
 signals:

@@ -423,7 +423,7 @@ TEST_F(GearcalcStoredListTest, ReadsTheFirstRecordsGears)
     {
         storage::GearDatabase database;
         ASSERT_FALSE(database.open(path).has_value());
-        const qint64 first = database.recordIds().first();
+        const QString first = database.recordKeys().first();
         for (int slot = 0; slot < 4; ++slot)
             ASSERT_FALSE(
                 database
@@ -449,7 +449,7 @@ TEST_F(GearcalcStoredListTest, ReportsAStoredGearThatIsNoNumber)
     {
         storage::GearDatabase database;
         ASSERT_FALSE(database.open(path).has_value());
-        ASSERT_FALSE(database.writeField(database.recordIds().first(), 2, QStringLiteral("thirty"))
+        ASSERT_FALSE(database.writeField(database.recordKeys().first(), 2, QStringLiteral("thirty"))
                          .has_value());
     }
     const Outcome run = gearcalc({QStringLiteral("--pitch=1.5")}, path);
@@ -489,7 +489,7 @@ TEST_F(GearcalcStoredListTest, DecimalCommaReadsAlikeInEveryLocale)
         const QStringList gears{"20,5", "20,5", "41", "41"};
         for (int slot = 0; slot < 13; ++slot)
             ASSERT_FALSE(database
-                             .writeField(database.recordIds().first(), slot,
+                             .writeField(database.recordKeys().first(), slot,
                                          gears.value(slot, QStringLiteral("0")))
                              .has_value());
     }
@@ -512,10 +512,10 @@ TEST_F(GearcalcStoredListTest, SetChoosesTheRecordCountingFromOne)
     {
         storage::GearDatabase database;
         ASSERT_FALSE(database.open(path).has_value());
-        ASSERT_FALSE(database.addCopy(database.recordIds().first()).has_value());
+        ASSERT_FALSE(database.addCopy(database.recordKeys().first()).has_value());
         for (int slot = 0; slot < 13; ++slot)
             ASSERT_FALSE(database
-                             .writeField(database.recordIds().last(), slot,
+                             .writeField(database.recordKeys().last(), slot,
                                          QStringList{"33", "33", "66", "66"}.value(
                                              slot, QStringLiteral("0")))
                              .has_value());
@@ -633,7 +633,7 @@ TEST_F(GearcalcTest, HelpGivesDefaultsExitStatusesAndTheFileInTheUsersTerms)
     const QString file = QDir::homePath() + QStringLiteral("/.local/share/gearcalc/gearset.sqlite");
     const QString help = gearcalc({QStringLiteral("--help")}, file).out;
     for (const char *expected :
-         {"Default: mm.", "Default: 1.5mm.", "Default: table.", "Exit status:\n  0  ",
+         {"Default: mm.", "Default: the gear set's", "Default: table.", "Exit status:\n  0  ",
           "\n  1  The gear-set file cannot be read, or the output cannot be written.\n",
           "\n  2  An argument is wrong.\n", "\"No gear train found\"",
           "\n  ~/.local/share/gearcalc/gearset.sqlite  "})

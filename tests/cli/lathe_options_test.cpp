@@ -1,7 +1,7 @@
 #include "gearcalc_run.h"
 
 #include "storage/gear_database.h"
-#include "storage/lathe_table.h"
+#include "storage/gears_table.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -44,17 +44,18 @@ protected:
         const QString path = m_folder.filePath(QStringLiteral("gearset.sqlite"));
         storage::GearDatabase database;
         EXPECT_FALSE(database.open(path).has_value());
-        const qint64 id = database.recordIds().first();
+        const QString id = database.recordKeys().first();
         const QStringList gears = kMiniLatheGears.mid(8).split(u',');
         for (int slot = 0; slot < 24; ++slot)
             EXPECT_FALSE(database.writeField(id, slot, gears.value(slot, QStringLiteral("0"))));
-        using storage::LatheField;
+        using LatheField = calculation::Lathe_field;
         for (const auto &[field, text] : {std::pair{LatheField::Name, "7x14 mini-lathe"},
                                           {LatheField::LeadScrew, "1.5mm"},
                                           {LatheField::Distance, "95"},
                                           {LatheField::SlotMin, "40"},
                                           {LatheField::SlotMax, "80"}})
-            EXPECT_FALSE(database.writeLatheField(id, field, QString::fromUtf8(text)));
+            EXPECT_FALSE(
+                database.writeField(id, storage::setFieldOf(field), QString::fromUtf8(text)));
         return path;
     }
 

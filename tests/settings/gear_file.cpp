@@ -52,15 +52,24 @@ QStringList record(const QStringList &gears, const QString &FMI, const QString &
     return texts << FMI << LST << Langue;
 }
 
-void write(const QString &path, const QList<QStringList> &records)
+namespace {
+
+// A table of the fields given, holding the records' texts, each padded with blanks.
+void writeTable(const QString &path, const QStringList &names, const QList<QStringList> &records,
+                bool keyed)
 {
     QStringList fields;
-    for (const QString &name : storage::gearsFieldNames())
+    for (const QString &name : names)
         fields << name + QStringLiteral(" TEXT");
     writeWithSql(path, {QStringLiteral("CREATE TABLE Gears (%1)").arg(fields.join(u','))});
     withConnection(path, [&](QSqlDatabase &db) {
         QSqlQuery query(db);
-        for (const QStringList &texts : records) {
+        for (qsizetype r = 0; r < records.size(); ++r) {
+            QStringList texts = records.at(r);
+            while (texts.size() < names.size() - (keyed ? 1 : 0))
+                texts << QString();
+            if (keyed)
+                texts << QStringLiteral("%1").arg(r + 1, 32, 10, QLatin1Char('0'));
             query.prepare(QStringLiteral("INSERT INTO Gears VALUES (%1)")
                               .arg(QStringList(texts.size(), QStringLiteral("?")).join(u',')));
             for (const QString &text : texts)
@@ -69,6 +78,18 @@ void write(const QString &path, const QList<QStringList> &records)
                 qFatal("insert: %s", qPrintable(query.lastError().text()));
         }
     });
+}
+
+} // namespace
+
+void write(const QString &path, const QList<QStringList> &records)
+{
+    writeTable(path, storage::setFieldNames() + QStringList{storage::setKeyName()}, records, true);
+}
+
+void writeOlder(const QString &path, const QList<QStringList> &records)
+{
+    writeTable(path, storage::gearsFieldNames(), records, false);
 }
 
 void writeWithSql(const QString &path, const QStringList &statements)

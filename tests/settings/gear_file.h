@@ -27,8 +27,11 @@ QByteArray describe(const storage::DatabaseFault &fault);
 QStringList record(const QStringList &gears, const QString &FMI, const QString &LST,
                    const QString &Langue);
 
-// A new file whose table "Gears" holds the records, in order.
+// A new file whose table "Gears" holds the records, in order, each with a key of its own; a
+// record of fewer texts than a set's has the rest blank.
 void write(const QString &path, const QList<QStringList> &records);
+// As a version before made it: the fields up to Langue, and no key.
+void writeOlder(const QString &path, const QList<QStringList> &records);
 // A new file made by running the statements.
 void writeWithSql(const QString &path, const QStringList &statements);
 void writeBytes(const QString &path, const QByteArray &bytes);

@@ -99,15 +99,14 @@ void GearSetModelTest::shownRecordAnnouncesOnlyTheFieldsThatChanged_data()
     QTest::newRow("the last gear") << QList<int>{storage::kGearFieldCount - 1};
     QTest::newRow("one choice") << QList<int>{kLanguageField};
     QTest::newRow("a gear and a choice") << QList<int>{0, kPitchUnitField};
-    QTest::newRow("the lathe's name")
-        << QList<int>{settings::kSetFieldCount - storage::kLatheFieldCount};
+    QTest::newRow("the lathe's name") << QList<int>{storage::kFieldCount};
 }
 
 void GearSetModelTest::shownRecordAnnouncesOnlyTheFieldsThatChanged()
 {
     QFETCH(QList<int>, changed);
     GearSetModel model;
-    QStringList record = settings::initialSetTexts();
+    QStringList record = storage::initialSetTexts();
     for (int field : changed)
         record[field] = QStringLiteral("changed %1").arg(field);
     QSignalSpy edits(&model, &GearSetModel::edited);
@@ -128,7 +127,7 @@ void GearSetModelTest::shownRecordAnnouncesOnlyTheFieldsThatChanged()
         QCOMPARE(choice.at(1).toString(), record.at(field));
     }
     for (const QVariantList &lathe : latheAnnouncements) {
-        const int field = storage::kFieldCount + int(lathe.at(0).value<storage::LatheField>());
+        const int field = storage::kFieldCount + int(lathe.at(0).value<calculation::Lathe_field>());
         announced << field;
         QCOMPARE(lathe.at(1).toString(), record.at(field));
     }

@@ -155,12 +155,16 @@ void RecordBindingTest::startUpAndMovesWriteNothingWhateverTheStoredTypes()
     QStringList nulls(storage::kFieldCount, QStringLiteral("NULL"));
     nulls[1] = QStringLiteral("127");
     nulls[storage::kGearFieldCount + 1] = QStringLiteral("2");
-    const auto insert = [](const QStringList &values) {
-        return QStringLiteral("INSERT INTO Gears VALUES (%1)").arg(values.join(u','));
+    // Keyed, with a blank lathe: a file this version may take without changing it.
+    auto insert = [key = 0](const QStringList &values) mutable {
+        return QStringLiteral("INSERT INTO Gears VALUES (%1, %2'%3')")
+            .arg(values.join(u','), QStringLiteral("NULL,").repeated(calculation::kLatheFieldCount))
+            .arg(++key);
     };
     gearfile::writeWithSql(
         filePath(),
-        {QStringLiteral("CREATE TABLE Gears (%1)").arg(storage::gearsFieldNames().join(u',')),
+        {QStringLiteral("CREATE TABLE Gears (%1)")
+             .arg((storage::setFieldNames() + QStringList{storage::setKeyName()}).join(u',')),
          insert(numbers), insert(nulls), insert(numbers)});
     const QByteArray stored = gearfile::bytes(filePath());
 
@@ -482,32 +486,33 @@ void RecordBindingTest::eachSetShowsItsOwnLathe()
     gearfile::write(filePath(), {kFirst, kSecond});
     BoundControls controls;
     VERIFY_NO_FAULT(controls.startUp(filePath()));
-    QCOMPARE(controls.model.latheTexts(), storage::unknownLathe());
-    controls.model.setLatheText(storage::LatheField::Distance, QStringLiteral("95"));
+    QCOMPARE(controls.model.latheTexts(), storage::blankLathe());
+    controls.model.setLatheText(calculation::Lathe_field::Distance, QStringLiteral("95"));
     browse(controls, "next");
-    QCOMPARE(controls.model.latheText(storage::LatheField::Distance), QString());
-    controls.model.setLatheText(storage::LatheField::Name, QStringLiteral("friend's"));
+    QCOMPARE(controls.model.latheText(calculation::Lathe_field::Distance), QString());
+    controls.model.setLatheText(calculation::Lathe_field::Name, QStringLiteral("friend's"));
     // "Copy this set" takes the lathe along; "Delete this set" drops it with its set.
     controls.binding.addCopy();
-    QCOMPARE(controls.model.latheText(storage::LatheField::Name), QStringLiteral("friend's"));
+    QCOMPARE(controls.model.latheText(calculation::Lathe_field::Name), QStringLiteral("friend's"));
     browse(controls, "first");
-    QCOMPARE(controls.model.latheText(storage::LatheField::Distance), QStringLiteral("95"));
+    QCOMPARE(controls.model.latheText(calculation::Lathe_field::Distance), QStringLiteral("95"));
     controls.binding.deleteShown();
-    QCOMPARE(controls.model.latheText(storage::LatheField::Name), QStringLiteral("friend's"));
+    QCOMPARE(controls.model.latheText(calculation::Lathe_field::Name), QStringLiteral("friend's"));
 
     BoundControls again;
     VERIFY_NO_FAULT(again.startUp(filePath()));
     QCOMPARE(again.binding.recordCount(), 2);
-    QCOMPARE(again.model.latheText(storage::LatheField::Name), QStringLiteral("friend's"));
-    QCOMPARE(again.model.latheText(storage::LatheField::Distance), QString());
-    again.model.setLatheText(storage::LatheField::Distance, QStringLiteral("95"));
-    again.model.setLatheText(storage::LatheField::LeadScrew, QStringLiteral("8tpi"));
+    QCOMPARE(again.model.latheText(calculation::Lathe_field::Name), QStringLiteral("friend's"));
+    QCOMPARE(again.model.latheText(calculation::Lathe_field::Distance), QString());
+    again.model.setLatheText(calculation::Lathe_field::Distance, QStringLiteral("95"));
+    again.model.setLatheText(calculation::Lathe_field::LeadScrew, QStringLiteral("8tpi"));
     const results::LatheReading lathe = settings::latheOf(again.model, QLocale::c());
     QVERIFY(!lathe.error);
     QCOMPARE(lathe.lathe.distance, 95.0);
     QCOMPARE(lathe.leadScrew->inches, 0.125);
-    again.model.setLatheText(storage::LatheField::Module, QStringLiteral("20"));
-    QCOMPARE(settings::latheOf(again.model, QLocale::c()).faultyField, storage::LatheField::Module);
+    again.model.setLatheText(calculation::Lathe_field::Module, QStringLiteral("20"));
+    QCOMPARE(settings::latheOf(again.model, QLocale::c()).faultyField,
+             calculation::Lathe_field::Module);
 }
 
 void RecordBindingTest::otherCopysSetsAreTakenIn()

@@ -161,7 +161,7 @@ void GearDatabaseTest::firstStartCreatesFileWithInitialRecord()
         storage::GearDatabase database;
         VERIFY_NO_FAULT(database.open(path));
         QVERIFY(database.isWritable());
-        QCOMPARE(database.recordIds().size(), 1);
+        QCOMPARE(database.recordKeys().size(), 1);
     }
     QCOMPARE(gearfile::records(path), QList<QStringList>{storage::initialRecord()});
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
@@ -177,7 +177,7 @@ void GearDatabaseTest::firstStartCreatesFileWithInitialRecord()
         QStringList types;
         while (query.next())
             types << query.value(2).toString();
-        QCOMPARE(types, QStringList(storage::kFieldCount, QStringLiteral("TEXT")));
+        QCOMPARE(types, QStringList(storage::kSetFieldCount + 1, QStringLiteral("TEXT")));
     }
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("types"));
@@ -204,7 +204,7 @@ void GearDatabaseTest::textsComeBackUnchanged()
     {
         storage::GearDatabase database;
         VERIFY_NO_FAULT(database.open(filePath()));
-        const qint64 second = database.recordIds().at(1);
+        const QString second = database.recordKeys().at(1);
         const int FMI = storage::kGearFieldCount;
         VERIFY_NO_FAULT(database.writeField(second, 3, text));
         VERIFY_NO_FAULT(database.writeField(second, FMI, text));
@@ -272,7 +272,7 @@ void GearDatabaseTest::unusableFileIsLeftAlone()
         if (!detail.isEmpty())
             QCOMPARE(fault->detail, detail);
         QVERIFY(!database.isWritable());
-        QVERIFY(database.writeField(1, 0, QStringLiteral("99")));
+        QVERIFY(database.writeField(QString(), 0, QStringLiteral("99")));
     }
     QCOMPARE(gearfile::bytes(filePath()), before);
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("gearset.sqlite")});
@@ -292,8 +292,9 @@ void GearDatabaseTest::readOnlyFileIsReadButNeverWritten()
         const auto fault = database.open(filePath());
         QVERIFY(fault);
         QCOMPARE(fault->kind, Kind::ReadOnly);
-        QCOMPARE(database.readRecord(database.recordIds().at(0)).texts, stored);
-        QVERIFY(database.writeField(database.recordIds().at(0), 0, QStringLiteral("99")));
+        QCOMPARE(database.readRecord(database.recordKeys().at(0)).texts.first(storage::kFieldCount),
+                 stored);
+        QVERIFY(database.writeField(database.recordKeys().at(0), 0, QStringLiteral("99")));
     }
     QCOMPARE(gearfile::bytes(filePath()), before);
 }
@@ -318,7 +319,7 @@ void GearDatabaseTest::lockedFileIsReportedBusy()
         QVERIFY(fault);
         QCOMPARE(fault->kind, Kind::Busy);
         QVERIFY(!database.isWritable());
-        QCOMPARE(!database.recordIds().isEmpty(), readable);
+        QCOMPARE(!database.recordKeys().isEmpty(), readable);
     }
     storage::GearDatabase database;
     VERIFY_NO_FAULT(database.open(filePath()));
@@ -387,7 +388,8 @@ void GearDatabaseTest::interruptedSaveIsRolledBack()
         storage::GearDatabase database;
         VERIFY_NO_FAULT(database.open(filePath()));
         QVERIFY(database.isWritable());
-        QCOMPARE(database.readRecord(database.recordIds().at(0)).texts, saved);
+        QCOMPARE(database.readRecord(database.recordKeys().at(0)).texts.first(storage::kFieldCount),
+                 saved);
     } else {
         const storage::StoredGearList list = storage::readStoredGearList(filePath());
         VERIFY_NO_FAULT(list.fault);
@@ -507,8 +509,9 @@ void GearDatabaseTest::readOnlyFolderIsNoticedAtStart()
         QVERIFY(fault);
         QCOMPARE(fault->kind, Kind::FolderReadOnly);
         QVERIFY(!database.isWritable());
-        QCOMPARE(database.recordIds().size(), 1);
-        QCOMPARE(database.readRecord(database.recordIds().at(0)).texts, stored);
+        QCOMPARE(database.recordKeys().size(), 1);
+        QCOMPARE(database.readRecord(database.recordKeys().at(0)).texts.first(storage::kFieldCount),
+                 stored);
         const storage::StoredGearList list = storage::readStoredGearList(path);
         VERIFY_NO_FAULT(list.fault);
         QCOMPARE(list.gears, stored.first(storage::kGearFieldCount));
@@ -524,7 +527,7 @@ void GearDatabaseTest::changeByAnotherConnectionIsNoticed()
     storage::GearDatabase other;
     VERIFY_NO_FAULT(mine.open(filePath()));
     VERIFY_NO_FAULT(other.open(filePath()));
-    const qint64 id = mine.recordIds().at(0);
+    const QString id = mine.recordKeys().at(0);
     QVERIFY(!mine.changedElsewhere());
     VERIFY_NO_FAULT(mine.writeField(id, 1, QStringLiteral("33")));
     QVERIFY(!mine.changedElsewhere());
@@ -546,7 +549,7 @@ void GearDatabaseTest::namedPipeInPlaceIsNeverOpened()
         QCOMPARE(fault->path, filePath());
     }
     QVERIFY(!database.isWritable());
-    QVERIFY(database.recordIds().isEmpty());
+    QVERIFY(database.recordKeys().isEmpty());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::System),
              QStringList{QStringLiteral("gearset.sqlite")});
 }
@@ -565,7 +568,8 @@ void GearDatabaseTest::fullDiskIsSaidAtStart()
         QVERIFY(fault);
         QCOMPARE(fault->kind, Kind::DiskFull);
         QVERIFY(!database.isWritable());
-        QCOMPARE(database.readRecord(database.recordIds().at(0)).texts, storage::initialRecord());
+        QCOMPARE(database.readRecord(database.recordKeys().at(0)).texts.first(storage::kFieldCount),
+                 storage::initialRecord());
     }
     QCOMPARE(gearfile::bytes(filePath()), before);
     QCOMPARE(folderEntries(),
@@ -624,7 +628,7 @@ void GearDatabaseTest::folderMadeReadOnlyDuringTheSessionIsSaid()
     {
         const gearfile::PermissionsApply asUser;
         VERIFY_NO_FAULT(database.open(path));
-        VERIFY_NO_FAULT(database.writeField(database.recordIds().at(0), 0, QStringLiteral("21")));
+        VERIFY_NO_FAULT(database.writeField(database.recordKeys().at(0), 0, QStringLiteral("21")));
     }
     std::optional<ReadOnlyMount> mount;
     if (mounted) {
@@ -636,7 +640,8 @@ void GearDatabaseTest::folderMadeReadOnlyDuringTheSessionIsSaid()
     }
     {
         const gearfile::PermissionsApply asUser;
-        const auto fault = database.writeField(database.recordIds().at(0), 1, QStringLiteral("22"));
+        const auto fault =
+            database.writeField(database.recordKeys().at(0), 1, QStringLiteral("22"));
         QVERIFY(fault);
         QCOMPARE(fault->kind, kind);
         QCOMPARE(fault->path, path);
@@ -670,7 +675,7 @@ void GearDatabaseTest::fileGoneIsSaidAndNothingTakesItsPlace()
 
     storage::GearDatabase database;
     VERIFY_NO_FAULT(database.open(path));
-    const qint64 id = database.recordIds().at(0);
+    const QString id = database.recordKeys().at(0);
     VERIFY_NO_FAULT(database.writeField(id, 0, QStringLiteral("21")));
     const QString movedFolder = m_dir->filePath(QStringLiteral("moved"));
     if (moved)
@@ -712,7 +717,7 @@ void GearDatabaseTest::commandLineLeavesNothingBesideWalFile()
     // While the window has the file open, its latest change is in the -wal alone.
     storage::GearDatabase window;
     VERIFY_NO_FAULT(window.open(path));
-    VERIFY_NO_FAULT(window.writeField(window.recordIds().at(0), 0, QStringLiteral("33")));
+    VERIFY_NO_FAULT(window.writeField(window.recordKeys().at(0), 0, QStringLiteral("33")));
     const QStringList inUse = folder.entryList(QDir::Files);
     list = storage::readStoredGearList(path);
     VERIFY_NO_FAULT(list.fault);
@@ -749,7 +754,8 @@ void GearDatabaseTest::refusalByTheTableIsInTheEnginesWords_data()
 {
     QTest::addColumn<QStringList>("rule");
     QTest::addColumn<QString>("words");
-    const QString fields = storage::gearsFieldNames().join(u',');
+    const QString fields =
+        (storage::setFieldNames() + QStringList{storage::setKeyName()}).join(u',');
     QTest::newRow("a trigger")
         << QStringList{QStringLiteral("CREATE TABLE Gears (%1)").arg(fields),
                        QStringLiteral("CREATE TRIGGER frozen BEFORE UPDATE ON Gears BEGIN "
@@ -767,8 +773,8 @@ void GearDatabaseTest::refusalByTheTableIsInTheEnginesWords()
     QFETCH(QStringList, rule);
     QFETCH(QString, words);
     QStringList statements = rule;
-    statements.insert(1, QStringLiteral("INSERT INTO Gears VALUES ('%1')")
-                             .arg(storage::initialRecord().join(QStringLiteral("', '"))));
+    statements.insert(1, QStringLiteral("INSERT INTO Gears VALUES ('%1', 'key')")
+                             .arg(storage::initialSetTexts().join(QStringLiteral("', '"))));
     gearfile::writeWithSql(filePath(), statements);
     const QByteArray before = gearfile::bytes(filePath());
 
@@ -776,7 +782,7 @@ void GearDatabaseTest::refusalByTheTableIsInTheEnginesWords()
     VERIFY_NO_FAULT(database.open(filePath()));
     QVERIFY(database.isWritable());
     QCOMPARE(gearfile::bytes(filePath()), before);
-    const auto refused = database.writeField(database.recordIds().at(0), 0, QStringLiteral("20."));
+    const auto refused = database.writeField(database.recordKeys().at(0), 0, QStringLiteral("20."));
     QVERIFY(refused);
     QCOMPARE(refused->kind, Kind::SaveFailed);
     QVERIFY2(refused->detail.contains(words), qPrintable(refused->detail));
@@ -793,7 +799,7 @@ void GearDatabaseTest::driverLoadedAheadLeavesNoConnectionBehind()
         const std::jthread second = storage::preloadDriver();
         storage::GearDatabase database;
         VERIFY_NO_FAULT(database.open(path));
-        QCOMPARE(database.recordIds().size(), 1);
+        QCOMPARE(database.recordKeys().size(), 1);
     }
     QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
 }

@@ -1,20 +1,22 @@
 #include "storage/gear_database.h"
 
 #include "storage/gears_table.h"
-#include "storage/lathe_table.h"
+#include "storage/old_lathes_table.h"
+#include "storage/stored_gear_list.h"
 #include "tests/settings/gear_file.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
-using storage::LatheField;
+using LatheField = calculation::Lathe_field;
+using Kind = storage::DatabaseFault::Kind;
 
 namespace {
 
-// The previous version's own statements for "Copy this set" and "Delete this set", run on a
-// connection that knows nothing of lathes.
+// The statements of the versions before, which know no column past LST and Langue.
 QString fieldList()
 {
     QStringList fields;
@@ -23,14 +25,35 @@ QString fieldList()
     return fields.join(u", ");
 }
 
-const QString kPreviousCopy =
+const QString kOlderCopy =
     QStringLiteral("INSERT INTO \"Gears\" (%1) SELECT %1 FROM \"Gears\" WHERE rowid = %2");
-const QString kPreviousDelete = QStringLiteral("DELETE FROM \"Gears\" WHERE rowid = %1");
+const QString kOlderDelete = QStringLiteral("DELETE FROM \"Gears\" WHERE rowid = %1");
 
-// Runs statements as another program would, returning the rowid of the last insert.
-qint64 runElsewhere(const QString &path, const QStringList &statements)
+// The version before kept the lathes in a table of their own, keyed by the set's rowid.
+const QStringList kPreviousLathes{
+    QStringLiteral("CREATE TABLE IF NOT EXISTS \"Lathes\" (\"SetId\" INTEGER PRIMARY KEY, "
+                   "\"Name\" TEXT, \"LeadScrew\" TEXT, \"Module\" TEXT, \"Distance\" TEXT, "
+                   "\"SlotMin\" TEXT, \"SlotMax\" TEXT, \"SpindleClearance\" TEXT, "
+                   "\"LeadScrewClearance\" TEXT, \"Largest\" TEXT, \"Length\" TEXT)"),
+    QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"Lathe_goes_with_its_set\" AFTER DELETE ON "
+                   "\"Gears\" BEGIN DELETE FROM \"Lathes\" WHERE \"SetId\" = old.rowid; END"),
+    QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"New_set_has_no_lathe\" AFTER INSERT ON "
+                   "\"Gears\" BEGIN DELETE FROM \"Lathes\" WHERE \"SetId\" = new.rowid; END")};
+
+// What the version before ran to store one field of a set's lathe.
+QStringList previousLatheWrite(qint64 rowid, const QString &field, const QString &text)
 {
-    qint64 inserted = 0;
+    return kPreviousLathes +
+           QStringList{QStringLiteral("INSERT OR IGNORE INTO \"Lathes\" (\"SetId\") VALUES (%1)")
+                           .arg(rowid),
+                       QStringLiteral("UPDATE \"Lathes\" SET \"%1\" = '%2' WHERE \"SetId\" = %3")
+                           .arg(field, text)
+                           .arg(rowid)};
+}
+
+// Runs statements as another program would.
+void runElsewhere(const QString &path, const QStringList &statements)
+{
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "elsewhere");
         db.setDatabaseName(path);
@@ -40,38 +63,57 @@ qint64 runElsewhere(const QString &path, const QStringList &statements)
         for (const QString &statement : statements) {
             if (!query.exec(statement))
                 qFatal("%s", qPrintable(statement));
-            inserted = query.lastInsertId().toLongLong();
         }
     }
     QSqlDatabase::removeDatabase("elsewhere");
-    return inserted;
 }
 
-QStringList latheNamed(const QString &name)
+QStringList schemaNames(const QString &path)
 {
-    QStringList texts = storage::unknownLathe();
+    QStringList names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "schema");
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery query(db);
+        query.exec(QStringLiteral("SELECT type || ' ' || name FROM sqlite_master ORDER BY name"));
+        while (query.next())
+            names << query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase("schema");
+    return names;
+}
+
+QStringList lathe(const QString &name, const QString &distance)
+{
+    QStringList texts = storage::blankLathe();
     texts[int(LatheField::Name)] = name;
-    texts[int(LatheField::LeadScrew)] = QStringLiteral("2mm");
-    texts[int(LatheField::Distance)] = QStringLiteral("95");
-    texts[int(LatheField::SlotMin)] = QStringLiteral("40");
+    texts[int(LatheField::Distance)] = distance;
     return texts;
 }
 
-void writeLathe(storage::GearDatabase &database, qint64 id, const QStringList &texts)
+QStringList lathesOf(const storage::GearDatabase &database)
 {
-    for (int f = 0; f < storage::kLatheFieldCount; ++f) {
-        if (!texts.at(f).isEmpty())
-            VERIFY_NO_FAULT(database.writeLatheField(id, LatheField(f), texts.at(f)));
+    QStringList texts;
+    for (const QString &key : database.recordKeys()) {
+        const storage::RecordTexts record = database.readRecord(key);
+        texts << (record.fault ? gearfile::describe(*record.fault)
+                               : record.texts.mid(storage::kFieldCount).join(u'|'));
     }
+    return texts;
 }
 
-QStringList latheOf(const QString &path, int index)
+QStringList lathesIn(const QString &path)
 {
     storage::GearDatabase database;
-    const auto failed = database.openReadOnly(path);
-    if (failed)
+    if (auto failed = database.openReadOnly(path))
         return {gearfile::describe(*failed)};
-    return database.readLathe(database.recordIds().at(index)).texts;
+    return lathesOf(database);
+}
+
+QString joined(const QStringList &texts)
+{
+    return texts.join(u'|');
 }
 
 } // namespace
@@ -82,11 +124,15 @@ class LatheStorageTest : public QObject
 
 private slots:
     void init();
-    void fileOfThePreviousVersionHasEveryLatheUnknown();
-    void eachSetKeepsItsOwnLathe();
-    void previousVersionSeesEverySetIntact();
-    void previousVersionNeverGivesOneSetAnothersLathe();
-    void copyTakesTheLatheAndDeleteDropsIt();
+    void eachSetKeepsItsLatheThroughVacuumCopyAndDelete();
+    void keysAreOwnAndKept();
+    void previousVersionsLathesMoveOnceIntoTheirSets();
+    void previousVersionsLaterEditsMoveToo();
+    void fileThatMayNotBeWrittenIsReadAsItStands();
+    void olderVersionsSeeEverySetIntact();
+    void damagedFileNamesWhatIsWrong_data();
+    void damagedFileNamesWhatIsWrong();
+    void columnDroppedWhileOpenIsNoValue();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("gearset.sqlite")); }
@@ -94,6 +140,8 @@ private:
     {
         return gearfile::record({QString::number(20 + n), QStringLiteral("40")}, "1", "1", "1");
     }
+    // Three sets on lathes L1, L2 and L3, 100, 102 and 103 mm, as this version writes them.
+    void writeThreeLathes();
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -103,107 +151,194 @@ void LatheStorageTest::init()
     QVERIFY(m_dir->isValid());
 }
 
-void LatheStorageTest::fileOfThePreviousVersionHasEveryLatheUnknown()
+void LatheStorageTest::writeThreeLathes()
 {
-    gearfile::write(filePath(), {gearsOfSet(1), gearsOfSet(2)});
     storage::GearDatabase database;
     VERIFY_NO_FAULT(database.open(filePath()));
-    for (qint64 id : database.recordIds()) {
-        const storage::RecordTexts lathe = database.readLathe(id);
-        QVERIFY(!lathe.fault);
-        QCOMPARE(lathe.texts, storage::unknownLathe());
-    }
-}
-
-void LatheStorageTest::eachSetKeepsItsOwnLathe()
-{
-    gearfile::write(filePath(), {gearsOfSet(1), gearsOfSet(2)});
-    {
-        storage::GearDatabase database;
-        VERIFY_NO_FAULT(database.open(filePath()));
-        writeLathe(database, database.recordIds().at(1), latheNamed("7x14 mini-lathe"));
-        // A text is kept as typed, whatever it reads as.
-        VERIFY_NO_FAULT(database.writeLatheField(database.recordIds().at(1), LatheField::Module,
-                                                 QStringLiteral(" 1,0 ")));
-    }
-    QStringList expected = latheNamed("7x14 mini-lathe");
-    expected[int(LatheField::Module)] = QStringLiteral(" 1,0 ");
-    QCOMPARE(latheOf(filePath(), 0), storage::unknownLathe());
-    QCOMPARE(latheOf(filePath(), 1), expected);
-}
-
-void LatheStorageTest::previousVersionSeesEverySetIntact()
-{
-    gearfile::write(filePath(), {gearsOfSet(1), gearsOfSet(2)});
-    {
-        storage::GearDatabase database;
-        VERIFY_NO_FAULT(database.open(filePath()));
-        writeLathe(database, database.recordIds().at(0), latheNamed("first"));
-        VERIFY_NO_FAULT(database.addCopy(database.recordIds().at(0)));
-    }
-    QCOMPARE(gearfile::records(filePath()),
-             (QList<QStringList>{gearsOfSet(1), gearsOfSet(2), gearsOfSet(1)}));
-    QCOMPARE(gearfile::integrityCheck(filePath()), QStringLiteral("ok"));
-    // The previous version asks for exactly these fields of "Gears", and still finds only them.
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fields");
-        db.setDatabaseName(filePath());
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("PRAGMA table_info(\"Gears\")")));
-        QStringList names;
-        while (query.next())
-            names << query.value(1).toString();
-        QCOMPARE(names, storage::gearsFieldNames());
-    }
-    QSqlDatabase::removeDatabase("fields");
-}
-
-// Without its triggers the file would hand the deleted last set's lathe to the copy, which
-// takes the freed rowid.
-void LatheStorageTest::previousVersionNeverGivesOneSetAnothersLathe()
-{
-    gearfile::write(filePath(), {gearsOfSet(1), gearsOfSet(2), gearsOfSet(3)});
-    qint64 third = 0;
-    {
-        storage::GearDatabase database;
-        VERIFY_NO_FAULT(database.open(filePath()));
-        third = database.recordIds().at(2);
-        writeLathe(database, database.recordIds().at(1), latheNamed("second"));
-        writeLathe(database, third, latheNamed("third"));
-    }
-    const qint64 copy = runElsewhere(
-        filePath(), {kPreviousDelete.arg(third), kPreviousCopy.arg(fieldList()).arg(1)});
-    QCOMPARE(copy, third);
-    QCOMPARE(latheOf(filePath(), 0), storage::unknownLathe());
-    QCOMPARE(latheOf(filePath(), 1), latheNamed("second"));
-    QCOMPARE(latheOf(filePath(), 2), storage::unknownLathe());
-
-    // A set deleted elsewhere takes its lathe along; the others keep theirs.
-    runElsewhere(filePath(), {kPreviousDelete.arg(1)});
-    QCOMPARE(latheOf(filePath(), 0), latheNamed("second"));
-    QCOMPARE(latheOf(filePath(), 1), storage::unknownLathe());
-}
-
-void LatheStorageTest::copyTakesTheLatheAndDeleteDropsIt()
-{
-    gearfile::write(filePath(), {gearsOfSet(1), gearsOfSet(2)});
-    storage::GearDatabase database;
-    VERIFY_NO_FAULT(database.open(filePath()));
-    const qint64 first = database.recordIds().at(0);
-    writeLathe(database, first, latheNamed("first"));
+    const QString first = database.recordKeys().at(0);
     VERIFY_NO_FAULT(database.addCopy(first));
-    const qint64 copy = database.recordIds().last();
-    QCOMPARE(database.readLathe(copy).texts, latheNamed("first"));
-    // The copy's lathe is its own.
-    VERIFY_NO_FAULT(database.writeLatheField(copy, LatheField::Name, QStringLiteral("copy")));
-    QCOMPARE(database.readLathe(first).texts, latheNamed("first"));
+    VERIFY_NO_FAULT(database.addCopy(first));
+    const QList<std::pair<QString, QString>> lathes{{"L1", "100"}, {"L2", "102"}, {"L3", "103"}};
+    for (int i = 0; i < 3; ++i) {
+        const QString key = database.recordKeys().at(i);
+        VERIFY_NO_FAULT(
+            database.writeField(key, storage::setFieldOf(LatheField::Name), lathes[i].first));
+        VERIFY_NO_FAULT(
+            database.writeField(key, storage::setFieldOf(LatheField::Distance), lathes[i].second));
+    }
+}
 
-    VERIFY_NO_FAULT(database.deleteRecord(first));
-    QCOMPARE(database.readLathe(first).texts, storage::unknownLathe());
-    const qint64 left = runElsewhere(filePath(), {kPreviousCopy.arg(fieldList()).arg(copy)});
-    QCOMPARE(database.readLathe(left).texts, storage::unknownLathe());
-    QCOMPARE(database.readLathe(copy).texts[int(LatheField::Name)], QStringLiteral("copy"));
+// SQLite renumbers the rowids of a table without an INTEGER PRIMARY KEY at VACUUM.
+void LatheStorageTest::eachSetKeepsItsLatheThroughVacuumCopyAndDelete()
+{
+    writeThreeLathes();
+    runElsewhere(filePath(), {kOlderDelete.arg(1), QStringLiteral("VACUUM")});
+    QCOMPARE(lathesIn(filePath()),
+             (QStringList{joined(lathe("L2", "102")), joined(lathe("L3", "103"))}));
+
+    storage::GearDatabase database;
+    VERIFY_NO_FAULT(database.open(filePath()));
+    VERIFY_NO_FAULT(database.addCopy(database.recordKeys().at(0)));
+    VERIFY_NO_FAULT(database.deleteRecord(database.recordKeys().at(1)));
+    QCOMPARE(lathesOf(database),
+             (QStringList{joined(lathe("L2", "102")), joined(lathe("L2", "102"))}));
+    QCOMPARE(gearfile::integrityCheck(filePath()), QStringLiteral("ok"));
+}
+
+void LatheStorageTest::keysAreOwnAndKept()
+{
+    writeThreeLathes();
+    QStringList keys;
+    {
+        storage::GearDatabase database;
+        VERIFY_NO_FAULT(database.open(filePath()));
+        keys = database.recordKeys();
+    }
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 3);
+    // Copied whole by hand, or added by a version before: a key of its own at the next start.
+    runElsewhere(filePath(),
+                 {QStringLiteral("INSERT INTO Gears SELECT * FROM Gears WHERE rowid = 1"),
+                  kOlderCopy.arg(fieldList()).arg(2), QStringLiteral("VACUUM")});
+    storage::GearDatabase database;
+    VERIFY_NO_FAULT(database.open(filePath()));
+    const QStringList now = database.recordKeys();
+    QCOMPARE(now.first(3), keys);
+    QCOMPARE(QSet<QString>(now.cbegin(), now.cend()).size(), 5);
+    for (const QString &key : now)
+        QCOMPARE(key.size(), 32);
+    QCOMPARE(lathesOf(database).at(3), joined(lathe("L1", "100")));
+    QCOMPARE(lathesOf(database).at(4), joined(storage::blankLathe()));
+}
+
+void LatheStorageTest::previousVersionsLathesMoveOnceIntoTheirSets()
+{
+    gearfile::writeOlder(filePath(), {gearsOfSet(1), gearsOfSet(2), gearsOfSet(3)});
+    runElsewhere(filePath(), previousLatheWrite(1, "Name", "L1") +
+                                 previousLatheWrite(1, "Distance", "100") +
+                                 previousLatheWrite(3, "Name", "L3"));
+    {
+        storage::GearDatabase database;
+        VERIFY_NO_FAULT(database.open(filePath()));
+        QCOMPARE(lathesOf(database),
+                 (QStringList{joined(lathe("L1", "100")), joined(storage::blankLathe()),
+                              joined(lathe("L3", ""))}));
+    }
+    QCOMPARE(schemaNames(filePath()), QStringList{QStringLiteral("table Gears")});
+    QCOMPARE(gearfile::records(filePath()),
+             (QList<QStringList>{gearsOfSet(1), gearsOfSet(2), gearsOfSet(3)}));
+    // A start that finds nothing to move writes nothing.
+    const QByteArray moved = gearfile::bytes(filePath());
+    {
+        storage::GearDatabase database;
+        VERIFY_NO_FAULT(database.open(filePath()));
+    }
+    QCOMPARE(gearfile::bytes(filePath()), moved);
+}
+
+// The version before, run again after the move, makes its table anew for an edit; that edit
+// is not lost, and the fields it did not touch keep the set's texts.
+void LatheStorageTest::previousVersionsLaterEditsMoveToo()
+{
+    writeThreeLathes();
+    runElsewhere(filePath(), previousLatheWrite(2, "Name", "L2 new"));
+    storage::GearDatabase database;
+    VERIFY_NO_FAULT(database.open(filePath()));
+    QCOMPARE(lathesOf(database).at(1), joined(lathe("L2 new", "102")));
+    QCOMPARE(schemaNames(filePath()), QStringList{QStringLiteral("table Gears")});
+}
+
+void LatheStorageTest::fileThatMayNotBeWrittenIsReadAsItStands()
+{
+    gearfile::writeOlder(filePath(), {gearsOfSet(1), gearsOfSet(2)});
+    runElsewhere(filePath(), previousLatheWrite(2, "Distance", "95"));
+    QVERIFY(QFile::setPermissions(filePath(), QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray before = gearfile::bytes(filePath());
+    {
+        storage::GearDatabase database;
+        const auto fault = database.open(filePath());
+        QVERIFY(fault);
+        QCOMPARE(fault->kind, Kind::ReadOnly);
+        QCOMPARE(lathesOf(database),
+                 (QStringList{joined(storage::blankLathe()), joined(lathe("", "95"))}));
+    }
+    const storage::StoredGearList stored = storage::readStoredGearList(filePath(), 1);
+    VERIFY_NO_FAULT(stored.fault);
+    QCOMPARE(stored.lathe, lathe("", "95"));
+    QCOMPARE(gearfile::bytes(filePath()), before);
+}
+
+// What the older versions ask of "Gears" is still there; a set they add has a blank lathe.
+void LatheStorageTest::olderVersionsSeeEverySetIntact()
+{
+    writeThreeLathes();
+    runElsewhere(filePath(), {kOlderDelete.arg(3), kOlderCopy.arg(fieldList()).arg(1)});
+    QCOMPARE(gearfile::records(filePath()),
+             (QList<QStringList>{storage::initialRecord(), storage::initialRecord(),
+                                 storage::initialRecord()}));
+    QCOMPARE(lathesIn(filePath()),
+             (QStringList{joined(lathe("L1", "100")), joined(lathe("L2", "102")),
+                          joined(storage::blankLathe())}));
+    QCOMPARE(gearfile::integrityCheck(filePath()), QStringLiteral("ok"));
+}
+
+void LatheStorageTest::damagedFileNamesWhatIsWrong_data()
+{
+    QTest::addColumn<QStringList>("damage");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("a lathe column missing")
+        << QStringList{QStringLiteral("ALTER TABLE Gears DROP COLUMN Lathe_length")}
+        << int(Kind::FieldMissing) << QStringLiteral("Lathe_length");
+    QTest::newRow("the key missing")
+        << QStringList{QStringLiteral("ALTER TABLE Gears DROP COLUMN Set_key")}
+        << int(Kind::FieldMissing) << QStringLiteral("Set_key");
+    QTest::newRow("old lathes a view")
+        << QStringList{QStringLiteral("CREATE VIEW Lathes AS SELECT rowid AS SetId FROM Gears")}
+        << int(Kind::OldLathesNotATable) << QStringLiteral("Lathes");
+    QTest::newRow("old lathes without their key")
+        << QStringList{QStringLiteral("CREATE TABLE Lathes (Name, LeadScrew, Module, Distance, "
+                                      "SlotMin, SlotMax, SpindleClearance, LeadScrewClearance, "
+                                      "Largest, Length)")}
+        << int(Kind::OldLathesFieldMissing) << QStringLiteral("SetId");
+    QTest::newRow("old lathes without a field")
+        << QStringList{QStringLiteral("CREATE TABLE Lathes (SetId INTEGER PRIMARY KEY, Name, "
+                                      "LeadScrew, Module, Distance, SlotMin, SlotMax, "
+                                      "SpindleClearance, LeadScrewClearance, Largest)")}
+        << int(Kind::OldLathesFieldMissing) << QStringLiteral("Length");
+}
+
+void LatheStorageTest::damagedFileNamesWhatIsWrong()
+{
+    QFETCH(QStringList, damage);
+    QFETCH(int, kind);
+    QFETCH(QString, detail);
+    writeThreeLathes();
+    runElsewhere(filePath(), damage);
+    const QByteArray before = gearfile::bytes(filePath());
+    storage::GearDatabase database;
+    const auto fault = database.open(filePath());
+    QVERIFY(fault);
+    QCOMPARE(int(fault->kind), kind);
+    QCOMPARE(fault->detail, detail);
+    QVERIFY(!database.isWritable());
+    const storage::StoredGearList stored = storage::readStoredGearList(filePath());
+    QVERIFY(stored.fault);
+    QCOMPARE(int(stored.fault->kind), kind);
+    QCOMPARE(gearfile::bytes(filePath()), before);
+}
+
+// SQLite reads a name in double quotes that names no column as a text.
+void LatheStorageTest::columnDroppedWhileOpenIsNoValue()
+{
+    writeThreeLathes();
+    storage::GearDatabase database;
+    VERIFY_NO_FAULT(database.open(filePath()));
+    runElsewhere(filePath(), {QStringLiteral("ALTER TABLE Gears DROP COLUMN Lathe_length")});
+    const storage::RecordTexts record = database.readRecord(database.recordKeys().at(0));
+    QVERIFY(record.fault);
+    QCOMPARE(record.fault->kind, Kind::Unreadable);
+    QVERIFY2(record.fault->detail.contains(QLatin1String("Lathe_length")),
+             qPrintable(record.fault->detail));
 }
 
 QTEST_GUILESS_MAIN(LatheStorageTest)

@@ -292,12 +292,16 @@ void GearsWindowStoreTest::startBrowsingAndQuitLeaveTheFileAsItIs()
     numbers[storage::kGearFieldCount + 2] = QStringLiteral("2.0");
     QStringList nulls(storage::kFieldCount, QStringLiteral("NULL"));
     nulls[0] = QStringLiteral("40");
-    const auto insert = [](const QStringList &values) {
-        return QStringLiteral("INSERT INTO Gears VALUES (%1)").arg(values.join(u','));
+    // Keyed, with a blank lathe: a file this version may take without changing it.
+    auto insert = [key = 0](const QStringList &values) mutable {
+        return QStringLiteral("INSERT INTO Gears VALUES (%1, %2'%3')")
+            .arg(values.join(u','), QStringLiteral("NULL,").repeated(calculation::kLatheFieldCount))
+            .arg(++key);
     };
     gearfile::writeWithSql(
         filePath(),
-        {QStringLiteral("CREATE TABLE Gears (%1)").arg(storage::gearsFieldNames().join(u',')),
+        {QStringLiteral("CREATE TABLE Gears (%1)")
+             .arg((storage::setFieldNames() + QStringList{storage::setKeyName()}).join(u',')),
          insert(numbers), insert(nulls)});
     const QByteArray stored = gearfile::bytes(filePath());
     {

@@ -354,7 +354,7 @@ void LatheDialogTest::aBadStoredLatheIsRefusedByTheCalculation()
     QTest::mouseClick(get("Gear_A_0"), Qt::LeftButton);
     auto *model = m_window->findChild<settings::GearSetModel *>();
     QVERIFY(model);
-    model->setLatheText(storage::LatheField::Distance, "abc");
+    model->setLatheText(calculation::Lathe_field::Distance, "abc");
     QCOMPARE(cardText("Card_mount"),
              "The spindle to lead screw distance holds \"abc\", which is not a number.");
     QTest::mouseClick(get<QPushButton>("Calcul"), Qt::LeftButton);
@@ -571,18 +571,22 @@ void LatheDialogTest::eachSetKeepsItsOwnLathe()
     const auto clickData1 = [this](const char *button) {
         QTest::mouseClick(get("Data1")->findChild<QAbstractButton *>(button), Qt::LeftButton);
     };
+    // A move leaves the options as they are; the dialog shows the one in use.
     clickData1("first");
     QCOMPARE(get<QLineEdit>("Lathe_name")->text(), "7x14 mini-lathe");
-    QVERIFY(get<QRadioButton>("Lathe_mm")->isChecked());
+    QVERIFY(get<QRadioButton>("Lathe_tpi")->isChecked());
+    QVERIFY(get<QRadioButton>("tpi")->isChecked());
+    QCOMPARE(get<QLabel>("LSP_CHOIX")->text(), "1");
     clickData1("last");
     QCOMPARE(get<QLineEdit>("Lathe_name")->text(), "Friend's lathe");
     QCOMPARE(get<QLineEdit>("Lathe_distance")->text(), "95");
-    QVERIFY(get<QRadioButton>("Lathe_tpi")->isChecked());
-    QVERIFY(get<QRadioButton>("tpi")->isChecked());
+    QCOMPARE(get<QLabel>("LSP_CHOIX")->text(), "2");
 
     startWindow();
     QVERIFY(openLathe());
     QCOMPARE(get<QLineEdit>("Lathe_name")->text(), "7x14 mini-lathe");
+    QVERIFY(get<QRadioButton>("Lathe_mm")->isChecked());
+    QVERIFY(get<QRadioButton>("mm")->isChecked());
     clickData1("next");
     QCOMPARE(get<QLineEdit>("Lathe_name")->text(), "Friend's lathe");
 }

@@ -203,7 +203,8 @@ void TrainCardTest::captionsFollowTheLanguage()
     QCOMPARE(cardText("Card_ratio"), "Gear ratio: 54/35");
     QVERIFY(cardText("Card_gears").contains("on the stud, B meshing A"));
     QCOMPARE(get<QPushButton>(card(), "Card_lathe_edit")->text(), QString::fromUtf8("Lathe…"));
-    QCOMPARE(cardText("Card_lathe"), "this lathe\nLead screw pitch: 1.5mm");
+    // The window's two lead screws are the set's choice, not the lathe's.
+    QCOMPARE(cardText("Card_lathe"), "this lathe");
     QTest::mouseClick(get(m_window.get(), "Option5"), Qt::LeftButton);
     QTRY_COMPARE(cardText("Card_ratio"), "Rapport des engrenages : 54/35");
 }
