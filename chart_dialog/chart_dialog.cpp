@@ -2,6 +2,7 @@
 
 #include "chart/chart_records.h"
 #include "window_shared/pdf_file.h"
+#include "window_shared/plain_text.h"
 #include "window_shared/saved_file.h"
 #include "window_shared/zoomed_font.h"
 
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -76,9 +76,11 @@ ChartDialog::ChartDialog(const ChartSource &source, Language language, const Gea
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setWordWrap(true);
+    m_heading->setTextFormat(Qt::PlainText);
     layout->addWidget(m_heading);
     m_whatIfLine = new QLabel(this);
     m_whatIfLine->setObjectName(QStringLiteral("whatIf"));
+    m_whatIfLine->setTextFormat(Qt::PlainText);
     m_whatIfLine->hide();
     layout->addWidget(m_whatIfLine);
     m_table = new QTableView(this);
@@ -291,10 +293,9 @@ void ChartDialog::whenPrintoutFits(QPaintDevice &device, const QRectF &page,
         print();
         return;
     }
-    auto *box = new QMessageBox(QMessageBox::Warning, chartTitle(m_language),
-                                pick(kShopPageTooLarge, m_language), QMessageBox::Cancel, this);
-    box->setObjectName(QStringLiteral("shopPageTooLarge"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    QMessageBox *box = plainMessage(QMessageBox::Warning, QStringLiteral("shopPageTooLarge"),
+                                    chartTitle(m_language), pick(kShopPageTooLarge, m_language),
+                                    QMessageBox::Cancel, this);
     QPushButton *pages = box->addButton(pick(kNormalPrintout, m_language), QMessageBox::AcceptRole);
     pages->setObjectName(QStringLiteral("normalPrintout"));
     box->setDefaultButton(pages);

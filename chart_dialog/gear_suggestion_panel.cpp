@@ -3,12 +3,12 @@
 #include "results/echoed_text.h"
 #include "results/number_format.h"
 #include "chart_dialog/chart_texts.h"
+#include "window_shared/plain_text.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -84,11 +84,12 @@ GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request
     m_add->setObjectName(QStringLiteral("Add_gear"));
     m_add->setAutoDefault(false);
     m_add->setEnabled(false);
-    m_add->setToolTip(adding.refusal);
+    m_add->setToolTip(plainTip(adding.refusal));
     row->addWidget(m_add);
     connect(m_add, &QPushButton::clicked, this, &GearSuggestionPanel::addClicked);
     m_score = new QLabel(this);
     m_score->setObjectName(QStringLiteral("score"));
+    m_score->setTextFormat(Qt::PlainText);
     m_score->hide();
     layout->addWidget(m_score);
     m_cancelled = new QLabel(this);
@@ -185,11 +186,9 @@ void GearSuggestionPanel::setLanguage(Language language)
 
 void GearSuggestionPanel::sayRangeFault(const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, pick(kSuggest, m_language), text,
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("rangeError"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    plainMessage(QMessageBox::Warning, QStringLiteral("rangeError"), pick(kSuggest, m_language),
+                 text, QMessageBox::Ok, this)
+        ->open();
 }
 
 // One outcome of a search at a time, so that nothing of an earlier search stays on view.
@@ -294,13 +293,11 @@ void GearSuggestionPanel::addClicked()
 {
     const auto row = static_cast<std::size_t>(std::max(0, m_candidates->currentRow()));
     const chart::Placement candidate = m_shown.at(row);
-    auto *box = new QMessageBox(
-        QMessageBox::Question, pick(kAdd, m_language),
+    QMessageBox *box = plainMessage(
+        QMessageBox::Question, QStringLiteral("addGear"), pick(kAdd, m_language),
         pick(kAddQuestion, m_language)
             .arg(results::formatNumber(candidate.teeth), placementWords(candidate, m_language)),
         QMessageBox::NoButton, this);
-    box->setObjectName(QStringLiteral("addGear"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *addButton = box->addButton(pick(kAddButton, m_language), QMessageBox::AcceptRole);
     addButton->setObjectName(QStringLiteral("add"));
     QPushButton *cancelButton = box->addButton(pick(kCancel, m_language), QMessageBox::RejectRole);
@@ -324,7 +321,7 @@ void GearSuggestionPanel::refuseAdding(const QString &reason)
 {
     m_adding.refusal = reason;
     m_add->setEnabled(false);
-    m_add->setToolTip(reason);
+    m_add->setToolTip(plainTip(reason));
 }
 
 void GearSuggestionPanel::showListScore(const chart::ChartScore &before)

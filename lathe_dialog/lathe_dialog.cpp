@@ -82,6 +82,8 @@ void LatheDialog::buildControls()
     m_fault = new QLabel(this);
     m_fault->setObjectName(QStringLiteral("Lathe_fault"));
     m_fault->setWordWrap(true);
+    // The fault quotes the text typed.
+    m_fault->setTextFormat(Qt::PlainText);
     QPalette red = m_fault->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     m_fault->setPalette(red);

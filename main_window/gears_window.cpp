@@ -21,6 +21,7 @@
 #include "main_window/focus_ring.h"
 #include "main_window/gear_set_view.h"
 #include "window_shared/gears_icon.h"
+#include "window_shared/plain_text.h"
 #include "main_window/grid_words.h"
 #include "main_window/input_errors.h"
 #include "main_window/pitch_history.h"
@@ -34,7 +35,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -250,10 +250,8 @@ GearSetControls GearsWindow::gearSetControls() const
 void GearsWindow::confirmDelete()
 {
     const DeleteQuestion question = deleteQuestion(m_language, m_setPosition->text());
-    auto *box = new QMessageBox(QMessageBox::Question, question.title, question.text,
-                                QMessageBox::NoButton, this);
-    box->setObjectName(QStringLiteral("deleteSet"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    QMessageBox *box = plainMessage(QMessageBox::Question, QStringLiteral("deleteSet"),
+                                    question.title, question.text, QMessageBox::NoButton, this);
     QPushButton *deleteButton = box->addButton(question.deleteButton, QMessageBox::DestructiveRole);
     deleteButton->setObjectName(QStringLiteral("delete"));
     QPushButton *keepButton = box->addButton(question.keepButton, QMessageBox::RejectRole);
@@ -703,10 +701,7 @@ void GearsWindow::preferencesFaultReported(const storage::DatabaseFault &fault)
 // Opened without an event loop of its own, so that a test can read the message and close it.
 void GearsWindow::openMessage(const QString &name, const QString &title, const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
-    box->setObjectName(name);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    plainMessage(QMessageBox::Warning, name, title, text, QMessageBox::Ok, this)->open();
 }
 
 void GearsWindow::exitClicked()

@@ -40,6 +40,8 @@ QLabel *addLabel(QBoxLayout *layout, const char *name, QWidget *parent)
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
+    // The lathe's name and values, and faults that quote them, show as typed.
+    label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(label);
     return label;

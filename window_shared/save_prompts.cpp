@@ -1,9 +1,10 @@
 #include "window_shared/save_prompts.h"
 
+#include "window_shared/plain_text.h"
+
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace window {
 
@@ -31,17 +32,16 @@ void askForFileToSave(QWidget *parent, const QString &name, const QString &filte
 
 void sayFileNotSaved(QWidget *parent, Language language, const QString &path, const QString &reason)
 {
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, pick(kFileFaultTitle, language),
-                        pick(kFileFault, language).arg(path, reason), QMessageBox::Ok, parent);
-    box->setObjectName(QStringLiteral("fileFault"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    plainMessage(QMessageBox::Warning, QStringLiteral("fileFault"), pick(kFileFaultTitle, language),
+                 pick(kFileFault, language).arg(path, reason), QMessageBox::Ok, parent)
+        ->open();
 }
 
 SavedFileLine::SavedFileLine(QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("savedFile"));
+    // A file's name may hold anything, markup too.
+    setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     hide();
 }
