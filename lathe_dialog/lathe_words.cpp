@@ -4,7 +4,10 @@
 #include "results/number_format.h"
 #include "results/number_input.h"
 
+#include <QLocale>
+
 #include <array>
+#include <limits>
 
 namespace window {
 
@@ -77,10 +80,22 @@ const FieldWording &wordingOf(LatheField field)
     return kFields[std::size_t(field)];
 }
 
+// The text's value; a number beyond a double's range stands as an infinity of its sign.
+double valueOrInfinity(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const results::NumberConversion read = results::textToNumber(trimmed);
+    if (read.ok())
+        return read.value;
+    const bool negative = trimmed.startsWith(QLocale().negativeSign()) || trimmed.startsWith(u'-');
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
+}
+
 // Out of bounds, worded by the side it falls out on: %1 the box, %2 its text.
 QString boundsFault(LatheField field, const QString &box, const QString &text, Language language)
 {
-    const double value = results::textToNumber(text).value;
+    const double value = valueOrInfinity(text);
     const QString shown = results::echoedText(text);
     const calculation::Value_bounds bounds = calculation::Bounds_of(*results::latheValueOf(field));
     if (value < 0 && bounds.holds(0))

@@ -97,6 +97,9 @@ LatheValueReading readLatheValue(const QString &text, Lathe_value which, const Q
     if (text.trimmed().isEmpty())
         return {};
     const NumberConversion read = textToNumber(text, userLocale);
+    // Every bound of a lathe lies well within a double's range.
+    if (read.error == NumberError::OutOfRange)
+        return {std::nullopt, LatheTextError::OutOfBounds};
     if (!read.ok())
         return {std::nullopt, LatheTextError::NotANumber};
     if (!calculation::Bounds_of(which).holds(read.value))

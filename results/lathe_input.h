@@ -17,7 +17,7 @@ namespace results {
 
 enum class LatheTextError {
     NotANumber,
-    OutOfBounds, // outside calculation::Bounds_of
+    OutOfBounds, // outside calculation::Bounds_of, or beyond a double's range
     SlotReversed,
     NoLeadScrewUnit, // a lead screw is Nmm or Ntpi
     NoLeadScrew,     // its N is not above 0

@@ -170,7 +170,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"lead_clearance", "--lead-screw-clearance=abc",
                      "--lead-screw-clearance: 'abc' is not a number"},
         BadValueCase{"largest_zero", "--largest=0",
-                     "--largest: '0' lies outside the bounds, from 1 to 1000"}),
+                     "--largest: '0' lies outside the bounds, from 1 to 1000"},
+        // Too large for a double: past the bounds, not a word.
+        BadValueCase{"module_past_a_double", "--module=-1e309",
+                     "--module: '-1e309' lies outside the bounds, from 0.1 to 10"},
+        BadValueCase{"distance_past_a_double", "--distance=1e309",
+                     "--distance: '1e309' lies outside the bounds, above 0 to 2000"},
+        BadValueCase{"clearance_past_a_double", "--lead-screw-clearance=1e400",
+                     "--lead-screw-clearance: '1e400' lies outside the bounds, from 0 to 2000"},
+        BadValueCase{"largest_past_a_double", "--largest=+1e309",
+                     "--largest: '+1e309' lies outside the bounds, from 1 to 1000"},
+        BadValueCase{"slot_end_past_a_double", "--slot=40-1e309",
+                     "--slot: '1e309' lies outside the bounds, from 0 to 2000"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LatheOptionsTest, ChartAndSuggestTakeTheLathe)
