@@ -47,6 +47,9 @@ std::optional<ArgumentError> valueError(const QString &where, const QString &tex
 {
     if (error == results::LatheTextError::NotANumber)
         return ArgumentError{QStringLiteral("%1: %2 is not a number").arg(where, quoted(text))};
+    if (error == results::LatheTextError::NotWholeTeeth)
+        return ArgumentError{
+            QStringLiteral("%1: %2 is not a whole number of teeth").arg(where, quoted(text))};
     return ArgumentError{QStringLiteral("%1: %2 lies outside the bounds, %3")
                              .arg(where, quoted(text), boundsText(which))};
 }

@@ -64,6 +64,8 @@ constexpr Wording kNegative{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it cannot be negative.")};
 constexpr Wording kOutOfBounds{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it must lie between %3 and %4.")};
+constexpr Wording kNotWholeTeeth{
+    QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it must be a whole number of teeth.")};
 constexpr Wording kSlotReversed{
     QT_TRANSLATE_NOOP("gearcalc", "The start of the slot (%1 mm) lies beyond its end (%2 mm).")};
 constexpr Wording kNoUnit{QT_TRANSLATE_NOOP(
@@ -128,6 +130,8 @@ QString latheTextFault(LatheField field, const QString &text, LatheTextError err
         return pick(kNotANumber, language).arg(box, shown);
     case LatheTextError::OutOfBounds:
         return boundsFault(field, box, text, language);
+    case LatheTextError::NotWholeTeeth:
+        return pick(kNotWholeTeeth, language).arg(box, shown);
     case LatheTextError::NoLeadScrewUnit:
         return pick(kNoUnit, language).arg(box, shown);
     case LatheTextError::NoLeadScrew:

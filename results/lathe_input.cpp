@@ -1,5 +1,7 @@
 #include "results/lathe_input.h"
 
+#include <cmath>
+
 namespace results {
 
 namespace {
@@ -104,6 +106,8 @@ LatheValueReading readLatheValue(const QString &text, Lathe_value which, const Q
         return {std::nullopt, LatheTextError::NotANumber};
     if (!calculation::Bounds_of(which).holds(read.value))
         return {std::nullopt, LatheTextError::OutOfBounds};
+    if (which == Lathe_value::Largest && read.value != std::floor(read.value))
+        return {std::nullopt, LatheTextError::NotWholeTeeth};
     return {read.value, std::nullopt};
 }
 

@@ -17,7 +17,8 @@ namespace results {
 
 enum class LatheTextError {
     NotANumber,
-    OutOfBounds, // outside calculation::Bounds_of, or beyond a double's range
+    OutOfBounds,   // outside calculation::Bounds_of, or beyond a double's range
+    NotWholeTeeth, // the largest gear's teeth are a whole number
     SlotReversed,
     NoLeadScrewUnit, // a lead screw is Nmm or Ntpi
     NoLeadScrew,     // its N is not above 0
@@ -41,7 +42,8 @@ struct LatheValueReading
     std::optional<LatheTextError> error;
 };
 
-// A blank text is a value not given; any other must be a number within the value's bounds.
+// A blank text is a value not given; any other must be a number within the value's bounds,
+// and the largest gear's a whole one.
 LatheValueReading readLatheValue(const QString &text, calculation::Lathe_value which,
                                  const QLocale &userLocale = QLocale());
 

@@ -171,6 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "--lead-screw-clearance: 'abc' is not a number"},
         BadValueCase{"largest_zero", "--largest=0",
                      "--largest: '0' lies outside the bounds, from 1 to 1000"},
+        BadValueCase{"largest_fraction", "--largest=2.5",
+                     "--largest: '2.5' is not a whole number of teeth"},
         // Too large for a double: past the bounds, not a word.
         BadValueCase{"module_past_a_double", "--module=-1e309",
                      "--module: '-1e309' lies outside the bounds, from 0.1 to 10"},

@@ -289,6 +289,11 @@ void LatheDialogTest::badValuesAreSaidAndNeverStored_data()
                              << "0"
                              << "The largest gear holds \"0\": it must lie between 1 and 1000."
                              << "";
+    QTest::newRow("part of a tooth") << "Lathe_largest"
+                                     << "2.5"
+                                     << "The largest gear holds \"2.5\": it must be a whole "
+                                        "number of teeth."
+                                     << "2.";
     QTest::newRow("distance past a double") << "Lathe_distance"
                                             << "1e309"
                                             << "The spindle to lead screw distance holds "
