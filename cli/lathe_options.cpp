@@ -3,6 +3,7 @@
 #include "cli/gearcalc_options.h"
 #include "results/lathe_input.h"
 #include "results/number_format.h"
+#include "results/number_input.h"
 
 #include <array>
 
@@ -88,18 +89,34 @@ QStringList latheTexts(const QCommandLineParser &parser, const QStringList &stor
     return texts;
 }
 
+// The parts of a slot's value, split at a dash that follows a number, or that starts the value
+// where FROM is left open; an exponent's sign stays with its number.
+QStringList slotParts(const QString &value)
+{
+    QStringList parts{QString()};
+    for (const QChar c : value) {
+        const bool opensFrom = parts.size() == 1 && parts.last().trimmed().isEmpty();
+        if (c == u'-' && (opensFrom || results::textToNumber(parts.last()).error !=
+                                           results::NumberError::NotANumber))
+            parts << QString();
+        else
+            parts.last() += c;
+    }
+    return parts;
+}
+
 // FROM-TO, either end left open.
 std::optional<ArgumentError> readSlot(const QCommandLineParser &parser, QStringList &texts)
 {
     if (!parser.isSet(QStringLiteral("slot")))
         return std::nullopt;
     const QString value = parser.value(QStringLiteral("slot"));
-    const QStringList ends = value.split(QLatin1Char('-'));
+    const QStringList ends = slotParts(value);
     if (ends.size() != 2 || (ends[0].trimmed().isEmpty() && ends[1].trimmed().isEmpty()))
         return ArgumentError{QStringLiteral("--slot: %1 is not FROM-TO, such as 40-80, 40- or -80")
                                  .arg(quoted(value))};
-    texts[int(LatheField::SlotMin)] = ends[0];
-    texts[int(LatheField::SlotMax)] = ends[1];
+    texts[int(LatheField::SlotMin)] = ends[0].trimmed();
+    texts[int(LatheField::SlotMax)] = ends[1].trimmed();
     return std::nullopt;
 }
 
