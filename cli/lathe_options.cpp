@@ -84,7 +84,7 @@ QStringList latheTexts(const QCommandLineParser &parser, const QStringList &stor
     for (const LatheOption &option : kValueOptions) {
         const QString name = QLatin1String(option.name);
         if (parser.isSet(name))
-            texts[int(option.field)] = parser.value(name);
+            texts[int(option.field)] = optionValue(parser, name);
     }
     return texts;
 }
@@ -110,7 +110,7 @@ std::optional<ArgumentError> readSlot(const QCommandLineParser &parser, QStringL
 {
     if (!parser.isSet(QStringLiteral("slot")))
         return std::nullopt;
-    const QString value = parser.value(QStringLiteral("slot"));
+    const QString value = optionValue(parser, QStringLiteral("slot"));
     const QStringList ends = slotParts(value);
     if (ends.size() != 2 || (ends[0].trimmed().isEmpty() && ends[1].trimmed().isEmpty()))
         return ArgumentError{QStringLiteral("--slot: %1 is not FROM-TO, such as 40-80, 40- or -80")
@@ -147,7 +147,7 @@ std::optional<ArgumentError> readLeadScrewOption(const QCommandLineParser &parse
         request.exactLeadScrew = stored.leadScrew->exact;
         return std::nullopt;
     }
-    const QString text = parser.value(QStringLiteral("lead-screw"));
+    const QString text = optionValue(parser, QStringLiteral("lead-screw"));
     const results::LeadScrewReading reading = results::readLeadScrew(text);
     if (reading.error)
         return leadScrewError(QStringLiteral("--lead-screw"), text, reading);
