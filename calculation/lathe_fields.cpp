@@ -108,7 +108,7 @@ constexpr std::array<Lathe_field_description, kLatheFieldCount> kFields{{
      QT_TRANSLATE_NOOP("gearcalc", "Largest gear the cover takes (teeth)"),
      QT_TRANSLATE_NOOP("gearcalc", "The largest gear"),
      "teeth",
-     {1, true, 1000},
+     {1, true, 1000, true},
      [](const Lathe &l) { return l.largest; },
      [](Lathe &l, double v) { l.largest = v; }},
     {Lathe_field::Length,

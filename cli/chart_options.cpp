@@ -78,7 +78,7 @@ std::optional<ArgumentError> readMode(const QCommandLineParser &parser, Request 
         return ArgumentError{QStringLiteral("--teeth goes with --suggest only")};
     request.mode = chart ? Mode::Chart : suggest ? Mode::Suggest : Mode::Trains;
     if (parser.isSet(QStringLiteral("teeth")))
-        return readToothRange(parser.value(QStringLiteral("teeth")), request.teeth);
+        return readToothRange(optionValue(parser, QStringLiteral("teeth")), request.teeth);
     return std::nullopt;
 }
 

@@ -47,7 +47,7 @@ std::optional<ArgumentError> readSetNumber(const QCommandLineParser &parser, qsi
 {
     if (!parser.isSet(QStringLiteral("set")))
         return std::nullopt;
-    const QString value = parser.value(QStringLiteral("set"));
+    const QString value = optionValue(parser, QStringLiteral("set"));
     bool ok = false;
     number = value.toLongLong(&ok);
     if (!ok || number < 1)
@@ -60,7 +60,7 @@ std::optional<ArgumentError> readSetNumber(const QCommandLineParser &parser, qsi
 std::optional<ArgumentError> readChoice(const QCommandLineParser &parser, const QString &option,
                                         const QString &yes, const QString &no, bool &choice)
 {
-    const QString value = parser.value(option);
+    const QString value = optionValue(parser, option);
     if (value != yes && value != no)
         return ArgumentError{
             QStringLiteral("--%1: %2 is not one of %3, %4").arg(option, quoted(value), yes, no)};
@@ -73,7 +73,7 @@ constexpr std::array<std::pair<const char *, Format>, 3> kFormats{
 
 std::optional<ArgumentError> readFormat(const QCommandLineParser &parser, Format &format)
 {
-    const QString value = parser.value(QStringLiteral("format"));
+    const QString value = optionValue(parser, QStringLiteral("format"));
     QStringList names;
     for (const auto &[name, meaning] : kFormats) {
         if (value == QLatin1String(name)) {
@@ -107,7 +107,7 @@ QList<QCommandLineOption> withDefaultsShown(QList<QCommandLineOption> options)
 
 std::optional<ArgumentError> readStarts(const QCommandLineParser &parser, double &starts)
 {
-    const QString value = parser.value(QStringLiteral("starts"));
+    const QString value = optionValue(parser, QStringLiteral("starts"));
     const results::NumberConversion number = results::textToStarts(value);
     if (!number.ok())
         return ArgumentError{
@@ -124,7 +124,7 @@ std::optional<ArgumentError> readPitch(const QCommandLineParser &parser, Request
     if (!parser.isSet(QStringLiteral("pitch")))
         return ArgumentError{QStringLiteral("--pitch is required")};
     calculation::Calculation_inputs &inputs = request.inputs;
-    const QString pitchText = parser.value(QStringLiteral("pitch"));
+    const QString pitchText = optionValue(parser, QStringLiteral("pitch"));
     const results::NumberConversion pitch = results::textToPitch(pitchText, inputs.pitchIsMetric);
     if (!pitch.ok())
         return ArgumentError{
@@ -157,7 +157,7 @@ std::optional<ArgumentError> readGearsAndLathe(const QCommandLineParser &parser,
     if (parser.isSet(QStringLiteral("gears"))) {
         if (parser.isSet(QStringLiteral("set")))
             return ArgumentError{QStringLiteral("--set and --gears cannot be given together")};
-        return readGears(parser.value(QStringLiteral("gears")), gears);
+        return readGears(optionValue(parser, QStringLiteral("gears")), gears);
     }
     qsizetype setNumber = 1;
     if (auto error = readSetNumber(parser, setNumber))
@@ -166,6 +166,11 @@ std::optional<ArgumentError> readGearsAndLathe(const QCommandLineParser &parser,
 }
 
 } // namespace
+
+QString optionValue(const QCommandLineParser &parser, const QString &name)
+{
+    return parser.value(name).trimmed();
+}
 
 std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
                                          const QString &gearSetPath, Request &request)

@@ -27,6 +27,8 @@ struct Request
 };
 
 void addOptions(QCommandLineParser &parser, const QString &gearSetPath);
+// The option's value without the blanks around it, which a quoted value may bring.
+QString optionValue(const QCommandLineParser &parser, const QString &name);
 std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
                                          const QString &gearSetPath, Request &request);
 // What --help says after the options: the exit statuses and the file.

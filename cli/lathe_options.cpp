@@ -3,6 +3,7 @@
 #include "cli/gearcalc_options.h"
 #include "results/lathe_input.h"
 #include "results/number_format.h"
+#include "results/number_input.h"
 #include "storage/gears_table.h"
 
 namespace cli {
@@ -38,6 +39,9 @@ std::optional<ArgumentError> valueError(const QString &where, const QString &tex
 {
     if (error == results::LatheTextError::NotANumber)
         return ArgumentError{QStringLiteral("%1: %2 is not a number").arg(where, quoted(text))};
+    if (error == results::LatheTextError::NotWholeTeeth)
+        return ArgumentError{
+            QStringLiteral("%1: %2 is not a whole number of teeth").arg(where, quoted(text))};
     return ArgumentError{QStringLiteral("%1: %2 lies outside the bounds, %3")
                              .arg(where, quoted(text), boundsText(which))};
 }
@@ -70,9 +74,25 @@ QStringList latheTexts(const QCommandLineParser &parser, const QStringList &stor
         stored.size() == calculation::kLatheFieldCount ? stored : storage::blankLathe();
     for (const Lathe_field_description &field : calculation::Lathe_fields()) {
         if (isValueOption(field) && parser.isSet(optionName(field)))
-            texts[int(field.field)] = parser.value(optionName(field));
+            texts[int(field.field)] = optionValue(parser, optionName(field));
     }
     return texts;
+}
+
+// The parts of a slot's value, split at a dash that follows a number, or that starts the value
+// where FROM is left open; an exponent's sign stays with its number.
+QStringList slotParts(const QString &value)
+{
+    QStringList parts{QString()};
+    for (const QChar c : value) {
+        const bool opensFrom = parts.size() == 1 && parts.last().trimmed().isEmpty();
+        if (c == u'-' && (opensFrom || results::textToNumber(parts.last()).error !=
+                                           results::NumberError::NotANumber))
+            parts << QString();
+        else
+            parts.last() += c;
+    }
+    return parts;
 }
 
 // FROM-TO, either end left open.
@@ -80,13 +100,13 @@ std::optional<ArgumentError> readSlot(const QCommandLineParser &parser, QStringL
 {
     if (!parser.isSet(QStringLiteral("slot")))
         return std::nullopt;
-    const QString value = parser.value(QStringLiteral("slot"));
-    const QStringList ends = value.split(QLatin1Char('-'));
+    const QString value = optionValue(parser, QStringLiteral("slot"));
+    const QStringList ends = slotParts(value);
     if (ends.size() != 2 || (ends[0].trimmed().isEmpty() && ends[1].trimmed().isEmpty()))
         return ArgumentError{QStringLiteral("--slot: %1 is not FROM-TO, such as 40-80, 40- or -80")
                                  .arg(quoted(value))};
-    texts[int(Lathe_field::SlotMin)] = ends[0];
-    texts[int(Lathe_field::SlotMax)] = ends[1];
+    texts[int(Lathe_field::SlotMin)] = ends[0].trimmed();
+    texts[int(Lathe_field::SlotMax)] = ends[1].trimmed();
     return std::nullopt;
 }
 
@@ -119,7 +139,7 @@ std::optional<ArgumentError> readLeadScrewOption(const QCommandLineParser &parse
     }
     const results::NumberConversion choice = results::textToNumber(storedChoice);
     const bool inchChoice = choice.ok() && choice.value == 2;
-    const QString text = parser.isSet(option) ? parser.value(option)
+    const QString text = parser.isSet(option) ? optionValue(parser, option)
                          : inchChoice         ? QStringLiteral("16tpi")
                                               : QStringLiteral("1.5mm");
     const results::LeadScrewReading reading = results::readLeadScrew(text);

@@ -4,7 +4,10 @@
 #include "results/number_format.h"
 #include "results/number_input.h"
 
+#include <QLocale>
+
 #include <array>
+#include <limits>
 
 namespace window {
 
@@ -21,6 +24,8 @@ constexpr Wording kNegative{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it cannot be negative.")};
 constexpr Wording kOutOfBounds{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it must lie between %3 and %4.")};
+constexpr Wording kNotWholeTeeth{
+    QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it must be a whole number of teeth.")};
 constexpr Wording kSlotReversed{
     QT_TRANSLATE_NOOP("gearcalc", "The start of the slot (%1 mm) lies beyond its end (%2 mm).")};
 constexpr Wording kNoUnit{QT_TRANSLATE_NOOP(
@@ -32,10 +37,22 @@ constexpr Wording kThisLathe{QT_TRANSLATE_NOOP("gearcalc", "this lathe")};
 constexpr Wording kSummaryLine{QT_TRANSLATE_NOOP("gearcalc", "%1: %2")};
 constexpr Wording kLatheEdit{QT_TRANSLATE_NOOP("gearcalc", "Lathe…")};
 
+// The text's value; a number beyond a double's range stands as an infinity of its sign.
+double valueOrInfinity(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const results::NumberConversion read = results::textToNumber(trimmed);
+    if (read.ok())
+        return read.value;
+    const bool negative = trimmed.startsWith(QLocale().negativeSign()) || trimmed.startsWith(u'-');
+    return negative ? -std::numeric_limits<double>::infinity()
+                    : std::numeric_limits<double>::infinity();
+}
+
 // Out of bounds, worded by the side it falls out on: %1 the box, %2 its text.
 QString boundsFault(Lathe_field field, const QString &box, const QString &text, Language language)
 {
-    const double value = results::textToNumber(text).value;
+    const double value = valueOrInfinity(text);
     const QString shown = results::echoedText(text);
     const calculation::Value_bounds bounds = calculation::Describe(field).bounds;
     if (value < 0 && bounds.holds(0))
@@ -68,6 +85,8 @@ QString latheTextFault(Lathe_field field, const QString &text, LatheTextError er
         return pick(kNotANumber, language).arg(box, shown);
     case LatheTextError::OutOfBounds:
         return boundsFault(field, box, text, language);
+    case LatheTextError::NotWholeTeeth:
+        return pick(kNotWholeTeeth, language).arg(box, shown);
     case LatheTextError::NoLeadScrewUnit:
         return pick(kNoUnit, language).arg(box, shown);
     case LatheTextError::NoLeadScrew:

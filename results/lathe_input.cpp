@@ -1,5 +1,7 @@
 #include "results/lathe_input.h"
 
+#include <cmath>
+
 namespace results {
 
 using calculation::Lathe_field;
@@ -45,10 +47,15 @@ LatheValueReading readLatheValue(const QString &text, Lathe_field which, const Q
     if (text.trimmed().isEmpty())
         return {};
     const NumberConversion read = textToNumber(text, userLocale);
+    // Every bound of a lathe lies well within a double's range.
+    if (read.error == NumberError::OutOfRange)
+        return {std::nullopt, LatheTextError::OutOfBounds};
     if (!read.ok())
         return {std::nullopt, LatheTextError::NotANumber};
     if (!calculation::Describe(which).bounds.holds(read.value))
         return {std::nullopt, LatheTextError::OutOfBounds};
+    if (calculation::Describe(which).bounds.whole && read.value != std::floor(read.value))
+        return {std::nullopt, LatheTextError::NotWholeTeeth};
     return {read.value, std::nullopt};
 }
 

@@ -17,7 +17,8 @@ namespace results {
 
 enum class LatheTextError {
     NotANumber,
-    OutOfBounds, // outside the field's bounds
+    OutOfBounds,   // outside the field's bounds, or beyond a double's range
+    NotWholeTeeth, // a count of teeth with a fraction
     SlotReversed,
     NoLeadScrewUnit, // a lead screw is Nmm or Ntpi
     NoLeadScrew,     // its N is not above 0

@@ -23,16 +23,6 @@ NumberConversion refused(NumberError error)
     return {0, error};
 }
 
-// QLocale refuses a number beyond a double's range just as it refuses a word.
-bool isOutOfRange(QLocale locale, const QString &text)
-{
-    const std::string plain =
-        QString(text).replace(locale.decimalPoint(), QStringLiteral(".")).toStdString();
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    return error == std::errc::result_out_of_range && end == plain.data() + plain.size();
-}
-
 // The locale's digits, signs, decimal point and exponent as the C locale writes them; a text
 // that reads in the locale reads alike in C syntax then.
 std::string inCSyntax(const QLocale &locale, const QString &text)
@@ -51,6 +41,18 @@ std::string inCSyntax(const QLocale &locale, const QString &text)
         if (!mark.isEmpty())
             plain.replace(mark, inC, Qt::CaseInsensitive);
     return plain.toStdString();
+}
+
+// QLocale refuses a number beyond a double's range just as it refuses a word.
+bool isOutOfRange(const QLocale &locale, const QString &text)
+{
+    std::string plain = inCSyntax(locale, text);
+    // from_chars takes no plus sign; a sign after it stays, and is refused.
+    if (plain.starts_with('+') && !plain.starts_with("+-"))
+        plain.erase(0, 1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    return error == std::errc::result_out_of_range && end == plain.data() + plain.size();
 }
 
 } // namespace

@@ -48,6 +48,10 @@
         <translation>%1 holds &quot;%2&quot;: it cannot be negative.</translation>
     </message>
     <message>
+        <source>%1 holds &quot;%2&quot;: it must be a whole number of teeth.</source>
+        <translation>%1 holds &quot;%2&quot;: it must be a whole number of teeth.</translation>
+    </message>
+    <message>
         <source>%1 holds &quot;%2&quot;: it must be greater than 0.</source>
         <translation>%1 holds &quot;%2&quot;: it must be greater than 0.</translation>
     </message>

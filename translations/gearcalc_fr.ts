@@ -48,6 +48,10 @@
         <translation>%1 contient « %2 » : il ne peut pas être négatif.</translation>
     </message>
     <message>
+        <source>%1 holds &quot;%2&quot;: it must be a whole number of teeth.</source>
+        <translation>%1 contient « %2 » : il doit être un nombre entier de dents.</translation>
+    </message>
+    <message>
         <source>%1 holds &quot;%2&quot;: it must be greater than 0.</source>
         <translation>%1 contient « %2 » : il doit être plus grand que 0.</translation>
     </message>

@@ -354,6 +354,56 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"positional", args({"--pitch", "1", "extra"}), "unexpected argument 'extra'"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct PaddedCase
+{
+    const char *name;
+    QStringList arguments; // the last one, --option=value, is given padded
+};
+
+void PrintTo(const PaddedCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class GearcalcPaddedValueTest : public ::testing::TestWithParam<PaddedCase>
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+};
+
+// A quoted value brings its blanks along: '2mm ' is 2mm.
+TEST_P(GearcalcPaddedValueTest, ReadsAsTheValueWithoutItsBlanks)
+{
+    const QStringList plain = GetParam().arguments;
+    QStringList padded = plain;
+    const qsizetype equals = padded.last().indexOf(u'=') + 1;
+    padded.last() = padded.last().left(equals) + QStringLiteral(" \t") + padded.last().mid(equals) +
+                    QStringLiteral("  ");
+    const Outcome run = gearcalc(padded);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, gearcalc(plain).out);
+    EXPECT_FALSE(run.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, GearcalcPaddedValueTest,
+    ::testing::Values(
+        PaddedCase{"pitch", args({"--pitch=1.5"})},
+        PaddedCase{"unit", args({"--pitch=16", "--unit=tpi"})},
+        PaddedCase{"starts", args({"--pitch=1", "--starts=2"})},
+        PaddedCase{"lead_screw", args({"--pitch=1", "--lead-screw=2mm"})},
+        PaddedCase{"gears", args({"--pitch=1", "--gears=20,20,40,40"})},
+        PaddedCase{"set", args({"--pitch=1", "--set=1"})},
+        PaddedCase{"format", args({"--pitch=1", "--format=json"})},
+        PaddedCase{"teeth", args({"--suggest", "--teeth=20-30"})},
+        PaddedCase{"module", args({"--pitch=1", "--distance=95", "--module=1.25"})},
+        PaddedCase{"distance", args({"--pitch=1", "--distance=95"})},
+        PaddedCase{"spindle_clearance", args({"--pitch=1", "--spindle-clearance=10"})},
+        PaddedCase{"lead_screw_clearance", args({"--pitch=1", "--lead-screw-clearance=10"})},
+        PaddedCase{"largest", args({"--pitch=1", "--distance=95", "--largest=60"})},
+        PaddedCase{"slot", args({"--pitch=1", "--distance=95", "--slot=40-"})}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct LeadScrewCase
 {
     const char *name;

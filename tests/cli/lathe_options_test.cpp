@@ -171,8 +171,68 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"lead_clearance", "--lead-screw-clearance=abc",
                      "--lead-screw-clearance: 'abc' is not a number"},
         BadValueCase{"largest_zero", "--largest=0",
-                     "--largest: '0' lies outside the bounds, from 1 to 1000"}),
+                     "--largest: '0' lies outside the bounds, from 1 to 1000"},
+        BadValueCase{"largest_fraction", "--largest=2.5",
+                     "--largest: '2.5' is not a whole number of teeth"},
+        // Too large for a double: past the bounds, not a word.
+        BadValueCase{"module_past_a_double", "--module=-1e309",
+                     "--module: '-1e309' lies outside the bounds, from 0.1 to 10"},
+        BadValueCase{"distance_past_a_double", "--distance=1e309",
+                     "--distance: '1e309' lies outside the bounds, above 0 to 2000"},
+        BadValueCase{"clearance_past_a_double", "--lead-screw-clearance=1e400",
+                     "--lead-screw-clearance: '1e400' lies outside the bounds, from 0 to 2000"},
+        BadValueCase{"largest_past_a_double", "--largest=+1e309",
+                     "--largest: '+1e309' lies outside the bounds, from 1 to 1000"},
+        BadValueCase{"slot_end_past_a_double", "--slot=40-1e309",
+                     "--slot: '1e309' lies outside the bounds, from 0 to 2000"},
+        BadValueCase{"slot_exponents_keep_their_signs", "--slot=1e-5-1e-6",
+                     "--slot: the start, 1e-05, lies beyond the end, 1e-06"},
+        BadValueCase{"slot_three_ends", "--slot=10-20-30",
+                     "--slot: '10-20-30' is not FROM-TO, such as 40-80, 40- or -80"},
+        BadValueCase{"slot_dash_alone", "--slot=-",
+                     "--slot: '-' is not FROM-TO, such as 40-80, 40- or -80"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+struct SlotCase
+{
+    const char *name;
+    const char *slot;
+    const char *plain; // the same ends, written without an exponent
+};
+
+void PrintTo(const SlotCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LatheOptionsSlot : public ::testing::TestWithParam<SlotCase>
+{
+};
+
+// Each slot narrows the mini-lathe's trains for 13 TPI, so that an end read wrong shows.
+TEST_P(LatheOptionsSlot, EndsReadAsTheirPlainSpelling)
+{
+    QLocale::setDefault(QLocale::c());
+    QTemporaryDir folder;
+    const QString none = folder.filePath(QStringLiteral("none.sqlite"));
+    const QStringList lathe{kMiniLatheGears, QStringLiteral("--distance=95"),
+                            QStringLiteral("--pitch=13"), QStringLiteral("--unit=tpi"),
+                            QStringLiteral("--format=csv")};
+    const Outcome run =
+        gearcalc(lathe + QStringList{QStringLiteral("--slot=") + GetParam().slot}, none);
+    const Outcome plain =
+        gearcalc(lathe + QStringList{QStringLiteral("--slot=") + GetParam().plain}, none);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, plain.out);
+    EXPECT_NE(run.out, gearcalc(lathe, none).out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, LatheOptionsSlot,
+                         ::testing::Values(SlotCase{"both_ends", "1e-5-45", "0.00001-45"},
+                                           SlotCase{"to_left_open", "6000e-2-", "60-"},
+                                           SlotCase{"from_left_open", "-4500e-2", "-45"},
+                                           SlotCase{"blanks_around_the_dash", "40 - 8e1", "40-80"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LatheOptionsTest, ChartAndSuggestTakeTheLathe)
 {

@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InputCase{"c_infinity", "C", u"inf", {}, NumberError::NotFinite},
                       InputCase{"c_overflow", "C", u"1.8e308", {}, NumberError::OutOfRange},
                       InputCase{"c_negative_overflow", "C", u"-1e400", {}, NumberError::OutOfRange},
+                      InputCase{"c_plus_overflow", "C", u"+1e400", {}, NumberError::OutOfRange},
+                      InputCase{"c_two_signs_overflow", "C", u"+-1e400", {}},
                       InputCase{"c_underflow", "C", u"1e-400", {}, NumberError::OutOfRange},
                       InputCase{"fr_overflow", "fr_FR", u"1,8e308", {}, NumberError::OutOfRange},
                       InputCase{"c_overflow_then_word", "C", u"1e400x", {}},

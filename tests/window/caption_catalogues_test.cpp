@@ -38,6 +38,8 @@ constexpr CaptionPair kCaptions[] = {
      "%1 contient « %2 » : donnez-la en mm ou en filets par pouce, comme 2mm ou 8tpi."},
     {"%1 holds \"%2\": it cannot be negative.", "",
      "%1 contient « %2 » : il ne peut pas être négatif."},
+    {"%1 holds \"%2\": it must be a whole number of teeth.", "",
+     "%1 contient « %2 » : il doit être un nombre entier de dents."},
     {"%1 holds \"%2\": it must be greater than 0.", "",
      "%1 contient « %2 » : il doit être plus grand que 0."},
     {"%1 holds \"%2\": it must lie between %3 and %4.", "",

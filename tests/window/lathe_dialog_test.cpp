@@ -289,6 +289,21 @@ void LatheDialogTest::badValuesAreSaidAndNeverStored_data()
                              << "0"
                              << "The largest gear holds \"0\": it must lie between 1 and 1000."
                              << "";
+    QTest::newRow("part of a tooth") << "Lathe_largest"
+                                     << "2.5"
+                                     << "The largest gear holds \"2.5\": it must be a whole "
+                                        "number of teeth."
+                                     << "2.";
+    QTest::newRow("distance past a double") << "Lathe_distance"
+                                            << "1e309"
+                                            << "The spindle to lead screw distance holds "
+                                               "\"1e309\": it must lie between 0 and 2000."
+                                            << "1e3";
+    QTest::newRow("clearance past a double") << "Lathe_lead_clearance"
+                                             << "-1e309"
+                                             << "The clearance around the lead screw holds "
+                                                "\"-1e309\": it cannot be negative."
+                                             << "";
     QTest::newRow("no length") << "Lathe_length"
                                << "0"
                                << "The length holds \"0\": it must be greater than 0."

@@ -4,7 +4,7 @@
 #include "lathe_dialog/lathe_dialog.h"
 #include "main_window/gears_window.h"
 #include "settings/gear_set_model.h"
-#include "storage/lathe_table.h"
+#include "calculation/lathe_fields.h"
 #include "tests/window/window_driver.h"
 #include "train_card/train_card.h"
 #include "window_shared/save_prompts.h"
@@ -80,7 +80,7 @@ private:
     // The label that shows text once it is put in place, in a window started afresh.
     QLabel *showAt(Place place, const QString &text);
     void type(QWidget &parent, const QString &box, const QString &text);
-    void storeLathe(storage::LatheField field, const QString &text);
+    void storeLathe(calculation::Lathe_field field, const QString &text);
     void openLathe();
     QLabel *cardLabel(const char *name);
     QLabel *messageLabel(const QWidget &parent, const QString &name);
@@ -116,7 +116,7 @@ void ShownAsTypedTest::type(QWidget &parent, const QString &box, const QString &
     QTest::keyClicks(edit, text);
 }
 
-void ShownAsTypedTest::storeLathe(storage::LatheField field, const QString &text)
+void ShownAsTypedTest::storeLathe(calculation::Lathe_field field, const QString &text)
 {
     m_window->findChild<settings::GearSetModel *>()->setLatheText(field, text);
 }
@@ -152,7 +152,7 @@ QLabel *ShownAsTypedTest::showAt(Place place, const QString &text)
     case Place::CardLatheValue:
     case Place::CardVerdict: {
         QLabel *label = cardLabel(place == Place::CardVerdict ? "Card_mount" : "Card_lathe");
-        storeLathe(storage::LatheField::Distance, text);
+        storeLathe(calculation::Lathe_field::Distance, text);
         return label;
     }
     case Place::UnmountedLine:
@@ -163,14 +163,14 @@ QLabel *ShownAsTypedTest::showAt(Place place, const QString &text)
         windowtest::calculate(*m_window, "11", "Impe", "mm");
         return windowtest::control<QLabel>(*m_window, "Unmounted");
     case Place::OtherLeadScrew:
-        storeLathe(storage::LatheField::LeadScrew, text);
+        storeLathe(calculation::Lathe_field::LeadScrew, text);
         return windowtest::control<QLabel>(*m_window, "LSP_other");
     case Place::LatheFault:
         openLathe();
         type(*m_window, "Lathe_module", text);
         return windowtest::control<QLabel>(*m_window, "Lathe_fault");
     case Place::LatheMessage:
-        storeLathe(storage::LatheField::Distance, text);
+        storeLathe(calculation::Lathe_field::Distance, text);
         windowtest::calculate(*m_window, "11", "Impe", "mm");
         return messageLabel(*m_window, "inputError");
     case Place::PitchMessage:
