@@ -1,5 +1,6 @@
 #include "main_window/file_faults.h"
 
+#include "lathe_dialog/lathe_words.h"
 #include "results/echoed_text.h"
 #include "results/file_fault_words.h"
 
@@ -18,6 +19,7 @@ constexpr Wording kInitialList{
 constexpr Wording kNotSaved{
     QT_TRANSLATE_NOOP("gearcalc", "No change will be saved for the rest of this session.")};
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Gear-set file")};
+constexpr Wording kPreferencesTitle{QT_TRANSLATE_NOOP("gearcalc", "Preferences")};
 constexpr Wording kOtherCopy{QT_TRANSLATE_NOOP(
     "gearcalc",
     "Another window changed this gear set. This window now shows what is stored, with your "
@@ -62,10 +64,32 @@ DeleteQuestion deleteQuestion(Language language, const QString &position)
 
 FileFaultMessage preferencesFaultMessage(Language language, const storage::DatabaseFault &fault)
 {
-    constexpr Wording title{QT_TRANSLATE_NOOP("gearcalc", "Preferences")};
     constexpr Wording notKept{
         QT_TRANSLATE_NOOP("gearcalc", "The preferences will be kept for this session only.")};
-    return {pick(title, language), reason(language, fault) + u'\n' + pick(notKept, language)};
+    return {pick(kPreferencesTitle, language),
+            reason(language, fault) + u'\n' + pick(notKept, language)};
+}
+
+FileFaultMessage cardValuesLeftMessage(Language language,
+                                       const std::vector<settings::RefusedCardValue> &refused)
+{
+    // %1 is the key, %2 what is wrong with its value.
+    constexpr Wording left{QT_TRANSLATE_NOOP(
+        "gearcalc",
+        "%1 was not moved into the lathe of this gear set, and stays in the preferences. %2")};
+    constexpr Wording until{QT_TRANSLATE_NOOP(
+        "gearcalc",
+        "Once the lathe's own box holds a value, the preferences drop theirs at the next start.")};
+    QStringList lines;
+    for (const settings::RefusedCardValue &value : refused) {
+        const QString why =
+            value.error == results::LatheTextError::SlotReversed
+                ? slotReversedFault(value.slotMin, value.slotMax, language)
+                : latheTextFault(value.field, value.text.trimmed(), value.error, language);
+        lines << pick(left, language).arg(settings::preferenceKey(value.preference), why);
+    }
+    lines << pick(until, language);
+    return {pick(kPreferencesTitle, language), lines.join(u'\n')};
 }
 
 FileFaultMessage otherCopyMessage(Language language)

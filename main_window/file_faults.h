@@ -1,11 +1,15 @@
 // The window's words about the gear-set file (faults, another copy's change or deletion, a
-// deletion asked for) and about the preferences file that cannot keep the preferences.
+// deletion asked for) and about the preferences file: one that cannot keep the preferences, and
+// the train card's values it keeps that no lathe takes.
 #pragma once
 
+#include "settings/card_geometry_move.h"
 #include "storage/database_fault.h"
 #include "main_window/captions.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace window {
 
@@ -27,6 +31,11 @@ FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFaul
 
 // The preferences file cannot keep the preferences, which last for the session only.
 FileFaultMessage preferencesFaultMessage(Language language, const storage::DatabaseFault &fault);
+
+// The values that the preferences keep from the train card and the lathe would refuse, each
+// by its key and what is wrong with it; they stay in the preferences.
+FileFaultMessage cardValuesLeftMessage(Language language,
+                                       const std::vector<settings::RefusedCardValue> &refused);
 
 // Another running copy changed the gear set on view; it was read again before the edit.
 FileFaultMessage otherCopyMessage(Language language);

@@ -40,6 +40,7 @@
 #include <QScrollBar>
 
 #include <utility>
+#include <vector>
 
 namespace window {
 
@@ -132,15 +133,20 @@ void GearsWindow::bindGearSets(const QString &databasePath)
                                [this] { Set_english_captions(); }};
     if (auto fault = startUp(*m_binding, databasePath, controls.choices, captions))
         fileFaultReported(*fault);
-    moveCardGeometry();
     showLatheLeadScrew();
 }
 
-// Once the lathe has it in the file; where the file keeps nothing, the preferences keep it.
+// After the check whether the file takes changes, as the first frame then waits for no write
+// even when there is something to move; the values moved show nowhere in that frame, and a
+// file that refuses changes keeps them all in the preferences, with its fault said.
 void GearsWindow::moveCardGeometry()
 {
-    if (m_binding->savesChanges() && m_binding->currentRecord() >= 0)
-        settings::moveCardGeometry(*m_preferences, *m_gearSetModel);
+    const std::vector<settings::RefusedCardValue> refused =
+        settings::moveCardGeometry(*m_preferences, *m_gearSetModel, *m_binding);
+    if (refused.empty())
+        return;
+    const FileFaultMessage message = cardValuesLeftMessage(m_language, refused);
+    openMessage(QStringLiteral("cardValuesLeft"), message.title, message.text);
 }
 
 void GearsWindow::connectBinding()
@@ -661,15 +667,20 @@ void GearsWindow::showEvent(QShowEvent *event)
 
 // The icon goes to the display after the first frame: an X server is sent it drawn at every
 // size a desktop may ask for, which would hold that frame up by a good part of the start. So
-// does the check whether the gear-set file takes changes, which writes a journal beside it;
-// an edit that comes sooner runs that check first.
+// does the check whether the gear-set file takes changes, which writes a journal beside it,
+// and the move that follows it; an edit that comes sooner runs that check first.
 void GearsWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     if (std::exchange(m_firstFrameDone, true))
         return;
-    QMetaObject::invokeMethod(m_binding, &settings::RecordBinding::checkWritable,
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_binding->checkWritable();
+            moveCardGeometry();
+        },
+        Qt::QueuedConnection);
     QMetaObject::invokeMethod(
         this, [this] { setWindowIcon(gearsIcon()); }, Qt::QueuedConnection);
 }

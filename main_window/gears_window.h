@@ -75,7 +75,8 @@ private:
     // The one start-up order, after which the stored choices are on view.
     void bindGearSets(const QString &databasePath);
     void connectBinding();
-    // The geometry that the train card once kept in the preferences, into the set on view.
+    // The geometry that the train card once kept in the preferences, into the set on view; the
+    // values that no lathe takes are said.
     void moveCardGeometry();
     void confirmDelete();
     void openMessage(const QString &name, const QString &title, const QString &text);

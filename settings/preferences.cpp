@@ -22,34 +22,13 @@ constexpr std::array kEveryPreference{
 };
 static_assert(kEveryPreference.size() == std::size_t(Preference::RecentPitches) + 1);
 
-QString keyOf(Preference preference)
-{
-    switch (preference) {
-    case Preference::CardModule:
-        return QStringLiteral("card/module");
-    case Preference::CardDistance:
-        return QStringLiteral("card/distance");
-    case Preference::CardSlotMin:
-        return QStringLiteral("card/slotMin");
-    case Preference::CardSlotMax:
-        return QStringLiteral("card/slotMax");
-    case Preference::CardLength:
-        return QStringLiteral("card/length");
-    case Preference::Zoom:
-        return QStringLiteral("window/zoom");
-    case Preference::RecentPitches:
-        return QStringLiteral("calculation/recentPitches");
-    }
-    return {};
-}
-
 // Once kept, now ignored: a number of starts carried into the next day changed its leads unseen.
 constexpr const char *kRetiredKeys[] = {"calculation/starts"};
 
 bool isOurGroup(const QString &group)
 {
     for (Preference preference : kEveryPreference) {
-        if (keyOf(preference).startsWith(group + u'/'))
+        if (preferenceKey(preference).startsWith(group + u'/'))
             return true;
     }
     return false;
@@ -58,7 +37,7 @@ bool isOurGroup(const QString &group)
 bool isOurKey(const QString &key)
 {
     for (Preference preference : kEveryPreference) {
-        if (keyOf(preference) == key)
+        if (preferenceKey(preference) == key)
             return true;
     }
     return std::any_of(std::begin(kRetiredKeys), std::end(kRetiredKeys),
@@ -92,6 +71,27 @@ bool holdsOnlyOurLines(const QString &path)
 }
 
 } // namespace
+
+QString preferenceKey(Preference preference)
+{
+    switch (preference) {
+    case Preference::CardModule:
+        return QStringLiteral("card/module");
+    case Preference::CardDistance:
+        return QStringLiteral("card/distance");
+    case Preference::CardSlotMin:
+        return QStringLiteral("card/slotMin");
+    case Preference::CardSlotMax:
+        return QStringLiteral("card/slotMax");
+    case Preference::CardLength:
+        return QStringLiteral("card/length");
+    case Preference::Zoom:
+        return QStringLiteral("window/zoom");
+    case Preference::RecentPitches:
+        return QStringLiteral("calculation/recentPitches");
+    }
+    return {};
+}
 
 Preferences::Preferences(const QString &filePath, QObject *parent) : QObject(parent)
 {
@@ -133,7 +133,7 @@ std::optional<storage::DatabaseFault> Preferences::openFile(const QString &path)
 void Preferences::keepInMemory(const QSettings &file)
 {
     for (Preference preference : kEveryPreference) {
-        const QString text = file.value(keyOf(preference)).toString();
+        const QString text = file.value(preferenceKey(preference)).toString();
         if (!text.isEmpty())
             m_texts.insert(preference, text);
     }
@@ -142,7 +142,7 @@ void Preferences::keepInMemory(const QSettings &file)
 QString Preferences::text(Preference preference) const
 {
     if (m_file)
-        return m_file->value(keyOf(preference)).toString();
+        return m_file->value(preferenceKey(preference)).toString();
     return m_texts.value(preference);
 }
 
@@ -151,7 +151,7 @@ void Preferences::setText(Preference preference, const QString &text)
     if (this->text(preference) == text)
         return;
     if (m_file) {
-        m_file->setValue(keyOf(preference), text);
+        m_file->setValue(preferenceKey(preference), text);
         // Written at once, so that a save that fails is said while the change is on view.
         m_file->sync();
         if (m_file->status() != QSettings::NoError) {
@@ -171,9 +171,9 @@ void Preferences::remove(Preference preference)
             emit changed(preference);
         return;
     }
-    if (!m_file->contains(keyOf(preference)))
+    if (!m_file->contains(preferenceKey(preference)))
         return;
-    m_file->remove(keyOf(preference));
+    m_file->remove(preferenceKey(preference));
     m_file->sync();
     if (m_file->status() != QSettings::NoError)
         stopKeeping();

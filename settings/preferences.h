@@ -26,6 +26,9 @@ enum class Preference {
     RecentPitches, // the pitches last calculated, one a line, as "mm 1.25" or "tpi 11"; the last
 };
 
+// The key that the file keeps the preference under, as "card/module".
+QString preferenceKey(Preference preference);
+
 // Each preference is held as the text it was typed or written as, empty until set; its user
 // reads it. Without a file they last for the session only, as a test wants. So they do too
 // when the file cannot be kept: anything but a plain file there is never opened, and a file

@@ -888,5 +888,13 @@ The change is stored in the gear-set file at once.</translation>
         <source>%1 trains within 0.5 % do not mount on %2</source>
         <translation>%1 trains within 0.5 % do not mount on %2</translation>
     </message>
+    <message>
+        <source>%1 was not moved into the lathe of this gear set, and stays in the preferences. %2</source>
+        <translation>%1 was not moved into the lathe of this gear set, and stays in the preferences. %2</translation>
+    </message>
+    <message>
+        <source>Once the lathe&apos;s own box holds a value, the preferences drop theirs at the next start.</source>
+        <translation>Once the lathe&apos;s own box holds a value, the preferences drop theirs at the next start.</translation>
+    </message>
 </context>
 </TS>

@@ -888,5 +888,13 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <source>%1 trains within 0.5 % do not mount on %2</source>
         <translation>%1 trains à 0,5 % près ne se montent pas sur %2</translation>
     </message>
+    <message>
+        <source>%1 was not moved into the lathe of this gear set, and stays in the preferences. %2</source>
+        <translation>%1 n&apos;a pas été déplacé dans le tour de ce jeu d&apos;engrenages et reste dans les préférences. %2</translation>
+    </message>
+    <message>
+        <source>Once the lathe&apos;s own box holds a value, the preferences drop theirs at the next start.</source>
+        <translation>Dès que la case du tour contient une valeur, les préférences abandonnent la leur au démarrage suivant.</translation>
+    </message>
 </context>
 </TS>

@@ -52,6 +52,9 @@ constexpr CaptionPair kCaptions[] = {
      "%1 trains à 0,5 % près ne se montent pas sur %2"},
     {"%1 µm", "", "%1 µm"},
     {"%1 µm over %2 mm", "", "%1 µm sur %2 mm"},
+    {"%1 was not moved into the lathe of this gear set, and stays in the preferences. %2", "",
+     "%1 n'a pas été déplacé dans le tour de ce jeu d'engrenages et reste dans les préférences. "
+     "%2"},
     {"%1, %2 starts (lead %3)", "", "%1, %2 filets (pas de l'hélice %3)"},
     {"%1: %2", "", "%1 : %2"},
     {"+/- %", "", "+/- %"},
@@ -200,6 +203,9 @@ constexpr CaptionPair kCaptions[] = {
      "Aucun autre engrenage de la liste ne peut servir de roue intermédiaire entre A et D."},
     {"Normal printout", "", "Impression normale"},
     {"Number of starts", "", "Nombre de filets"},
+    {"Once the lathe's own box holds a value, the preferences drop theirs at the next start.", "",
+     "Dès que la case du tour contient une valeur, les préférences abandonnent la leur au "
+     "démarrage suivant."},
     {"Other:", "", "Autre :"},
     {"Pitch", "", "Pas"},
     {"Pitch to calculate", "", "Pas à calculer"},

@@ -2,6 +2,7 @@
 #include "main_window/gears_window.h"
 
 #include "storage/gears_table.h"
+#include "tests/settings/card_values.h"
 #include "tests/settings/gear_file.h"
 
 #include <QAbstractButton>
@@ -112,11 +113,14 @@ private slots:
     void deletingASetIsConfirmedInTheCaptionLanguage();
     void gearListChangeAsksForACalculation_data();
     void gearListChangeAsksForACalculation();
+    void cardValuesMoveAfterTheFirstFrame_data();
+    void cardValuesMoveAfterTheFirstFrame();
+    void fileFoundReadOnlyAtTheWriteCheckKeepsEveryCardValue();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("gearcalc/gearset.sqlite")); }
     // A window as the program starts it, shown, on the test's file.
-    std::unique_ptr<window::GearsWindow> start() const;
+    std::unique_ptr<window::GearsWindow> start(const QString &preferencesPath = {}) const;
     void click(const window::GearsWindow &window, const QString &name) const;
     void clickData1(const window::GearsWindow &window, const char *button) const;
     void calculate(const window::GearsWindow &window) const;
@@ -136,9 +140,10 @@ void GearsWindowStoreTest::cleanup()
     m_dir.reset();
 }
 
-std::unique_ptr<window::GearsWindow> GearsWindowStoreTest::start() const
+std::unique_ptr<window::GearsWindow>
+GearsWindowStoreTest::start(const QString &preferencesPath) const
 {
-    auto window = std::make_unique<window::GearsWindow>(filePath());
+    auto window = std::make_unique<window::GearsWindow>(filePath(), preferencesPath);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("the window did not show");
@@ -723,6 +728,78 @@ void GearsWindowStoreTest::gearListChangeAsksForACalculation()
     QVERIFY(!window->findChild<QWidget *>("Pr")->isVisible());
     QCOMPARE(gridTexts(*window), grid);
     QCOMPARE(window->calculationState().Target_tpi, target);
+}
+
+void GearsWindowStoreTest::cardValuesMoveAfterTheFirstFrame_data()
+{
+    QTest::addColumn<QString>("Langue");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("French") << "1"
+                            << "card/module n'a pas été déplacé dans le tour de ce jeu "
+                               "d'engrenages et reste dans les préférences. Le module contient "
+                               "« abc », qui n'est pas un nombre.";
+    QTest::newRow("English") << "2"
+                             << "card/slotMin was not moved into the lathe of this gear set, and "
+                                "stays in the preferences. The start of the slot (90 mm) lies "
+                                "beyond its end (10 mm).";
+}
+
+void GearsWindowStoreTest::cardValuesMoveAfterTheFirstFrame()
+{
+    QFETCH(QString, Langue);
+    QFETCH(QString, left);
+    gearfile::write(filePath(), {gearfile::record({"20"}, "1", "1", Langue)});
+    const QString preferences = m_dir->filePath(QStringLiteral("gears.conf"));
+    cardvalues::writeKept(preferences, {"abc", "112.5", "90", "10", "50"});
+    const QByteArray stored = gearfile::bytes(filePath());
+    const QByteArray kept = gearfile::bytes(preferences);
+    {
+        window::GearsWindow unshown(filePath(), preferences);
+        QCoreApplication::processEvents();
+        QCOMPARE(gearfile::bytes(filePath()), stored);
+        QCOMPARE(gearfile::bytes(preferences), kept);
+    }
+    {
+        const auto window = start(preferences);
+        const auto said = window->findChildren<QMessageBox *>(QStringLiteral("cardValuesLeft"));
+        QCOMPARE(said.size(), 1);
+        const QString text = said.first()->text();
+        QVERIFY2(text.contains(left) && text.contains("card/slotMax") &&
+                     !text.contains("card/distance") && !text.contains("card/length"),
+                 qPrintable(text));
+        QVERIFY(faultMessages(*window).isEmpty());
+    }
+    QCOMPARE(cardvalues::kept(preferences), (QStringList{"abc", "", "90", "10", ""}));
+    QCOMPARE(cardvalues::stored(filePath()), (QStringList{"", "112.5", "", "", "50"}));
+}
+
+void GearsWindowStoreTest::fileFoundReadOnlyAtTheWriteCheckKeepsEveryCardValue()
+{
+    const QString folder = QFileInfo(filePath()).absolutePath();
+    gearfile::write(filePath(), {kFirst});
+    const QString config = m_dir->filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    const QString preferences = config + QStringLiteral("/gears.conf");
+    cardvalues::writeKept(preferences, {"1.25", "112.5", "40", "90", "50"});
+    const QByteArray kept = gearfile::bytes(preferences);
+    const auto readAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const auto readAndWrite =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther;
+    QVERIFY(QFile::setPermissions(filePath(), readAndWrite));
+    QVERIFY(QFile::setPermissions(preferences, readAndWrite));
+    QVERIFY(QFile::setPermissions(folder, readAndEnter));
+    QVERIFY(QFile::setPermissions(config, readAndEnter | QFile::WriteOwner | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(m_dir->path(), readAndEnter | QFile::WriteOwner));
+    {
+        const gearfile::PermissionsApply asUser;
+        const auto window = start(preferences);
+        QCOMPARE(faultMessages(*window).size(), 1);
+        QVERIFY(window->findChildren<QMessageBox *>(QStringLiteral("cardValuesLeft")).isEmpty());
+        QVERIFY(window->findChildren<QMessageBox *>(QStringLiteral("preferencesFault")).isEmpty());
+    }
+    QCOMPARE(gearfile::bytes(preferences), kept);
+    QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kFirst});
 }
 
 QTEST_MAIN(GearsWindowStoreTest)

@@ -103,6 +103,9 @@ void LatheDialogTest::startWindow()
                                                      m_store->filePath("gears.conf"));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The start ends a turn of the event loop after the first frame, with the write check and
+    // the move of the card's values.
+    QCoreApplication::processEvents();
 }
 
 window::LatheDialog *LatheDialogTest::openLathe()
