@@ -2,6 +2,7 @@
 #include "settings/set_lathe.h"
 
 #include "tests/settings/bound_controls.h"
+#include "storage/gear_database.h"
 #include "tests/settings/gear_file.h"
 
 #include <QFile>
@@ -100,6 +101,8 @@ private slots:
     void otherCopysSetsAreTakenIn();
     void eachSetShowsItsOwnLathe();
     void setButtonsOnASetDeletedElsewhereTouchNoOtherSet();
+    void editOfASetWhoseRowidACopyTookIsDropped_data();
+    void editOfASetWhoseRowidACopyTookIsDropped();
     void killedRightAfterChangeLeavesSoundFileWithChange();
 
 private:
@@ -574,6 +577,55 @@ void RecordBindingTest::setButtonsOnASetDeletedElsewhereTouchNoOtherSet()
     QCOMPARE(one.shownTexts(), kFirst);
     QCOMPARE(one.controls.Set_position->text(), QStringLiteral("1 / 1"));
     QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kFirst});
+}
+
+void RecordBindingTest::editOfASetWhoseRowidACopyTookIsDropped_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a gear box") << 0 << QStringLiteral("77");
+    QTest::newRow("a choice") << storage::kGearFieldCount << QStringLiteral("2");
+    QTest::newRow("the lathe's name")
+        << storage::setFieldOf(calculation::Lathe_field::Name) << QStringLiteral("B");
+    QTest::newRow("the lathe's distance")
+        << storage::setFieldOf(calculation::Lathe_field::Distance) << QStringLiteral("104");
+}
+
+// The copy of the second set takes the rowid that the deleted third one had.
+void RecordBindingTest::editOfASetWhoseRowidACopyTookIsDropped()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    gearfile::write(filePath(), {kFirst, kSecond, kThird});
+    BoundControls one;
+    BoundControls two;
+    VERIFY_NO_FAULT(one.startUp(filePath()));
+    VERIFY_NO_FAULT(two.startUp(filePath()));
+    // As each window does after its first frame.
+    one.binding.checkWritable();
+    two.binding.checkWritable();
+    browse(one, "last");
+    browse(two, "last");
+    two.binding.deleteShown();
+    two.binding.addCopy();
+    const QList<QStringList> stored = gearfile::records(filePath());
+    QCOMPARE(stored, (QList<QStringList>{kFirst, kSecond, kSecond}));
+
+    QSignalSpy oneSaid(&one.binding, &settings::RecordBinding::deletedElsewhere);
+    if (field < storage::kGearFieldCount)
+        one.model.setGearText(field, text);
+    else if (field < storage::kFieldCount)
+        one.model.setChoiceText(settings::Choice::Unit, text);
+    else
+        one.model.setLatheText(calculation::Lathe_field(field - storage::kFieldCount), text);
+    QCOMPARE(oneSaid.size(), 1);
+    QCOMPARE(gearfile::records(filePath()), stored);
+    storage::GearDatabase database;
+    VERIFY_NO_FAULT(database.openReadOnly(filePath()));
+    for (const QString &key : database.recordKeys())
+        QCOMPARE(database.readRecord(key).texts.mid(storage::kFieldCount), storage::blankLathe());
+    QCOMPARE(one.shownTexts(), kSecond);
+    QVERIFY(one.binding.savesChanges());
 }
 
 void RecordBindingTest::killedRightAfterChangeLeavesSoundFileWithChange()
