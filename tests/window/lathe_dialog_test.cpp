@@ -45,6 +45,7 @@ private slots:
     void badValuesAreSaidAndNeverStored();
     void lengthChangesTheLeadErrorAndTheTips();
     void aBadStoredLatheIsRefusedByTheCalculation();
+    void aRefusedBoxIsWhatIsJudged();
     void anyLatheChangeTurnsTheResultsStale();
     void miniLatheWorkedExamples_data();
     void miniLatheWorkedExamples();
@@ -382,6 +383,36 @@ void LatheDialogTest::aBadStoredLatheIsRefusedByTheCalculation()
                               "number.\nThe calculation was not started.");
     QVERIFY(!upToDate());
     message->accept();
+}
+
+// Typed key by key, 3000 passes through 300, which is accepted and stored; the refused 3000
+// the box then shows is what the calculation and the card judge by, and say.
+void LatheDialogTest::aRefusedBoxIsWhatIsJudged()
+{
+    m_window->Set_english_captions();
+    calculate("11", "Impe");
+    QTest::mouseClick(get("Gear_A_0"), Qt::LeftButton);
+    QVERIFY(openLathe());
+    type("Lathe_distance", "3000");
+    QVERIFY(!fault().isEmpty());
+    const QString refusal = QStringLiteral(
+        "The spindle to lead screw distance holds \"3000\": it must lie between 0 and 2000.");
+    QCOMPARE(cardText("Card_mount"), refusal);
+    QTest::mouseClick(get<QPushButton>("Calcul"), Qt::LeftButton);
+    auto *message = m_window->findChild<QMessageBox *>("inputError");
+    QVERIFY(message);
+    QCOMPARE(message->text(), refusal + "\nThe calculation was not started.");
+    QVERIFY(!upToDate());
+    message->accept();
+
+    // What was accepted is kept; the refused text is not.
+    startWindow();
+    QVERIFY(openLathe());
+    QCOMPARE(get<QLineEdit>("Lathe_distance")->text(), "300");
+    type("Lathe_distance", "3000");
+    QTest::keyClick(get<QLineEdit>("Lathe_distance"), Qt::Key_Backspace);
+    calculate("1.5", "Metr");
+    QVERIFY(upToDate());
 }
 
 void LatheDialogTest::anyLatheChangeTurnsTheResultsStale()
