@@ -639,6 +639,14 @@ The change is stored in the gear-set file at once.</translation>
         <translation>it has no table &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>its &quot;Lathes&quot; is not a table</source>
+        <translation>its &quot;Lathes&quot; is not a table</translation>
+    </message>
+    <message>
+        <source>its table &quot;Lathes&quot; lacks the fields %1</source>
+        <translation>its table &quot;Lathes&quot; lacks the fields %1</translation>
+    </message>
+    <message>
         <source>its table &quot;Gears&quot; lacks the fields %1</source>
         <translation>its table &quot;Gears&quot; lacks the fields %1</translation>
     </message>

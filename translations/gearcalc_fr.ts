@@ -639,6 +639,14 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <translation>il n&apos;a pas de table « %1 »</translation>
     </message>
     <message>
+        <source>its &quot;Lathes&quot; is not a table</source>
+        <translation>son « Lathes » n&apos;est pas une table</translation>
+    </message>
+    <message>
+        <source>its table &quot;Lathes&quot; lacks the fields %1</source>
+        <translation>sa table « Lathes » n&apos;a pas les champs %1</translation>
+    </message>
+    <message>
         <source>its table &quot;Gears&quot; lacks the fields %1</source>
         <translation>sa table « Gears » n&apos;a pas les champs %1</translation>
     </message>
