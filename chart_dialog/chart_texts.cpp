@@ -1,6 +1,7 @@
 #include "chart_dialog/chart_texts.h"
 
 #include "chart/chart_records.h"
+#include "lathe_dialog/lathe_words.h"
 #include "results/number_format.h"
 #include "results/train_texts.h"
 
@@ -34,10 +35,6 @@ constexpr Wording kNoTrain{QT_TRANSLATE_NOOP("gearcalc", "no train")};
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Threading chart")};
 constexpr Wording kSource{QT_TRANSLATE_NOOP("gearcalc", "Gears: %1 — lead screw: %2")};
 constexpr Wording kFileName{QT_TRANSLATE_NOOP("gearcalc", "threading-chart")};
-constexpr Wording kLathe{QT_TRANSLATE_NOOP("gearcalc", "Lathe: %1")};
-constexpr Wording kLatheModule{QT_TRANSLATE_NOOP("gearcalc", "module %1 mm")};
-constexpr Wording kLatheDistance{QT_TRANSLATE_NOOP("gearcalc", "spindle to lead screw %1 mm")};
-constexpr Wording kLatheSlot{QT_TRANSLATE_NOOP("gearcalc", "stud %1 to %2 mm from the lead screw")};
 constexpr Wording kLegend{QT_TRANSLATE_NOOP(
     "gearcalc", "A (spindle's gear shaft) drives B (stud); C turns with B and drives D (lead "
                 "screw). Two gears: A -> idler on the stud -> D.")};
@@ -127,17 +124,7 @@ QString latheLine(const ChartSource &source, Language language)
 {
     if (!source.lathe)
         return {};
-    const calculation::Lathe &geometry = source.lathe->geometry;
-    QStringList parts{pick(kLatheModule, language).arg(results::formatNumber(geometry.module))};
-    if (geometry.distance)
-        parts << pick(kLatheDistance, language).arg(results::formatNumber(*geometry.distance));
-    if (geometry.slotMin && geometry.slotMax)
-        parts << pick(kLatheSlot, language)
-                     .arg(results::formatNumber(*geometry.slotMin),
-                          results::formatNumber(*geometry.slotMax));
-    parts.prepend(source.lathe->name);
-    parts.removeAll(QString());
-    return pick(kLathe, language).arg(parts.join(QStringLiteral(", ")));
+    return latheLine(source.lathe->name, source.lathe->geometry, language);
 }
 
 QString gearLegend(Language language)

@@ -36,6 +36,13 @@ constexpr Wording kThreadsPerInch{QT_TRANSLATE_NOOP("gearcalc", "%1 Tpi")};
 constexpr Wording kThisLathe{QT_TRANSLATE_NOOP("gearcalc", "this lathe")};
 constexpr Wording kSummaryLine{QT_TRANSLATE_NOOP("gearcalc", "%1: %2")};
 constexpr Wording kLatheEdit{QT_TRANSLATE_NOOP("gearcalc", "Lathe…")};
+constexpr Wording kSlotFrom{QT_TRANSLATE_NOOP("gearcalc", "from %1 mm")};
+constexpr Wording kSlotTo{QT_TRANSLATE_NOOP("gearcalc", "up to %1 mm")};
+constexpr Wording kSlotFromTo{QT_TRANSLATE_NOOP("gearcalc", "%1 to %2 mm")};
+constexpr Wording kLathe{QT_TRANSLATE_NOOP("gearcalc", "Lathe: %1")};
+constexpr Wording kLatheModule{QT_TRANSLATE_NOOP("gearcalc", "module %1 mm")};
+constexpr Wording kLatheDistance{QT_TRANSLATE_NOOP("gearcalc", "spindle to lead screw %1 mm")};
+constexpr Wording kLatheSlot{QT_TRANSLATE_NOOP("gearcalc", "slot %1")};
 
 // The text's value; a number beyond a double's range stands as an infinity of its sign.
 double valueOrInfinity(const QString &text)
@@ -135,6 +142,31 @@ QString latheSummary(const QStringList &texts, Language language)
             lines << pick(kSummaryLine, language).arg(latheCaption(field.field, language), text);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString slotText(const calculation::Lathe &lathe, Language language)
+{
+    using results::formatNumber;
+    if (lathe.slotMin && lathe.slotMax)
+        return pick(kSlotFromTo, language)
+            .arg(formatNumber(*lathe.slotMin), formatNumber(*lathe.slotMax));
+    if (lathe.slotMin)
+        return pick(kSlotFrom, language).arg(formatNumber(*lathe.slotMin));
+    if (lathe.slotMax)
+        return pick(kSlotTo, language).arg(formatNumber(*lathe.slotMax));
+    return {};
+}
+
+QString latheLine(const QString &name, const calculation::Lathe &lathe, Language language)
+{
+    QStringList parts{name.trimmed(),
+                      pick(kLatheModule, language).arg(results::formatNumber(lathe.module))};
+    if (lathe.distance)
+        parts << pick(kLatheDistance, language).arg(results::formatNumber(*lathe.distance));
+    if (lathe.slotMin || lathe.slotMax)
+        parts << pick(kLatheSlot, language).arg(slotText(lathe, language));
+    parts.removeAll(QString());
+    return pick(kLathe, language).arg(parts.join(QStringLiteral(", ")));
 }
 
 QString latheEditCaption(Language language)

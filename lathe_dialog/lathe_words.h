@@ -31,6 +31,12 @@ QString latheName(const QString &name, Language language);
 // Every field given, one a line, under the lathe's name.
 QString latheSummary(const QStringList &texts, Language language);
 
+// The slot's ends, either of which may be open: "40 to 80 mm", "from 40 mm", "up to 80 mm".
+QString slotText(const calculation::Lathe &lathe, Language language);
+// The lathe in one line, as the card, the chart and their printouts name it: its name where it
+// has one, the module, and the distance and slot where they are given.
+QString latheLine(const QString &name, const calculation::Lathe &lathe, Language language);
+
 // The command that opens the lathe dialog, on the main window and on the train card.
 QString latheEditCaption(Language language);
 

@@ -14,6 +14,7 @@ GeometryReading cardGeometry(const QStringList &latheTexts, Language language,
         mountTexts[int(calculation::Lathe_field::LeadScrew)].clear();
     const results::LatheReading reading = results::readLathe(mountTexts, locale);
     GeometryReading geometry;
+    geometry.name = reading.name;
     geometry.lathe = reading.lathe;
     if (!reading.error) {
         geometry.lengthMm = reading.lathe.lengthMm;

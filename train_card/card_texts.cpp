@@ -1,5 +1,6 @@
 #include "train_card/card_texts.h"
 
+#include "lathe_dialog/lathe_words.h"
 #include "results/number_format.h"
 
 #include <algorithm>
@@ -69,9 +70,6 @@ constexpr Wording kTooClose{QT_TRANSLATE_NOOP(
 constexpr Wording kOutsideSlot{
     QT_TRANSLATE_NOOP("gearcalc", "The train cannot mount: the stud at %1 mm from the lead screw "
                                   "falls outside the slot (%2).")};
-constexpr Wording kSlotFrom{QT_TRANSLATE_NOOP("gearcalc", "from %1 mm")};
-constexpr Wording kSlotTo{QT_TRANSLATE_NOOP("gearcalc", "up to %1 mm")};
-constexpr Wording kSlotFromTo{QT_TRANSLATE_NOOP("gearcalc", "%1 to %2 mm")};
 constexpr Wording kNoIdler{QT_TRANSLATE_NOOP(
     "gearcalc", "No gear of the list besides A and D can serve as the idler between "
                 "A and D %1 mm apart.")};
@@ -94,22 +92,10 @@ constexpr Wording kIdlerNearMiddle{QT_TRANSLATE_NOOP(
 constexpr Wording kNoGearLeft{QT_TRANSLATE_NOOP(
     "gearcalc", "No other gear of the list can serve as the idler between A and D.")};
 
-constexpr Wording kLathe{QT_TRANSLATE_NOOP("gearcalc", "Lathe: module %1 mm")};
-constexpr Wording kLatheDistance{QT_TRANSLATE_NOOP("gearcalc", ", spindle to lead screw %1 mm")};
-constexpr Wording kLatheSlot{QT_TRANSLATE_NOOP("gearcalc", ", slot %1")};
 
 QString number(double value)
 {
     return results::formatNumber(value);
-}
-
-QString slotText(const calculation::Lathe &lathe, Language language)
-{
-    if (lathe.slotMin && lathe.slotMax)
-        return pick(kSlotFromTo, language).arg(number(*lathe.slotMin), number(*lathe.slotMax));
-    if (lathe.slotMin)
-        return pick(kSlotFrom, language).arg(number(*lathe.slotMin));
-    return pick(kSlotTo, language).arg(number(*lathe.slotMax));
 }
 
 QString gearsText(const calculation::Train &t, Language language)
@@ -238,13 +224,7 @@ QString latheText(const GeometryReading &geometry, Language language)
 {
     if (geometry.latheError)
         return {};
-    const calculation::Lathe &lathe = geometry.lathe;
-    QString text = pick(kLathe, language).arg(number(lathe.module));
-    if (lathe.distance)
-        text += pick(kLatheDistance, language).arg(number(*lathe.distance));
-    if (lathe.slotMin || lathe.slotMax)
-        text += pick(kLatheSlot, language).arg(slotText(lathe, language));
-    return text;
+    return latheLine(geometry.name, geometry.lathe, language);
 }
 
 QString threadText(const CardSource &source, Language language)

@@ -35,6 +35,7 @@ double leadOf(double pitch, double starts, bool pitchIsMetric);
 // The lathe a card judges by.
 struct GeometryReading
 {
+    QString name; // as typed
     calculation::Lathe lathe;
     double lengthMm = calculation::kLeadErrorLengthMm;
     // What is wrong with the lathe's fields of the mount, and with its length.

@@ -76,14 +76,6 @@
         <translation>+/- %</translation>
     </message>
     <message>
-        <source>, slot %1</source>
-        <translation>, slot %1</translation>
-    </message>
-    <message>
-        <source>, spindle to lead screw %1 mm</source>
-        <translation>, spindle to lead screw %1 mm</translation>
-    </message>
-    <message>
         <source>/inch</source>
         <translation>/inch</translation>
     </message>
@@ -272,10 +264,6 @@ The change is stored in the gear-set file at once.</translation>
     <message>
         <source>Keep</source>
         <translation>Keep</translation>
-    </message>
-    <message>
-        <source>Lathe: module %1 mm</source>
-        <translation>Lathe: module %1 mm</translation>
     </message>
     <message>
         <source>Lead screw</source>
@@ -759,10 +747,6 @@ The change is stored in the gear-set file at once.</translation>
         <translation>spindle to lead screw %1 mm</translation>
     </message>
     <message>
-        <source>stud %1 to %2 mm from the lead screw</source>
-        <translation>stud %1 to %2 mm from the lead screw</translation>
-    </message>
-    <message>
         <source>A (spindle&apos;s gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two gears: A -&gt; idler on the stud -&gt; D.</source>
         <translation>A (spindle&apos;s gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two gears: A -&gt; idler on the stud -&gt; D.</translation>
     </message>
@@ -903,6 +887,10 @@ The change is stored in the gear-set file at once.</translation>
     <message>
         <source>Once the lathe&apos;s own box holds a value, the preferences drop theirs at the next start.</source>
         <translation>Once the lathe&apos;s own box holds a value, the preferences drop theirs at the next start.</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>slot %1</translation>
     </message>
 </context>
 </TS>

@@ -76,14 +76,6 @@
         <translation>+/- %</translation>
     </message>
     <message>
-        <source>, slot %1</source>
-        <translation>, lumière %1</translation>
-    </message>
-    <message>
-        <source>, spindle to lead screw %1 mm</source>
-        <translation>, entraxe broche – vis mère %1 mm</translation>
-    </message>
-    <message>
         <source>/inch</source>
         <translation>/pouce</translation>
     </message>
@@ -272,10 +264,6 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
     <message>
         <source>Keep</source>
         <translation>Garder</translation>
-    </message>
-    <message>
-        <source>Lathe: module %1 mm</source>
-        <translation>Tour : module %1 mm</translation>
     </message>
     <message>
         <source>Lead screw</source>
@@ -759,10 +747,6 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <translation>entraxe broche – vis mère %1 mm</translation>
     </message>
     <message>
-        <source>stud %1 to %2 mm from the lead screw</source>
-        <translation>axe intermédiaire de %1 à %2 mm de la vis mère</translation>
-    </message>
-    <message>
         <source>A (spindle&apos;s gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two gears: A -&gt; idler on the stud -&gt; D.</source>
         <translation>A (arbre de la broche) entraîne B (axe intermédiaire) ; C tourne avec B et entraîne D (vis mère). Deux engrenages : A -&gt; roue intermédiaire -&gt; D.</translation>
     </message>
@@ -903,6 +887,10 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
     <message>
         <source>Once the lathe&apos;s own box holds a value, the preferences drop theirs at the next start.</source>
         <translation>Dès que la case du tour contient une valeur, les préférences abandonnent la leur au démarrage suivant.</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>lumière %1</translation>
     </message>
 </context>
 </TS>

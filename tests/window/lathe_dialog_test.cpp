@@ -6,6 +6,7 @@
 #include "main_window/gears_window.h"
 #include "settings/gear_set_model.h"
 #include "tests/window/window_driver.h"
+#include "train_card/card_lathe.h"
 #include "train_card/train_card.h"
 
 #include <QAbstractButton>
@@ -46,6 +47,8 @@ private slots:
     void lengthChangesTheLeadErrorAndTheTips();
     void aBadStoredLatheIsRefusedByTheCalculation();
     void aRefusedBoxIsWhatIsJudged();
+    void cardAndChartNameTheLatheAlike_data();
+    void cardAndChartNameTheLatheAlike();
     void anyLatheChangeTurnsTheResultsStale();
     void miniLatheWorkedExamples_data();
     void miniLatheWorkedExamples();
@@ -413,6 +416,38 @@ void LatheDialogTest::aRefusedBoxIsWhatIsJudged()
     QTest::keyClick(get<QLineEdit>("Lathe_distance"), Qt::Key_Backspace);
     calculate("1.5", "Metr");
     QVERIFY(upToDate());
+}
+
+void LatheDialogTest::cardAndChartNameTheLatheAlike_data()
+{
+    // The lathe's texts: name, lead screw, module, distance, slot ends, and the rest blank.
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("named, slot closed")
+        << QStringList{"7x14", "", "1", "95", "40", "80"}
+        << "Lathe: 7x14, module 1 mm, spindle to lead screw 95 mm, slot 40 to 80 mm";
+    QTest::newRow("slot from")
+        << QStringList{"", "", "1.5", "95", "40", ""}
+        << "Lathe: module 1.5 mm, spindle to lead screw 95 mm, slot from 40 mm";
+    QTest::newRow("slot up to")
+        << QStringList{"", "", "", "95", "", "80"}
+        << "Lathe: module 1 mm, spindle to lead screw 95 mm, slot up to 80 mm";
+}
+
+void LatheDialogTest::cardAndChartNameTheLatheAlike()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, line);
+    while (texts.size() < calculation::kLatheFieldCount)
+        texts << QString();
+    const window::GeometryReading geometry =
+        window::cardGeometry(texts, window::Language::English);
+    const window::CardSource source{
+        {80, 60, 50, 80, 1, 1, true}, 1, {80, 60, 50, 80}, 1, 1.25, true, "/inch"};
+    QCOMPARE(window::cardPage(source, geometry, window::Language::English).texts.lathe, line);
+    window::ChartSource chart;
+    chart.lathe = window::ChartLathe{texts.at(0), geometry.lathe};
+    QCOMPARE(window::latheLine(chart, window::Language::English), line);
 }
 
 void LatheDialogTest::anyLatheChangeTurnsTheResultsStale()
