@@ -171,7 +171,8 @@ QCommandLineOption leadScrewOption()
     return {
         optionName(field),
         QString::fromUtf8(field.optionHelp) +
-            QStringLiteral(" Default: the gear set's, as the window shows it; 1.5mm with --gears."),
+            QStringLiteral(" Default: another one that the gear set's lathe gives, else the set's "
+                           "stored choice; 1.5mm with --gears."),
         QLatin1String(field.optionValue)};
 }
 

@@ -683,7 +683,7 @@ TEST_F(GearcalcTest, HelpGivesDefaultsExitStatusesAndTheFileInTheUsersTerms)
     const QString file = QDir::homePath() + QStringLiteral("/.local/share/gearcalc/gearset.sqlite");
     const QString help = gearcalc({QStringLiteral("--help")}, file).out;
     for (const char *expected :
-         {"Default: mm.", "Default: the gear set's", "Default: table.", "Exit status:\n  0  ",
+         {"Default: mm.", "else the set's stored choice", "Default: table.", "Exit status:\n  0  ",
           "\n  1  The gear-set file cannot be read, or the output cannot be written.\n",
           "\n  2  An argument is wrong.\n", "\"No gear train found\"",
           "\n  ~/.local/share/gearcalc/gearset.sqlite  "})
