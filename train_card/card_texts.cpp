@@ -92,7 +92,6 @@ constexpr Wording kIdlerNearMiddle{QT_TRANSLATE_NOOP(
 constexpr Wording kNoGearLeft{QT_TRANSLATE_NOOP(
     "gearcalc", "No other gear of the list can serve as the idler between A and D.")};
 
-
 QString number(double value)
 {
     return results::formatNumber(value);

@@ -440,8 +440,7 @@ void LatheDialogTest::cardAndChartNameTheLatheAlike()
     QFETCH(QString, line);
     while (texts.size() < calculation::kLatheFieldCount)
         texts << QString();
-    const window::GeometryReading geometry =
-        window::cardGeometry(texts, window::Language::English);
+    const window::GeometryReading geometry = window::cardGeometry(texts, window::Language::English);
     const window::CardSource source{
         {80, 60, 50, 80, 1, 1, true}, 1, {80, 60, 50, 80}, 1, 1.25, true, "/inch"};
     QCOMPARE(window::cardPage(source, geometry, window::Language::English).texts.lathe, line);
