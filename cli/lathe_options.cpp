@@ -132,21 +132,21 @@ std::optional<ArgumentError> readLeadScrewOption(const QCommandLineParser &parse
                                                  const QString &storedChoice, Request &request)
 {
     const QString option = optionName(calculation::Describe(Lathe_field::LeadScrew));
-    if (!parser.isSet(option) && stored.leadScrew) {
-        request.inputs.leadScrewIn = stored.leadScrew->inches;
-        request.exactLeadScrew = stored.leadScrew->exact;
-        return std::nullopt;
+    results::LeadScrewReading chosen;
+    if (parser.isSet(option)) {
+        const QString text = optionValue(parser, option);
+        chosen = results::readLeadScrew(text);
+        if (chosen.error)
+            return leadScrewError(QStringLiteral("--") + option, text, chosen);
+    } else if (stored.leadScrew) {
+        chosen = *stored.leadScrew;
+    } else if (const results::NumberConversion choice = results::textToNumber(storedChoice);
+               choice.ok() && choice.value == 2) {
+        chosen.inches = calculation::kInchLeadScrewIn;
+        chosen.exact = calculation::kInchLeadScrew;
     }
-    const results::NumberConversion choice = results::textToNumber(storedChoice);
-    const bool inchChoice = choice.ok() && choice.value == 2;
-    const QString text = parser.isSet(option) ? optionValue(parser, option)
-                         : inchChoice         ? QStringLiteral("16tpi")
-                                              : QStringLiteral("1.5mm");
-    const results::LeadScrewReading reading = results::readLeadScrew(text);
-    if (reading.error)
-        return leadScrewError(QStringLiteral("--") + option, text, reading);
-    request.inputs.leadScrewIn = reading.inches;
-    request.exactLeadScrew = reading.exact;
+    request.inputs.leadScrewIn = chosen.inches;
+    request.exactLeadScrew = chosen.exact;
     return std::nullopt;
 }
 

@@ -35,10 +35,15 @@ QString blankMeaning(Lathe_field field)
     return byDefault ? results::formatNumber(*byDefault) : QString();
 }
 
-// 1.5mm or 16tpi, which the window's two options stand for.
-bool isOptionLeadScrewText(const QString &text)
+// 1.5mm or 16tpi typed as the other lead screw is one of the window's two options: whether
+// the metric one.
+std::optional<bool> typedOption(Lathe_field field, const QString &text)
 {
-    return results::isOptionLeadScrew(results::readLeadScrew(text.trimmed()));
+    if (field != Lathe_field::LeadScrew)
+        return std::nullopt;
+    const results::LeadScrewReading typed = results::readLeadScrew(text.trimmed());
+    return results::isOptionLeadScrew(typed) ? std::optional<bool>(typed.exact.metric)
+                                             : std::nullopt;
 }
 
 } // namespace
@@ -199,9 +204,9 @@ void LatheDialog::storeEdits()
             m_model.setRefusedLatheText(field, text);
             if (firstFault.isEmpty())
                 firstFault = fault;
-        } else if (field == Lathe_field::LeadScrew && isOptionLeadScrewText(text)) {
+        } else if (const std::optional<bool> metric = typedOption(field, text)) {
             m_model.setRefusedLatheText(field, QString());
-            emit optionLeadScrewChosen(text.trimmed().endsWith(u"mm"));
+            emit optionLeadScrewChosen(*metric);
         } else {
             m_model.setLatheText(field, text);
         }

@@ -76,7 +76,7 @@ void GearSetModel::setRefusedLatheText(calculation::Lathe_field field, const QSt
             emit shownLatheChanged();
         return;
     }
-    if (m_refused.value(field) == text && m_refused.contains(field))
+    if (m_refused.value(field) == text)
         return;
     m_refused.insert(field, text);
     emit shownLatheChanged();

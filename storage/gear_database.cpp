@@ -2,6 +2,7 @@
 
 #include "storage/file_reach.h"
 #include "storage/gears_table.h"
+#include "storage/sql_names.h"
 #include "storage/sqlite_driver.h"
 
 #include <QCoreApplication>
@@ -35,29 +36,6 @@ constexpr int kSqliteFull = 13;
 constexpr int kSqliteNotADatabase = 26;
 constexpr int kSqliteReadOnlyRollback = kSqliteReadOnly | (3 << 8);
 constexpr int kSqliteReadOnlyDirectory = kSqliteReadOnly | (6 << 8);
-
-QString quoted(const QString &name)
-{
-    return u'"' + name + u'"';
-}
-
-// Each name with its table's: SQLite reads an unknown name in double quotes alone as a text,
-// which would then stand as the column's value.
-QString qualifiedList(const QString &table, const QStringList &names)
-{
-    QStringList fields;
-    for (const QString &name : names)
-        fields << quoted(table) + u'.' + quoted(name);
-    return fields.join(u", ");
-}
-
-QString quotedList(const QStringList &names)
-{
-    QStringList fields;
-    for (const QString &name : names)
-        fields << quoted(name);
-    return fields.join(u", ");
-}
 
 QString createTableStatement()
 {
@@ -461,8 +439,8 @@ std::optional<DatabaseFault> GearDatabase::readRecordKeys()
         if (auto failed = giveMissingKeys(query))
             return failed;
     }
-    const QString key = m_setColumns ? quoted(gearsTableName()) + u'.' + quoted(setKeyName())
-                                     : QStringLiteral("NULL");
+    const QString key =
+        m_setColumns ? qualified(gearsTableName(), setKeyName()) : QStringLiteral("NULL");
     if (!query.exec(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
                         .arg(key, quoted(gearsTableName()))))
         return fault(query.lastError(), DatabaseFault::Kind::Unreadable);

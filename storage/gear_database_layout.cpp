@@ -4,17 +4,13 @@
 
 #include "storage/gears_table.h"
 #include "storage/old_lathes_table.h"
+#include "storage/sql_names.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace storage {
 namespace {
-
-QString quoted(const QString &name)
-{
-    return u'"' + name + u'"';
-}
 
 QStringList missingFrom(const QStringList &present, const QStringList &wanted)
 {
