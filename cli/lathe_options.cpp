@@ -37,8 +37,12 @@ QString boundsText(Lathe_field which)
 std::optional<ArgumentError> valueError(const QString &where, const QString &text,
                                         Lathe_field which, results::LatheTextError error)
 {
-    if (error == results::LatheTextError::NotANumber)
-        return ArgumentError{QStringLiteral("%1: %2 is not a number").arg(where, quoted(text))};
+    if (error == results::LatheTextError::NotANumber) {
+        const QString unit = QString::fromLatin1(calculation::Describe(which).unit);
+        return ArgumentError{QStringLiteral("%1: %2 is not a number%3")
+                                 .arg(where, quoted(text),
+                                      unit.isEmpty() ? QString() : QStringLiteral(" of ") + unit)};
+    }
     if (error == results::LatheTextError::NotWholeTeeth)
         return ArgumentError{
             QStringLiteral("%1: %2 is not a whole number of teeth").arg(where, quoted(text))};
@@ -56,11 +60,9 @@ std::optional<ArgumentError> leadScrewError(const QString &where, const QString 
             QStringLiteral("%1: %2 has no unit; give Nmm or Ntpi, such as 1.5mm or 16tpi")
                 .arg(where, quoted(text))};
     case results::LatheTextError::NotANumber:
-        return ArgumentError{
-            QStringLiteral("%1: %2: %3 %4")
-                .arg(where, quoted(text),
-                     quoted(text.chopped(text.endsWith(QLatin1String("mm")) ? 2 : 3)),
-                     describe(*reading.numberError))};
+        return ArgumentError{QStringLiteral("%1: %2: %3 %4")
+                                 .arg(where, quoted(text), quoted(results::leadScrewNumber(text)),
+                                      describe(*reading.numberError))};
     default:
         return ArgumentError{QStringLiteral("%1: %2 is not a lead screw (N must be above 0)")
                                  .arg(where, quoted(text))};
@@ -79,15 +81,17 @@ QStringList latheTexts(const QCommandLineParser &parser, const QStringList &stor
     return texts;
 }
 
-// The parts of a slot's value, split at a dash that follows a number, or that starts the value
-// where FROM is left open; an exponent's sign stays with its number.
+// The parts of a slot's value, split at a dash that follows a number, with or without its
+// unit, or that starts the value where FROM is left open; an exponent's sign stays with its
+// number.
 QStringList slotParts(const QString &value)
 {
     QStringList parts{QString()};
     for (const QChar c : value) {
         const bool opensFrom = parts.size() == 1 && parts.last().trimmed().isEmpty();
-        if (c == u'-' && (opensFrom || results::textToNumber(parts.last()).error !=
-                                           results::NumberError::NotANumber))
+        const QString number = results::withoutUnit(parts.last(), Lathe_field::SlotMin);
+        if (c == u'-' &&
+            (opensFrom || results::textToNumber(number).error != results::NumberError::NotANumber))
             parts << QString();
         else
             parts.last() += c;

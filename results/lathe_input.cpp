@@ -7,15 +7,30 @@ namespace results {
 using calculation::Lathe_field;
 using calculation::Lathe_field_kind;
 
+namespace {
+
+// The text before the unit that ends it, in any case, with or without a blank between; none
+// where it does not end in the unit.
+std::optional<QString> beforeUnit(const QString &text, QLatin1StringView unit)
+{
+    if (unit.isEmpty() || !text.endsWith(unit, Qt::CaseInsensitive))
+        return std::nullopt;
+    return text.chopped(unit.size()).trimmed();
+}
+
+} // namespace
+
 LeadScrewReading readLeadScrew(const QString &text, const QLocale &userLocale)
 {
     LeadScrewReading reading;
-    const bool metric = text.endsWith(QLatin1String("mm"));
-    if (!metric && !text.endsWith(QLatin1String("tpi"))) {
+    const std::optional<QString> mm = beforeUnit(text, QLatin1StringView("mm"));
+    const std::optional<QString> tpi = beforeUnit(text, QLatin1StringView("tpi"));
+    if (!mm && !tpi) {
         reading.error = LatheTextError::NoLeadScrewUnit;
         return reading;
     }
-    const QString number = text.chopped(metric ? 2 : 3);
+    const bool metric = mm.has_value();
+    const QString number = metric ? *mm : *tpi;
     // Bounded as the pitch is, so that no lead screw overflows the figures.
     const NumberConversion n = textToPitch(number, metric, userLocale);
     const std::optional<calculation::Exact_decimal> exact = textToExactDecimal(number, userLocale);
@@ -34,6 +49,12 @@ LeadScrewReading readLeadScrew(const QString &text, const QLocale &userLocale)
     return reading;
 }
 
+QString leadScrewNumber(const QString &text)
+{
+    return beforeUnit(text, QLatin1StringView("mm"))
+        .value_or(beforeUnit(text, QLatin1StringView("tpi")).value_or(text.trimmed()));
+}
+
 bool isOptionLeadScrew(const LeadScrewReading &leadScrew)
 {
     if (leadScrew.error)
@@ -42,11 +63,18 @@ bool isOptionLeadScrew(const LeadScrewReading &leadScrew)
                                   : leadScrew.inches == calculation::kInchLeadScrewIn;
 }
 
+QString withoutUnit(const QString &text, Lathe_field which)
+{
+    const QString trimmed = text.trimmed();
+    return beforeUnit(trimmed, QLatin1StringView(calculation::Describe(which).unit))
+        .value_or(trimmed);
+}
+
 LatheValueReading readLatheValue(const QString &text, Lathe_field which, const QLocale &userLocale)
 {
     if (text.trimmed().isEmpty())
         return {};
-    const NumberConversion read = textToNumber(text, userLocale);
+    const NumberConversion read = textToNumber(withoutUnit(text, which), userLocale);
     // Every bound of a lathe lies well within a double's range.
     if (read.error == NumberError::OutOfRange)
         return {std::nullopt, LatheTextError::OutOfBounds};

@@ -32,9 +32,11 @@ struct LeadScrewReading
     std::optional<NumberError> numberError; // what is wrong with N, where it is no number
 };
 
-// "2mm", "8tpi", with N read in the user's locale as a pitch is; 1.5mm and 16tpi come out as
-// exactly the window's two.
+// "2mm", "8tpi", "16 TPI": the unit in any case, with N read in the user's locale as a pitch
+// is; 1.5mm and 16tpi come out as exactly the window's two.
 LeadScrewReading readLeadScrew(const QString &text, const QLocale &userLocale = QLocale());
+// N of a lead screw's text, as readLeadScrew reads it: the text without its unit and blanks.
+QString leadScrewNumber(const QString &text);
 
 struct LatheValueReading
 {
@@ -42,7 +44,12 @@ struct LatheValueReading
     std::optional<LatheTextError> error;
 };
 
-// A blank text is a value not given; any other must be a number within the value's bounds.
+// The number of a value's text: its blanks and the field's unit after it, in any case, taken
+// off ("95mm", "95 MM").
+QString withoutUnit(const QString &text, calculation::Lathe_field which);
+
+// A blank text is a value not given; any other must be a number within the value's bounds,
+// with or without the field's unit.
 LatheValueReading readLatheValue(const QString &text, calculation::Lathe_field which,
                                  const QLocale &userLocale = QLocale());
 

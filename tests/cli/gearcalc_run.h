@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <initializer_list>
+
 namespace cli::test_support {
 
 struct Outcome
@@ -15,6 +17,14 @@ struct Outcome
     QString out;
     QString err;
 };
+
+inline QStringList args(std::initializer_list<const char *> list)
+{
+    QStringList result;
+    for (const char *a : list)
+        result << QString::fromUtf8(a);
+    return result;
+}
 
 inline Outcome runCommand(const QStringList &arguments, const QString &gearSetPath)
 {

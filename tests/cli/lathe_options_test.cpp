@@ -13,6 +13,7 @@
 namespace cli {
 namespace {
 
+using test_support::args;
 using test_support::Outcome;
 
 Outcome gearcalc(const QStringList &arguments, const QString &gearSetPath)
@@ -158,18 +159,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"module_huge", "--module=1e308",
                      "--module: '1e308' lies outside the bounds, from 0.1 to 10"},
         BadValueCase{"distance_not_a_number", "--distance=far",
-                     "--distance: 'far' is not a number"},
+                     "--distance: 'far' is not a number of mm"},
         BadValueCase{"distance_past_bounds", "--distance=2001",
                      "--distance: '2001' lies outside the bounds, above 0 to 2000"},
         BadValueCase{"slot_reversed", "--slot=80-40",
                      "--slot: the start, 80, lies beyond the end, 40"},
         BadValueCase{"slot_one_number", "--slot=40",
                      "--slot: '40' is not FROM-TO, such as 40-80, 40- or -80"},
-        BadValueCase{"slot_end_not_a_number", "--slot=40-x", "--slot: 'x' is not a number"},
+        BadValueCase{"slot_end_not_a_number", "--slot=40-x", "--slot: 'x' is not a number of mm"},
+        BadValueCase{"distance_in_another_unit", "--distance=95in",
+                     "--distance: '95in' is not a number of mm"},
+        BadValueCase{"slot_end_in_another_unit", "--slot=40mm-80in",
+                     "--slot: '80in' is not a number of mm"},
+        BadValueCase{"largest_in_mm", "--largest=60mm",
+                     "--largest: '60mm' is not a number of teeth"},
         BadValueCase{"negative_clearance", "--spindle-clearance=-1",
                      "--spindle-clearance: '-1' lies outside the bounds, from 0 to 2000"},
         BadValueCase{"lead_clearance", "--lead-screw-clearance=abc",
-                     "--lead-screw-clearance: 'abc' is not a number"},
+                     "--lead-screw-clearance: 'abc' is not a number of mm"},
         BadValueCase{"largest_zero", "--largest=0",
                      "--largest: '0' lies outside the bounds, from 1 to 1000"},
         BadValueCase{"largest_fraction", "--largest=2.5",
@@ -193,46 +200,60 @@ INSTANTIATE_TEST_SUITE_P(
                      "--slot: '-' is not FROM-TO, such as 40-80, 40- or -80"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct SlotCase
+struct SpellingCase
 {
     const char *name;
-    const char *slot;
-    const char *plain; // the same ends, written without an exponent
+    QStringList written;
+    QStringList plain; // the same values, written without an exponent or a unit
 };
 
-void PrintTo(const SlotCase &c, std::ostream *out)
+void PrintTo(const SpellingCase &c, std::ostream *out)
 {
     *out << c.name;
 }
 
-class LatheOptionsSlot : public ::testing::TestWithParam<SlotCase>
+class LatheOptionsSpelling : public ::testing::TestWithParam<SpellingCase>
 {
 };
 
-// Each slot narrows the mini-lathe's trains for 13 TPI, so that an end read wrong shows.
-TEST_P(LatheOptionsSlot, EndsReadAsTheirPlainSpelling)
+// Each value narrows the mini-lathe's trains for 13 TPI, so that a value read wrong shows.
+TEST_P(LatheOptionsSpelling, ValuesReadAsTheirPlainSpelling)
 {
     QLocale::setDefault(QLocale::c());
     QTemporaryDir folder;
     const QString none = folder.filePath(QStringLiteral("none.sqlite"));
-    const QStringList lathe{kMiniLatheGears, QStringLiteral("--distance=95"),
-                            QStringLiteral("--pitch=13"), QStringLiteral("--unit=tpi"),
-                            QStringLiteral("--format=csv")};
-    const Outcome run =
-        gearcalc(lathe + QStringList{QStringLiteral("--slot=") + GetParam().slot}, none);
-    const Outcome plain =
-        gearcalc(lathe + QStringList{QStringLiteral("--slot=") + GetParam().plain}, none);
+    const QStringList thread{kMiniLatheGears, QStringLiteral("--pitch=13"),
+                             QStringLiteral("--unit=tpi"), QStringLiteral("--format=csv")};
+    const Outcome run = gearcalc(thread + GetParam().written, none);
+    const Outcome plain = gearcalc(thread + GetParam().plain, none);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, plain.out);
-    EXPECT_NE(run.out, gearcalc(lathe, none).out);
+    EXPECT_NE(plain.out, gearcalc(thread, none).out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, LatheOptionsSlot,
-                         ::testing::Values(SlotCase{"both_ends", "1e-5-45", "0.00001-45"},
-                                           SlotCase{"to_left_open", "6000e-2-", "60-"},
-                                           SlotCase{"from_left_open", "-4500e-2", "-45"},
-                                           SlotCase{"blanks_around_the_dash", "40 - 8e1", "40-80"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+// The option on the mini-lathe's distance.
+QStringList at95(const char *option)
+{
+    return args({"--distance=95", option});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, LatheOptionsSpelling,
+    ::testing::Values(
+        SpellingCase{"slot_both_ends", at95("--slot=1e-5-45"), at95("--slot=0.00001-45")},
+        SpellingCase{"slot_to_left_open", at95("--slot=6000e-2-"), at95("--slot=60-")},
+        SpellingCase{"slot_from_left_open", at95("--slot=-4500e-2"), at95("--slot=-45")},
+        SpellingCase{"slot_blanks_around_the_dash", at95("--slot=40 - 8e1"), at95("--slot=40-80")},
+        SpellingCase{"slot_units_in_any_case", at95("--slot=10MM-45 mm"), at95("--slot=10-45")},
+        SpellingCase{"slot_to_with_its_unit", at95("--slot=-45mm"), at95("--slot=-45")},
+        SpellingCase{"distance_joined", args({"--distance=95mm"}), args({"--distance=95"})},
+        SpellingCase{"distance_capitals_after_a_blank", args({"--distance=95 MM"}),
+                     args({"--distance=95"})},
+        SpellingCase{"module", at95("--module=1.25Mm"), at95("--module=1.25")},
+        SpellingCase{"spindle_clearance", at95("--spindle-clearance=20mm"),
+                     at95("--spindle-clearance=20")},
+        SpellingCase{"largest_in_teeth", at95("--largest=60 teeth"), at95("--largest=60")}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LatheOptionsTest, ChartAndSuggestTakeTheLathe)
 {
