@@ -6,12 +6,12 @@ namespace chart {
 
 namespace {
 
-QString shortest(double value)
+QString figure(double value)
 {
-    return results::formatShortest(value);
+    return results::formatFigure(value);
 }
 
-QString shortest(std::size_t count)
+QString figure(std::size_t count)
 {
     return QString::number(count);
 }
@@ -40,8 +40,8 @@ QStringList bestTrainValues(const ChartRow &row)
     constexpr qsizetype kLeadErrorPlace = 6;
     QStringList values =
         row.best ? results::trainValues(*row.best) : QStringList(kListedValues, QString());
-    values.insert(kLeadErrorPlace, row.best ? shortest(leadErrorUm(*row.best)) : QString());
-    values.insert(kLeadErrorPlace + 1, shortest(row.exactTrains));
+    values.insert(kLeadErrorPlace, row.best ? figure(leadErrorUm(*row.best)) : QString());
+    values.insert(kLeadErrorPlace + 1, figure(row.exactTrains));
     return values;
 }
 
@@ -49,7 +49,7 @@ QStringList bestTrainValues(const ChartRow &row)
 
 QString threadName(const StandardPitch &thread)
 {
-    return threadName(thread, shortest(thread.size), QStringLiteral("tpi"));
+    return threadName(thread, figure(thread.size), QStringLiteral("tpi"));
 }
 
 QString threadName(const StandardPitch &thread, const QString &size, const QString &perInch)
@@ -109,7 +109,7 @@ results::Records chartRecords(const ThreadingChart &chart)
     for (const ChartRow &row : chart) {
         const StandardPitch &thread = row.thread;
         records.rows.append(
-            QStringList{seriesName(thread.series), threadName(thread), shortest(thread.pitch),
+            QStringList{seriesName(thread.series), threadName(thread), figure(thread.pitch),
                         thread.pitchIsMetric ? QStringLiteral("mm") : QStringLiteral("tpi")} +
             bestTrainValues(row));
     }
@@ -119,12 +119,12 @@ results::Records chartRecords(const ThreadingChart &chart)
 results::Records suggestionRecords(const Suggestions &suggestions)
 {
     results::Records records{
-        {"teeth", "slot", "replaced", "exact", "close", "exact_before", "close_before", "gained"},
+        {"teeth", "box", "replaced", "exact", "close", "exact_before", "close_before", "gained"},
         {}};
     for (const Placement &p : suggestions.candidates)
-        records.rows.append({shortest(p.teeth), shortest(p.slot + 1), shortest(p.replaced),
-                             shortest(p.score.exact), shortest(p.score.close),
-                             shortest(suggestions.before.exact), shortest(suggestions.before.close),
+        records.rows.append({figure(p.teeth), figure(p.slot + 1), figure(p.replaced),
+                             figure(p.score.exact), figure(p.score.close),
+                             figure(suggestions.before.exact), figure(suggestions.before.close),
                              gainedThreadNames(p.score, suggestions.before)});
     return records;
 }

@@ -45,6 +45,9 @@ std::optional<calculation::Exact_decimal> exactSize(double size)
 
 double leadErrorUm(const calculation::Train &train)
 {
+    // The exact arithmetic knows the error of an exact train, which the double ratio misses.
+    if (train.exact)
+        return 0;
     return calculation::Lead_error_um(train, calculation::kLeadErrorLengthMm);
 }
 

@@ -22,7 +22,8 @@ struct ChartRow
 
 using ThreadingChart = std::vector<ChartRow>;
 
-// Micrometres the train's lead is off over 25 mm of thread, as the chart gives it.
+// Micrometres the train's lead is off over 25 mm of thread, as the chart gives it; 0 for an
+// exact train.
 double leadErrorUm(const calculation::Train &train);
 
 // What the calculation of one row is given; no exact inputs for a pitch with pi in it.

@@ -55,7 +55,11 @@ void addChartOptions(QCommandLineParser &parser)
                         "and DP worms) instead of the trains of one pitch.")},
         {QStringLiteral("suggest"),
          QStringLiteral("Prints which gear to add (or to put in place of one, on a full list) for "
-                        "the most exact threads of the chart, best first.")},
+                        "the most exact threads of the chart, best first: the box of the list it "
+                        "takes, counting from 1, and the gear it replaces. \"exact\" counts the "
+                        "threads whose best train is exact; \"close\" those whose best train is "
+                        "exact or within 0.01 % of the pitch; each with its gain over the list as "
+                        "it stands.")},
         {QStringLiteral("teeth"),
          QStringLiteral("With --suggest: the tooth counts to try, %1 at most. Default: 20-127.")
              .arg(kMostTeeth),

@@ -41,7 +41,7 @@ void printSuggestionTable(const chart::Suggestions &suggestions, QTextStream &ou
         << " within 0.01 %.\n";
     out << QStringLiteral("%1 %2 %3 %4 %5  %6\n")
                .arg(QStringLiteral("teeth"), 6)
-               .arg(QStringLiteral("slot"), 5)
+               .arg(QStringLiteral("box"), 5)
                .arg(QStringLiteral("replaces"), 9)
                .arg(QStringLiteral("exact"), 11)
                .arg(QStringLiteral("close"), 11)

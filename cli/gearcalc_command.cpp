@@ -48,6 +48,10 @@ QString parseError(const QCommandLineParser &parser)
 int run(const QStringList &arguments, const QString &gearSetPath, QTextStream &out,
         QTextStream &err)
 {
+    if (arguments.size() <= 1) {
+        err << shortUsage();
+        return 2;
+    }
     QCommandLineParser parser;
     addOptions(parser, gearSetPath);
     if (!parser.parse(arguments)) {

@@ -56,15 +56,16 @@ std::optional<ArgumentError> readSetNumber(const QCommandLineParser &parser, qsi
     return std::nullopt;
 }
 
-// Matches a value against the allowed words; the first word is the one that means true.
+// Matches a value against the allowed words, in any case; the first word means true.
 std::optional<ArgumentError> readChoice(const QCommandLineParser &parser, const QString &option,
                                         const QString &yes, const QString &no, bool &choice)
 {
     const QString value = optionValue(parser, option);
-    if (value != yes && value != no)
+    const bool isYes = value.compare(yes, Qt::CaseInsensitive) == 0;
+    if (!isYes && value.compare(no, Qt::CaseInsensitive) != 0)
         return ArgumentError{
             QStringLiteral("--%1: %2 is not one of %3, %4").arg(option, quoted(value), yes, no)};
-    choice = value == yes;
+    choice = isYes;
     return std::nullopt;
 }
 
@@ -165,6 +166,25 @@ std::optional<ArgumentError> readGearsAndLathe(const QCommandLineParser &parser,
     return readStoredGears(gearSetPath, setNumber, gears, storedLathe);
 }
 
+// The first three are the short usage's.
+constexpr std::array kExamples{
+    "gearcalc --pitch 1.5",
+    "gearcalc --pitch 16 --unit tpi --lead-screw 16tpi --format csv",
+    "gearcalc --chart --lead-screw 16tpi --format csv",
+    "gearcalc --pitch 0.8 --gears 20,25,30,40,50,127 --format json",
+    "gearcalc --pitch 1.5 --starts 2",
+    "gearcalc --suggest --teeth 20-80",
+};
+constexpr std::size_t kUsageExamples = 3;
+
+QString examples(std::size_t count, const char *prompt)
+{
+    QString lines;
+    for (std::size_t i = 0; i < count; ++i)
+        lines += QStringLiteral("  %1%2\n").arg(QLatin1String(prompt), QLatin1String(kExamples[i]));
+    return lines;
+}
+
 } // namespace
 
 QString optionValue(const QCommandLineParser &parser, const QString &name)
@@ -222,7 +242,7 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
         leadScrewOption(),
         {QStringLiteral("gears"),
          QStringLiteral("Up to 24 tooth counts separated by commas, point as decimal "
-                        "separator; 0 is an empty slot. Default: the list of the first "
+                        "separator; 0 is an empty box. Default: the list of the first "
                         "gear set in %1, or while that file does not exist the initial "
                         "list %2.")
              .arg(inUsersTerms(gearSetPath), initialGearList()),
@@ -233,14 +253,23 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
                         "the set's lathe."),
          QStringLiteral("N")},
         {QStringLiteral("format"),
-         QStringLiteral("A table as the window shows it, or CSV or JSON with every value in "
-                        "full."),
+         QStringLiteral("A table as the window shows it, or CSV or JSON with every value to 12 "
+                        "significant digits."),
          QStringLiteral("table|csv|json"), QStringLiteral("table")},
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")},
         {QStringLiteral("version"), QStringLiteral("Shows the version.")},
     }));
     addLatheOptions(parser);
     addChartOptions(parser);
+}
+
+QString shortUsage()
+{
+    return QStringLiteral("Usage: gearcalc --pitch P [options]\n"
+                          "       gearcalc --chart | --suggest [options]\n"
+                          "Examples:\n") +
+           examples(kUsageExamples, "") +
+           QStringLiteral("Try 'gearcalc --help' for every option.\n");
 }
 
 QString helpEpilogue(const QString &gearSetPath)
@@ -250,17 +279,12 @@ QString helpEpilogue(const QString &gearSetPath)
                "  0  The trains are printed, or none is within +/-0.5 %: then the table says\n"
                "     \"No gear train found\", CSV gives its header line alone, JSON [].\n"
                "  1  The gear-set file cannot be read, or the output cannot be written.\n"
-               "  2  An argument is wrong.\n"
+               "  2  An argument is wrong, or none is given.\n"
                "\nFiles:\n"
                "  %1  the window's gear sets; gearcalc only reads it\n"
-               "\nExamples:\n"
-               "  $ gearcalc --pitch 1.5\n"
-               "  $ gearcalc --pitch 16 --unit tpi --lead-screw 16tpi --format csv\n"
-               "  $ gearcalc --pitch 0.8 --gears 20,25,30,40,50,127 --format json\n"
-               "  $ gearcalc --pitch 1.5 --starts 2\n"
-               "  $ gearcalc --chart --lead-screw 16tpi --format csv\n"
-               "  $ gearcalc --suggest --teeth 20-80\n")
-        .arg(inUsersTerms(gearSetPath));
+               "\nExamples:\n")
+               .arg(inUsersTerms(gearSetPath)) +
+           examples(kExamples.size(), "$ ");
 }
 
 } // namespace cli

@@ -31,7 +31,9 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath);
 QString optionValue(const QCommandLineParser &parser, const QString &name);
 std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
                                          const QString &gearSetPath, Request &request);
-// What --help says after the options: the exit statuses and the file.
+// What --help says after the options: the exit statuses, the file and examples.
 QString helpEpilogue(const QString &gearSetPath);
+// What gearcalc run without arguments says: how to call it, and where --help is.
+QString shortUsage();
 
 } // namespace cli

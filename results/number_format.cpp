@@ -19,6 +19,13 @@ QString formatShortest(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+QString formatFigure(double value)
+{
+    constexpr int kSignificantDigits = 12;
+    // -0 has no sign worth showing.
+    return value == 0 ? QStringLiteral("0") : QString::number(value, 'g', kSignificantDigits);
+}
+
 QString formatNumber(double value, const QLocale &locale)
 {
     return withoutGrouping(locale).toString(value, 'g', 15);

@@ -13,6 +13,10 @@ QString formatNumber(double value, const QLocale &locale = QLocale());
 // scripts, not for the grid.
 QString formatShortest(double value);
 
+// At most 12 significant digits in the C locale, for the figures of files and scripts: far
+// beyond a thread's tolerance, and short of the last digits, where floating-point noise lies.
+QString formatFigure(double value);
+
 // The deviation 1 - ratio in percent.
 double deviationPercent(double ratio);
 // The deviation with exactly 5 decimals; one that rounds to zero carries no minus sign.

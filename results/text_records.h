@@ -8,7 +8,7 @@
 
 namespace results {
 
-// Values in shortest round-trip form; an empty text for a value there is none of.
+// Values as formatFigure writes them; an empty text for a value there is none of.
 struct Records
 {
     QStringList fields;

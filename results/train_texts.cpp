@@ -21,10 +21,12 @@ TrainTexts trainTexts(const calculation::Train &train, bool pitchIsMetric, const
 
 QStringList trainValues(const calculation::Train &train)
 {
+    // An exact train's double ratio may miss 1 by a unit in the last place; the fractions do not.
+    const double ratio = train.exact ? 1 : train.Ratio;
     QStringList values;
-    for (double value : {train.A, train.B, train.C, train.D, train.Ratio, train.Real_tpi,
-                         deviationPercent(train.Ratio), realPitch(train.Real_tpi, true)})
-        values << formatShortest(value);
+    for (double value : {train.A, train.B, train.C, train.D, ratio, train.Real_tpi,
+                         deviationPercent(ratio), realPitch(train.Real_tpi, true)})
+        values << formatFigure(value);
     values << (train.exact ? QStringLiteral("true") : QStringLiteral("false"));
     return values;
 }

@@ -26,8 +26,9 @@ inline const QString &textOf(const TrainTexts &texts, TrainColumn column)
 TrainTexts trainTexts(const calculation::Train &train, bool pitchIsMetric,
                       const QLocale &locale = QLocale());
 
-// Every value in full, for files and scripts: A, B, C, D, ratio, real_tpi, deviation_percent,
-// real_pitch_mm, and exact as true or false.
+// Every value for files and scripts, to 12 significant digits: A, B, C, D, ratio, real_tpi,
+// deviation_percent, real_pitch_mm, and exact as true or false. An exact train's ratio is 1
+// and its deviation 0.
 QStringList trainValues(const calculation::Train &train);
 
 } // namespace results

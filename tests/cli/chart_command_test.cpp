@@ -74,13 +74,12 @@ TEST_F(ChartCommand, CsvHasARowForEveryStandardThread)
         run.lines.filter(QRegularExpression("^metric,1.5 mm,1.5,mm,.*,0,\\d+,0,1.5,true$")).size(),
         1);
     // The simplest exact train, one of those the pitch alone lists.
-    EXPECT_EQ(chartTrain(run, "1.5 mm"), QString("80,0,0,80,1,16.93333333333333").split(','));
+    EXPECT_EQ(chartTrain(run, "1.5 mm"), QString("80,0,0,80,1,16.9333333333").split(','));
     EXPECT_TRUE(trains({"--pitch", "1.5"}).contains(chartTrain(run, "1.5 mm")));
     // 16 / pi threads per inch, and pi x 1.25 mm.
-    EXPECT_EQ(run.lines.filter(QRegularExpression("^dp,DP 16,5.092958178940651,tpi,")).size(), 1);
-    EXPECT_EQ(
-        run.lines.filter(QRegularExpression("^module,module 1.25,3.9269908169872414,mm,")).size(),
-        1);
+    EXPECT_EQ(run.lines.filter(QRegularExpression("^dp,DP 16,5.09295817894,tpi,")).size(), 1);
+    EXPECT_EQ(run.lines.filter(QRegularExpression("^module,module 1.25,3.92699081699,mm,")).size(),
+              1);
 }
 
 TEST_F(ChartCommand, ChartTakesTheGearsAndLeadScrewGiven)
@@ -131,13 +130,13 @@ TEST_F(ChartCommand, TableKeepsABlankBetweenWideValues)
         "0.3 mm          30    60    40 100.25   -0.25000%   0.29925 mm      62.3      0"));
 }
 
-TEST_F(ChartCommand, SuggestCsvPutsTheGearInTheFirstEmptySlot)
+TEST_F(ChartCommand, SuggestCsvPutsTheGearInTheFirstEmptyBox)
 {
     const Outcome run = gearcalc({"--suggest", "--teeth", "20-25", "--format", "csv"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(
         run.lines,
-        QStringList({"teeth,slot,replaced,exact,close,exact_before,close_before,gained",
+        QStringList({"teeth,box,replaced,exact,close,exact_before,close_before,gained",
                      "25,14,0,23,24,23,23,", "20,14,0,23,23,23,23,", "21,14,0,23,23,23,23,",
                      "22,14,0,23,23,23,23,", "23,14,0,23,23,23,23,", "24,14,0,23,23,23,23,"}));
 }
@@ -159,7 +158,7 @@ TEST_F(ChartCommand, SuggestTableShowsTheGainsAndTheThreadsMadeExact)
     const Outcome run = gearcalc({"--suggest", "--teeth", "54-55"});
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.lines, QStringList({"As the list stands: 23 threads exact, 23 within 0.01 %.",
-                                      " teeth  slot  replaces       exact       close  makes exact",
+                                      " teeth   box  replaces       exact       close  makes exact",
                                       "    55    14         -     24 (+1)     29 (+6)  5.5 mm",
                                       "    54    14         -     23 (+0)     23 (+0)  -"}));
 }
@@ -178,7 +177,7 @@ TEST_F(ChartCommand, JsonCarriesTheFieldsOfTheCsv)
     const Outcome suggest = gearcalc({"--suggest", "--teeth=55-55", "--format=json"});
     EXPECT_EQ(suggest.lines,
               QStringList({"[",
-                           "  {\"teeth\": 55, \"slot\": 14, \"replaced\": 0, \"exact\": 24, "
+                           "  {\"teeth\": 55, \"box\": 14, \"replaced\": 0, \"exact\": 24, "
                            "\"close\": 29, \"exact_before\": 23, \"close_before\": 23, "
                            "\"gained\": \"5.5 mm\"}",
                            "]"}));

@@ -9,15 +9,20 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <utility>
+
 namespace cli {
 namespace {
 
+using test_support::args;
 using test_support::Outcome;
 
 const QString kCsvHeader = QStringLiteral(
@@ -76,7 +81,7 @@ TEST_F(GearcalcTest, TableFollowsTheUserLocale)
         << run.out.toStdString();
 }
 
-TEST_F(GearcalcTest, CsvGivesEveryValueInFull)
+TEST_F(GearcalcTest, CsvGivesEveryValue)
 {
     const Outcome run =
         gearcalc({QStringLiteral("--pitch=16"), QStringLiteral("--unit=tpi"),
@@ -96,13 +101,12 @@ TEST_F(GearcalcTest, CsvAndJsonGiveTheSameFieldsAndValues)
     // The window shows 0.01250% and 1.00013 for these trains.
     EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
         "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm,exact,index_teeth,idler\n"
-        "1,40,80,63,50,0.9998750156230471,25.396825396825395,0.012498437695285247,1.00013,false,,"
-        "\n")))
+        "1,40,80,63,50,0.999875015623,25.3968253968,0.0124984376953,1.00013,false,,\n")))
         << csv.out.toStdString();
     EXPECT_TRUE(json.out.startsWith(QStringLiteral(
         "[\n  {\"number\": 1, \"A\": 40, \"B\": 80, \"C\": 63, \"D\": 50, \"ratio\": "
-        "0.9998750156230471, "
-        "\"real_tpi\": 25.396825396825395, \"deviation_percent\": 0.012498437695285247, "
+        "0.999875015623, "
+        "\"real_tpi\": 25.3968253968, \"deviation_percent\": 0.0124984376953, "
         "\"real_pitch_mm\": 1.00013, \"exact\": false, \"index_teeth\": null, \"idler\": "
         "null},\n")))
         << json.out.toStdString();
@@ -153,35 +157,122 @@ TEST_P(GearcalcExactTest, ExactnessComesFromThePitchAndLeadScrewTexts)
     EXPECT_EQ(run.out.split(u'\n').value(1), QString::fromLatin1(GetParam().firstTrain));
 }
 
-QStringList args(std::initializer_list<const char *> list)
-{
-    QStringList result;
-    for (const char *a : list)
-        result << QString::fromUtf8(a);
-    return result;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, GearcalcExactTest,
     ::testing::Values(
-        // The ratio is a unit in the last place short of 1, the train exact all the same.
+        // The double ratio is a unit in the last place short of 1, or above it; the fractions
+        // know the train exact, its ratio 1 and its deviation 0.
         ExactCase{"short_of_one", "C", args({"--gears=50,60,30,45", "--pitch=1.25"}),
-                  "1,50,0,0,60,0.9999999999999998,20.319999999999997,2.220446049250313e-14,1.25,"
-                  "true,,"},
-        ExactCase{"above_one", "C", args({"--pitch=0.2"}),
-                  "1,20,50,20,60,1.0000000000000002,127,-2.220446049250313e-14,0.2,true,,"},
+                  "1,50,0,0,60,1,20.32,0,1.25,true,,"},
+        ExactCase{"above_one", "C", args({"--pitch=0.2"}), "1,20,50,20,60,1,127,0,0.2,true,,"},
         // 16 TPI is 1.5875 mm exactly: the lead screw counts as --lead-screw wrote it.
         ExactCase{"lead_screw_as_written", "C",
                   args({"--pitch=16", "--unit=tpi", "--lead-screw=1.5875mm"}),
                   "1,80,40,30,60,1,16,0,1.5875,true,,"},
         ExactCase{"near_but_not_exact", "C", args({"--pitch=1", "--lead-screw=16tpi"}),
-                  "1,40,80,63,50,0.9998750156230471,25.396825396825395,0.012498437695285247,"
-                  "1.00013,false,,"},
+                  "1,40,80,63,50,0.999875015623,25.3968253968,0.0124984376953,1.00013,false,,"},
+        // The doubles give 5.000624999999999 and -0.012499999999993072.
+        ExactCase{"noise_past_12_digits", "C", args({"--pitch=5", "--unit=tpi"}),
+                  "1,80,30,80,63,1.000125,5.000625,-0.0125,5.07937,false,,"},
         ExactCase{"decimal_commas", "fr_FR",
                   args({"--gears=50,60,30,45", "--pitch=1,25", "--lead-screw=1,5mm"}),
-                  "1,50,0,0,60,0.9999999999999998,20.319999999999997,2.220446049250313e-14,1.25,"
-                  "true,,"}),
+                  "1,50,0,0,60,1,20.32,0,1.25,true,,"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Significant digits of a number as written: no sign, exponent, point, nor leading zeros.
+qsizetype significantDigits(QString number)
+{
+    number = number.section(u'e', 0, 0).remove(u'-').remove(u'.');
+    while (number.startsWith(u'0'))
+        number.remove(0, 1);
+    while (number.endsWith(u'0'))
+        number.chop(1);
+    return number.size();
+}
+
+// Each row of a CSV listing as its fields by name.
+QList<QMap<QString, QString>> csvRows(const QString &csv)
+{
+    const QStringList lines = csv.split(u'\n', Qt::SkipEmptyParts);
+    QList<QMap<QString, QString>> rows;
+    for (const QString &line : lines.mid(1)) {
+        const QStringList values = line.split(u',');
+        QMap<QString, QString> row;
+        for (qsizetype i = 0; i < values.size(); ++i)
+            row[lines[0].section(u',', i, i)] = values[i];
+        rows << row;
+    }
+    return rows;
+}
+
+// Every command's files: the trains, the chart and the gear to buy, on a metric and an inch
+// lead screw and with pi in the pitch.
+TEST_F(GearcalcTest, CsvAndJsonCarryNoFloatingPointNoise)
+{
+    static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?(e[-+]?\\d+)?"));
+    for (const QStringList &command :
+         {args({"--pitch=1.25"}), args({"--pitch=11", "--unit=tpi"}),
+          args({"--pitch=5", "--unit=tpi"}),
+          args({"--pitch=1", "--lead-screw=16tpi", "--starts=3"}), args({"--chart"}),
+          args({"--chart", "--lead-screw=16tpi"}), args({"--suggest", "--teeth=20-60"})}) {
+        const Outcome csv = gearcalc(command + args({"--format=csv"}));
+        const Outcome json = gearcalc(command + args({"--format=json"}));
+        ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+        for (const QString &text : {csv.out, json.out}) {
+            for (const QRegularExpressionMatch &m : number.globalMatch(text))
+                EXPECT_LE(significantDigits(m.captured()), 12)
+                    << command.join(u' ').toStdString() << ": " << m.captured().toStdString();
+        }
+        for (const QMap<QString, QString> &row : csvRows(csv.out)) {
+            if (row.value(QStringLiteral("exact")) != u"true")
+                continue;
+            EXPECT_EQ(row.value(QStringLiteral("ratio")), u"1");
+            EXPECT_EQ(row.value(QStringLiteral("deviation_percent")), u"0");
+            EXPECT_EQ(row.value(QStringLiteral("lead_error_um_25mm"), QStringLiteral("0")), u"0");
+        }
+    }
+}
+
+TEST_F(GearcalcTest, UnitsReadInAnyCase)
+{
+    const QList<std::pair<QStringList, QStringList>> spellings{
+        {args({"--pitch=16", "--unit=TPI", "--lead-screw=16TPI"}),
+         args({"--pitch=16", "--unit=tpi", "--lead-screw=16tpi"})},
+        {args({"--pitch=1.25", "--unit=MM", "--lead-screw=1.5MM"}),
+         args({"--pitch=1.25", "--unit=mm", "--lead-screw=1.5mm"})},
+        {args({"--pitch=11", "--unit=Tpi", "--lead-screw=2 Mm"}),
+         args({"--pitch=11", "--unit=tpi", "--lead-screw=2mm"})},
+        {args({"--chart", "--lead-screw=8 TPI"}), args({"--chart", "--lead-screw=8tpi"})}};
+    for (const auto &[written, plain] : spellings) {
+        const Outcome run = gearcalc(written + args({"--format=csv"}));
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, gearcalc(plain + args({"--format=csv"})).out)
+            << written.join(u' ').toStdString();
+        EXPECT_GT(run.out.count(u'\n'), 1);
+    }
+}
+
+TEST_F(GearcalcTest, NoArgumentsGiveAShortUsageOnStderr)
+{
+    const Outcome run = gearcalc({});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("Usage: gearcalc --pitch P")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(QStringLiteral("Try 'gearcalc --help' for every option.\n")));
+    EXPECT_LE(run.err.count(u'\n'), 8);
+    // Each example works as it is written.
+    QStringList examples;
+    for (const QString &line : run.err.split(u'\n'))
+        if (line.startsWith(QStringLiteral("  gearcalc ")))
+            examples << line.trimmed();
+    ASSERT_EQ(examples.size(), 3) << run.err.toStdString();
+    for (const QString &example : examples) {
+        const Outcome tried = gearcalc(example.split(u' ').mid(1));
+        EXPECT_EQ(tried.status, 0) << example.toStdString() << ": " << tried.err.toStdString();
+        EXPECT_FALSE(tried.out.isEmpty()) << example.toStdString();
+    }
+}
 
 TEST_F(GearcalcTest, SeveralStartsCutALeadOfThatManyPitches)
 {
@@ -189,9 +280,9 @@ TEST_F(GearcalcTest, SeveralStartsCutALeadOfThatManyPitches)
     EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
     const QStringList lines = csv.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 13);
-    EXPECT_EQ(lines[1], QStringLiteral("1,80,30,60,80,1,8.466666666666665,0,3,true,40,"));
+    EXPECT_EQ(lines[1], QStringLiteral("1,80,30,60,80,1,8.46666666667,0,3,true,40,"));
     // 2 starts do not divide 63 teeth into whole steps.
-    EXPECT_EQ(lines[8], QStringLiteral("8,63,42,40,30,1,8.466666666666665,0,3,true,,"));
+    EXPECT_EQ(lines[8], QStringLiteral("8,63,42,40,30,1,8.46666666667,0,3,true,,"));
     for (const QString &line : lines.mid(1))
         EXPECT_TRUE(line.contains(QStringLiteral(",true,"))) << line.toStdString();
 
@@ -264,7 +355,7 @@ TEST_P(GearcalcBadArgumentsTest, ExitTwoWithOneLineNamingTheArgument)
 INSTANTIATE_TEST_SUITE_P(
     Cases, GearcalcBadArgumentsTest,
     ::testing::Values(
-        BadCase{"no_pitch", {}, "--pitch is required"},
+        BadCase{"no_pitch", args({"--unit", "tpi"}), "--pitch is required"},
         BadCase{"pitch_word", args({"--pitch", "fine"}), "--pitch: 'fine' is not a number"},
         BadCase{"pitch_zero_mm", args({"--pitch", "0"}),
                 "--pitch: '0' is not a pitch (a pitch of 0 has no thread)"},
@@ -298,6 +389,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--lead-screw: '2' has no unit; give Nmm or Ntpi, such as 1.5mm or 16tpi"},
         BadCase{"lead_screw_other_unit", args({"--pitch", "1", "--lead-screw", "2cm"}),
                 "--lead-screw: '2cm' has no unit; give Nmm or Ntpi, such as 1.5mm or 16tpi"},
+        BadCase{"lead_screw_capitals_word", args({"--pitch", "1", "--lead-screw", "fine TPI"}),
+                "--lead-screw: 'fine TPI': 'fine' is not a number"},
         BadCase{"lead_screw_word", args({"--pitch", "1", "--lead-screw", "finetpi"}),
                 "--lead-screw: 'finetpi': 'fine' is not a number"},
         BadCase{"lead_screw_unit_alone", args({"--pitch", "1", "--lead-screw", "mm"}),
@@ -434,13 +527,18 @@ TEST_P(GearcalcLeadScrewTest, GivesInchesPerTurn)
 // The window's two are exact expressions; the others are N / 25.4 or 1 / N.
 INSTANTIATE_TEST_SUITE_P(
     Values, GearcalcLeadScrewTest,
-    ::testing::Values(LeadScrewCase{"metric_1_5", "1.5mm", calculation::kMetricLeadScrewIn},
-                      LeadScrewCase{"inch_16", "16tpi", calculation::kInchLeadScrewIn},
-                      LeadScrewCase{"metric_2", "2mm", 2 / 25.4},
-                      LeadScrewCase{"metric_3", "3mm", 3 / 25.4},
-                      LeadScrewCase{"metric_1_25", "1.25mm", 1.25 / 25.4},
-                      LeadScrewCase{"inch_8", "8tpi", 0.125},
-                      LeadScrewCase{"inch_12", "12tpi", 1.0 / 12}),
+    ::testing::Values(
+        LeadScrewCase{"metric_1_5", "1.5mm", calculation::kMetricLeadScrewIn},
+        LeadScrewCase{"inch_16", "16tpi", calculation::kInchLeadScrewIn},
+        LeadScrewCase{"metric_2", "2mm", 2 / 25.4}, LeadScrewCase{"metric_3", "3mm", 3 / 25.4},
+        LeadScrewCase{"metric_1_25", "1.25mm", 1.25 / 25.4}, LeadScrewCase{"inch_8", "8tpi", 0.125},
+        LeadScrewCase{"inch_12", "12tpi", 1.0 / 12},
+        // The unit in any case, with or without a blank before it.
+        LeadScrewCase{"inch_16_capitals", "16TPI", calculation::kInchLeadScrewIn},
+        LeadScrewCase{"metric_1_5_capitals", "1.5MM", calculation::kMetricLeadScrewIn},
+        LeadScrewCase{"inch_8_mixed_case", "8Tpi", 0.125},
+        LeadScrewCase{"metric_2_after_a_blank", "2 mm", 2 / 25.4},
+        LeadScrewCase{"inch_16_after_a_blank", "16 TPI", calculation::kInchLeadScrewIn}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GearcalcTest, CalculatesOnAnyLeadScrew)
@@ -685,8 +783,9 @@ TEST_F(GearcalcTest, HelpGivesDefaultsExitStatusesAndTheFileInTheUsersTerms)
     for (const char *expected :
          {"Default: mm.", "else the set's stored choice", "Default: table.", "Exit status:\n  0  ",
           "\n  1  The gear-set file cannot be read, or the output cannot be written.\n",
-          "\n  2  An argument is wrong.\n", "\"No gear train found\"",
-          "\n  ~/.local/share/gearcalc/gearset.sqlite  "})
+          "\n  2  An argument is wrong, or none is given.\n", "\"No gear train found\"",
+          "\n  ~/.local/share/gearcalc/gearset.sqlite  ", "the box of the list it",
+          "\"close\" those whose best train is exact or"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_FALSE(help.contains(file));
 }

@@ -17,6 +17,16 @@ TEST(FormatNumber, GeneralFormWithoutGroupingOrTrailingZeros)
     EXPECT_EQ(formatNumber(16.93333333333333, kC), QStringLiteral("16.9333333333333"));
 }
 
+TEST(FormatFigure, TwelveSignificantDigitsAndNoNegativeZero)
+{
+    EXPECT_EQ(formatFigure(-0.012499999999993072), QStringLiteral("-0.0125"));
+    EXPECT_EQ(formatFigure(16.93333333333333), QStringLiteral("16.9333333333"));
+    EXPECT_EQ(formatFigure(123456789012.4), QStringLiteral("123456789012"));
+    EXPECT_EQ(formatFigure(127), QStringLiteral("127"));
+    EXPECT_EQ(formatFigure(2.220446049250313e-14), QStringLiteral("2.22044604925e-14"));
+    EXPECT_EQ(formatFigure(-0.0), QStringLiteral("0"));
+}
+
 TEST(FormatDeviation, FiveDecimalsAndNoNegativeZero)
 {
     EXPECT_EQ(formatDeviation(1 - 0.00125, kC), QStringLiteral("0.12500%"));

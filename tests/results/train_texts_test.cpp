@@ -16,13 +16,19 @@ TEST(TrainTexts, GridFormatsInTheLocaleAndTheUnitOfThePitch)
     EXPECT_EQ(french, (TrainTexts{"20,5", "40", "30", "50", "0,12500%", "16"}));
 }
 
-TEST(TrainValues, EveryValueInFullWithTheRealPitchInMm)
+TEST(TrainValues, TwelveDigitsWithTheRealPitchInMm)
 {
-    calculation::Train exact = kTrain;
-    exact.exact = true;
-    EXPECT_EQ(trainValues(kTrain).last(), QStringLiteral("false"));
-    EXPECT_EQ(trainValues(exact), (QStringList{"20.5", "40", "30", "50", "0.99875", "16",
-                                               "0.12499999999999734", "1.5875", "true"}));
+    // The doubles give a deviation of 0.12499999999999734.
+    EXPECT_EQ(trainValues(kTrain),
+              (QStringList{"20.5", "40", "30", "50", "0.99875", "16", "0.125", "1.5875", "false"}));
+}
+
+TEST(TrainValues, AnExactTrainHasRatioOneAndNoDeviation)
+{
+    // 50/60 cuts 1.25 mm on the 1.5 mm lead screw; the doubles miss 1 by a unit in the last place.
+    const calculation::Train exact{50, 0, 0, 60, 0.9999999999999998, 20.319999999999997, true};
+    EXPECT_EQ(trainValues(exact),
+              (QStringList{"50", "0", "0", "60", "1", "20.32", "0", "1.25", "true"}));
 }
 
 } // namespace
