@@ -116,16 +116,50 @@ results::Records chartRecords(const ThreadingChart &chart)
     return records;
 }
 
+namespace {
+
+// The single gear's fields, which a combination's fill too.
+const QStringList kSuggestionFields = {"teeth", "slot",         "replaced",     "exact",
+                                       "close", "exact_before", "close_before", "gained"};
+
+} // namespace
+
 results::Records suggestionRecords(const Suggestions &suggestions)
 {
-    results::Records records{
-        {"teeth", "slot", "replaced", "exact", "close", "exact_before", "close_before", "gained"},
-        {}};
+    results::Records records{kSuggestionFields, {}};
     for (const Placement &p : suggestions.candidates)
         records.rows.append({shortest(p.teeth), shortest(p.slot + 1), shortest(p.replaced),
                              shortest(p.score.exact), shortest(p.score.close),
                              shortest(suggestions.before.exact), shortest(suggestions.before.close),
                              gainedThreadNames(p.score, suggestions.before)});
+    return records;
+}
+
+QString joinedTeeth(const std::vector<double> &teeth)
+{
+    QStringList texts;
+    for (double t : teeth)
+        texts << shortest(t);
+    return texts.join(u'+');
+}
+
+QString joinedBoxes(const Combination &combination)
+{
+    QStringList texts;
+    for (std::size_t box : combination.boxes)
+        texts << shortest(box + 1);
+    return texts.join(u'+');
+}
+
+results::Records combinationRecords(const CombinedSuggestions &suggestions)
+{
+    results::Records records{kSuggestionFields, {}};
+    const ChartScore &before = suggestions.before;
+    for (const Combination &c : suggestions.best)
+        records.rows.append({joinedTeeth(c.teeth), joinedBoxes(c), joinedTeeth(c.replaced),
+                             shortest(c.score.exact), shortest(c.score.close),
+                             shortest(before.exact), shortest(before.close),
+                             gainedThreadNames(c.score, before)});
     return records;
 }
 

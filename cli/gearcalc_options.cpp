@@ -259,7 +259,8 @@ QString helpEpilogue(const QString &gearSetPath)
                "  $ gearcalc --pitch 0.8 --gears 20,25,30,40,50,127 --format json\n"
                "  $ gearcalc --pitch 1.5 --starts 2\n"
                "  $ gearcalc --chart --lead-screw 16tpi --format csv\n"
-               "  $ gearcalc --suggest --teeth 20-80\n")
+               "  $ gearcalc --suggest --teeth 20-80\n"
+               "  $ gearcalc --suggest --together 2 --lead-screw 1.5mm\n")
         .arg(inUsersTerms(gearSetPath));
 }
 
