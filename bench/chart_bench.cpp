@@ -1,4 +1,5 @@
 #include "bench/example_lathe.h"
+#include "chart/gear_combinations.h"
 #include "chart/gear_suggestion.h"
 #include "chart/threading_chart.h"
 
@@ -31,15 +32,36 @@ void BM_Chart_full24_lathe(benchmark::State &state)
 }
 
 // The argument is the number of threads; 0 takes every core.
+int threadsOf(const benchmark::State &state)
+{
+    return state.range(0) > 0 ? static_cast<int>(state.range(0)) : QThread::idealThreadCount();
+}
+
+chart::SuggestionRequest requestOf(const Gear_list &gears, const calculation::Lathe &lathe = {})
+{
+    return {
+        gears, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}, lathe};
+}
+
+// The single gear starts its threads for each search, as the window's panel does today.
 void runSuggestion(benchmark::State &state, const Gear_list &gears,
                    const calculation::Lathe &lathe = {})
 {
-    const int threads =
-        state.range(0) > 0 ? static_cast<int>(state.range(0)) : QThread::idealThreadCount();
-    const chart::SuggestionRequest request{
-        gears, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}, lathe};
+    const int threads = threadsOf(state);
+    const chart::SuggestionRequest request = requestOf(gears, lathe);
     for (auto _ : state)
         benchmark::DoNotOptimize(chart::suggestGears(request, threads));
+    state.SetLabel("thread team cold: started in every search");
+}
+
+// The team is started before the clock, as the program starts it early.
+void runTogether(benchmark::State &state, std::size_t count, const Gear_list &gears)
+{
+    chart::GrantedThreads team(threadsOf(state) - 1);
+    const chart::SuggestionRequest request = requestOf(gears);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chart::suggestTogether(request, count, team));
+    state.SetLabel("thread team warm: started once, before timing");
 }
 
 void BM_Suggest_initial(benchmark::State &state)
@@ -57,14 +79,33 @@ void BM_Suggest_full24_lathe(benchmark::State &state)
     runSuggestion(state, kFullList, bench::exampleLathe());
 }
 
+void BM_SuggestPair_initial(benchmark::State &state)
+{
+    runTogether(state, 2, kInitialList);
+}
+
+void BM_SuggestPair_full24(benchmark::State &state)
+{
+    runTogether(state, 2, kFullList);
+}
+
+void BM_SuggestTriple_initial(benchmark::State &state)
+{
+    runTogether(state, 3, kInitialList);
+}
+
 } // namespace
 
 BENCHMARK(BM_Chart_full24)->Name("BM_Chart/full24")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Chart_full24_lathe)->Name("BM_Chart/full24_lathe")->Unit(benchmark::kMillisecond);
+// Every gear-to-buy benchmark runs several iterations, so that one slow start does not decide.
+constexpr benchmark::IterationCount kSearches = 5;
+
 BENCHMARK(BM_Suggest_initial)
     ->Name("BM_Suggest/initial")
     ->ArgName("threads")
     ->Arg(1)
+    ->MinTime(0.2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Suggest_full24)
@@ -72,13 +113,34 @@ BENCHMARK(BM_Suggest_full24)
     ->ArgName("threads")
     ->Arg(1)
     ->Arg(0)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
+    ->Iterations(kSearches)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Suggest_full24_lathe)
     ->Name("BM_Suggest/full24_lathe")
     ->ArgName("threads")
     ->Arg(1)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
+    ->Iterations(kSearches)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SuggestPair_initial)
+    ->Name("BM_SuggestPair/initial")
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Iterations(kSearches)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SuggestPair_full24)
+    ->Name("BM_SuggestPair/full24")
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Iterations(kSearches)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SuggestTriple_initial)
+    ->Name("BM_SuggestTriple/initial")
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Iterations(kSearches)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -116,16 +116,49 @@ results::Records chartRecords(const ThreadingChart &chart)
     return records;
 }
 
+namespace {
+
+// The single gear's fields, which a combination's fill too.
+const QStringList kSuggestionFields = {"teeth", "box",          "replaced",     "exact",
+                                       "close", "exact_before", "close_before", "gained"};
+
+} // namespace
+
 results::Records suggestionRecords(const Suggestions &suggestions)
 {
-    results::Records records{
-        {"teeth", "box", "replaced", "exact", "close", "exact_before", "close_before", "gained"},
-        {}};
+    results::Records records{kSuggestionFields, {}};
     for (const Placement &p : suggestions.candidates)
         records.rows.append({figure(p.teeth), figure(p.slot + 1), figure(p.replaced),
                              figure(p.score.exact), figure(p.score.close),
                              figure(suggestions.before.exact), figure(suggestions.before.close),
                              gainedThreadNames(p.score, suggestions.before)});
+    return records;
+}
+
+QString joinedTeeth(const std::vector<double> &teeth)
+{
+    QStringList texts;
+    for (double t : teeth)
+        texts << figure(t);
+    return texts.join(u'+');
+}
+
+QString joinedBoxes(const Combination &combination)
+{
+    QStringList texts;
+    for (std::size_t box : combination.boxes)
+        texts << figure(box + 1);
+    return texts.join(u'+');
+}
+
+results::Records combinationRecords(const CombinedSuggestions &suggestions)
+{
+    results::Records records{kSuggestionFields, {}};
+    const ChartScore &before = suggestions.before;
+    for (const Combination &c : suggestions.best)
+        records.rows.append({joinedTeeth(c.teeth), joinedBoxes(c), joinedTeeth(c.replaced),
+                             figure(c.score.exact), figure(c.score.close), figure(before.exact),
+                             figure(before.close), gainedThreadNames(c.score, before)});
     return records;
 }
 

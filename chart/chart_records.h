@@ -1,6 +1,7 @@
 // The chart and the gear suggestions as named fields and rows of text.
 #pragma once
 
+#include "chart/gear_combinations.h"
 #include "chart/gear_suggestion.h"
 #include "chart/threading_chart.h"
 
@@ -35,5 +36,11 @@ QString countWithGain(std::size_t count, std::size_t before);
 
 results::Records chartRecords(const ThreadingChart &chart);
 results::Records suggestionRecords(const Suggestions &suggestions);
+
+// The gears of a combination, or their boxes or the gears they replace, joined as "57+65".
+QString joinedTeeth(const std::vector<double> &teeth);
+QString joinedBoxes(const Combination &combination);
+// The single gear's fields, each gear's values joined in the order of its teeth.
+results::Records combinationRecords(const CombinedSuggestions &suggestions);
 
 } // namespace chart

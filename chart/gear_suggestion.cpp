@@ -32,17 +32,6 @@ bool ranksBefore(const Placement &a, const Placement &b)
 
 } // namespace
 
-std::optional<ToothRangeFault> toothRangeFault(long long from, long long to)
-{
-    if (from > kMostTeeth || to > kMostTeeth)
-        return ToothRangeFault::PastMost;
-    if (from < 1)
-        return ToothRangeFault::NoTeeth;
-    if (from > to)
-        return ToothRangeFault::Backwards;
-    return std::nullopt;
-}
-
 std::vector<Placement> placements(const SuggestionRequest &request)
 {
     const calculation::Gear_list &gears = request.gears;

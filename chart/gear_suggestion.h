@@ -1,6 +1,7 @@
 // The gear to buy: each candidate tooth count scored by what it adds to the threading chart.
 #pragma once
 
+#include "chart/suggestion_request.h"
 #include "chart/threading_chart.h"
 
 #include <QFuture>
@@ -12,33 +13,6 @@
 #include <vector>
 
 namespace chart {
-
-struct ToothRange
-{
-    int from = 20;
-    int to = 127;
-};
-
-// Beyond this the gear to buy would run for hours and hold gigabytes.
-constexpr int kMostTeeth = 400;
-
-enum class ToothRangeFault {
-    PastMost, // FROM or TO above kMostTeeth
-    NoTeeth,  // FROM below 1
-    Backwards,
-};
-
-// What keeps the tooth counts from..to from being tried, if anything.
-std::optional<ToothRangeFault> toothRangeFault(long long from, long long to);
-
-struct SuggestionRequest
-{
-    calculation::Gear_list gears{};
-    double leadScrewIn = calculation::kMetricLeadScrewIn;
-    calculation::Exact_lead_screw exactLeadScrew = calculation::kMetricLeadScrew;
-    ToothRange teeth;
-    calculation::Lathe lathe = {};
-};
 
 // The candidate in one slot: the first empty one, or, on a full list, one of the gears.
 struct Placement

@@ -1,7 +1,8 @@
 #include "chart/placement_scores.h"
 
+#include "chart/row_facts.h"
+
 #include "calculation/exact_lead.h"
-#include "calculation/fit_rules.h"
 #include "calculation/gear_slots.h"
 #include "calculation/train_mount.h"
 
@@ -27,108 +28,8 @@ using calculation::kGearSlots;
 using calculation::Slot_mask;
 using calculation::Train;
 
-// The shown Ratio of a short form is that of its first origin in the search, a few units in
-// the last place from the value worked out here: a row so near the close limit goes to the
-// chart's calculation.
-constexpr double kCloseGuard = 1e-12;
-// An exact train is off by rounding alone, far less than this; an inexact train this near
-// might stand before it in the order, and past the shown trains, so such a row goes to the
-// chart's calculation too.
-constexpr double kNearExact = 1e-10;
-constexpr double kLooked = kCloseError + kCloseGuard;
-// Widens every window, so that the quotients that choose the candidates, which round apart
-// from the search's own, never leave one out.
-constexpr double kWindowSlack = 1e-9;
-// Beyond these the windows could lose a candidate to overflow or to subnormal numbers; such
-// a list is scored by whole charts.
-constexpr double kFewestTeethByDifference = 1.0 / 1024;
-constexpr double kMostTeethByDifference = 1e6;
-
-bool isScoredByDifference(double teeth)
-{
-    return teeth >= kFewestTeethByDifference && teeth <= kMostTeethByDifference;
-}
-
-// Whether a train meets the fit rules, or on a lathe with a distance mounts there, the idler
-// of a short form aside.
-bool isFit(const Train &train, const calculation::Lathe &lathe)
-{
-    if (lathe.distance)
-        return calculation::Mount_gears(train, lathe).status == calculation::Mount_status::Mounts;
-    return calculation::Broken_fit_rule(train) == 0;
-}
-
 // Ranks of distinct tooth counts, as bits.
 using Rank_mask = std::uint32_t;
-
-// What the trains looked at tell of one row.
-struct RowFacts
-{
-    double leastError = std::numeric_limits<double>::infinity();
-    bool exact = false;       // a fit train cuts the lead exactly
-    bool nearInexact = false; // a fit train within kNearExact does not
-
-    void add(const RowFacts &other)
-    {
-        leastError = std::min(leastError, other.leastError);
-        exact = exact || other.exact;
-        nearInexact = nearInexact || other.nearInexact;
-    }
-};
-
-// The gear ratios (A x C) / (B x D) of the trains looked at lie between these.
-struct RatioWindow
-{
-    double low = 0;
-    double high = 0;
-
-    RatioWindow(double targetTpi, double leadScrewIn, double error)
-        : low(1 / (((1 + error) * targetTpi) * leadScrewIn) * (1 - kWindowSlack)),
-          high(1 / (((1 - error) * targetTpi) * leadScrewIn) * (1 + kWindowSlack))
-    {
-    }
-};
-
-// One standard thread as the calculation sets it up, and the gear ratios close to its lead.
-struct RowTarget
-{
-    double targetTpi = 0;
-    RatioWindow looked{1, 1, kLooked};
-    std::optional<calculation::Exact_lead> exactLead;
-
-    // Notes a train if it is fit, with its Ratio worked out as the search works it out.
-    void weigh(const Train &train, const calculation::Lathe &lathe, RowFacts &facts) const
-    {
-        weighAlike(&train, nullptr, lathe, facts);
-    }
-
-    // The same for trains of one Ratio and one exactness, either of them left out when null.
-    void weighAlike(const Train *first, const Train *second, const calculation::Lathe &lathe,
-                    RowFacts &facts) const
-    {
-        const Train &some = first ? *first : *second;
-        const double error = std::fabs(some.Ratio - 1);
-        if (!(error <= kLooked))
-            return;
-        const Train *fit = first && isFit(*first, lathe) ? first : nullptr;
-        if (!fit && second && isFit(*second, lathe))
-            fit = second;
-        if (!fit)
-            return;
-        facts.leastError = std::min(facts.leastError, error);
-        if (exactLead && error <= kNearExact) {
-            if (exactLead->holds(*fit))
-                facts.exact = true;
-            else
-                facts.nearInexact = true;
-        }
-    }
-};
-
-bool simplifiesToShortForm(double a, double b, double c, double d)
-{
-    return a == b || b == c || c == d;
-}
 
 using Ranks = std::array<std::uint8_t, 3>;
 
@@ -314,21 +215,15 @@ void PlacementScorer::Tables::rankGears()
 void PlacementScorer::Tables::setRows()
 {
     for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
-        RowTarget &row = rows[r];
-        row.targetTpi = calculation::Target_tpi_of(
-            rowInputs(standardPitches()[r], Gear_list{}, leadScrewIn, exactLeadScrew));
-        if (!(std::isfinite(row.targetTpi) && row.targetTpi > 0))
+        rows[r] = rowTarget(r, leadScrewIn, exactLeadScrew, false);
+        if (!(std::isfinite(rows[r].targetTpi) && rows[r].targetTpi > 0))
             byDifference = false;
-        row.looked = {row.targetTpi, leadScrewIn, kLooked};
     }
 }
 
 void PlacementScorer::Tables::setExactLead(std::size_t r)
 {
-    const calculation::Calculation_inputs inputs =
-        rowInputs(standardPitches()[r], Gear_list{}, leadScrewIn, exactLeadScrew);
-    if (inputs.exact)
-        rows[r].exactLead.emplace(*inputs.exact, inputs.pitchIsMetric, inputs.starts);
+    rows[r].exactLead = rowTarget(r, leadScrewIn, exactLeadScrew, true).exactLead;
 }
 
 // Every fit train of the list itself near a row's lead: a compound train noted for each slot
@@ -580,14 +475,7 @@ bool PlacementScorer::Tables::decide(std::size_t r, const RowFacts &facts, Chart
 void PlacementScorer::Tables::scoreOnChart(std::size_t r, const Gear_list &list, ChartScore &score,
                                            std::optional<calculation::Calculator> &calculator) const
 {
-    if (!calculator)
-        calculator.emplace();
-    const calculation::Calculation_state &state =
-        calculator->run(rowInputs(standardPitches()[r], list, leadScrewIn, exactLeadScrew, lathe));
-    if (const std::optional<Train> best = bestTrain(state.results)) {
-        score.exactRows[r] = best->exact;
-        score.close += isClose(*best) ? 1 : 0;
-    }
+    scoreRowOnChart(r, list, leadScrewIn, exactLeadScrew, lathe, score, calculator);
 }
 
 // The list's own trains that keep clear of the slot, and the trains through the new gear that

@@ -45,6 +45,18 @@ std::optional<ArgumentError> readToothRange(const QString &text, chart::ToothRan
     return std::nullopt;
 }
 
+std::optional<ArgumentError> readTogether(const QString &text, Request &request)
+{
+    bool isNumber = false;
+    const uint count = text.toUInt(&isNumber);
+    if (!isNumber || count < 1 || count > chart::kMostTogether)
+        return ArgumentError{QStringLiteral("--together: %1 is not a number of gears from 1 to %2")
+                                 .arg(quoted(text))
+                                 .arg(chart::kMostTogether)};
+    request.together = count;
+    return std::nullopt;
+}
+
 } // namespace
 
 void addChartOptions(QCommandLineParser &parser)
@@ -64,6 +76,12 @@ void addChartOptions(QCommandLineParser &parser)
          QStringLiteral("With --suggest: the tooth counts to try, %1 at most. Default: 20-127.")
              .arg(kMostTeeth),
          QStringLiteral("FROM-TO")},
+        {QStringLiteral("together"),
+         QStringLiteral("With --suggest: the number of gears bought together, 1 to %1; from 2 on, "
+                        "the best %2 combinations.")
+             .arg(chart::kMostTogether)
+             .arg(chart::kCombinationsShown),
+         QStringLiteral("N")},
     });
 }
 
@@ -78,9 +96,14 @@ std::optional<ArgumentError> readMode(const QCommandLineParser &parser, Request 
             return ArgumentError{
                 QStringLiteral("--%1 covers the standard threads and takes no --%2")
                     .arg(chart ? QStringLiteral("chart") : QStringLiteral("suggest"), pitchOption)};
-    if (!suggest && parser.isSet(QStringLiteral("teeth")))
-        return ArgumentError{QStringLiteral("--teeth goes with --suggest only")};
+    for (const QString &suggestOption : {QStringLiteral("teeth"), QStringLiteral("together")})
+        if (!suggest && parser.isSet(suggestOption))
+            return ArgumentError{
+                QStringLiteral("--%1 goes with --suggest only").arg(suggestOption)};
     request.mode = chart ? Mode::Chart : suggest ? Mode::Suggest : Mode::Trains;
+    if (parser.isSet(QStringLiteral("together")))
+        if (auto error = readTogether(optionValue(parser, QStringLiteral("together")), request))
+            return error;
     if (parser.isSet(QStringLiteral("teeth")))
         return readToothRange(optionValue(parser, QStringLiteral("teeth")), request.teeth);
     return std::nullopt;

@@ -6,6 +6,10 @@
 #include "results/number_format.h"
 #include "results/train_texts.h"
 
+#include <QThread>
+
+#include <algorithm>
+
 namespace cli {
 
 namespace {
@@ -59,6 +63,32 @@ void printSuggestionTable(const chart::Suggestions &suggestions, QTextStream &ou
     }
 }
 
+void printCombinationTable(const chart::CombinedSuggestions &suggestions, QTextStream &out)
+{
+    const chart::ChartScore &before = suggestions.before;
+    out << "As the list stands: " << before.exact << " threads exact, " << before.close
+        << " within 0.01 %.\n";
+    out << QStringLiteral("%1 %2 %3 %4 %5  %6\n")
+               .arg(QStringLiteral("teeth"), 11)
+               .arg(QStringLiteral("boxes"), 8)
+               .arg(QStringLiteral("replaces"), 11)
+               .arg(QStringLiteral("exact"), 11)
+               .arg(QStringLiteral("close"), 11)
+               .arg(QStringLiteral("makes exact"));
+    for (const chart::Combination &c : suggestions.best) {
+        const QString gained = chart::gainedThreadNames(c.score, before);
+        const bool replaces = std::any_of(c.replaced.begin(), c.replaced.end(),
+                                          [](double teeth) { return teeth != 0; });
+        out << QStringLiteral("%1 %2 %3 %4 %5  %6\n")
+                   .arg(chart::joinedTeeth(c.teeth), 11)
+                   .arg(chart::joinedBoxes(c), 8)
+                   .arg(replaces ? chart::joinedTeeth(c.replaced) : QStringLiteral("-"), 11)
+                   .arg(chart::countWithGain(c.score.exact, before.exact), 11)
+                   .arg(chart::countWithGain(c.score.close, before.close), 11)
+                   .arg(gained.isEmpty() ? QStringLiteral("-") : gained);
+    }
+}
+
 void printRecords(const results::Records &records, Format format, QTextStream &out)
 {
     if (format == Format::Json)
@@ -80,8 +110,30 @@ void printChart(const Request &request, QTextStream &out)
         printRecords(chart::chartRecords(chart), request.format, out);
 }
 
+namespace {
+
+// The team lives as long as the command, which asks it once.
+void printCombinations(const Request &request, QTextStream &out)
+{
+    chart::GrantedThreads team(QThread::idealThreadCount() - 1);
+    const chart::CombinedSuggestions suggestions =
+        chart::suggestTogether({request.inputs.gears, request.inputs.leadScrewIn,
+                                request.exactLeadScrew, request.teeth, request.inputs.lathe},
+                               request.together, team);
+    if (request.format == Format::Table)
+        printCombinationTable(suggestions, out);
+    else
+        printRecords(chart::combinationRecords(suggestions), request.format, out);
+}
+
+} // namespace
+
 void printSuggestions(const Request &request, QTextStream &out)
 {
+    if (request.together > 1) {
+        printCombinations(request, out);
+        return;
+    }
     const chart::Suggestions suggestions =
         chart::suggestGears({request.inputs.gears, request.inputs.leadScrewIn,
                              request.exactLeadScrew, request.teeth, request.inputs.lathe});

@@ -174,6 +174,7 @@ constexpr std::array kExamples{
     "gearcalc --pitch 0.8 --gears 20,25,30,40,50,127 --format json",
     "gearcalc --pitch 1.5 --starts 2",
     "gearcalc --suggest --teeth 20-80",
+    "gearcalc --suggest --together 2 --lead-screw 1.5mm",
 };
 constexpr std::size_t kUsageExamples = 3;
 

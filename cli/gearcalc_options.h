@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculation/result_table.h"
+#include "chart/gear_combinations.h"
 #include "chart/gear_suggestion.h"
 #include "cli/gearcalc_errors.h"
 
@@ -22,8 +23,9 @@ struct Request
         calculation::kMetricLeadScrew; // the lead screw as --lead-screw wrote it
     Format format = Format::Table;
     Mode mode = Mode::Trains;
-    chart::ToothRange teeth; // the candidates of --suggest
-    QString latheName;       // as the gear set's lathe has it; the trains that do not mount say it
+    chart::ToothRange teeth;  // the candidates of --suggest
+    std::size_t together = 1; // gears bought together, by --together
+    QString latheName;        // as the gear set's lathe has it; the trains that do not mount say it
 };
 
 void addOptions(QCommandLineParser &parser, const QString &gearSetPath);

@@ -183,6 +183,42 @@ TEST_F(ChartCommand, JsonCarriesTheFieldsOfTheCsv)
                            "]"}));
 }
 
+// The first rows are those of the brute force in tests/chart, a whole chart for each combination.
+TEST_F(ChartCommand, TogetherJoinsEachGearsFieldsInRisingOrder)
+{
+    const Outcome pair = gearcalc({"--suggest", "--together", "2", "--format", "csv"});
+    ASSERT_EQ(pair.status, 0) << pair.err.toStdString();
+    ASSERT_EQ(pair.lines.size(), 1 + 10);
+    EXPECT_EQ(pair.lines[0], "teeth,box,replaced,exact,close,exact_before,close_before,gained");
+    EXPECT_TRUE(pair.lines[1].startsWith("120+127,14+15,0+0,42,42,23,23,4 tpi; 4.5 tpi;"))
+        << pair.lines[1].toStdString();
+    const Outcome onLathe = gearcalc(
+        {"--suggest", "--together=2", "--format=csv", "--distance", "95", "--slot", "40-80"});
+    EXPECT_TRUE(onLathe.lines.value(1).startsWith("100+127,14+15,0+0,41,41,20,20,0.2 mm;"))
+        << onLathe.lines.value(1).toStdString();
+    const Outcome triple =
+        gearcalc({"--suggest", "--together", "3", "--teeth", "20-40", "--format", "csv"});
+    EXPECT_EQ(triple.lines.value(1), "33+36+38,14+15+16,0+0+0,24,31,23,23,5.5 mm");
+    // A full list: each gear names the one it replaces, in the order of the teeth.
+    const Outcome full =
+        gearcalc({"--suggest", "--together", "2", "--format", "csv", "--gears", kFullList});
+    EXPECT_EQ(full.lines.value(1), "23+120,1+5,20+35,55,71,49,66,11.5 tpi; 44 tpi; 56 tpi; "
+                                   "64 tpi; 72 tpi; 80 tpi");
+}
+
+TEST_F(ChartCommand, TogetherTableShowsTheCombinationsAndTogetherOneTheSingleGear)
+{
+    // 54+55 and 55+56 tie; the smaller largest gear goes first.
+    const Outcome run = gearcalc({"--suggest", "--together", "2", "--teeth", "54-56"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.lines.mid(0, 3),
+              QStringList({"As the list stands: 23 threads exact, 23 within 0.01 %.",
+                           "      teeth    boxes    replaces       exact       close  makes exact",
+                           "      54+55    14+15           -     24 (+1)     29 (+6)  5.5 mm"}));
+    EXPECT_EQ(gearcalc({"--suggest", "--together", "1", "--teeth", "54-55"}).lines,
+              gearcalc({"--suggest", "--teeth", "54-55"}).lines);
+}
+
 struct Refusal
 {
     const char *name;
@@ -229,6 +265,15 @@ const Refusal kRefusals[] = {
     {"TeethPastAnyNumber",
      {"--suggest", "--teeth", "1-99999999999999999999"},
      "--teeth: '1-99999999999999999999' goes past 400; TO must be 400 at most"},
+    {"TogetherWithoutSuggest",
+     {"--chart", "--together", "2"},
+     "--together goes with --suggest only"},
+    {"TogetherPastMost",
+     {"--suggest", "--together", "4"},
+     "--together: '4' is not a number of gears from 1 to 3"},
+    {"TogetherNone",
+     {"--suggest", "--together", "0"},
+     "--together: '0' is not a number of gears from 1 to 3"},
     {"BadGearList", {"--chart", "--gears", "20,x"}, "--gears: position 2: 'x' is not a number"},
 };
 
