@@ -3,7 +3,7 @@
 #pragma once
 
 #include "window_shared/save_prompts.h"
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 #include "chart_dialog/chart_print.h"
 #include "chart_dialog/chart_texts.h"
 #include "chart_dialog/gear_suggestion_panel.h"

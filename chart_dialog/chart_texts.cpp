@@ -1,7 +1,7 @@
 #include "chart_dialog/chart_texts.h"
 
 #include "chart/chart_records.h"
-#include "lathe_dialog/lathe_words.h"
+#include "window_shared/lathe_words.h"
 #include "results/number_format.h"
 #include "results/train_texts.h"
 

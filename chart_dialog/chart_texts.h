@@ -4,7 +4,7 @@
 #include "calculation/train_mount.h"
 #include "chart/gear_suggestion.h"
 #include "chart/threading_chart.h"
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <QString>
 #include <QStringList>

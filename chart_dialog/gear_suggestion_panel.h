@@ -3,7 +3,7 @@
 #pragma once
 
 #include "chart/gear_suggestion.h"
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <QFutureWatcher>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "lathe_dialog/lathe_dialog.h"
 
-#include "lathe_dialog/lathe_words.h"
+#include "window_shared/lathe_words.h"
 #include "results/lathe_input.h"
 #include "results/number_format.h"
 #include "settings/gear_set_model.h"

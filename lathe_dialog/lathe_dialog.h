@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calculation/lathe_fields.h"
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 // The two caption sets of the main window as one table.
 #pragma once
 
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "main_window/file_faults.h"
 
-#include "lathe_dialog/lathe_words.h"
+#include "window_shared/lathe_words.h"
 #include "results/echoed_text.h"
 #include "results/file_fault_words.h"
 

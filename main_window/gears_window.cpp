@@ -1,7 +1,7 @@
 #include "main_window/gears_window.h"
 
 #include "lathe_dialog/lathe_dialog.h"
-#include "lathe_dialog/lathe_words.h"
+#include "window_shared/lathe_words.h"
 #include "results/echoed_text.h"
 #include "results/gear_texts.h"
 #include "results/number_format.h"

@@ -3,7 +3,7 @@
 #include "calculation/train_mount.h"
 #include "main_window/result_grid.h"
 #include "results/number_format.h"
-#include "train_card/card_texts.h"
+#include "results/thread_lead.h"
 
 namespace window {
 
@@ -63,8 +63,8 @@ QString realPitchTip(const calculation::Train &train, double starts, bool gridIs
 QString startsLeadText(double starts, double pitch, bool pitchIsMetric, const QString &perInch,
                        Language language)
 {
-    const QString lead =
-        pitchWithUnit(leadOf(pitch, starts, pitchIsMetric), pitchIsMetric, perInch);
+    const QString lead = results::pitchWithUnit(results::leadOf(pitch, starts, pitchIsMetric),
+                                                pitchIsMetric, perInch);
     return pick(kStartsLead, language).arg(results::formatNumber(starts), lead);
 }
 

@@ -2,7 +2,7 @@
 // in the preferences, never in the gear-set file.
 #pragma once
 
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <QObject>
 #include <QStandardItemModel>

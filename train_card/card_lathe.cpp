@@ -1,6 +1,6 @@
 #include "train_card/card_lathe.h"
 
-#include "lathe_dialog/lathe_words.h"
+#include "window_shared/lathe_words.h"
 #include "results/lathe_input.h"
 
 namespace window {

@@ -1,7 +1,8 @@
 #include "train_card/card_texts.h"
 
-#include "lathe_dialog/lathe_words.h"
+#include "window_shared/lathe_words.h"
 #include "results/number_format.h"
+#include "results/thread_lead.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,10 +229,11 @@ QString latheText(const GeometryReading &geometry, Language language)
 
 QString threadText(const CardSource &source, Language language)
 {
+    using results::pitchWithUnit;
     const QString pitch = pitchWithUnit(source.pitch, source.pitchIsMetric, source.perInch);
     if (source.starts <= 1)
         return pitch;
-    const double lead = leadOf(source.pitch, source.starts, source.pitchIsMetric);
+    const double lead = results::leadOf(source.pitch, source.starts, source.pitchIsMetric);
     return pick(kSeveralStartsThread, language)
         .arg(pitch, number(source.starts),
              pitchWithUnit(lead, source.pitchIsMetric, source.perInch));
@@ -254,16 +256,6 @@ QString trainName(const calculation::Train &t, Language language)
 }
 
 } // namespace
-
-QString pitchWithUnit(double pitch, bool pitchIsMetric, const QString &perInch)
-{
-    return number(pitch) + QLatin1Char(' ') + (pitchIsMetric ? QStringLiteral("mm") : perInch);
-}
-
-double leadOf(double pitch, double starts, bool pitchIsMetric)
-{
-    return pitchIsMetric ? pitch * starts : pitch / starts;
-}
 
 CardPage cardPage(const CardSource &source, const GeometryReading &geometry, Language language)
 {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculation/train_mount.h"
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <QLocale>
 #include <QString>
@@ -26,11 +26,6 @@ struct CardSource
     bool pitchIsMetric = true;
     QString perInch;
 };
-
-// A pitch or lead with its unit: "2.5 mm", or "5.5 /inch" in the per-inch caption given.
-QString pitchWithUnit(double pitch, bool pitchIsMetric, const QString &perInch);
-// The lead that starts of pitch make, in the pitch's unit: per inch, pitch / starts.
-double leadOf(double pitch, double starts, bool pitchIsMetric);
 
 // The lathe a card judges by.
 struct GeometryReading

@@ -1,6 +1,6 @@
 #include "train_card/train_card.h"
 
-#include "lathe_dialog/lathe_words.h"
+#include "window_shared/lathe_words.h"
 #include "storage/gears_table.h"
 #include "train_card/card_lathe.h"
 #include "train_card/card_placement.h"

@@ -2,7 +2,7 @@
 // own, so that the file prints as it shows.
 #pragma once
 
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <QRectF>
 #include <QString>

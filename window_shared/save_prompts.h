@@ -2,7 +2,7 @@
 // it fails, why it was not saved.
 #pragma once
 
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <QLabel>
 #include <QString>

@@ -2,7 +2,7 @@
 // fails at any step says why and leaves a file already there as it was.
 #pragma once
 
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <QIODevice>
 #include <QString>

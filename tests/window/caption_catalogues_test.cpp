@@ -1,6 +1,6 @@
 // Every caption, in French and English, as the window has always shown it: the catalogues built
 // from translations/*.ts must give these texts byte for byte.
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <QTest>
 #include <QTranslator>

@@ -1,4 +1,4 @@
-#include "lathe_dialog/lathe_words.h"
+#include "window_shared/lathe_words.h"
 
 #include "results/echoed_text.h"
 #include "results/number_format.h"

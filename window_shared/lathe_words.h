@@ -3,7 +3,7 @@
 #pragma once
 
 #include "results/lathe_input.h"
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

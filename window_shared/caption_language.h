@@ -1,5 +1,5 @@
-// The one caption type: a text marked for Qt's translation system, in the English it is written
-// in, and put into the caption language by that language's catalogue.
+// The caption language of the windows: the catalogue installed in the application, from which
+// every shown wording takes its text.
 #pragma once
 
 #include "results/wording.h"
