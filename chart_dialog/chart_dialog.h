@@ -33,8 +33,7 @@ class ChartDialog : public QDialog
 
 public:
     // A gear added from the gear to buy goes into the window's list through adding.
-    ChartDialog(const ChartSource &source, Language language, const GearAdding &adding,
-                QWidget *parent = nullptr);
+    ChartDialog(const ChartSource &source, const GearAdding &adding, QWidget *parent = nullptr);
     ~ChartDialog() override;
 
     // The rows in the order on screen, as pages or as the shop page, whichever is checked;
@@ -58,7 +57,7 @@ private slots:
     void candidateChanged(const std::optional<chart::Placement> &candidate);
 
 private:
-    void setLanguage(Language language);
+    void retranslate();
     QPushButton *addButton(const char *name);
     void buildChartTable();
     void fillChartRows();
@@ -74,7 +73,6 @@ private:
     void saveCsv(const QString &path);
 
     ChartSource m_source;
-    Language m_language;
     chart::ThreadingChart m_chart; // of the list as it stands
     std::optional<chart::Placement> m_whatIf;
     chart::ThreadingChart m_shown; // m_chart, or that of the list with m_whatIf

@@ -48,13 +48,13 @@ std::optional<bool> typedOption(Lathe_field field, const QString &text)
 
 } // namespace
 
-LatheDialog::LatheDialog(settings::GearSetModel &model, Language language, QWidget *parent)
-    : QDialog(parent), m_model(model), m_language(language)
+LatheDialog::LatheDialog(settings::GearSetModel &model, QWidget *parent)
+    : QDialog(parent), m_model(model)
 {
     setObjectName(QStringLiteral("Lathe_dialog"));
     buildControls();
     showStoredTexts();
-    setLanguage(language);
+    retranslate();
     connect(&m_model, &settings::GearSetModel::latheTextChanged, this,
             &LatheDialog::showStoredText);
     // Another set's lathe: what was refused for the last one is gone with it.
@@ -131,15 +131,14 @@ void LatheDialog::addLeadScrewRow(QFormLayout *form)
     connect(other, &QLineEdit::textEdited, m_other, [this] { m_other->setChecked(true); });
 }
 
-void LatheDialog::setLanguage(Language language)
+void LatheDialog::retranslate()
 {
-    m_language = language;
-    setWindowTitle(pick(kTitle, language));
+    setWindowTitle(shown(kTitle));
     for (int f = 0; f < calculation::kLatheFieldCount; ++f)
-        m_captions[f]->setText(latheCaption(Lathe_field(f), language));
-    m_inch->setText(pick(kInchOption, language));
-    m_other->setText(pick(kOtherOption, language));
-    m_close->setText(pick(kClose, language));
+        m_captions[f]->setText(latheCaption(Lathe_field(f)));
+    m_inch->setText(shown(kInchOption));
+    m_other->setText(shown(kOtherOption));
+    m_close->setText(shown(kClose));
     storeEdits();
 }
 
@@ -152,7 +151,7 @@ void LatheDialog::showOptionInUse(bool metric)
 void LatheDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        setLanguage(captionLanguage());
+        retranslate();
     QDialog::changeEvent(event);
 }
 
@@ -221,12 +220,11 @@ QString LatheDialog::faultOf(Lathe_field field, const QString &text) const
         return {};
     if (field == Lathe_field::LeadScrew) {
         const results::LeadScrewReading reading = results::readLeadScrew(text.trimmed());
-        return reading.error ? latheTextFault(field, text.trimmed(), *reading.error, m_language)
-                             : QString();
+        return reading.error ? latheTextFault(field, text.trimmed(), *reading.error) : QString();
     }
     const results::LatheValueReading reading = results::readLatheValue(text, field);
     if (reading.error)
-        return latheTextFault(field, text.trimmed(), *reading.error, m_language);
+        return latheTextFault(field, text.trimmed(), *reading.error);
     if (!reading.value || (field != Lathe_field::SlotMin && field != Lathe_field::SlotMax))
         return {};
     // The slot is judged with the other end as stored.
@@ -237,7 +235,7 @@ QString LatheDialog::faultOf(Lathe_field field, const QString &text) const
     const double slotMin = isMin ? *reading.value : other.value_or(0);
     const double slotMax = isMin ? other.value_or(0) : *reading.value;
     if (other && slotMin > slotMax)
-        return slotReversedFault(slotMin, slotMax, m_language);
+        return slotReversedFault(slotMin, slotMax);
     return {};
 }
 

@@ -26,7 +26,7 @@ class LatheDialog : public QDialog
     Q_OBJECT
 
 public:
-    LatheDialog(settings::GearSetModel &model, Language language, QWidget *parent = nullptr);
+    LatheDialog(settings::GearSetModel &model, QWidget *parent = nullptr);
 
 public slots:
     // Which of the main window's two options is in use, which the dialog's two show while the
@@ -44,7 +44,7 @@ protected:
 private:
     void buildControls();
     void addLeadScrewRow(QFormLayout *form);
-    void setLanguage(Language language);
+    void retranslate();
     void showStoredTexts();
     void showStoredText(calculation::Lathe_field field, const QString &text);
     void showLeadScrew();
@@ -55,7 +55,6 @@ private:
     QLineEdit *box(calculation::Lathe_field field) const { return m_boxes[std::size_t(field)]; }
 
     settings::GearSetModel &m_model;
-    Language m_language;
     std::array<QLineEdit *, calculation::kLatheFieldCount> m_boxes{};
     std::array<QLabel *, calculation::kLatheFieldCount> m_captions{};
     QRadioButton *m_metric = nullptr;

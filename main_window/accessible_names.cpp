@@ -23,26 +23,24 @@ constexpr Wording kGridCell{QT_TRANSLATE_NOOP("gearcalc", "Result %1, %2")};
 
 } // namespace
 
-QString gearBoxName(Language language, int position)
+QString gearBoxName(int position)
 {
-    return pick(kGearBox, language).arg(position);
+    return shown(kGearBox).arg(position);
 }
 
-QString pitchBoxName(Language language)
+QString pitchBoxName()
 {
-    return pick(kPitchBox, language);
+    return shown(kPitchBox);
 }
 
-QString startsBoxName(Language language)
+QString startsBoxName()
 {
-    return pick(kStartsBox, language);
+    return shown(kStartsBox);
 }
 
-QString gridCellName(Language language, int row, RowBox column)
+QString gridCellName(int row, RowBox column)
 {
-    return pick(kGridCell, language)
-        .arg(row)
-        .arg(pick(kColumns[static_cast<std::size_t>(column)], language));
+    return shown(kGridCell).arg(row).arg(shown(kColumns[static_cast<std::size_t>(column)]));
 }
 
 } // namespace window

@@ -10,10 +10,10 @@
 namespace window {
 
 // position is 1 to 24.
-QString gearBoxName(Language language, int position);
-QString pitchBoxName(Language language);
-QString startsBoxName(Language language);
+QString gearBoxName(int position);
+QString pitchBoxName();
+QString startsBoxName();
 // row is the grid row as seen, 1 to 9.
-QString gridCellName(Language language, int row, RowBox column);
+QString gridCellName(int row, RowBox column);
 
 } // namespace window

@@ -109,7 +109,7 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     m_zoom = new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
     findControls();
     m_pitchHistory = new PitchHistory(*m_preferences, *m_pitch, *m_metricPitch,
-                                      *control<QRadioButton>(QStringLiteral("Impe")), m_language);
+                                      *control<QRadioButton>(QStringLiteral("Impe")));
     connectControls();
     setUpKeyboard();
     watchGridForTheCard();
@@ -145,7 +145,7 @@ void GearsWindow::moveCardGeometry()
         settings::moveCardGeometry(*m_preferences, *m_gearSetModel, *m_binding);
     if (refused.empty())
         return;
-    const FileFaultMessage message = cardValuesLeftMessage(m_language, refused);
+    const FileFaultMessage message = cardValuesLeftMessage(refused);
     openMessage(QStringLiteral("cardValuesLeft"), message.title, message.text);
 }
 
@@ -168,11 +168,11 @@ void GearsWindow::connectBinding()
             &GearsWindow::latheChanged);
     connect(m_gearSetModel, &settings::GearSetModel::recordShown, this, &GearsWindow::latheChanged);
     connect(m_binding, &RecordBinding::changedElsewhere, this, [this] {
-        const FileFaultMessage message = otherCopyMessage(m_language);
+        const FileFaultMessage message = otherCopyMessage();
         openMessage(QStringLiteral("otherCopy"), message.title, message.text);
     });
     connect(m_binding, &RecordBinding::deletedElsewhere, this, [this] {
-        const FileFaultMessage message = otherCopyDeletedMessage(m_language);
+        const FileFaultMessage message = otherCopyDeletedMessage();
         openMessage(QStringLiteral("otherCopyDeleted"), message.title, message.text);
     });
 }
@@ -255,7 +255,7 @@ GearSetControls GearsWindow::gearSetControls() const
 // Opened without an event loop of its own, so that a test can answer it.
 void GearsWindow::confirmDelete()
 {
-    const DeleteQuestion question = deleteQuestion(m_language, m_setPosition->text());
+    const DeleteQuestion question = deleteQuestion(m_setPosition->text());
     QMessageBox *box = plainMessage(QMessageBox::Question, QStringLiteral("deleteSet"),
                                     question.title, question.text, QMessageBox::NoButton, this);
     QPushButton *deleteButton = box->addButton(question.deleteButton, QMessageBox::DestructiveRole);
@@ -312,9 +312,9 @@ void GearsWindow::applyCaptions(Language language)
         return;
     }
     m_language = language;
-    m_pitchHistory->setLanguage(language);
+    m_pitchHistory->retranslate();
     for (const CaptionRow &row : captionRows()) {
-        const QString text = pick(row.text, language);
+        const QString text = shown(row.text);
         const QString name = QString::fromLatin1(row.control);
         if (name == objectName()) {
             setWindowTitle(text);
@@ -343,13 +343,13 @@ void GearsWindow::applyCaptions(Language language)
 void GearsWindow::nameBoxesForAssistiveTools()
 {
     for (std::size_t i = 0; i < m_gearSet.size(); ++i)
-        m_gearSet[i]->setAccessibleName(gearBoxName(m_language, static_cast<int>(i) + 1));
-    m_pitch->setAccessibleName(pitchBoxName(m_language));
-    m_starts->setAccessibleName(startsBoxName(m_language));
+        m_gearSet[i]->setAccessibleName(gearBoxName(static_cast<int>(i) + 1));
+    m_pitch->setAccessibleName(pitchBoxName());
+    m_starts->setAccessibleName(startsBoxName());
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
         for (std::size_t b = 0; b < m_rows[r].size(); ++b)
             m_rows[r][b]->setAccessibleName(
-                gridCellName(m_language, static_cast<int>(r) + 1, static_cast<RowBox>(b)));
+                gridCellName(static_cast<int>(r) + 1, static_cast<RowBox>(b)));
     }
 }
 
@@ -378,9 +378,9 @@ void GearsWindow::showStartsLead()
     const bool shows = starts.ok() && starts.value > 1 && pitch.ok();
     m_startsLead->setVisible(shows);
     if (shows)
-        m_startsLead->setText(startsLeadText(starts.value, pitch.value, m_metricPitch->isChecked(),
-                                             control<QRadioButton>(QStringLiteral("Impe"))->text(),
-                                             m_language));
+        m_startsLead->setText(
+            startsLeadText(starts.value, pitch.value, m_metricPitch->isChecked(),
+                           control<QRadioButton>(QStringLiteral("Impe"))->text()));
 }
 
 // As after any other change of input; the card judges by the lathe at once.
@@ -397,7 +397,7 @@ void GearsWindow::latheChanged()
 void GearsWindow::latheEditClicked()
 {
     if (!m_latheDialog) {
-        m_latheDialog = new LatheDialog(*m_gearSetModel, m_language, this);
+        m_latheDialog = new LatheDialog(*m_gearSetModel, this);
         m_latheDialog->showOptionInUse(!m_inchLeadScrew->isChecked());
         connect(m_latheDialog, &LatheDialog::optionLeadScrewChosen, this,
                 [this](bool metric) { (metric ? m_metricLeadScrew : m_inchLeadScrew)->click(); });
@@ -432,7 +432,7 @@ void GearsWindow::showLatheLeadScrew()
     }
     const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
     m_otherLeadScrew->setText(lathe.leadScrew && !lathe.leadScrew->error
-                                  ? leadScrewName(*lathe.leadScrew, m_language)
+                                  ? leadScrewName(*lathe.leadScrew)
                                   : results::echoedText(m_gearSetModel->shownLatheTexts().at(
                                         int(calculation::Lathe_field::LeadScrew))));
 }
@@ -500,8 +500,8 @@ std::optional<calculation::Lathe> GearsWindow::readLathe()
     const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
     if (!lathe.error)
         return lathe.lathe;
-    const InputErrorMessage message = latheErrorMessage(
-        m_language, latheFault(lathe, m_gearSetModel->shownLatheTexts(), m_language));
+    const InputErrorMessage message =
+        latheErrorMessage(latheFault(lathe, m_gearSetModel->shownLatheTexts()));
     openMessage(QStringLiteral("inputError"), message.title, message.text);
     return std::nullopt;
 }
@@ -513,8 +513,7 @@ void GearsWindow::showUnmounted()
     m_noResult->setVisible(m_shownInputs && m_grid.state().Result_count == 0 && unmounted == 0);
     m_unmounted->setVisible(unmounted > 0);
     if (unmounted > 0)
-        m_unmounted->setText(
-            unmountedText(unmounted, latheName(m_shownLatheName, m_language), m_language));
+        m_unmounted->setText(unmountedText(unmounted, latheName(m_shownLatheName)));
 }
 
 GearsWindow::LeadScrewChoice GearsWindow::chosenLeadScrew() const
@@ -536,15 +535,14 @@ GearsWindow::leadScrewChoice(double inches, const calculation::Exact_lead_screw 
         return {inches, exact, m_metricLeadScrew->text()};
     if (inches == calculation::kInchLeadScrewIn)
         return {inches, exact, m_inchLeadScrew->text()};
-    return {inches, exact, leadScrewName({inches, exact, std::nullopt, std::nullopt}, m_language)};
+    return {inches, exact, leadScrewName({inches, exact, std::nullopt, std::nullopt})};
 }
 
 std::optional<double> GearsWindow::readStarts()
 {
     const results::NumberConversion starts = results::textToStarts(m_starts->text());
     if (!starts.ok()) {
-        const InputErrorMessage message =
-            startsErrorMessage(m_language, m_starts->text(), *starts.error);
+        const InputErrorMessage message = startsErrorMessage(m_starts->text(), *starts.error);
         openMessage(QStringLiteral("inputError"), message.title, message.text);
         return std::nullopt;
     }
@@ -564,8 +562,7 @@ void GearsWindow::chartClicked()
     const std::optional<ChartLathe> chartLathe =
         lathe->distance
             ? std::optional<ChartLathe>(ChartLathe{
-                  latheName(m_gearSetModel->latheText(calculation::Lathe_field::Name), m_language),
-                  *lathe})
+                  latheName(m_gearSetModel->latheText(calculation::Lathe_field::Name)), *lathe})
             : std::nullopt;
     const ChartSource source{
         *gears, leadScrew.inches, leadScrew.exact, leadScrew.caption, chartLathe, {}};
@@ -574,7 +571,7 @@ void GearsWindow::chartClicked()
                                                             results::formatNumber(teeth));
                             },
                             gearAddingRefusal()};
-    auto *dialog = new ChartDialog(source, m_language, adding, this);
+    auto *dialog = new ChartDialog(source, adding, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setZoom(m_zoom->zoom());
     connect(m_zoom, &LayoutZoom::zoomChanged, dialog, &ChartDialog::setZoom);
@@ -586,7 +583,7 @@ QString GearsWindow::gearAddingRefusal() const
     if (m_binding->savesChanges())
         return {};
     return fileFaultMessage(
-               m_language, m_lastFault.value_or(storage::DatabaseFault{}),
+               m_lastFault.value_or(storage::DatabaseFault{}),
                {.showsInitialList = m_binding->currentRecord() < 0, .savesChanges = false})
         .text;
 }
@@ -608,7 +605,7 @@ void GearsWindow::openTrainCard(int row)
     m_cardSlot = slot;
     const bool first = !m_card;
     if (first) {
-        m_card = new TrainCard(m_language, *this);
+        m_card = new TrainCard(*this);
         m_card->setZoom(m_zoom->zoom());
         connect(m_zoom, &LayoutZoom::zoomChanged, m_card, &TrainCard::setZoom);
         m_card->setLathe(m_gearSetModel->shownLatheTexts());
@@ -652,7 +649,7 @@ void GearsWindow::showCardTrain()
 void GearsWindow::showInputError(std::optional<int> gearPosition, const QString &text,
                                  results::NumberError error)
 {
-    const InputErrorMessage message = inputErrorMessage(m_language, gearPosition, text, error);
+    const InputErrorMessage message = inputErrorMessage(gearPosition, text, error);
     openMessage(QStringLiteral("inputError"), message.title, message.text);
 }
 
@@ -697,15 +694,14 @@ void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)
         return;
     }
     const FileFaultMessage message =
-        fileFaultMessage(m_language, fault,
-                         {.showsInitialList = m_binding->currentRecord() < 0,
-                          .savesChanges = m_binding->savesChanges()});
+        fileFaultMessage(fault, {.showsInitialList = m_binding->currentRecord() < 0,
+                                 .savesChanges = m_binding->savesChanges()});
     openMessage(QStringLiteral("fileFault"), message.title, message.text);
 }
 
 void GearsWindow::preferencesFaultReported(const storage::DatabaseFault &fault)
 {
-    const FileFaultMessage message = preferencesFaultMessage(m_language, fault);
+    const FileFaultMessage message = preferencesFaultMessage(fault);
     openMessage(QStringLiteral("preferencesFault"), message.title, message.text);
 }
 
@@ -758,7 +754,7 @@ void GearsWindow::setRowTips(int row)
     const auto &boxes = m_rows[static_cast<std::size_t>(row)];
     QLineEdit *marge = boxes[static_cast<std::size_t>(RowBox::Marge)];
     QLineEdit *realPitch = boxes[static_cast<std::size_t>(RowBox::Real_pitch)];
-    const QString idler = train ? idlerTip(*train, m_language) : QString();
+    const QString idler = train ? idlerTip(*train) : QString();
     for (RowBox stud : {RowBox::Gear_B, RowBox::Gear_C})
         boxes[static_cast<std::size_t>(stud)]->setToolTip(idler);
     if (!train) {
@@ -769,9 +765,8 @@ void GearsWindow::setRowTips(int row)
     // A wrong length is said where the lathe is read; the tip meanwhile takes the default.
     const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
     const double length = lathe.error ? calculation::kLeadErrorLengthMm : lathe.lathe.lengthMm;
-    marge->setToolTip(deviationTip(*train, length, m_language));
-    realPitch->setToolTip(
-        realPitchTip(*train, m_grid.starts(), m_grid.rowsAreMetric(), m_language));
+    marge->setToolTip(deviationTip(*train, length));
+    realPitch->setToolTip(realPitchTip(*train, m_grid.starts(), m_grid.rowsAreMetric()));
 }
 
 // Before the first calculation the rows are blank and have no tips to reword.
@@ -806,7 +801,7 @@ void GearsWindow::showShownFor()
     const ShownCaptions captions{
         leadScrewChoice(m_shownInputs->leadScrewIn, m_shownLeadScrew).caption,
         control<QRadioButton>(QStringLiteral("Impe"))->text(), m_calcul->text()};
-    m_shownFor->setText(shownForText(*m_shownInputs, captions, m_language));
+    m_shownFor->setText(shownForText(*m_shownInputs, captions));
 }
 
 void GearsWindow::showResultsUpToDate()

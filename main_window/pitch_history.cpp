@@ -49,9 +49,8 @@ QString storedText(const QList<Entry> &entries)
 } // namespace
 
 PitchHistory::PitchHistory(settings::Preferences &preferences, QLineEdit &pitchBox,
-                           QAbstractButton &metric, QAbstractButton &perInch, Language language)
-    : QObject(&pitchBox), m_preferences(preferences), m_metric(metric), m_perInch(perInch),
-      m_language(language)
+                           QAbstractButton &metric, QAbstractButton &perInch)
+    : QObject(&pitchBox), m_preferences(preferences), m_metric(metric), m_perInch(perInch)
 {
     m_completer = new QCompleter(&m_entries, this);
     m_completer->setObjectName(QStringLiteral("recentPitches"));
@@ -73,9 +72,8 @@ void PitchHistory::remember(const QString &pitch, bool metric)
     showEntries();
 }
 
-void PitchHistory::setLanguage(Language language)
+void PitchHistory::retranslate()
 {
-    m_language = language;
     showEntries();
 }
 
@@ -83,8 +81,7 @@ void PitchHistory::showEntries()
 {
     m_entries.clear();
     for (const Entry &e : readEntries(m_preferences.text(settings::Preference::RecentPitches))) {
-        auto *item =
-            new QStandardItem(pick(e.metric ? kMillimetres : kPerInch, m_language).arg(e.pitch));
+        auto *item = new QStandardItem(shown(e.metric ? kMillimetres : kPerInch).arg(e.pitch));
         item->setData(e.pitch, kPitchRole);
         item->setData(e.metric, kMetricRole);
         m_entries.appendRow(item);

@@ -27,11 +27,11 @@ public:
 
     // Choosing a completion in pitchBox checks metric or perInch, the pitch's unit.
     PitchHistory(settings::Preferences &preferences, QLineEdit &pitchBox, QAbstractButton &metric,
-                 QAbstractButton &perInch, Language language);
+                 QAbstractButton &perInch);
 
     // The pitch goes first; the same pitch in the same unit further down goes.
     void remember(const QString &pitch, bool metric);
-    void setLanguage(Language language);
+    void retranslate();
 
 private:
     void showEntries();
@@ -40,7 +40,6 @@ private:
     settings::Preferences &m_preferences;
     QAbstractButton &m_metric;
     QAbstractButton &m_perInch;
-    Language m_language;
     QStandardItemModel m_entries;
     QCompleter *m_completer = nullptr;
 };

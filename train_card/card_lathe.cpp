@@ -5,8 +5,7 @@
 
 namespace window {
 
-GeometryReading cardGeometry(const QStringList &latheTexts, Language language,
-                             const QLocale &locale)
+GeometryReading cardGeometry(const QStringList &latheTexts, const QLocale &locale)
 {
     // The lead screw is the grid's business, not the mount's.
     QStringList mountTexts = latheTexts;
@@ -20,7 +19,7 @@ GeometryReading cardGeometry(const QStringList &latheTexts, Language language,
         geometry.lengthMm = reading.lathe.lengthMm;
         return geometry;
     }
-    const QString fault = latheFault(reading, mountTexts, language);
+    const QString fault = latheFault(reading, mountTexts);
     if (reading.faultyField == calculation::Lathe_field::Length)
         geometry.lengthError = fault;
     else

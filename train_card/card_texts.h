@@ -60,10 +60,10 @@ struct CardPage
 };
 
 // While a box of the mount is wrong, the card judges nothing and lays the gears out in a line.
-CardPage cardPage(const CardSource &source, const GeometryReading &geometry, Language language);
+CardPage cardPage(const CardSource &source, const GeometryReading &geometry);
 // The card's title when no train is left to show, and its heading then.
-QString cardTitle(Language language);
-QString noTrainText(int number, Language language);
+QString cardTitle();
+QString noTrainText(int number);
 // The name a save suggests, after the gears: train-card-80-60-50-80.pdf.
 QString cardFileName(const calculation::Train &train);
 

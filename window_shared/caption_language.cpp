@@ -51,15 +51,6 @@ InstalledLanguage &installed()
 
 } // namespace
 
-QString pick(const Wording &wording, Language language)
-{
-    if (!wording.source)
-        return {};
-    const QString text = catalogue(language).translate(
-        kCaptionContext, wording.source, *wording.comment ? wording.comment : nullptr);
-    return text.isEmpty() ? QString::fromUtf8(wording.source) : text;
-}
-
 void setCaptionLanguage(Language language)
 {
     InstalledLanguage &current = installed();

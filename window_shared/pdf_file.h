@@ -24,7 +24,7 @@ using PdfPainter = std::function<void(QPainter &painter, const QRectF &page,
 
 // Saves what paint draws as the PDF file at path through saveFile(); the reason it failed, if
 // it did, as saveFile() gives it.
-std::optional<QString> savePdfFile(const QString &path, Language language, const QString &title,
+std::optional<QString> savePdfFile(const QString &path, const QString &title,
                                    const PdfPainter &paint);
 
 } // namespace window

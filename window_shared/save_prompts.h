@@ -21,8 +21,7 @@ void askForFileToSave(QWidget *parent, const QString &name, const QString &filte
                       const std::function<void(const QString &)> &save);
 
 // A message named "fileFault" that names the file and the reason.
-void sayFileNotSaved(QWidget *parent, Language language, const QString &path,
-                     const QString &reason);
+void sayFileNotSaved(QWidget *parent, const QString &path, const QString &reason);
 
 // The line of a dialog that names the file it last saved, in the caption language; hidden until
 // a save succeeds.
@@ -32,13 +31,13 @@ public:
     explicit SavedFileLine(QWidget *parent);
     // A save's outcome: the line names the file saved, or hides while a message over its
     // window says why the file was not saved.
-    void showOutcome(const QString &path, const std::optional<QString> &fault, Language language);
+    void showOutcome(const QString &path, const std::optional<QString> &fault);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void showSaved(const QString &path, Language language);
+    void showSaved(const QString &path);
 
     QString m_path;
 };

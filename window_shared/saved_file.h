@@ -37,8 +37,8 @@ using ContentWriter = std::function<bool(QIODevice &device)>;
 std::optional<QString> save(SaveTarget &target, QIODevice::OpenMode mode,
                             const ContentWriter &write);
 // The same at path, which must be a plain file, a link to one, or nothing yet: a named pipe, a
-// device or a socket would be replaced by a plain file, and is refused in the words of language.
-std::optional<QString> saveFile(const QString &path, Language language, QIODevice::OpenMode mode,
+// device or a socket would be replaced by a plain file, and is refused in the caption language.
+std::optional<QString> saveFile(const QString &path, QIODevice::OpenMode mode,
                                 const ContentWriter &write);
 
 } // namespace window

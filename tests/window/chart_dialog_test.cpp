@@ -455,7 +455,7 @@ void ChartDialogTest::printFollowsTheOrderOnScreen()
         QCOMPARE(page.heading.value(1), m_dialog->findChild<QLabel *>("heading")->text());
         QVERIFY(page.heading.value(2).startsWith("Date : "));
         QCOMPARE(page.pageNumber, QStringLiteral("page %1 / %2").arg(p + 1).arg(pageCount));
-        QCOMPARE(page.headings, window::chartHeadings(window::Language::French));
+        QCOMPARE(page.headings, window::chartHeadings());
         QCOMPARE(page.groups.size(), 1);
         rows += page.groups[0];
     }
@@ -606,9 +606,7 @@ void ChartDialogTest::shopRowsSayTheIdlerAndTheError()
                                {}};
     if (lathe)
         source.lathe = window::ChartLathe{"Mini lathe", *lathe};
-    const window::Language language =
-        english ? window::Language::English : window::Language::French;
-    QCOMPARE(window::shopCells({*halfMm, train, 1}, source, language), cells);
+    QCOMPARE(window::shopCells({*halfMm, train, 1}, source), cells);
 }
 
 void ChartDialogTest::aShopPageTooLargeOffersTheNormalPrintout_data()
@@ -1206,8 +1204,7 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
         changed += expected[r].exactTrains != unjudged[r].exactTrains;
     QVERIFY(changed > 0);
     for (int r = 0; r < kThreads; ++r)
-        QCOMPARE(rowOnScreen(r),
-                 window::chartCells(expected[std::size_t(r)], window::Language::French));
+        QCOMPARE(rowOnScreen(r), window::chartCells(expected[std::size_t(r)]));
 }
 
 QTEST_MAIN(ChartDialogTest)

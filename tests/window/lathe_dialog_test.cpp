@@ -440,13 +440,14 @@ void LatheDialogTest::cardAndChartNameTheLatheAlike()
     QFETCH(QString, line);
     while (texts.size() < calculation::kLatheFieldCount)
         texts << QString();
-    const window::GeometryReading geometry = window::cardGeometry(texts, window::Language::English);
+    window::setCaptionLanguage(window::Language::English);
+    const window::GeometryReading geometry = window::cardGeometry(texts);
     const window::CardSource source{
         {80, 60, 50, 80, 1, 1, true}, 1, {80, 60, 50, 80}, 1, 1.25, true, "/inch"};
-    QCOMPARE(window::cardPage(source, geometry, window::Language::English).texts.lathe, line);
+    QCOMPARE(window::cardPage(source, geometry).texts.lathe, line);
     window::ChartSource chart;
     chart.lathe = window::ChartLathe{texts.at(0), geometry.lathe};
-    QCOMPARE(window::latheLine(chart, window::Language::English), line);
+    QCOMPARE(window::latheLine(chart), line);
 }
 
 void LatheDialogTest::anyLatheChangeTurnsTheResultsStale()

@@ -1,5 +1,7 @@
 #include "window_shared/saved_file.h"
 
+#include "window_shared/caption_language.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -10,8 +12,6 @@
 #include <sys/sysmacros.h>
 
 namespace {
-
-constexpr window::Language kEnglish = window::Language::English;
 
 // What stands at the place a save is asked to go to.
 enum class Target { NamedPipe, DeviceNode, Folder, LinkToPipe, LinkToNothing };
@@ -67,6 +67,7 @@ class SavedFileTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void eachStepThatFailsIsReportedAndNothingIsCommitted_data();
     void eachStepThatFailsIsReportedAndNothingIsCommitted();
     void aWriterThatFailsIsReported();
@@ -77,6 +78,12 @@ private slots:
     void aTargetThatIsNoPlainFileIsRefusedAndKept();
     void aSaveThroughALinkReachesItsFile();
 };
+
+// The refusals below are quoted in English.
+void SavedFileTest::initTestCase()
+{
+    window::setCaptionLanguage(window::Language::English);
+}
 
 void SavedFileTest::eachStepThatFailsIsReportedAndNothingIsCommitted_data()
 {
@@ -116,9 +123,9 @@ void SavedFileTest::aFailedSaveLeavesTheOldFileAsItWas()
 {
     const QTemporaryDir dir;
     const QString path = dir.filePath("chart.csv");
-    QVERIFY(window::saveFile(path, kEnglish, QIODevice::WriteOnly, writeHello) == std::nullopt);
+    QVERIFY(window::saveFile(path, QIODevice::WriteOnly, writeHello) == std::nullopt);
     const std::optional<QString> fault =
-        window::saveFile(path, kEnglish, QIODevice::WriteOnly, [](QIODevice &device) {
+        window::saveFile(path, QIODevice::WriteOnly, [](QIODevice &device) {
             device.write("half a chart");
             return false;
         });
@@ -132,8 +139,8 @@ void SavedFileTest::aFailedSaveLeavesTheOldFileAsItWas()
 void SavedFileTest::aSaveIntoAMissingFolderSaysWhy()
 {
     const QTemporaryDir dir;
-    const std::optional<QString> fault = window::saveFile(dir.filePath("gone/chart.csv"), kEnglish,
-                                                          QIODevice::WriteOnly, writeHello);
+    const std::optional<QString> fault =
+        window::saveFile(dir.filePath("gone/chart.csv"), QIODevice::WriteOnly, writeHello);
     QVERIFY(fault.has_value());
     QVERIFY(!fault->isEmpty());
 }
@@ -142,8 +149,8 @@ void SavedFileTest::aSaveReplacesTheOldFile()
 {
     const QTemporaryDir dir;
     const QString path = dir.filePath("chart.csv");
-    QVERIFY(window::saveFile(path, kEnglish, QIODevice::WriteOnly, writeHello) == std::nullopt);
-    QVERIFY(window::saveFile(path, kEnglish, QIODevice::WriteOnly, [](QIODevice &device) {
+    QVERIFY(window::saveFile(path, QIODevice::WriteOnly, writeHello) == std::nullopt);
+    QVERIFY(window::saveFile(path, QIODevice::WriteOnly, [](QIODevice &device) {
                 return device.write("bye") == 3;
             }) == std::nullopt);
     QFile file(path);
@@ -199,7 +206,7 @@ void SavedFileTest::aTargetThatIsNoPlainFileIsRefusedAndKept()
         return listed;
     };
     const QStringList before = entries();
-    QCOMPARE(window::saveFile(path, kEnglish, QIODevice::WriteOnly, writeHello),
+    QCOMPARE(window::saveFile(path, QIODevice::WriteOnly, writeHello),
              std::optional<QString>(reason));
     QCOMPARE(entries(), before);
 }
@@ -209,9 +216,9 @@ void SavedFileTest::aSaveThroughALinkReachesItsFile()
     const QTemporaryDir dir;
     const QString file = dir.filePath("chart.csv");
     const QString link = dir.filePath("link.csv");
-    QVERIFY(window::saveFile(file, kEnglish, QIODevice::WriteOnly, writeHello) == std::nullopt);
+    QVERIFY(window::saveFile(file, QIODevice::WriteOnly, writeHello) == std::nullopt);
     QVERIFY(QFile::link(file, link));
-    QVERIFY(window::saveFile(link, kEnglish, QIODevice::WriteOnly, [](QIODevice &device) {
+    QVERIFY(window::saveFile(link, QIODevice::WriteOnly, [](QIODevice &device) {
                 return device.write("bye") == 3;
             }) == std::nullopt);
     QCOMPARE(QFile::symLinkTarget(link), file);

@@ -192,8 +192,7 @@ QLabel *ShownAsTypedTest::showAt(Place place, const QString &text)
         m_dialogParent->show();
         const std::optional<QString> fault;
         line->showOutcome(text + ".pdf",
-                          place == Place::SavedLine ? fault : QStringLiteral("disk full"),
-                          window::Language::English);
+                          place == Place::SavedLine ? fault : QStringLiteral("disk full"));
         return place == Place::SavedLine ? line : messageLabel(*m_dialogParent, "fileFault");
     }
     }
@@ -252,10 +251,10 @@ void ShownAsTypedTest::aRefusalTipShowsItsTextAsWritten()
     source.gears = {20, 40, 30, 35, 80};
     const auto add = [](std::size_t, double) {};
 
-    window::ChartDialog refusing(source, window::Language::English, {add, refusal});
+    window::ChartDialog refusing(source, {add, refusal});
     QCOMPARE(shownTip(windowtest::control<QPushButton>(refusing, "Add_gear")->toolTip()), refusal);
 
-    window::ChartDialog taking(source, window::Language::English, {add, {}});
+    window::ChartDialog taking(source, {add, {}});
     taking.refuseGearAdding(refusal);
     QCOMPARE(shownTip(windowtest::control<QPushButton>(taking, "Add_gear")->toolTip()), refusal);
 }

@@ -197,8 +197,8 @@ void TrainCardTest::captionsFollowTheLanguage()
     QCOMPARE(get<QPushButton>(card(), "Card_print")->text(), QString::fromUtf8("Imprimer…"));
     QTest::mouseClick(get(m_window.get(), "Option6"), Qt::LeftButton);
     // The card follows the LanguageChange that the switch posts to every window.
-    QTRY_COMPARE(card()->windowTitle(), "11 /inch: 80/35 x 54/80");
-    QCOMPARE(get<QPushButton>(card(), "Card_print")->text(), QString::fromUtf8("Print…"));
+    QTRY_COMPARE(get<QPushButton>(card(), "Card_print")->text(), QString::fromUtf8("Print…"));
+    QCOMPARE(card()->windowTitle(), "11 /inch: 80/35 x 54/80");
     QCOMPARE(get<QPushButton>(card(), "Card_save_pdf")->text(), QString::fromUtf8("Save as PDF…"));
     QCOMPARE(cardText("Card_ratio"), "Gear ratio: 54/35");
     QVERIFY(cardText("Card_gears").contains("on the stud, B meshing A"));
@@ -289,9 +289,8 @@ void TrainCardTest::verdictsOfTheWorkedExamples()
     QFETCH(QString, lathe);
     const window::CardSource source{
         {80, 60, 50, 80, 1, 1, true}, 1, {80, 60, 50, 80}, 1, 1.25, true, "/inch"};
-    const window::CardPage page =
-        window::cardPage(source, window::cardGeometry(geometry, window::Language::English),
-                         window::Language::English);
+    window::setCaptionLanguage(window::Language::English);
+    const window::CardPage page = window::cardPage(source, window::cardGeometry(geometry));
     QCOMPARE(page.texts.mount, verdict);
     QCOMPARE(page.texts.lathe, lathe);
     QCOMPARE(page.texts.ratio, "Gear ratio: 5/6");
@@ -322,7 +321,8 @@ void TrainCardTest::indexingOfSeveralStarts()
     QFETCH(QString, index);
     const window::CardSource source{
         {80, 30, 60, 80, 1, 8.466666666666665, true}, 1, {}, starts, 1.5, true, "/inch"};
-    const window::CardPage page = window::cardPage(source, {}, window::Language::English);
+    window::setCaptionLanguage(window::Language::English);
+    const window::CardPage page = window::cardPage(source, {});
     QCOMPARE(page.texts.index, index);
 }
 
@@ -356,8 +356,8 @@ void TrainCardTest::titleAndPageNameTheThread()
     QFETCH(window::Language, language);
     QFETCH(QString, title);
     const QStringList lathe{"", "", "1.5", "100", "", "", "", "", "", ""};
-    const window::CardPage page =
-        window::cardPage(source, window::cardGeometry(lathe, language), language);
+    window::setCaptionLanguage(language);
+    const window::CardPage page = window::cardPage(source, window::cardGeometry(lathe));
     QCOMPARE(page.texts.title, title);
     QVERIFY2(page.texts.gearList.endsWith(": 80, 60, 50, 80"), qPrintable(page.texts.gearList));
     QVERIFY2(page.texts.lathe.contains("1.5 mm") && page.texts.lathe.contains("100 mm"),
@@ -522,16 +522,15 @@ void TrainCardTest::labelsKeepClearOfEachOtherAndOfEveryRim()
     const QRectF area(12, 12, 336, 198);
     QFont gearType = QApplication::font();
     gearType.setBold(true);
-    const window::Language language = window::Language::French;
     for (const QStringList &lathe :
          {QStringList{}, QStringList{"", "", "1", "110", "", "", "", "", "", ""}}) {
         for (std::size_t slot = 0; slot < state.results.filledSlots(); ++slot) {
             const window::CardSource source{
                 state.results.slot(slot), 1, inputs.gears, 1, pitch, metric, "/pouce"};
             const calculation::Train_drawing drawing =
-                window::cardPage(source, window::cardGeometry(lathe, language), language).drawing;
+                window::cardPage(source, window::cardGeometry(lathe)).drawing;
             const window::DrawingLayout layout =
-                window::layOutDrawing(drawing, window::shaftNames(drawing, language), area,
+                window::layOutDrawing(drawing, window::shaftNames(drawing), area,
                                       QFontMetricsF(gearType), QFontMetricsF(QApplication::font()));
             const QString faults = labelFaults(layout, drawing, area);
             QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("train %1, distance %2: %3")
