@@ -1,6 +1,7 @@
 #include "chart_dialog/chart_dialog.h"
 
 #include "chart/chart_records.h"
+#include "results/wording.h"
 #include "window_shared/pdf_file.h"
 #include "window_shared/plain_text.h"
 #include "window_shared/saved_file.h"
@@ -26,9 +27,11 @@
 #include <cmath>
 #include <limits>
 
-namespace window {
+namespace chart_dialog {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kPrint{QT_TRANSLATE_NOOP("gearcalc", "Print…")};
 constexpr Wording kSavePdf{QT_TRANSLATE_NOOP("gearcalc", "Save as PDF…")};
@@ -96,7 +99,7 @@ ChartDialog::ChartDialog(const ChartSource &source, const GearAdding &adding, QW
     m_buttons->addWidget(m_shopPage);
     m_buttons->addStretch();
     connect(addButton("close"), &QPushButton::clicked, this, &QDialog::reject);
-    m_saved = new SavedFileLine(this);
+    m_saved = new window_shared::SavedFileLine(this);
     layout->addWidget(m_saved);
     m_suggestions = new GearSuggestionPanel(
         {source.gears, source.leadScrewIn, source.exactLeadScrew, {}, calculationLathe(source)},
@@ -113,7 +116,7 @@ ChartDialog::~ChartDialog() = default;
 
 void ChartDialog::setZoom(double zoom)
 {
-    setFont(zoomedFont(zoom));
+    setFont(window_shared::zoomedFont(zoom));
     fitColumns();
 }
 
@@ -290,9 +293,9 @@ void ChartDialog::whenPrintoutFits(QPaintDevice &device, const QRectF &page,
         print();
         return;
     }
-    QMessageBox *box =
-        plainMessage(QMessageBox::Warning, QStringLiteral("shopPageTooLarge"), chartTitle(),
-                     shown(kShopPageTooLarge), QMessageBox::Cancel, this);
+    QMessageBox *box = window_shared::plainMessage(
+        QMessageBox::Warning, QStringLiteral("shopPageTooLarge"), chartTitle(),
+        shown(kShopPageTooLarge), QMessageBox::Cancel, this);
     QPushButton *pages = box->addButton(shown(kNormalPrintout), QMessageBox::AcceptRole);
     pages->setObjectName(QStringLiteral("normalPrintout"));
     box->setDefaultButton(pages);
@@ -323,7 +326,7 @@ void ChartDialog::savePdfClicked()
 {
     QBuffer nowhere;
     QPdfWriter page(&nowhere);
-    setUpPdfPage(page);
+    window_shared::setUpPdfPage(page);
     whenPrintoutFits(page, QRectF(0, 0, page.width(), page.height()), [this] {
         askForFile(QStringLiteral("savePdfDialog"), QStringLiteral("PDF (*.pdf)"),
                    QStringLiteral("pdf"), &ChartDialog::savePdf);
@@ -339,8 +342,8 @@ void ChartDialog::saveCsvClicked()
 void ChartDialog::askForFile(const QString &name, const QString &filter, const QString &suffix,
                              void (ChartDialog::*save)(const QString &))
 {
-    askForFileToSave(this, name, filter, suffix, chartFileName(m_source, suffix),
-                     [this, save](const QString &path) { (this->*save)(path); });
+    window_shared::askForFileToSave(this, name, filter, suffix, chartFileName(m_source, suffix),
+                                    [this, save](const QString &path) { (this->*save)(path); });
 }
 
 void ChartDialog::savePdf(const QString &path)
@@ -348,7 +351,7 @@ void ChartDialog::savePdf(const QString &path)
     const ChartSource source = shownSource();
     const chart::ThreadingChart rows = rowsOnScreen();
     const Printout printout = m_shopPage->isChecked() ? Printout::ShopPage : Printout::Pages;
-    const std::optional<QString> fault = savePdfFile(
+    const std::optional<QString> fault = window_shared::savePdfFile(
         path, windowTitle(),
         [&](QPainter &painter, const QRectF &page, const std::function<void()> &newPage) {
             printChart(rows, source, printout, painter, page, newPage);
@@ -359,8 +362,8 @@ void ChartDialog::savePdf(const QString &path)
 // The file holds the list's own chart: a CSV has no heading to say what a what-if assumes.
 void ChartDialog::saveCsv(const QString &path)
 {
-    const std::optional<QString> fault =
-        saveFile(path, QIODevice::WriteOnly | QIODevice::Text, [this](QIODevice &device) {
+    const std::optional<QString> fault = window_shared::saveFile(
+        path, QIODevice::WriteOnly | QIODevice::Text, [this](QIODevice &device) {
             QTextStream out(&device);
             results::writeCsv(chart::chartRecords(m_chart), out);
             out.flush();
@@ -369,4 +372,4 @@ void ChartDialog::saveCsv(const QString &path)
     m_saved->showOutcome(path, fault);
 }
 
-} // namespace window
+} // namespace chart_dialog

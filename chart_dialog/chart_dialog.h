@@ -3,7 +3,6 @@
 #pragma once
 
 #include "window_shared/save_prompts.h"
-#include "window_shared/caption_language.h"
 #include "chart_dialog/chart_print.h"
 #include "chart_dialog/chart_texts.h"
 #include "chart_dialog/gear_suggestion_panel.h"
@@ -25,7 +24,7 @@ class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTableView;
 
-namespace window {
+namespace chart_dialog {
 
 class ChartDialog : public QDialog
 {
@@ -78,7 +77,7 @@ private:
     chart::ThreadingChart m_shown; // m_chart, or that of the list with m_whatIf
     QLabel *m_heading = nullptr;
     QLabel *m_whatIfLine = nullptr;
-    SavedFileLine *m_saved = nullptr;
+    window_shared::SavedFileLine *m_saved = nullptr;
     QStandardItemModel *m_model = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
     QTableView *m_table = nullptr;
@@ -88,4 +87,4 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 };
 
-} // namespace window
+} // namespace chart_dialog

@@ -1,5 +1,8 @@
 #include "chart_dialog/chart_print.h"
 
+#include "results/wording.h"
+#include "window_shared/caption_language.h"
+
 #include <QDate>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -8,9 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace window {
+namespace chart_dialog {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kDate{QT_TRANSLATE_NOOP("gearcalc", "Date: %1")};
 constexpr Wording kPageNumber{QT_TRANSLATE_NOOP("gearcalc", "page %1 / %2")};
@@ -28,7 +33,9 @@ constexpr qsizetype kSpannedColumns = 4;
 // The date's month and day names are words, so they follow the captions, not the region.
 QLocale captionLocale()
 {
-    return QLocale(captionLanguage() == Language::French ? QLocale::French : QLocale::English);
+    return QLocale(window_shared::captionLanguage() == window_shared::Language::French
+                       ? QLocale::French
+                       : QLocale::English);
 }
 
 QStringList pageHeading(const ChartSource &source, Printout printout)
@@ -305,4 +312,4 @@ PrintedChart printChart(const chart::ThreadingChart &rows, const ChartSource &so
     return plan.printed;
 }
 
-} // namespace window
+} // namespace chart_dialog

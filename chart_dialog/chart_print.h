@@ -15,7 +15,7 @@ class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
 
-namespace window {
+namespace chart_dialog {
 
 enum class Printout {
     Pages,   // every column, as many pages as the rows need
@@ -61,4 +61,4 @@ PrintedChart printChart(const chart::ThreadingChart &rows, const ChartSource &so
                         Printout printout, QPainter &painter, const QRectF &pageRect,
                         const std::function<void()> &newPage);
 
-} // namespace window
+} // namespace chart_dialog

@@ -1,6 +1,7 @@
 #include "chart_dialog/chart_texts.h"
 
 #include "chart/chart_records.h"
+#include "results/wording.h"
 #include "window_shared/lathe_words.h"
 #include "results/number_format.h"
 #include "results/train_texts.h"
@@ -11,9 +12,11 @@
 #include <array>
 #include <cmath>
 
-namespace window {
+namespace chart_dialog {
 
 namespace {
+
+using results::Wording;
 
 // The chart's train columns stand in the order of every train table.
 static_assert(ChartColumn::RealPitch - ChartColumn::A ==
@@ -124,7 +127,7 @@ QString latheLine(const ChartSource &source)
 {
     if (!source.lathe)
         return {};
-    return latheLine(source.lathe->name, source.lathe->geometry);
+    return window_shared::latheLine(source.lathe->name, source.lathe->geometry);
 }
 
 QString gearLegend()
@@ -223,4 +226,4 @@ QString candidateReason(const chart::Placement &candidate)
     return {};
 }
 
-} // namespace window
+} // namespace chart_dialog

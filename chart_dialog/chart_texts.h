@@ -4,14 +4,12 @@
 #include "calculation/train_mount.h"
 #include "chart/gear_suggestion.h"
 #include "chart/threading_chart.h"
-#include "window_shared/caption_language.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-namespace window {
+namespace chart_dialog {
 
 // The lathe a gear set is for: its geometry chooses the idler of a two-gear train.
 struct ChartLathe
@@ -76,4 +74,4 @@ QString whatIfLine(const chart::Placement &candidate);
 // between metric and inch.
 QString candidateReason(const chart::Placement &candidate);
 
-} // namespace window
+} // namespace chart_dialog

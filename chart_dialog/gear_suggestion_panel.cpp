@@ -3,6 +3,7 @@
 #include "results/echoed_text.h"
 #include "results/number_format.h"
 #include "chart_dialog/chart_texts.h"
+#include "results/wording.h"
 #include "window_shared/plain_text.h"
 
 #include <QHBoxLayout>
@@ -18,9 +19,11 @@
 
 #include <limits>
 
-namespace window {
+namespace chart_dialog {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kSuggest{QT_TRANSLATE_NOOP("gearcalc", "Which gear to add?")};
 constexpr Wording kFrom{QT_TRANSLATE_NOOP("gearcalc", "Teeth from")};
@@ -84,7 +87,7 @@ GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request
     m_add->setObjectName(QStringLiteral("Add_gear"));
     m_add->setAutoDefault(false);
     m_add->setEnabled(false);
-    m_add->setToolTip(plainTip(adding.refusal));
+    m_add->setToolTip(window_shared::plainTip(adding.refusal));
     row->addWidget(m_add);
     connect(m_add, &QPushButton::clicked, this, &GearSuggestionPanel::addClicked);
     m_score = new QLabel(this);
@@ -185,8 +188,8 @@ void GearSuggestionPanel::retranslate()
 
 void GearSuggestionPanel::sayRangeFault(const QString &text)
 {
-    plainMessage(QMessageBox::Warning, QStringLiteral("rangeError"), shown(kSuggest), text,
-                 QMessageBox::Ok, this)
+    window_shared::plainMessage(QMessageBox::Warning, QStringLiteral("rangeError"), shown(kSuggest),
+                                text, QMessageBox::Ok, this)
         ->open();
 }
 
@@ -291,7 +294,7 @@ void GearSuggestionPanel::addClicked()
 {
     const auto row = static_cast<std::size_t>(std::max(0, m_candidates->currentRow()));
     const chart::Placement candidate = m_shown.at(row);
-    QMessageBox *box = plainMessage(
+    QMessageBox *box = window_shared::plainMessage(
         QMessageBox::Question, QStringLiteral("addGear"), shown(kAdd),
         shown(kAddQuestion).arg(results::formatNumber(candidate.teeth), placementWords(candidate)),
         QMessageBox::NoButton, this);
@@ -318,7 +321,7 @@ void GearSuggestionPanel::refuseAdding(const QString &reason)
 {
     m_adding.refusal = reason;
     m_add->setEnabled(false);
-    m_add->setToolTip(plainTip(reason));
+    m_add->setToolTip(window_shared::plainTip(reason));
 }
 
 void GearSuggestionPanel::showListScore(const chart::ChartScore &before)
@@ -328,4 +331,4 @@ void GearSuggestionPanel::showListScore(const chart::ChartScore &before)
     m_score->setText(scoreLine(before));
 }
 
-} // namespace window
+} // namespace chart_dialog

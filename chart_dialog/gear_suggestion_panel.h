@@ -3,8 +3,6 @@
 #pragma once
 
 #include "chart/gear_suggestion.h"
-#include "window_shared/caption_language.h"
-
 #include <QFutureWatcher>
 #include <QString>
 #include <QWidget>
@@ -18,7 +16,7 @@ class QProgressDialog;
 class QPushButton;
 class QTableWidget;
 
-namespace window {
+namespace chart_dialog {
 
 // How a candidate reaches the window's gear list; a refusal says why the list takes none.
 struct GearAdding
@@ -85,4 +83,4 @@ private:
     QFutureWatcher<chart::Placement> m_scoring;
 };
 
-} // namespace window
+} // namespace chart_dialog

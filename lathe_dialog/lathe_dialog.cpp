@@ -1,5 +1,6 @@
 #include "lathe_dialog/lathe_dialog.h"
 
+#include "results/wording.h"
 #include "window_shared/lathe_words.h"
 #include "results/lathe_input.h"
 #include "results/number_format.h"
@@ -15,11 +16,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace window {
+namespace lathe_dialog {
 
 namespace {
 
 using calculation::Lathe_field;
+using results::Wording;
 
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Lathe")};
 constexpr Wording kInchOption{QT_TRANSLATE_NOOP("gearcalc", "16 Tpi")};
@@ -74,7 +76,7 @@ void LatheDialog::buildControls()
         const Lathe_field field = Lathe_field(f);
         m_captions[f] = new QLabel(this);
         m_boxes[f] = new QLineEdit(this);
-        m_boxes[f]->setObjectName(QLatin1String(latheBoxName(field)));
+        m_boxes[f]->setObjectName(QLatin1String(window_shared::latheBoxName(field)));
         m_boxes[f]->setPlaceholderText(blankMeaning(field));
         m_captions[f]->setBuddy(m_boxes[f]);
         // First, so that a lead screw typed is chosen before it is stored.
@@ -135,7 +137,7 @@ void LatheDialog::retranslate()
 {
     setWindowTitle(shown(kTitle));
     for (int f = 0; f < calculation::kLatheFieldCount; ++f)
-        m_captions[f]->setText(latheCaption(Lathe_field(f)));
+        m_captions[f]->setText(window_shared::latheCaption(Lathe_field(f)));
     m_inch->setText(shown(kInchOption));
     m_other->setText(shown(kOtherOption));
     m_close->setText(shown(kClose));
@@ -220,11 +222,12 @@ QString LatheDialog::faultOf(Lathe_field field, const QString &text) const
         return {};
     if (field == Lathe_field::LeadScrew) {
         const results::LeadScrewReading reading = results::readLeadScrew(text.trimmed());
-        return reading.error ? latheTextFault(field, text.trimmed(), *reading.error) : QString();
+        return reading.error ? window_shared::latheTextFault(field, text.trimmed(), *reading.error)
+                             : QString();
     }
     const results::LatheValueReading reading = results::readLatheValue(text, field);
     if (reading.error)
-        return latheTextFault(field, text.trimmed(), *reading.error);
+        return window_shared::latheTextFault(field, text.trimmed(), *reading.error);
     if (!reading.value || (field != Lathe_field::SlotMin && field != Lathe_field::SlotMax))
         return {};
     // The slot is judged with the other end as stored.
@@ -235,8 +238,8 @@ QString LatheDialog::faultOf(Lathe_field field, const QString &text) const
     const double slotMin = isMin ? *reading.value : other.value_or(0);
     const double slotMax = isMin ? other.value_or(0) : *reading.value;
     if (other && slotMin > slotMax)
-        return slotReversedFault(slotMin, slotMax);
+        return window_shared::slotReversedFault(slotMin, slotMax);
     return {};
 }
 
-} // namespace window
+} // namespace lathe_dialog

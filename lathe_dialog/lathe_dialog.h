@@ -3,8 +3,6 @@
 #pragma once
 
 #include "calculation/lathe_fields.h"
-#include "window_shared/caption_language.h"
-
 #include <QDialog>
 
 #include <array>
@@ -19,14 +17,14 @@ namespace settings {
 class GearSetModel;
 }
 
-namespace window {
+namespace lathe_dialog {
 
 class LatheDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    LatheDialog(settings::GearSetModel &model, QWidget *parent = nullptr);
+    explicit LatheDialog(settings::GearSetModel &model, QWidget *parent = nullptr);
 
 public slots:
     // Which of the main window's two options is in use, which the dialog's two show while the
@@ -65,4 +63,4 @@ private:
     bool m_metricInUse = true;
 };
 
-} // namespace window
+} // namespace lathe_dialog

@@ -1,12 +1,16 @@
 #include "main_window/accessible_names.h"
 
+#include "results/wording.h"
+
 #include <array>
 
-namespace window {
+namespace main_window {
 
 namespace {
 
-constexpr std::array<Wording, kRowBoxes> kColumns = {{
+using results::Wording;
+
+constexpr std::array<Wording, window_layout::kRowBoxes> kColumns = {{
     {QT_TRANSLATE_NOOP("gearcalc", "number")},
     {QT_TRANSLATE_NOOP("gearcalc", "A")},
     {QT_TRANSLATE_NOOP("gearcalc", "B")},
@@ -38,9 +42,9 @@ QString startsBoxName()
     return shown(kStartsBox);
 }
 
-QString gridCellName(int row, RowBox column)
+QString gridCellName(int row, window_layout::RowBox column)
 {
     return shown(kGridCell).arg(row).arg(shown(kColumns[static_cast<std::size_t>(column)]));
 }
 
-} // namespace window
+} // namespace main_window

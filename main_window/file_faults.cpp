@@ -1,14 +1,17 @@
 #include "main_window/file_faults.h"
 
+#include "results/wording.h"
 #include "window_shared/lathe_words.h"
 #include "results/echoed_text.h"
 #include "results/file_fault_words.h"
 
 #include <QDir>
 
-namespace window {
+namespace main_window {
 
 namespace {
+
+using results::Wording;
 
 // %1 is the file, %2 the reason.
 constexpr Wording kFileReason{QT_TRANSLATE_NOOP("gearcalc", "File %1: %2.")};
@@ -79,9 +82,10 @@ FileFaultMessage cardValuesLeftMessage(const std::vector<settings::RefusedCardVa
         "Once the lathe's own box holds a value, the preferences drop theirs at the next start.")};
     QStringList lines;
     for (const settings::RefusedCardValue &value : refused) {
-        const QString why = value.error == results::LatheTextError::SlotReversed
-                                ? slotReversedFault(value.slotMin, value.slotMax)
-                                : latheTextFault(value.field, value.text.trimmed(), value.error);
+        const QString why =
+            value.error == results::LatheTextError::SlotReversed
+                ? window_shared::slotReversedFault(value.slotMin, value.slotMax)
+                : window_shared::latheTextFault(value.field, value.text.trimmed(), value.error);
         lines << shown(left).arg(settings::preferenceKey(value.preference), why);
     }
     lines << shown(until);
@@ -98,4 +102,4 @@ FileFaultMessage otherCopyDeletedMessage()
     return {shown(kTitle), shown(kOtherCopyDeleted)};
 }
 
-} // namespace window
+} // namespace main_window

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace window {
+namespace main_window {
 
 struct FileFaultMessage
 {
@@ -54,4 +54,4 @@ struct DeleteQuestion
 // Asked before the set on view (position "2 / 3") is deleted from the file.
 DeleteQuestion deleteQuestion(const QString &position);
 
-} // namespace window
+} // namespace main_window

@@ -1,6 +1,7 @@
 #include "main_window/gears_window.h"
 
 #include "lathe_dialog/lathe_dialog.h"
+#include "results/wording.h"
 #include "window_shared/lathe_words.h"
 #include "results/echoed_text.h"
 #include "results/gear_texts.h"
@@ -42,7 +43,7 @@
 #include <utility>
 #include <vector>
 
-namespace window {
+namespace main_window {
 
 namespace {
 
@@ -78,9 +79,9 @@ bool pagesTheGrid(int key)
 }
 
 // What the gear set stores for the caption language.
-QString languageChoice(Language language)
+QString languageChoice(window_shared::Language language)
 {
-    return language == Language::French ? QStringLiteral("1") : QStringLiteral("2");
+    return language == window_shared::Language::French ? QStringLiteral("1") : QStringLiteral("2");
 }
 
 QString indexed(const char *name, std::size_t index)
@@ -101,12 +102,13 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     setAutoFillBackground(true);
     setFont(windowFont());
     // The controls keep their places; a smaller window would only cut them off.
-    setMinimumSize(layoutSize(1.0));
-    resize(layoutSize(1.0));
-    std::vector<LayoutEntry> layout = controlLayout();
-    std::vector<QWidget *> controls = buildControls(this, layout);
+    setMinimumSize(window_layout::layoutSize(1.0));
+    resize(window_layout::layoutSize(1.0));
+    std::vector<window_layout::LayoutEntry> layout = window_layout::controlLayout();
+    std::vector<QWidget *> controls = window_layout::buildControls(this, layout);
     // Owned by the window, which it rescales as it grows.
-    m_zoom = new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
+    m_zoom =
+        new window_layout::LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
     findControls();
     m_pitchHistory = new PitchHistory(*m_preferences, *m_pitch, *m_metricPitch,
                                       *control<QRadioButton>(QStringLiteral("Impe")));
@@ -152,6 +154,7 @@ void GearsWindow::moveCardGeometry()
 void GearsWindow::connectBinding()
 {
     using settings::RecordBinding;
+    using window_layout::RecordNavigator;
     const auto *Data1 = control<RecordNavigator>(QStringLiteral("Data1"));
     connect(Data1, &RecordNavigator::firstRequested, m_binding, &RecordBinding::moveFirst);
     connect(Data1, &RecordNavigator::previousRequested, m_binding, &RecordBinding::movePrevious);
@@ -192,7 +195,8 @@ void GearsWindow::findControls()
         m_gearSet[i] = control<QLineEdit>(indexed("Gear_set", i));
     for (std::size_t r = 0; r < m_rows.size(); ++r)
         for (std::size_t b = 0; b < m_rows[r].size(); ++b)
-            m_rows[r][b] = control<QLineEdit>(indexed(rowBoxName(static_cast<RowBox>(b)), r));
+            m_rows[r][b] = control<QLineEdit>(
+                indexed(window_layout::rowBoxName(static_cast<window_layout::RowBox>(b)), r));
     m_pitch = control<QLineEdit>(QStringLiteral("Pitch"));
     m_starts = control<QLineEdit>(QStringLiteral("Starts"));
     m_metricLeadScrew = control<QRadioButton>(QStringLiteral("mm"));
@@ -256,7 +260,8 @@ GearSetControls GearsWindow::gearSetControls() const
 void GearsWindow::confirmDelete()
 {
     const DeleteQuestion question = deleteQuestion(m_setPosition->text());
-    QMessageBox *box = plainMessage(QMessageBox::Question, QStringLiteral("deleteSet"),
+    QMessageBox *box =
+        window_shared::plainMessage(QMessageBox::Question, QStringLiteral("deleteSet"),
                                     question.title, question.text, QMessageBox::NoButton, this);
     QPushButton *deleteButton = box->addButton(question.deleteButton, QMessageBox::DestructiveRole);
     deleteButton->setObjectName(QStringLiteral("delete"));
@@ -295,15 +300,15 @@ void GearsWindow::connectControls()
 
 void GearsWindow::Set_french_captions()
 {
-    applyCaptions(Language::French);
+    applyCaptions(window_shared::Language::French);
 }
 
 void GearsWindow::Set_english_captions()
 {
-    applyCaptions(Language::English);
+    applyCaptions(window_shared::Language::English);
 }
 
-void GearsWindow::applyCaptions(Language language)
+void GearsWindow::applyCaptions(window_shared::Language language)
 {
     setCaptionLanguage(language);
     // The load step shows French captions, and a stored French choice asks for them again.
@@ -349,7 +354,7 @@ void GearsWindow::nameBoxesForAssistiveTools()
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
         for (std::size_t b = 0; b < m_rows[r].size(); ++b)
             m_rows[r][b]->setAccessibleName(
-                gridCellName(static_cast<int>(r) + 1, static_cast<RowBox>(b)));
+                gridCellName(static_cast<int>(r) + 1, static_cast<window_layout::RowBox>(b)));
     }
 }
 
@@ -397,9 +402,9 @@ void GearsWindow::latheChanged()
 void GearsWindow::latheEditClicked()
 {
     if (!m_latheDialog) {
-        m_latheDialog = new LatheDialog(*m_gearSetModel, this);
+        m_latheDialog = new lathe_dialog::LatheDialog(*m_gearSetModel, this);
         m_latheDialog->showOptionInUse(!m_inchLeadScrew->isChecked());
-        connect(m_latheDialog, &LatheDialog::optionLeadScrewChosen, this,
+        connect(m_latheDialog, &lathe_dialog::LatheDialog::optionLeadScrewChosen, this,
                 [this](bool metric) { (metric ? m_metricLeadScrew : m_inchLeadScrew)->click(); });
         for (QRadioButton *option : {m_metricLeadScrew, m_inchLeadScrew})
             connect(option, &QRadioButton::toggled, m_latheDialog,
@@ -432,7 +437,7 @@ void GearsWindow::showLatheLeadScrew()
     }
     const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
     m_otherLeadScrew->setText(lathe.leadScrew && !lathe.leadScrew->error
-                                  ? leadScrewName(*lathe.leadScrew)
+                                  ? window_shared::leadScrewName(*lathe.leadScrew)
                                   : results::echoedText(m_gearSetModel->shownLatheTexts().at(
                                         int(calculation::Lathe_field::LeadScrew))));
 }
@@ -501,7 +506,7 @@ std::optional<calculation::Lathe> GearsWindow::readLathe()
     if (!lathe.error)
         return lathe.lathe;
     const InputErrorMessage message =
-        latheErrorMessage(latheFault(lathe, m_gearSetModel->shownLatheTexts()));
+        latheErrorMessage(window_shared::latheFault(lathe, m_gearSetModel->shownLatheTexts()));
     openMessage(QStringLiteral("inputError"), message.title, message.text);
     return std::nullopt;
 }
@@ -513,7 +518,7 @@ void GearsWindow::showUnmounted()
     m_noResult->setVisible(m_shownInputs && m_grid.state().Result_count == 0 && unmounted == 0);
     m_unmounted->setVisible(unmounted > 0);
     if (unmounted > 0)
-        m_unmounted->setText(unmountedText(unmounted, latheName(m_shownLatheName)));
+        m_unmounted->setText(unmountedText(unmounted, window_shared::latheName(m_shownLatheName)));
 }
 
 GearsWindow::LeadScrewChoice GearsWindow::chosenLeadScrew() const
@@ -535,7 +540,8 @@ GearsWindow::leadScrewChoice(double inches, const calculation::Exact_lead_screw 
         return {inches, exact, m_metricLeadScrew->text()};
     if (inches == calculation::kInchLeadScrewIn)
         return {inches, exact, m_inchLeadScrew->text()};
-    return {inches, exact, leadScrewName({inches, exact, std::nullopt, std::nullopt})};
+    return {inches, exact,
+            window_shared::leadScrewName({inches, exact, std::nullopt, std::nullopt})};
 }
 
 std::optional<double> GearsWindow::readStarts()
@@ -559,22 +565,24 @@ void GearsWindow::chartClicked()
         return;
     const LeadScrewChoice leadScrew = chosenLeadScrew();
     // The shop page names the lathe and its idlers only where the set's lathe has a distance.
-    const std::optional<ChartLathe> chartLathe =
-        lathe->distance
-            ? std::optional<ChartLathe>(ChartLathe{
-                  latheName(m_gearSetModel->latheText(calculation::Lathe_field::Name)), *lathe})
-            : std::nullopt;
-    const ChartSource source{
+    const std::optional<chart_dialog::ChartLathe> chartLathe =
+        lathe->distance ? std::optional<chart_dialog::ChartLathe>(chart_dialog::ChartLathe{
+                              window_shared::latheName(
+                                  m_gearSetModel->latheText(calculation::Lathe_field::Name)),
+                              *lathe})
+                        : std::nullopt;
+    const chart_dialog::ChartSource source{
         *gears, leadScrew.inches, leadScrew.exact, leadScrew.caption, chartLathe, {}};
-    const GearAdding adding{[this](std::size_t slot, double teeth) {
-                                m_gearSetModel->setGearText(static_cast<int>(slot),
-                                                            results::formatNumber(teeth));
-                            },
-                            gearAddingRefusal()};
-    auto *dialog = new ChartDialog(source, adding, this);
+    const chart_dialog::GearAdding adding{
+        [this](std::size_t slot, double teeth) {
+            m_gearSetModel->setGearText(static_cast<int>(slot), results::formatNumber(teeth));
+        },
+        gearAddingRefusal()};
+    auto *dialog = new chart_dialog::ChartDialog(source, adding, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setZoom(m_zoom->zoom());
-    connect(m_zoom, &LayoutZoom::zoomChanged, dialog, &ChartDialog::setZoom);
+    connect(m_zoom, &window_layout::LayoutZoom::zoomChanged, dialog,
+            &chart_dialog::ChartDialog::setZoom);
     dialog->open();
 }
 
@@ -605,11 +613,13 @@ void GearsWindow::openTrainCard(int row)
     m_cardSlot = slot;
     const bool first = !m_card;
     if (first) {
-        m_card = new TrainCard(*this);
+        m_card = new train_card::TrainCard(*this);
         m_card->setZoom(m_zoom->zoom());
-        connect(m_zoom, &LayoutZoom::zoomChanged, m_card, &TrainCard::setZoom);
+        connect(m_zoom, &window_layout::LayoutZoom::zoomChanged, m_card,
+                &train_card::TrainCard::setZoom);
         m_card->setLathe(m_gearSetModel->shownLatheTexts());
-        connect(m_card, &TrainCard::latheEditRequested, this, &GearsWindow::latheEditClicked);
+        connect(m_card, &train_card::TrainCard::latheEditRequested, this,
+                &GearsWindow::latheEditClicked);
     }
     showCardTrain();
     if (first)
@@ -634,15 +644,15 @@ void GearsWindow::showCardTrain()
 {
     const calculation::Train &train = m_grid.state().results.slot(m_cardSlot);
     const int number = static_cast<int>(m_cardSlot) + 1;
-    std::optional<CardSource> source;
+    std::optional<train_card::CardSource> source;
     if (train.isFilled() && m_shownInputs)
-        source = CardSource{train,
-                            number,
-                            m_shownInputs->gears,
-                            m_shownInputs->starts,
-                            m_shownInputs->pitch,
-                            m_shownInputs->pitchIsMetric,
-                            control<QRadioButton>(QStringLiteral("Impe"))->text()};
+        source = train_card::CardSource{train,
+                                        number,
+                                        m_shownInputs->gears,
+                                        m_shownInputs->starts,
+                                        m_shownInputs->pitch,
+                                        m_shownInputs->pitchIsMetric,
+                                        control<QRadioButton>(QStringLiteral("Impe"))->text()};
     m_card->showTrain(source, number);
 }
 
@@ -679,14 +689,14 @@ void GearsWindow::paintEvent(QPaintEvent *event)
         },
         Qt::QueuedConnection);
     QMetaObject::invokeMethod(
-        this, [this] { setWindowIcon(gearsIcon()); }, Qt::QueuedConnection);
+        this, [this] { setWindowIcon(window_shared::gearsIcon()); }, Qt::QueuedConnection);
 }
 
 void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)
 {
     m_lastFault = fault;
     if (!m_binding->savesChanges()) {
-        for (ChartDialog *chart : findChildren<ChartDialog *>())
+        for (chart_dialog::ChartDialog *chart : findChildren<chart_dialog::ChartDialog *>())
             chart->refuseGearAdding(gearAddingRefusal());
     }
     if (!isVisible()) {
@@ -708,7 +718,8 @@ void GearsWindow::preferencesFaultReported(const storage::DatabaseFault &fault)
 // Opened without an event loop of its own, so that a test can read the message and close it.
 void GearsWindow::openMessage(const QString &name, const QString &title, const QString &text)
 {
-    plainMessage(QMessageBox::Warning, name, title, text, QMessageBox::Ok, this)->open();
+    window_shared::plainMessage(QMessageBox::Warning, name, title, text, QMessageBox::Ok, this)
+        ->open();
 }
 
 void GearsWindow::exitClicked()
@@ -752,10 +763,11 @@ void GearsWindow::setRowTips(int row)
 {
     const calculation::Train *train = m_grid.trainInRow(row);
     const auto &boxes = m_rows[static_cast<std::size_t>(row)];
-    QLineEdit *marge = boxes[static_cast<std::size_t>(RowBox::Marge)];
-    QLineEdit *realPitch = boxes[static_cast<std::size_t>(RowBox::Real_pitch)];
+    QLineEdit *marge = boxes[static_cast<std::size_t>(window_layout::RowBox::Marge)];
+    QLineEdit *realPitch = boxes[static_cast<std::size_t>(window_layout::RowBox::Real_pitch)];
     const QString idler = train ? idlerTip(*train) : QString();
-    for (RowBox stud : {RowBox::Gear_B, RowBox::Gear_C})
+    for (window_layout::RowBox stud :
+         {window_layout::RowBox::Gear_B, window_layout::RowBox::Gear_C})
         boxes[static_cast<std::size_t>(stud)]->setToolTip(idler);
     if (!train) {
         marge->setToolTip({});
@@ -774,7 +786,7 @@ void GearsWindow::rewordGridTips()
 {
     if (!m_shownInputs)
         return;
-    for (int row = 0; row < kGridRows; ++row)
+    for (int row = 0; row < window_layout::kGridRows; ++row)
         setRowTips(row);
 }
 
@@ -811,4 +823,4 @@ void GearsWindow::showResultsUpToDate()
     showGridStale(false);
 }
 
-} // namespace window
+} // namespace main_window

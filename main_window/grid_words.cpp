@@ -5,10 +5,13 @@
 #include "results/number_format.h"
 #include "results/thread_lead.h"
 #include "results/train_texts.h"
+#include "results/wording.h"
 
-namespace window {
+namespace main_window {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kLeadError{QT_TRANSLATE_NOOP("gearcalc", "%1 µm over %2 mm")};
 constexpr Wording kPerInchPitch{QT_TRANSLATE_NOOP("gearcalc", "%1 TPI")};
@@ -76,4 +79,4 @@ QString shownForText(const calculation::Calculation_inputs &inputs, const ShownC
     return shown(kShownFor).arg(pitch, captions.leadScrew, captions.calculate);
 }
 
-} // namespace window
+} // namespace main_window

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace window {
+namespace main_window {
 
 // "exact", or the lead error in µm over lengthMm of thread.
 QString deviationTip(const calculation::Train &train, double lengthMm);
@@ -34,4 +34,4 @@ QString unmountedText(std::size_t count, const QString &latheName);
 
 QString shownForText(const calculation::Calculation_inputs &inputs, const ShownCaptions &captions);
 
-} // namespace window
+} // namespace main_window

@@ -1,10 +1,13 @@
 #include "main_window/input_errors.h"
 
 #include "results/echoed_text.h"
+#include "results/wording.h"
 
-namespace window {
+namespace main_window {
 
 namespace {
+
+using results::Wording;
 
 static_assert(results::kMostStarts == 99, "the refusal of a number of starts words the limit");
 
@@ -65,4 +68,4 @@ InputErrorMessage latheErrorMessage(const QString &fault)
     return {shown(kTitle), fault + QLatin1Char('\n') + shown(kNotStarted)};
 }
 
-} // namespace window
+} // namespace main_window

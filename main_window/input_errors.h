@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace window {
+namespace main_window {
 
 struct InputErrorMessage
 {
@@ -23,4 +23,4 @@ InputErrorMessage startsErrorMessage(const QString &boxText, results::NumberErro
 // A lathe stored with a value that it cannot hold, worded by the lathe's own fault.
 InputErrorMessage latheErrorMessage(const QString &fault);
 
-} // namespace window
+} // namespace main_window

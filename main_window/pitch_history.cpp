@@ -1,5 +1,6 @@
 #include "main_window/pitch_history.h"
 
+#include "results/wording.h"
 #include "settings/preferences.h"
 
 #include <QAbstractButton>
@@ -7,9 +8,11 @@
 #include <QCompleter>
 #include <QLineEdit>
 
-namespace window {
+namespace main_window {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kMillimetres{QT_TRANSLATE_NOOP("gearcalc", "%1 mm")};
 constexpr Wording kPerInch{QT_TRANSLATE_NOOP("gearcalc", "%1 TPI")};
@@ -94,4 +97,4 @@ void PitchHistory::chosen(const QModelIndex &index)
     (index.data(kMetricRole).toBool() ? m_metric : m_perInch).click();
 }
 
-} // namespace window
+} // namespace main_window

@@ -2,8 +2,6 @@
 // in the preferences, never in the gear-set file.
 #pragma once
 
-#include "window_shared/caption_language.h"
-
 #include <QObject>
 #include <QStandardItemModel>
 #include <QString>
@@ -16,7 +14,7 @@ namespace settings {
 class Preferences;
 }
 
-namespace window {
+namespace main_window {
 
 class PitchHistory : public QObject
 {
@@ -44,4 +42,4 @@ private:
     QCompleter *m_completer = nullptr;
 };
 
-} // namespace window
+} // namespace main_window

@@ -3,7 +3,7 @@
 #include "window_shared/lathe_words.h"
 #include "results/lathe_input.h"
 
-namespace window {
+namespace train_card {
 
 GeometryReading cardGeometry(const QStringList &latheTexts, const QLocale &locale)
 {
@@ -19,7 +19,7 @@ GeometryReading cardGeometry(const QStringList &latheTexts, const QLocale &local
         geometry.lengthMm = reading.lathe.lengthMm;
         return geometry;
     }
-    const QString fault = latheFault(reading, mountTexts);
+    const QString fault = window_shared::latheFault(reading, mountTexts);
     if (reading.faultyField == calculation::Lathe_field::Length)
         geometry.lengthError = fault;
     else
@@ -27,4 +27,4 @@ GeometryReading cardGeometry(const QStringList &latheTexts, const QLocale &local
     return geometry;
 }
 
-} // namespace window
+} // namespace train_card

@@ -1,5 +1,6 @@
 #include "train_card/card_painting.h"
 
+#include "results/wording.h"
 #include "train_card/drawing_layout.h"
 
 #include <QFontMetricsF>
@@ -9,9 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
-namespace window {
+namespace train_card {
 
 namespace {
+
+using results::Wording;
+
 constexpr Wording kSpindle{QT_TRANSLATE_NOOP("gearcalc", "Spindle")};
 constexpr Wording kStud{QT_TRANSLATE_NOOP("gearcalc", "Stud")};
 constexpr Wording kLeadScrew{QT_TRANSLATE_NOOP("gearcalc", "Lead screw")};
@@ -147,4 +151,4 @@ void paintCardPage(QPainter &painter, const QRectF &page, const CardTexts &texts
     painter.restore();
 }
 
-} // namespace window
+} // namespace train_card

@@ -9,7 +9,7 @@
 class QPainter;
 class QRectF;
 
-namespace window {
+namespace train_card {
 
 // The spindle, the stud where the drawing has one, and the lead screw, named.
 std::vector<ShaftName> shaftNames(const calculation::Train_drawing &drawing);
@@ -23,4 +23,4 @@ void paintTrainDrawing(QPainter &painter, const QRectF &area,
 void paintCardPage(QPainter &painter, const QRectF &page, const CardTexts &texts,
                    const calculation::Train_drawing &drawing);
 
-} // namespace window
+} // namespace train_card

@@ -1,5 +1,6 @@
 #include "train_card/card_texts.h"
 
+#include "results/wording.h"
 #include "window_shared/lathe_words.h"
 #include "results/number_format.h"
 #include "results/thread_lead.h"
@@ -8,9 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace window {
+namespace train_card {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Train card")};
 // %1 the thread wanted, %2 the train: what the window title and the page are named.
@@ -195,11 +198,11 @@ QString mountText(const CardSource &source, const GeometryReading &geometry,
         return shown(kTooClose).arg(number(std::abs(verdict.r1 - verdict.r2)),
                                     number(*lathe.distance));
     case Mount_status::OutsideSlot:
-        return shown(kOutsideSlot).arg(r2, slotText(lathe));
+        return shown(kOutsideSlot).arg(r2, window_shared::slotText(lathe));
     case Mount_status::NoIdler: {
         QString text = shown(kNoIdler).arg(number(*lathe.distance));
         if (lathe.slotMin || lathe.slotMax)
-            text.insert(text.size() - 1, shown(kNoIdlerInSlot).arg(slotText(lathe)));
+            text.insert(text.size() - 1, shown(kNoIdlerInSlot).arg(window_shared::slotText(lathe)));
         return text;
     }
     case Mount_status::HitsSpindle:
@@ -220,7 +223,7 @@ QString latheText(const GeometryReading &geometry)
 {
     if (geometry.latheError)
         return {};
-    return latheLine(geometry.name, geometry.lathe);
+    return window_shared::latheLine(geometry.name, geometry.lathe);
 }
 
 QString threadText(const CardSource &source)
@@ -291,4 +294,4 @@ QString cardFileName(const calculation::Train &train)
     return QStringLiteral("train-card-%1.pdf").arg(teeth.join(QLatin1Char('-')));
 }
 
-} // namespace window
+} // namespace train_card

@@ -2,8 +2,6 @@
 #pragma once
 
 #include "calculation/train_mount.h"
-#include "window_shared/caption_language.h"
-
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -12,7 +10,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace window {
+namespace train_card {
 
 // The train a card shows and what it was calculated from.
 struct CardSource
@@ -67,4 +65,4 @@ QString noTrainText(int number);
 // The name a save suggests, after the gears: train-card-80-60-50-80.pdf.
 QString cardFileName(const calculation::Train &train);
 
-} // namespace window
+} // namespace train_card

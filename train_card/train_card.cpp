@@ -1,5 +1,6 @@
 #include "train_card/train_card.h"
 
+#include "results/wording.h"
 #include "window_shared/lathe_words.h"
 #include "storage/gears_table.h"
 #include "train_card/card_lathe.h"
@@ -22,9 +23,11 @@
 
 #include <algorithm>
 
-namespace window {
+namespace train_card {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kPrint{QT_TRANSLATE_NOOP("gearcalc", "Print…")};
 constexpr Wording kSavePdf{QT_TRANSLATE_NOOP("gearcalc", "Save as PDF…")};
@@ -126,7 +129,7 @@ void TrainCard::buildControls()
     connect(m_print, &QPushButton::clicked, this, &TrainCard::printClicked);
     connect(m_savePdf, &QPushButton::clicked, this, &TrainCard::savePdfClicked);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    m_saved = new SavedFileLine(this);
+    m_saved = new window_shared::SavedFileLine(this);
     layout->addWidget(m_saved);
 }
 
@@ -142,7 +145,7 @@ void TrainCard::setZoom(double zoom)
 {
     const double grown = zoom / m_zoom;
     m_zoom = zoom;
-    setFont(zoomedFont(zoom));
+    setFont(window_shared::zoomedFont(zoom));
     QFont large = font();
     large.setPointSizeF(large.pointSizeF() * kHeadingScale);
     large.setBold(true);
@@ -161,7 +164,7 @@ void TrainCard::showTrain(const std::optional<CardSource> &source, int number)
 
 void TrainCard::retranslate()
 {
-    m_latheEdit->setText(latheEditCaption());
+    m_latheEdit->setText(window_shared::latheEditCaption());
     m_print->setText(shown(kPrint));
     m_savePdf->setText(shown(kSavePdf));
     m_close->setText(shown(kClose));
@@ -199,7 +202,7 @@ void TrainCard::refresh()
         part->setVisible(shows);
     m_print->setEnabled(shows);
     m_savePdf->setEnabled(shows);
-    m_lathe->setText(latheSummary(m_latheTexts));
+    m_lathe->setText(window_shared::latheSummary(m_latheTexts));
     if (!shows) {
         setWindowTitle(cardTitle());
         m_heading->setText(noTrainText(m_number));
@@ -257,19 +260,18 @@ void TrainCard::paintPage(QPainter &painter) const
 
 void TrainCard::savePdfClicked()
 {
-    askForFileToSave(this, QStringLiteral("savePdfDialog"), QStringLiteral("PDF (*.pdf)"),
-                     QStringLiteral("pdf"), cardFileName(m_source->train),
-                     [this](const QString &path) { savePdf(path); });
+    window_shared::askForFileToSave(
+        this, QStringLiteral("savePdfDialog"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
+        cardFileName(m_source->train), [this](const QString &path) { savePdf(path); });
 }
 
 void TrainCard::savePdf(const QString &path)
 {
     const std::optional<QString> fault =
-        savePdfFile(path, windowTitle(),
-                    [this](QPainter &painter, const QRectF &, const std::function<void()> &) {
-                        paintPage(painter);
-                    });
+        window_shared::savePdfFile(path, windowTitle(),
+                                   [this](QPainter &painter, const QRectF &,
+                                          const std::function<void()> &) { paintPage(painter); });
     m_saved->showOutcome(path, fault);
 }
 
-} // namespace window
+} // namespace train_card

@@ -15,9 +15,12 @@ class QPainter;
 class QPrinter;
 class QPushButton;
 
-namespace window {
-
+namespace window_shared {
 class SavedFileLine;
+}
+
+namespace train_card {
+
 class TrainDrawing;
 
 class TrainCard : public QWidget
@@ -26,7 +29,7 @@ class TrainCard : public QWidget
 
 public:
     // A tool window of parent, above it and minimised with it.
-    TrainCard(QWidget &parent);
+    explicit TrainCard(QWidget &parent);
     ~TrainCard() override;
 
     // Nothing when the train it showed is gone from the results.
@@ -79,8 +82,8 @@ private:
     QPushButton *m_print = nullptr;
     QPushButton *m_savePdf = nullptr;
     QPushButton *m_close = nullptr;
-    SavedFileLine *m_saved = nullptr;
+    window_shared::SavedFileLine *m_saved = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 };
 
-} // namespace window
+} // namespace train_card

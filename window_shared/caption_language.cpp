@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-namespace window {
+namespace window_shared {
 
 namespace {
 
@@ -76,4 +76,4 @@ Language captionLanguage()
     return installed().language.value_or(Language::French);
 }
 
-} // namespace window
+} // namespace window_shared

@@ -2,18 +2,13 @@
 // every shown wording takes its text.
 #pragma once
 
-#include "results/wording.h"
-
-namespace window {
+namespace window_shared {
 
 enum class Language { French, English };
-
-using results::kCaptionContext;
-using results::Wording;
 
 // Installs the language's catalogue and Qt's own translations for it, which sends every window
 // a LanguageChange; captionLanguage() then gives it.
 void setCaptionLanguage(Language language);
 Language captionLanguage();
 
-} // namespace window
+} // namespace window_shared

@@ -3,18 +3,20 @@
 #include "results/echoed_text.h"
 #include "results/number_format.h"
 #include "results/number_input.h"
+#include "results/wording.h"
 
 #include <QLocale>
 
 #include <array>
 #include <limits>
 
-namespace window {
+namespace window_shared {
 
 namespace {
 
 using calculation::Lathe_field;
 using results::LatheTextError;
+using results::Wording;
 
 constexpr Wording kNotANumber{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\", which is not a number.")};
@@ -169,4 +171,4 @@ QString latheEditCaption()
     return shown(kLatheEdit);
 }
 
-} // namespace window
+} // namespace window_shared

@@ -3,12 +3,10 @@
 #pragma once
 
 #include "results/lathe_input.h"
-#include "window_shared/caption_language.h"
-
 #include <QString>
 #include <QStringList>
 
-namespace window {
+namespace window_shared {
 
 // The object name of the box that holds the field's text in the lathe dialog.
 const char *latheBoxName(calculation::Lathe_field field);
@@ -39,4 +37,4 @@ QString latheLine(const QString &name, const calculation::Lathe &lathe);
 // The command that opens the lathe dialog, on the main window and on the train card.
 QString latheEditCaption();
 
-} // namespace window
+} // namespace window_shared

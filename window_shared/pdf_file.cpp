@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace window {
+namespace window_shared {
 
 void setUpPdfPage(QPdfWriter &pdf)
 {
@@ -28,4 +28,4 @@ std::optional<QString> savePdfFile(const QString &path, const QString &title,
     });
 }
 
-} // namespace window
+} // namespace window_shared

@@ -2,8 +2,6 @@
 // own, so that the file prints as it shows.
 #pragma once
 
-#include "window_shared/caption_language.h"
-
 #include <QRectF>
 #include <QString>
 
@@ -13,7 +11,7 @@
 class QPainter;
 class QPdfWriter;
 
-namespace window {
+namespace window_shared {
 
 // Sets the page every saved PDF has.
 void setUpPdfPage(QPdfWriter &pdf);
@@ -27,4 +25,4 @@ using PdfPainter = std::function<void(QPainter &painter, const QRectF &page,
 std::optional<QString> savePdfFile(const QString &path, const QString &title,
                                    const PdfPainter &paint);
 
-} // namespace window
+} // namespace window_shared

@@ -1,14 +1,17 @@
 #include "window_shared/save_prompts.h"
 
+#include "results/wording.h"
 #include "window_shared/plain_text.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 
-namespace window {
+namespace window_shared {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kFileFaultTitle{QT_TRANSLATE_NOOP("gearcalc", "File not saved")};
 constexpr Wording kFileFault{QT_TRANSLATE_NOOP("gearcalc", "%1 could not be written: %2")};
@@ -70,4 +73,4 @@ void SavedFileLine::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
 }
 
-} // namespace window
+} // namespace window_shared

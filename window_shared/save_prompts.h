@@ -2,8 +2,6 @@
 // it fails, why it was not saved.
 #pragma once
 
-#include "window_shared/caption_language.h"
-
 #include <QLabel>
 #include <QString>
 
@@ -12,7 +10,7 @@
 
 class QWidget;
 
-namespace window {
+namespace window_shared {
 
 // Opened without an event loop of its own, so that a test can choose the file; it offers
 // suggestedName, and save runs with the path chosen.
@@ -42,4 +40,4 @@ private:
     QString m_path;
 };
 
-} // namespace window
+} // namespace window_shared

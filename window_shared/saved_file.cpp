@@ -1,12 +1,13 @@
 #include "window_shared/saved_file.h"
 
 #include "results/file_fault_words.h"
+#include "results/wording.h"
 #include "storage/file_reach.h"
 
 #include <QBuffer>
 #include <QSaveFile>
 
-namespace window {
+namespace window_shared {
 
 namespace {
 
@@ -73,4 +74,4 @@ std::optional<QString> saveFile(const QString &path, QIODevice::OpenMode mode,
     return save(*target, mode, write);
 }
 
-} // namespace window
+} // namespace window_shared

@@ -2,8 +2,6 @@
 // fails at any step says why and leaves a file already there as it was.
 #pragma once
 
-#include "window_shared/caption_language.h"
-
 #include <QIODevice>
 #include <QString>
 
@@ -11,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-namespace window {
+namespace window_shared {
 
 // The file a save writes, its steps apart so that a test can make any one of them fail.
 class SaveTarget
@@ -41,4 +39,4 @@ std::optional<QString> save(SaveTarget &target, QIODevice::OpenMode mode,
 std::optional<QString> saveFile(const QString &path, QIODevice::OpenMode mode,
                                 const ContentWriter &write);
 
-} // namespace window
+} // namespace window_shared

@@ -2,6 +2,8 @@
 // from translations/*.ts must give these texts byte for byte.
 #include "window_shared/caption_language.h"
 
+#include "results/wording.h"
+
 #include <QTest>
 #include <QTranslator>
 
@@ -398,9 +400,9 @@ void CaptionCataloguesTest::eachCaptionReadsAsItAlwaysHas()
     const QByteArray source = english.toUtf8();
     const QByteArray note = comment.toUtf8();
     const results::Wording wording{source.constData(), note.constData()};
-    window::setCaptionLanguage(window::Language::French);
+    window_shared::setCaptionLanguage(window_shared::Language::French);
     QCOMPARE(results::shown(wording), french);
-    window::setCaptionLanguage(window::Language::English);
+    window_shared::setCaptionLanguage(window_shared::Language::English);
     QCOMPARE(results::shown(wording), english);
 }
 
@@ -423,7 +425,7 @@ void CaptionCataloguesTest::eachCatalogueHoldsEveryCaption()
 
 void CaptionCataloguesTest::blankWordingIsEmpty()
 {
-    window::setCaptionLanguage(window::Language::French);
+    window_shared::setCaptionLanguage(window_shared::Language::French);
     QVERIFY(results::shown(results::Wording{}).isEmpty());
 }
 

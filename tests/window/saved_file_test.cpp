@@ -19,7 +19,7 @@ enum class Target { NamedPipe, DeviceNode, Folder, LinkToPipe, LinkToNothing };
 enum class Step { None, Open, Write, Flush, Commit };
 
 // A file whose chosen step fails with a reason of its own, as a full disk makes a flush fail.
-class FailingTarget : public window::SaveTarget
+class FailingTarget : public window_shared::SaveTarget
 {
 public:
     explicit FailingTarget(Step failing) : m_failing(failing) {}
@@ -82,7 +82,7 @@ private slots:
 // The refusals below are quoted in English.
 void SavedFileTest::initTestCase()
 {
-    window::setCaptionLanguage(window::Language::English);
+    window_shared::setCaptionLanguage(window_shared::Language::English);
 }
 
 void SavedFileTest::eachStepThatFailsIsReportedAndNothingIsCommitted_data()
@@ -97,7 +97,8 @@ void SavedFileTest::eachStepThatFailsIsReportedAndNothingIsCommitted()
 {
     QFETCH(Step, failing);
     FailingTarget target(failing);
-    const std::optional<QString> fault = window::save(target, QIODevice::WriteOnly, writeHello);
+    const std::optional<QString> fault =
+        window_shared::save(target, QIODevice::WriteOnly, writeHello);
     QCOMPARE(fault, std::optional<QString>("No space left on device"));
     QVERIFY(!target.committed());
 }
@@ -106,7 +107,7 @@ void SavedFileTest::aWriterThatFailsIsReported()
 {
     FailingTarget target(Step::None);
     const std::optional<QString> fault =
-        window::save(target, QIODevice::WriteOnly, [](QIODevice &device) {
+        window_shared::save(target, QIODevice::WriteOnly, [](QIODevice &device) {
             device.write("half");
             return false;
         });
@@ -114,7 +115,7 @@ void SavedFileTest::aWriterThatFailsIsReported()
     QVERIFY(!target.committed());
 
     FailingTarget sound(Step::None);
-    QCOMPARE(window::save(sound, QIODevice::WriteOnly, writeHello), std::nullopt);
+    QCOMPARE(window_shared::save(sound, QIODevice::WriteOnly, writeHello), std::nullopt);
     QVERIFY(sound.committed());
     QCOMPARE(sound.written(), QByteArray("hello"));
 }
@@ -123,9 +124,9 @@ void SavedFileTest::aFailedSaveLeavesTheOldFileAsItWas()
 {
     const QTemporaryDir dir;
     const QString path = dir.filePath("chart.csv");
-    QVERIFY(window::saveFile(path, QIODevice::WriteOnly, writeHello) == std::nullopt);
+    QVERIFY(window_shared::saveFile(path, QIODevice::WriteOnly, writeHello) == std::nullopt);
     const std::optional<QString> fault =
-        window::saveFile(path, QIODevice::WriteOnly, [](QIODevice &device) {
+        window_shared::saveFile(path, QIODevice::WriteOnly, [](QIODevice &device) {
             device.write("half a chart");
             return false;
         });
@@ -140,7 +141,7 @@ void SavedFileTest::aSaveIntoAMissingFolderSaysWhy()
 {
     const QTemporaryDir dir;
     const std::optional<QString> fault =
-        window::saveFile(dir.filePath("gone/chart.csv"), QIODevice::WriteOnly, writeHello);
+        window_shared::saveFile(dir.filePath("gone/chart.csv"), QIODevice::WriteOnly, writeHello);
     QVERIFY(fault.has_value());
     QVERIFY(!fault->isEmpty());
 }
@@ -149,8 +150,8 @@ void SavedFileTest::aSaveReplacesTheOldFile()
 {
     const QTemporaryDir dir;
     const QString path = dir.filePath("chart.csv");
-    QVERIFY(window::saveFile(path, QIODevice::WriteOnly, writeHello) == std::nullopt);
-    QVERIFY(window::saveFile(path, QIODevice::WriteOnly, [](QIODevice &device) {
+    QVERIFY(window_shared::saveFile(path, QIODevice::WriteOnly, writeHello) == std::nullopt);
+    QVERIFY(window_shared::saveFile(path, QIODevice::WriteOnly, [](QIODevice &device) {
                 return device.write("bye") == 3;
             }) == std::nullopt);
     QFile file(path);
@@ -206,7 +207,7 @@ void SavedFileTest::aTargetThatIsNoPlainFileIsRefusedAndKept()
         return listed;
     };
     const QStringList before = entries();
-    QCOMPARE(window::saveFile(path, QIODevice::WriteOnly, writeHello),
+    QCOMPARE(window_shared::saveFile(path, QIODevice::WriteOnly, writeHello),
              std::optional<QString>(reason));
     QCOMPARE(entries(), before);
 }
@@ -216,9 +217,9 @@ void SavedFileTest::aSaveThroughALinkReachesItsFile()
     const QTemporaryDir dir;
     const QString file = dir.filePath("chart.csv");
     const QString link = dir.filePath("link.csv");
-    QVERIFY(window::saveFile(file, QIODevice::WriteOnly, writeHello) == std::nullopt);
+    QVERIFY(window_shared::saveFile(file, QIODevice::WriteOnly, writeHello) == std::nullopt);
     QVERIFY(QFile::link(file, link));
-    QVERIFY(window::saveFile(link, QIODevice::WriteOnly, [](QIODevice &device) {
+    QVERIFY(window_shared::saveFile(link, QIODevice::WriteOnly, [](QIODevice &device) {
                 return device.write("bye") == 3;
             }) == std::nullopt);
     QCOMPARE(QFile::symLinkTarget(link), file);
