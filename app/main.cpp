@@ -44,15 +44,15 @@ int main(int argc, char *argv[])
     // A start from the desktop's menu has no arguments and needs no early look at them.
     if (argc > 1)
         answerHelpOrVersion(argc, argv);
-    window::GearsApplication app(argc, argv);
+    window_shared::GearsApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(GEARCALC_APP_ID));
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
     // The same name as gearcalc's, so that both find the same file.
     QCoreApplication::setApplicationName(QStringLiteral("gearcalc"));
-    window::GearsWindow gears(storage::GearDatabase::defaultPath(),
-                              settings::Preferences::defaultPath());
+    main_window::GearsWindow gears(storage::GearDatabase::defaultPath(),
+                                   settings::Preferences::defaultPath());
     gears.showMaximized();
     return QApplication::exec();
 }

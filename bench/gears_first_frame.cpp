@@ -10,13 +10,13 @@
 int main(int argc, char **argv)
 {
     // As the program starts.
-    window::GearsApplication app(argc, argv);
+    window_shared::GearsApplication app(argc, argv);
     const bool sizeOnly = argc == 3 && std::strcmp(argv[2], "--size") == 0;
     if (argc != 2 && !sizeOnly) {
         std::fputs("usage: gears_first_frame GEARSET_FILE [--size]\n", stderr);
         return 2;
     }
-    window::GearsWindow gears(QString::fromLocal8Bit(argv[1]));
+    main_window::GearsWindow gears(QString::fromLocal8Bit(argv[1]));
     if (sizeOnly) {
         std::printf("%dx%d\n", gears.width(), gears.height());
         return 0;

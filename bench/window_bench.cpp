@@ -25,8 +25,8 @@ void BM_WindowStart(benchmark::State &state)
     const QTemporaryDir store;
     const QString path = store.filePath(QStringLiteral("gearset.sqlite"));
     // The file is made once, as on the first start; the runs then open it as every later one.
-    window::GearsWindow(path).show();
-    openAndPaint(state, [&path] { return std::make_unique<window::GearsWindow>(path); });
+    main_window::GearsWindow(path).show();
+    openAndPaint(state, [&path] { return std::make_unique<main_window::GearsWindow>(path); });
 }
 BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond);
 
@@ -36,9 +36,9 @@ void BM_WindowStartFullScreen(benchmark::State &state)
 {
     const QTemporaryDir store;
     const QString path = store.filePath(QStringLiteral("gearset.sqlite"));
-    window::GearsWindow(path).show();
+    main_window::GearsWindow(path).show();
     openAndPaint(state, [&path] {
-        auto window = std::make_unique<window::GearsWindow>(path);
+        auto window = std::make_unique<main_window::GearsWindow>(path);
         window->resize(1920, 1080);
         return window;
     });

@@ -1,6 +1,7 @@
 #include "chart_dialog/chart_dialog.h"
 
 #include "chart/chart_records.h"
+#include "results/wording.h"
 #include "window_shared/pdf_file.h"
 #include "window_shared/plain_text.h"
 #include "window_shared/saved_file.h"
@@ -26,9 +27,11 @@
 #include <cmath>
 #include <limits>
 
-namespace window {
+namespace chart_dialog {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kPrint{QT_TRANSLATE_NOOP("gearcalc", "Print…")};
 constexpr Wording kSavePdf{QT_TRANSLATE_NOOP("gearcalc", "Save as PDF…")};
@@ -64,9 +67,8 @@ QList<double> sortKeys(const chart::ChartRow &row, int rowIndex)
 
 } // namespace
 
-ChartDialog::ChartDialog(const ChartSource &source, Language language, const GearAdding &adding,
-                         QWidget *parent)
-    : QDialog(parent), m_source(source), m_language(language),
+ChartDialog::ChartDialog(const ChartSource &source, const GearAdding &adding, QWidget *parent)
+    : QDialog(parent), m_source(source),
       m_chart(chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew,
                                calculationLathe(source))),
       m_shown(m_chart)
@@ -97,16 +99,16 @@ ChartDialog::ChartDialog(const ChartSource &source, Language language, const Gea
     m_buttons->addWidget(m_shopPage);
     m_buttons->addStretch();
     connect(addButton("close"), &QPushButton::clicked, this, &QDialog::reject);
-    m_saved = new SavedFileLine(this);
+    m_saved = new window_shared::SavedFileLine(this);
     layout->addWidget(m_saved);
     m_suggestions = new GearSuggestionPanel(
         {source.gears, source.leadScrewIn, source.exactLeadScrew, {}, calculationLathe(source)},
-        chart::scoreChart(m_chart), language, adding, this);
+        chart::scoreChart(m_chart), adding, this);
     connect(m_suggestions, &GearSuggestionPanel::gearAdded, this, &ChartDialog::gearAdded);
     connect(m_suggestions, &GearSuggestionPanel::candidateChanged, this,
             &ChartDialog::candidateChanged);
     layout->addWidget(m_suggestions);
-    setLanguage(language);
+    retranslate();
     resize(760, 640);
 }
 
@@ -114,32 +116,31 @@ ChartDialog::~ChartDialog() = default;
 
 void ChartDialog::setZoom(double zoom)
 {
-    setFont(zoomedFont(zoom));
+    setFont(window_shared::zoomedFont(zoom));
     fitColumns();
 }
 
 void ChartDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        setLanguage(captionLanguage());
+        retranslate();
     QDialog::changeEvent(event);
 }
 
-void ChartDialog::setLanguage(Language language)
+void ChartDialog::retranslate()
 {
-    m_language = language;
-    setWindowTitle(chartTitle(language));
-    m_heading->setText(chartSourceLine(m_source, language));
+    setWindowTitle(chartTitle());
+    m_heading->setText(chartSourceLine(m_source));
     if (m_whatIf)
-        m_whatIfLine->setText(whatIfLine(*m_whatIf, language));
+        m_whatIfLine->setText(whatIfLine(*m_whatIf));
     for (const auto &[name, wording] : {std::pair{"print", kPrint}, std::pair{"savePdf", kSavePdf},
                                         std::pair{"saveCsv", kSaveCsv}, std::pair{"close", kClose}})
-        findChild<QPushButton *>(QLatin1String(name))->setText(pick(wording, language));
-    m_shopPage->setText(pick(kShopPage, language));
-    m_suggestions->setLanguage(language);
-    m_model->setHorizontalHeaderLabels(chartHeadings(language));
+        findChild<QPushButton *>(QLatin1String(name))->setText(shown(wording));
+    m_shopPage->setText(shown(kShopPage));
+    m_suggestions->retranslate();
+    m_model->setHorizontalHeaderLabels(chartHeadings());
     for (int r = 0; r < m_model->rowCount(); ++r) {
-        const QStringList cells = chartCells(m_shown[static_cast<std::size_t>(r)], language);
+        const QStringList cells = chartCells(m_shown[static_cast<std::size_t>(r)]);
         for (int c = 0; c < ChartColumn::Count; ++c)
             m_model->item(r, c)->setText(cells[c]);
     }
@@ -175,12 +176,12 @@ void ChartDialog::buildChartTable()
 void ChartDialog::fillChartRows()
 {
     m_model->setRowCount(0);
-    m_model->setHorizontalHeaderLabels(chartHeadings(m_language));
+    m_model->setHorizontalHeaderLabels(chartHeadings());
     QColor changedBackground = palette().color(QPalette::Highlight);
     changedBackground.setAlpha(64);
     for (std::size_t r = 0; r < m_shown.size(); ++r) {
-        const QStringList cells = chartCells(m_shown[r], m_language);
-        const bool changed = cells != chartCells(m_chart[r], m_language);
+        const QStringList cells = chartCells(m_shown[r]);
+        const bool changed = cells != chartCells(m_chart[r]);
         const QList<double> keys = sortKeys(m_shown[r], static_cast<int>(r));
         QList<QStandardItem *> items;
         for (int c = 0; c < ChartColumn::Count; ++c) {
@@ -234,14 +235,14 @@ ChartSource ChartDialog::shownSource() const
     ChartSource source = m_source;
     if (m_whatIf) {
         source.gears[m_whatIf->slot] = m_whatIf->teeth;
-        source.whatIf = whatIfLine(*m_whatIf, m_language);
+        source.whatIf = whatIfLine(*m_whatIf);
     }
     return source;
 }
 
 PrintedChart ChartDialog::printOn(QPagedPaintDevice &device) const
 {
-    return printChart(rowsOnScreen(), shownSource(), m_language,
+    return printChart(rowsOnScreen(), shownSource(),
                       m_shopPage->isChecked() ? Printout::ShopPage : Printout::Pages, device);
 }
 
@@ -256,7 +257,7 @@ void ChartDialog::gearAdded(const calculation::Gear_list &gears)
     m_source.gears = gears;
     m_chart = chart::makeChart(gears, m_source.leadScrewIn, m_source.exactLeadScrew,
                                calculationLathe(m_source));
-    m_heading->setText(chartSourceLine(m_source, m_language));
+    m_heading->setText(chartSourceLine(m_source));
     m_whatIf.reset();
     showChart();
     m_suggestions->showListScore(chart::scoreChart(m_chart));
@@ -288,15 +289,14 @@ void ChartDialog::whenPrintoutFits(QPaintDevice &device, const QRectF &page,
                                    const std::function<void()> &print)
 {
     if (!m_shopPage->isChecked() ||
-        layOutChart(rowsOnScreen(), shownSource(), m_language, Printout::ShopPage, device, page)
-            .fits) {
+        layOutChart(rowsOnScreen(), shownSource(), Printout::ShopPage, device, page).fits) {
         print();
         return;
     }
-    QMessageBox *box = plainMessage(QMessageBox::Warning, QStringLiteral("shopPageTooLarge"),
-                                    chartTitle(m_language), pick(kShopPageTooLarge, m_language),
-                                    QMessageBox::Cancel, this);
-    QPushButton *pages = box->addButton(pick(kNormalPrintout, m_language), QMessageBox::AcceptRole);
+    QMessageBox *box = window_shared::plainMessage(
+        QMessageBox::Warning, QStringLiteral("shopPageTooLarge"), chartTitle(),
+        shown(kShopPageTooLarge), QMessageBox::Cancel, this);
+    QPushButton *pages = box->addButton(shown(kNormalPrintout), QMessageBox::AcceptRole);
     pages->setObjectName(QStringLiteral("normalPrintout"));
     box->setDefaultButton(pages);
     connect(pages, &QPushButton::clicked, this, [this, print] {
@@ -326,7 +326,7 @@ void ChartDialog::savePdfClicked()
 {
     QBuffer nowhere;
     QPdfWriter page(&nowhere);
-    setUpPdfPage(page);
+    window_shared::setUpPdfPage(page);
     whenPrintoutFits(page, QRectF(0, 0, page.width(), page.height()), [this] {
         askForFile(QStringLiteral("savePdfDialog"), QStringLiteral("PDF (*.pdf)"),
                    QStringLiteral("pdf"), &ChartDialog::savePdf);
@@ -342,8 +342,8 @@ void ChartDialog::saveCsvClicked()
 void ChartDialog::askForFile(const QString &name, const QString &filter, const QString &suffix,
                              void (ChartDialog::*save)(const QString &))
 {
-    askForFileToSave(this, name, filter, suffix, chartFileName(m_source, m_language, suffix),
-                     [this, save](const QString &path) { (this->*save)(path); });
+    window_shared::askForFileToSave(this, name, filter, suffix, chartFileName(m_source, suffix),
+                                    [this, save](const QString &path) { (this->*save)(path); });
 }
 
 void ChartDialog::savePdf(const QString &path)
@@ -351,25 +351,25 @@ void ChartDialog::savePdf(const QString &path)
     const ChartSource source = shownSource();
     const chart::ThreadingChart rows = rowsOnScreen();
     const Printout printout = m_shopPage->isChecked() ? Printout::ShopPage : Printout::Pages;
-    const std::optional<QString> fault = savePdfFile(
-        path, m_language, windowTitle(),
+    const std::optional<QString> fault = window_shared::savePdfFile(
+        path, windowTitle(),
         [&](QPainter &painter, const QRectF &page, const std::function<void()> &newPage) {
-            printChart(rows, source, m_language, printout, painter, page, newPage);
+            printChart(rows, source, printout, painter, page, newPage);
         });
-    m_saved->showOutcome(path, fault, m_language);
+    m_saved->showOutcome(path, fault);
 }
 
 // The file holds the list's own chart: a CSV has no heading to say what a what-if assumes.
 void ChartDialog::saveCsv(const QString &path)
 {
-    const std::optional<QString> fault = saveFile(
-        path, m_language, QIODevice::WriteOnly | QIODevice::Text, [this](QIODevice &device) {
+    const std::optional<QString> fault = window_shared::saveFile(
+        path, QIODevice::WriteOnly | QIODevice::Text, [this](QIODevice &device) {
             QTextStream out(&device);
             results::writeCsv(chart::chartRecords(m_chart), out);
             out.flush();
             return out.status() == QTextStream::Ok;
         });
-    m_saved->showOutcome(path, fault, m_language);
+    m_saved->showOutcome(path, fault);
 }
 
-} // namespace window
+} // namespace chart_dialog

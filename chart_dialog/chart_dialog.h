@@ -3,7 +3,6 @@
 #pragma once
 
 #include "window_shared/save_prompts.h"
-#include "window_shared/wording.h"
 #include "chart_dialog/chart_print.h"
 #include "chart_dialog/chart_texts.h"
 #include "chart_dialog/gear_suggestion_panel.h"
@@ -25,7 +24,7 @@ class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTableView;
 
-namespace window {
+namespace chart_dialog {
 
 class ChartDialog : public QDialog
 {
@@ -33,8 +32,7 @@ class ChartDialog : public QDialog
 
 public:
     // A gear added from the gear to buy goes into the window's list through adding.
-    ChartDialog(const ChartSource &source, Language language, const GearAdding &adding,
-                QWidget *parent = nullptr);
+    ChartDialog(const ChartSource &source, const GearAdding &adding, QWidget *parent = nullptr);
     ~ChartDialog() override;
 
     // The rows in the order on screen, as pages or as the shop page, whichever is checked;
@@ -58,7 +56,7 @@ private slots:
     void candidateChanged(const std::optional<chart::Placement> &candidate);
 
 private:
-    void setLanguage(Language language);
+    void retranslate();
     QPushButton *addButton(const char *name);
     void buildChartTable();
     void fillChartRows();
@@ -74,13 +72,12 @@ private:
     void saveCsv(const QString &path);
 
     ChartSource m_source;
-    Language m_language;
     chart::ThreadingChart m_chart; // of the list as it stands
     std::optional<chart::Placement> m_whatIf;
     chart::ThreadingChart m_shown; // m_chart, or that of the list with m_whatIf
     QLabel *m_heading = nullptr;
     QLabel *m_whatIfLine = nullptr;
-    SavedFileLine *m_saved = nullptr;
+    window_shared::SavedFileLine *m_saved = nullptr;
     QStandardItemModel *m_model = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
     QTableView *m_table = nullptr;
@@ -90,4 +87,4 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 };
 
-} // namespace window
+} // namespace chart_dialog

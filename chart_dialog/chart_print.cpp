@@ -1,5 +1,8 @@
 #include "chart_dialog/chart_print.h"
 
+#include "results/wording.h"
+#include "window_shared/caption_language.h"
+
 #include <QDate>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -8,9 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace window {
+namespace chart_dialog {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kDate{QT_TRANSLATE_NOOP("gearcalc", "Date: %1")};
 constexpr Wording kPageNumber{QT_TRANSLATE_NOOP("gearcalc", "page %1 / %2")};
@@ -26,38 +31,36 @@ constexpr qsizetype kSpanningColumn = 1;
 constexpr qsizetype kSpannedColumns = 4;
 
 // The date's month and day names are words, so they follow the captions, not the region.
-QLocale captionLocale(Language language)
+QLocale captionLocale()
 {
-    return QLocale(language == Language::French ? QLocale::French : QLocale::English);
+    return QLocale(window_shared::captionLanguage() == window_shared::Language::French
+                       ? QLocale::French
+                       : QLocale::English);
 }
 
-QStringList pageHeading(const ChartSource &source, Language language, Printout printout)
+QStringList pageHeading(const ChartSource &source, Printout printout)
 {
     QStringList heading{
-        chartTitle(language), chartSourceLine(source, language), latheLine(source, language),
-        source.whatIf,
-        pick(kDate, language)
-            .arg(captionLocale(language).toString(QDate::currentDate(), QLocale::LongFormat))};
+        chartTitle(), chartSourceLine(source), latheLine(source), source.whatIf,
+        shown(kDate).arg(captionLocale().toString(QDate::currentDate(), QLocale::LongFormat))};
     if (printout == Printout::ShopPage)
-        heading << gearLegend(language);
+        heading << gearLegend();
     heading.removeAll(QString());
     return heading;
 }
 
-QStringList headingsOf(Language language, Printout printout)
+QStringList headingsOf(Printout printout)
 {
-    const QStringList all = chartHeadings(language);
+    const QStringList all = chartHeadings();
     if (printout == Printout::Pages)
         return all;
     return {all[ChartColumn::Thread], all[ChartColumn::A], all[ChartColumn::B],
-            all[ChartColumn::C],      all[ChartColumn::D], pick(kShopLeadError, language)};
+            all[ChartColumn::C],      all[ChartColumn::D], shown(kShopLeadError)};
 }
 
-QStringList rowCells(const chart::ChartRow &row, const ChartSource &source, Language language,
-                     Printout printout)
+QStringList rowCells(const chart::ChartRow &row, const ChartSource &source, Printout printout)
 {
-    return printout == Printout::Pages ? chartCells(row, language)
-                                       : shopCells(row, source, language);
+    return printout == Printout::Pages ? chartCells(row) : shopCells(row, source);
 }
 
 // How many columns the cell at c covers: one, or all the gears' for a two-gear train.
@@ -179,15 +182,14 @@ Layout shopLayout(const Measure &measureAt, qsizetype rowCount, const QRectF &pa
 }
 
 QList<PrintedPage> pagesOf(const QList<QStringList> &rows, const QStringList &heading,
-                           const QStringList &headings, const Layout &layout, Language language,
-                           Printout printout)
+                           const QStringList &headings, const Layout &layout, Printout printout)
 {
     QList<PrintedPage> pages;
     const int perPage = layout.groupsPerPage * layout.rowsPerGroup;
     for (int p = 0; p < layout.pageCount; ++p) {
         PrintedPage page{heading, {}, headings, {}};
         if (printout == Printout::Pages)
-            page.pageNumber = pick(kPageNumber, language).arg(p + 1).arg(layout.pageCount);
+            page.pageNumber = shown(kPageNumber).arg(p + 1).arg(layout.pageCount);
         for (int g = 0; g < layout.groupsPerPage; ++g) {
             const qsizetype first = qsizetype{p} * perPage + qsizetype{g} * layout.rowsPerGroup;
             if (first < rows.size())
@@ -261,14 +263,14 @@ struct Plan
     PrintedChart printed;
 };
 
-Plan planChart(const chart::ThreadingChart &rows, const ChartSource &source, Language language,
-               Printout printout, QPaintDevice &device, const QRectF &pageRect)
+Plan planChart(const chart::ThreadingChart &rows, const ChartSource &source, Printout printout,
+               QPaintDevice &device, const QRectF &pageRect)
 {
-    const QStringList heading = pageHeading(source, language, printout);
-    const QStringList headings = headingsOf(language, printout);
+    const QStringList heading = pageHeading(source, printout);
+    const QStringList headings = headingsOf(printout);
     QList<QStringList> cells;
     for (const chart::ChartRow &row : rows)
-        cells << rowCells(row, source, language, printout);
+        cells << rowCells(row, source, printout);
     const auto measureAt = [&](double pointSize) {
         return measure(pointSize, heading, headings, cells, &device, pageRect.width());
     };
@@ -276,33 +278,32 @@ Plan planChart(const chart::ThreadingChart &rows, const ChartSource &source, Lan
                               ? pagesLayout(measureAt(kPagesPointSize), cells.size(), pageRect)
                               : shopLayout(measureAt, cells.size(), pageRect);
     return {layout,
-            {pagesOf(cells, heading, headings, layout, language, printout),
-             layout.metrics.font.pointSizeF(), layout.fits}};
+            {pagesOf(cells, heading, headings, layout, printout), layout.metrics.font.pointSizeF(),
+             layout.fits}};
 }
 
 } // namespace
 
 PrintedChart layOutChart(const chart::ThreadingChart &rows, const ChartSource &source,
-                         Language language, Printout printout, QPaintDevice &device,
-                         const QRectF &pageRect)
+                         Printout printout, QPaintDevice &device, const QRectF &pageRect)
 {
-    return planChart(rows, source, language, printout, device, pageRect).printed;
+    return planChart(rows, source, printout, device, pageRect).printed;
 }
 
 PrintedChart printChart(const chart::ThreadingChart &rows, const ChartSource &source,
-                        Language language, Printout printout, QPagedPaintDevice &device)
+                        Printout printout, QPagedPaintDevice &device)
 {
     QPainter painter(&device);
-    return printChart(rows, source, language, printout, painter,
+    return printChart(rows, source, printout, painter,
                       QRectF(0, 0, device.width(), device.height()),
                       [&device] { device.newPage(); });
 }
 
 PrintedChart printChart(const chart::ThreadingChart &rows, const ChartSource &source,
-                        Language language, Printout printout, QPainter &painter,
-                        const QRectF &pageRect, const std::function<void()> &newPage)
+                        Printout printout, QPainter &painter, const QRectF &pageRect,
+                        const std::function<void()> &newPage)
 {
-    const Plan plan = planChart(rows, source, language, printout, *painter.device(), pageRect);
+    const Plan plan = planChart(rows, source, printout, *painter.device(), pageRect);
     for (qsizetype p = 0; p < plan.printed.pages.size(); ++p) {
         if (p > 0)
             newPage();
@@ -311,4 +312,4 @@ PrintedChart printChart(const chart::ThreadingChart &rows, const ChartSource &so
     return plan.printed;
 }
 
-} // namespace window
+} // namespace chart_dialog

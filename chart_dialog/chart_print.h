@@ -15,7 +15,7 @@ class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
 
-namespace window {
+namespace chart_dialog {
 
 enum class Printout {
     Pages,   // every column, as many pages as the rows need
@@ -49,17 +49,16 @@ inline constexpr double kShopPageMinPointSize = 10;
 // What printChart would print on pages of pageRect, laid out without painting, so that the
 // caller can tell beforehand whether the shop page fits.
 PrintedChart layOutChart(const chart::ThreadingChart &rows, const ChartSource &source,
-                         Language language, Printout printout, QPaintDevice &device,
-                         const QRectF &pageRect);
+                         Printout printout, QPaintDevice &device, const QRectF &pageRect);
 
 // Prints the rows in the order given, the order of the chart on screen.
 PrintedChart printChart(const chart::ThreadingChart &rows, const ChartSource &source,
-                        Language language, Printout printout, QPagedPaintDevice &device);
+                        Printout printout, QPagedPaintDevice &device);
 
 // The same onto any painter: pageRect is the printable area of each page, and newPage moves on
 // to the next one.
 PrintedChart printChart(const chart::ThreadingChart &rows, const ChartSource &source,
-                        Language language, Printout printout, QPainter &painter,
-                        const QRectF &pageRect, const std::function<void()> &newPage);
+                        Printout printout, QPainter &painter, const QRectF &pageRect,
+                        const std::function<void()> &newPage);
 
-} // namespace window
+} // namespace chart_dialog

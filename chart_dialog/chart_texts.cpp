@@ -1,7 +1,8 @@
 #include "chart_dialog/chart_texts.h"
 
 #include "chart/chart_records.h"
-#include "lathe_dialog/lathe_words.h"
+#include "results/wording.h"
+#include "window_shared/lathe_words.h"
 #include "results/number_format.h"
 #include "results/train_texts.h"
 
@@ -11,9 +12,11 @@
 #include <array>
 #include <cmath>
 
-namespace window {
+namespace chart_dialog {
 
 namespace {
+
+using results::Wording;
 
 // The chart's train columns stand in the order of every train table.
 static_assert(ChartColumn::RealPitch - ChartColumn::A ==
@@ -64,16 +67,16 @@ constexpr Wording kConverts{QT_TRANSLATE_NOOP("gearcalc", "converts between metr
 constexpr double kInchTeeth = 127;
 
 // The thread's size in the user's numbers, its word for "tpi" in the caption language.
-QString threadText(const chart::StandardPitch &thread, Language language)
+QString threadText(const chart::StandardPitch &thread)
 {
-    return chart::threadName(thread, results::formatNumber(thread.size), pick(kPerInch, language));
+    return chart::threadName(thread, results::formatNumber(thread.size), shown(kPerInch));
 }
 
-QStringList picked(std::span<const Wording> wordings, Language language)
+QStringList picked(std::span<const Wording> wordings)
 {
     QStringList texts;
     for (const Wording &w : wordings)
-        texts << pick(w, language);
+        texts << shown(w);
     return texts;
 }
 
@@ -84,65 +87,65 @@ calculation::Lathe calculationLathe(const ChartSource &source)
     return source.lathe ? source.lathe->geometry : calculation::Lathe{};
 }
 
-QString chartTitle(Language language)
+QString chartTitle()
 {
-    return pick(kTitle, language);
+    return shown(kTitle);
 }
 
-QStringList chartHeadings(Language language)
+QStringList chartHeadings()
 {
-    return picked(kChartHeadings, language);
+    return picked(kChartHeadings);
 }
 
-QStringList chartCells(const chart::ChartRow &row, Language language)
+QStringList chartCells(const chart::ChartRow &row)
 {
     const chart::StandardPitch &thread = row.thread;
     QStringList cells(ChartColumn::Count, QString());
-    cells[ChartColumn::Thread] = threadText(thread, language);
+    cells[ChartColumn::Thread] = threadText(thread);
     cells[ChartColumn::ExactTrains] = QString::number(row.exactTrains);
     if (!row.best) {
-        cells[ChartColumn::Deviation] = pick(kNoTrain, language);
+        cells[ChartColumn::Deviation] = shown(kNoTrain);
         return cells;
     }
     const results::TrainTexts train = chart::chartTrainTexts(
-        *row.best, thread.pitchIsMetric, pick(kExact, language), pick(kPerInch, language));
+        *row.best, thread.pitchIsMetric, shown(results::kExact), shown(kPerInch));
     std::copy(train.begin(), train.end(), cells.begin() + qsizetype{ChartColumn::A});
     cells[ChartColumn::LeadError] = results::formatLeadError(chart::leadErrorUm(*row.best));
     return cells;
 }
 
-QString chartSourceLine(const ChartSource &source, Language language)
+QString chartSourceLine(const ChartSource &source)
 {
     QStringList teeth;
     for (double gear : source.gears)
         if (gear != 0)
             teeth << results::formatNumber(gear);
-    return pick(kSource, language).arg(teeth.join(QStringLiteral(", ")), source.leadScrewName);
+    return shown(kSource).arg(teeth.join(QStringLiteral(", ")), source.leadScrewName);
 }
 
-QString latheLine(const ChartSource &source, Language language)
+QString latheLine(const ChartSource &source)
 {
     if (!source.lathe)
         return {};
-    return latheLine(source.lathe->name, source.lathe->geometry, language);
+    return window_shared::latheLine(source.lathe->name, source.lathe->geometry);
 }
 
-QString gearLegend(Language language)
+QString gearLegend()
 {
-    return pick(kLegend, language);
+    return shown(kLegend);
 }
 
-QString signedLeadError(double errorUm, Language language)
+QString signedLeadError(double errorUm)
 {
     // Below one micrometre the tenth still tells a close train from an exact one.
     const int decimals = std::abs(errorUm) < 0.95 ? 1 : 0;
     const QString number = QLocale().toString(errorUm, 'f', decimals);
-    return pick(kMicrometres, language).arg(errorUm > 0 ? QLatin1Char('+') + number : number);
+    return shown(kMicrometres).arg(errorUm > 0 ? QLatin1Char('+') + number : number);
 }
 
-QStringList shopCells(const chart::ChartRow &row, const ChartSource &source, Language language)
+QStringList shopCells(const chart::ChartRow &row, const ChartSource &source)
 {
-    const QStringList all = chartCells(row, language);
+    const QStringList all = chartCells(row);
     QStringList cells{all[ChartColumn::Thread], all[ChartColumn::A], all[ChartColumn::B],
                       all[ChartColumn::C], all[ChartColumn::D]};
     if (!row.best) {
@@ -151,80 +154,76 @@ QStringList shopCells(const chart::ChartRow &row, const ChartSource &source, Lan
     }
     const calculation::Train &train = *row.best;
     if (calculation::Is_short_form(train)) {
-        QString idler = pick(kAnyIdler, language);
+        QString idler = shown(kAnyIdler);
         if (source.lathe) {
             const std::optional<double> chosen =
                 calculation::Choose_idler(train, source.gears, source.lathe->geometry);
-            idler = chosen ? results::formatNumber(*chosen) : pick(kNoIdlerFits, language);
+            idler = chosen ? results::formatNumber(*chosen) : shown(kNoIdlerFits);
         }
-        cells = {cells[0],
-                 pick(kTwoGears, language).arg(all[ChartColumn::A], idler, all[ChartColumn::D]),
+        cells = {cells[0], shown(kTwoGears).arg(all[ChartColumn::A], idler, all[ChartColumn::D]),
                  QString(), QString(), QString()};
     }
     // Positive where the cut lead is longer than the one wanted.
     const double error = std::copysign(chart::leadErrorUm(train), 1 / train.Ratio - 1);
-    cells << (train.exact ? pick(kExact, language) : signedLeadError(error, language));
+    cells << (train.exact ? shown(results::kExact) : signedLeadError(error));
     return cells;
 }
 
-QString chartFileName(const ChartSource &source, Language language, const QString &suffix)
+QString chartFileName(const ChartSource &source, const QString &suffix)
 {
     const bool metric = source.exactLeadScrew.metric;
     const double size = metric ? source.leadScrewIn * 25.4 : 1 / source.leadScrewIn;
     return QStringLiteral("%1-%2%3.%4")
-        .arg(pick(kFileName, language), results::formatNumber(size, QLocale::c()),
+        .arg(shown(kFileName), results::formatNumber(size, QLocale::c()),
              metric ? QStringLiteral("mm") : QStringLiteral("tpi"), suffix);
 }
 
-QStringList suggestionHeadings(Language language)
+QStringList suggestionHeadings()
 {
-    return picked(kSuggestionHeadings, language);
+    return picked(kSuggestionHeadings);
 }
 
-QString placementWords(const chart::Placement &candidate, Language language)
+QString placementWords(const chart::Placement &candidate)
 {
     const int box = static_cast<int>(candidate.slot) + 1;
     if (candidate.replaced == 0)
-        return pick(kInEmptyBox, language).arg(box);
-    return pick(kInPlaceOf, language).arg(results::formatNumber(candidate.replaced)).arg(box);
+        return shown(kInEmptyBox).arg(box);
+    return shown(kInPlaceOf).arg(results::formatNumber(candidate.replaced)).arg(box);
 }
 
-QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before,
-                            Language language)
+QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before)
 {
     QStringList gained;
     for (const chart::StandardPitch &thread : chart::gainedThreads(candidate.score, before))
-        gained << threadText(thread, language);
-    const QString reason = candidateReason(candidate, language);
+        gained << threadText(thread);
+    const QString reason = candidateReason(candidate);
     if (!reason.isEmpty())
         gained.prepend(reason);
-    return {results::formatNumber(candidate.teeth), placementWords(candidate, language),
+    return {results::formatNumber(candidate.teeth), placementWords(candidate),
             chart::countWithGain(candidate.score.exact, before.exact),
             chart::countWithGain(candidate.score.close, before.close),
             gained.join(chart::kThreadSeparator)};
 }
 
-QString scoreLine(const chart::ChartScore &score, Language language)
+QString scoreLine(const chart::ChartScore &score)
 {
-    return pick(kScore, language).arg(score.exact).arg(score.close);
+    return shown(kScore).arg(score.exact).arg(score.close);
 }
 
-QString whatIfLine(const chart::Placement &candidate, Language language)
+QString whatIfLine(const chart::Placement &candidate)
 {
     const QString teeth = results::formatNumber(candidate.teeth);
     const int box = static_cast<int>(candidate.slot) + 1;
     if (candidate.replaced == 0)
-        return pick(kWithInEmptyBox, language).arg(teeth).arg(box);
-    return pick(kWithInPlaceOf, language)
-        .arg(teeth, results::formatNumber(candidate.replaced))
-        .arg(box);
+        return shown(kWithInEmptyBox).arg(teeth).arg(box);
+    return shown(kWithInPlaceOf).arg(teeth, results::formatNumber(candidate.replaced)).arg(box);
 }
 
-QString candidateReason(const chart::Placement &candidate, Language language)
+QString candidateReason(const chart::Placement &candidate)
 {
     if (std::fmod(candidate.teeth, kInchTeeth) == 0)
-        return pick(kConverts, language);
+        return shown(kConverts);
     return {};
 }
 
-} // namespace window
+} // namespace chart_dialog

@@ -4,14 +4,12 @@
 #include "calculation/train_mount.h"
 #include "chart/gear_suggestion.h"
 #include "chart/threading_chart.h"
-#include "window_shared/wording.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-namespace window {
+namespace chart_dialog {
 
 // The lathe a gear set is for: its geometry chooses the idler of a two-gear train.
 struct ChartLathe
@@ -40,24 +38,24 @@ struct ChartColumn
 // The lathe the chart's trains are judged by: none known, the built-in rules.
 calculation::Lathe calculationLathe(const ChartSource &source);
 
-QString chartTitle(Language language);
-QStringList chartHeadings(Language language);
+QString chartTitle();
+QStringList chartHeadings();
 // One text a column; a row without a train says so in the deviation column.
-QStringList chartCells(const chart::ChartRow &row, Language language);
+QStringList chartCells(const chart::ChartRow &row);
 // The gear list as its boxes hold it, empty slots left out, and the lead screw.
-QString chartSourceLine(const ChartSource &source, Language language);
+QString chartSourceLine(const ChartSource &source);
 // The lathe's name and what is known of its geometry; empty without a lathe.
-QString latheLine(const ChartSource &source, Language language);
+QString latheLine(const ChartSource &source);
 // What A, B, C and D are and where each goes, for the shop page.
-QString gearLegend(Language language);
+QString gearLegend();
 // The shop page's columns: the thread, A, B, C, D, and "exact" or the signed error over 25 mm.
 // A two-gear train stands in column A, with its idler, and leaves B to D empty.
-QStringList shopCells(const chart::ChartRow &row, const ChartSource &source, Language language);
+QStringList shopCells(const chart::ChartRow &row, const ChartSource &source);
 // "+56 µm": a signed lead error in micrometres.
-QString signedLeadError(double errorUm, Language language);
+QString signedLeadError(double errorUm);
 
 // The name a saved chart is offered under, with its lead screw: "threading-chart-1.5mm.pdf".
-QString chartFileName(const ChartSource &source, Language language, const QString &suffix);
+QString chartFileName(const ChartSource &source, const QString &suffix);
 
 // The columns of the gear to add, in order.
 struct SuggestionColumn
@@ -65,16 +63,15 @@ struct SuggestionColumn
     enum : int { Teeth, Where, Exact, Close, MadeExact, Count };
 };
 
-QStringList suggestionHeadings(Language language);
+QStringList suggestionHeadings();
 // Where the candidate goes, for example "in place of the 20 in box 1" or "in the empty box 14".
-QString placementWords(const chart::Placement &candidate, Language language);
-QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before,
-                            Language language);
-QString scoreLine(const chart::ChartScore &score, Language language);
+QString placementWords(const chart::Placement &candidate);
+QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before);
+QString scoreLine(const chart::ChartScore &score);
 // "With 127 in box 14 (not in your list)": the gear a what-if chart assumes.
-QString whatIfLine(const chart::Placement &candidate, Language language);
+QString whatIfLine(const chart::Placement &candidate);
 // Why the candidate helps beyond the threads it makes exact, if anything does: 127 teeth convert
 // between metric and inch.
-QString candidateReason(const chart::Placement &candidate, Language language);
+QString candidateReason(const chart::Placement &candidate);
 
-} // namespace window
+} // namespace chart_dialog

@@ -3,6 +3,7 @@
 #include "results/echoed_text.h"
 #include "results/number_format.h"
 #include "chart_dialog/chart_texts.h"
+#include "results/wording.h"
 #include "window_shared/plain_text.h"
 
 #include <QHBoxLayout>
@@ -18,9 +19,11 @@
 
 #include <limits>
 
-namespace window {
+namespace chart_dialog {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kSuggest{QT_TRANSLATE_NOOP("gearcalc", "Which gear to add?")};
 constexpr Wording kFrom{QT_TRANSLATE_NOOP("gearcalc", "Teeth from")};
@@ -58,9 +61,9 @@ std::optional<long long> wholeNumber(const QString &text)
 } // namespace
 
 GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request,
-                                         const chart::ChartScore &before, Language language,
-                                         const GearAdding &adding, QWidget *parent)
-    : QWidget(parent), m_request(request), m_before(before), m_language(language), m_adding(adding)
+                                         const chart::ChartScore &before, const GearAdding &adding,
+                                         QWidget *parent)
+    : QWidget(parent), m_request(request), m_before(before), m_adding(adding)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -84,7 +87,7 @@ GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request
     m_add->setObjectName(QStringLiteral("Add_gear"));
     m_add->setAutoDefault(false);
     m_add->setEnabled(false);
-    m_add->setToolTip(plainTip(adding.refusal));
+    m_add->setToolTip(window_shared::plainTip(adding.refusal));
     row->addWidget(m_add);
     connect(m_add, &QPushButton::clicked, this, &GearSuggestionPanel::addClicked);
     m_score = new QLabel(this);
@@ -113,7 +116,7 @@ GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request
     layout->addWidget(m_candidates);
     connect(&m_scoring, &QFutureWatcher<chart::Placement>::finished, this,
             &GearSuggestionPanel::scoringFinished);
-    setLanguage(language);
+    retranslate();
 }
 
 // The scoring holds its own copy of the request; what is left of it only has to end.
@@ -136,8 +139,8 @@ QLineEdit *GearSuggestionPanel::addRangeBox(const char *name, int teeth)
 // Refuses the range as gearcalc's --teeth does, naming the box and what it holds.
 std::optional<chart::ToothRange> GearSuggestionPanel::readRange()
 {
-    const QString fromName = pick(kFrom, m_language);
-    const QString toName = pick(kTo, m_language);
+    const QString fromName = shown(kFrom);
+    const QString toName = shown(kTo);
     const QString fromText = results::echoedText(m_from->text());
     const QString toText = results::echoedText(m_to->text());
     const std::optional<long long> from = wholeNumber(m_from->text());
@@ -145,8 +148,8 @@ std::optional<chart::ToothRange> GearSuggestionPanel::readRange()
     if (!from || !to) {
         const QString &name = from ? toName : fromName;
         const QString &text = from ? toText : fromText;
-        sayRangeFault(text.trimmed().isEmpty() ? pick(kEmptyBox, m_language).arg(name)
-                                               : pick(kNotWhole, m_language).arg(name, text));
+        sayRangeFault(text.trimmed().isEmpty() ? shown(kEmptyBox).arg(name)
+                                               : shown(kNotWhole).arg(name, text));
         return std::nullopt;
     }
     const std::optional<chart::ToothRangeFault> fault = chart::toothRangeFault(*from, *to);
@@ -155,39 +158,38 @@ std::optional<chart::ToothRange> GearSuggestionPanel::readRange()
     switch (*fault) {
     case chart::ToothRangeFault::PastMost: {
         const bool fromPast = *from > chart::kMostTeeth;
-        sayRangeFault(pick(kPastMost, m_language)
+        sayRangeFault(shown(kPastMost)
                           .arg(fromPast ? fromName : toName, fromPast ? fromText : toText)
                           .arg(chart::kMostTeeth));
         break;
     }
     case chart::ToothRangeFault::NoTeeth:
-        sayRangeFault(pick(kNoTeeth, m_language).arg(fromName, fromText));
+        sayRangeFault(shown(kNoTeeth).arg(fromName, fromText));
         break;
     case chart::ToothRangeFault::Backwards:
-        sayRangeFault(pick(kBackwards, m_language).arg(fromName, fromText, toText, toName));
+        sayRangeFault(shown(kBackwards).arg(fromName, fromText, toText, toName));
         break;
     }
     return std::nullopt;
 }
 
 // Opened without an event loop of its own, so that a test can read the message and close it.
-void GearSuggestionPanel::setLanguage(Language language)
+void GearSuggestionPanel::retranslate()
 {
-    m_language = language;
-    m_suggest->setText(pick(kSuggest, language));
-    m_fromCaption->setText(pick(kFrom, language));
-    m_toCaption->setText(pick(kTo, language));
-    m_add->setText(pick(kAdd, language));
-    m_cancelled->setText(pick(kCancelled, language));
-    m_candidates->setHorizontalHeaderLabels(suggestionHeadings(language));
+    m_suggest->setText(shown(kSuggest));
+    m_fromCaption->setText(shown(kFrom));
+    m_toCaption->setText(shown(kTo));
+    m_add->setText(shown(kAdd));
+    m_cancelled->setText(shown(kCancelled));
+    m_candidates->setHorizontalHeaderLabels(suggestionHeadings());
     if (!m_shown.empty())
         showCandidateTexts();
 }
 
 void GearSuggestionPanel::sayRangeFault(const QString &text)
 {
-    plainMessage(QMessageBox::Warning, QStringLiteral("rangeError"), pick(kSuggest, m_language),
-                 text, QMessageBox::Ok, this)
+    window_shared::plainMessage(QMessageBox::Warning, QStringLiteral("rangeError"), shown(kSuggest),
+                                text, QMessageBox::Ok, this)
         ->open();
 }
 
@@ -219,8 +221,8 @@ void GearSuggestionPanel::suggestClicked()
     showFound(nullptr);
     m_suggest->setEnabled(false);
     m_scoring.setFuture(chart::startScoring(m_request));
-    m_progress = new QProgressDialog(pick(kScoring, m_language), pick(kCancel, m_language), 0,
-                                     m_scoring.progressMaximum(), this);
+    m_progress =
+        new QProgressDialog(shown(kScoring), shown(kCancel), 0, m_scoring.progressMaximum(), this);
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setAutoReset(false);
@@ -264,10 +266,9 @@ void GearSuggestionPanel::showCandidates(const std::vector<chart::Placement> &ra
 // The score line and the candidates' cells in the caption language.
 void GearSuggestionPanel::showCandidateTexts()
 {
-    m_score->setText(scoreLine(m_before, m_language));
+    m_score->setText(scoreLine(m_before));
     for (int r = 0; r < static_cast<int>(m_shown.size()); ++r) {
-        const QStringList cells =
-            suggestionCells(m_shown[static_cast<std::size_t>(r)], m_before, m_language);
+        const QStringList cells = suggestionCells(m_shown[static_cast<std::size_t>(r)], m_before);
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             const bool words = c == SuggestionColumn::Where || c == SuggestionColumn::MadeExact;
@@ -293,14 +294,13 @@ void GearSuggestionPanel::addClicked()
 {
     const auto row = static_cast<std::size_t>(std::max(0, m_candidates->currentRow()));
     const chart::Placement candidate = m_shown.at(row);
-    QMessageBox *box = plainMessage(
-        QMessageBox::Question, QStringLiteral("addGear"), pick(kAdd, m_language),
-        pick(kAddQuestion, m_language)
-            .arg(results::formatNumber(candidate.teeth), placementWords(candidate, m_language)),
+    QMessageBox *box = window_shared::plainMessage(
+        QMessageBox::Question, QStringLiteral("addGear"), shown(kAdd),
+        shown(kAddQuestion).arg(results::formatNumber(candidate.teeth), placementWords(candidate)),
         QMessageBox::NoButton, this);
-    QPushButton *addButton = box->addButton(pick(kAddButton, m_language), QMessageBox::AcceptRole);
+    QPushButton *addButton = box->addButton(shown(kAddButton), QMessageBox::AcceptRole);
     addButton->setObjectName(QStringLiteral("add"));
-    QPushButton *cancelButton = box->addButton(pick(kCancel, m_language), QMessageBox::RejectRole);
+    QPushButton *cancelButton = box->addButton(shown(kCancel), QMessageBox::RejectRole);
     cancelButton->setObjectName(QStringLiteral("cancel"));
     box->setDefaultButton(addButton);
     connect(addButton, &QPushButton::clicked, this, [this, candidate] { add(candidate); });
@@ -321,14 +321,14 @@ void GearSuggestionPanel::refuseAdding(const QString &reason)
 {
     m_adding.refusal = reason;
     m_add->setEnabled(false);
-    m_add->setToolTip(plainTip(reason));
+    m_add->setToolTip(window_shared::plainTip(reason));
 }
 
 void GearSuggestionPanel::showListScore(const chart::ChartScore &before)
 {
     m_before = before;
     showFound(m_score);
-    m_score->setText(scoreLine(before, m_language));
+    m_score->setText(scoreLine(before));
 }
 
-} // namespace window
+} // namespace chart_dialog

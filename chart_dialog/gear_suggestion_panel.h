@@ -3,8 +3,6 @@
 #pragma once
 
 #include "chart/gear_suggestion.h"
-#include "window_shared/wording.h"
-
 #include <QFutureWatcher>
 #include <QString>
 #include <QWidget>
@@ -18,7 +16,7 @@ class QProgressDialog;
 class QPushButton;
 class QTableWidget;
 
-namespace window {
+namespace chart_dialog {
 
 // How a candidate reaches the window's gear list; a refusal says why the list takes none.
 struct GearAdding
@@ -34,7 +32,7 @@ class GearSuggestionPanel : public QWidget
 public:
     // Searches for the list and lead screw of request; before is the score of their chart.
     GearSuggestionPanel(const chart::SuggestionRequest &request, const chart::ChartScore &before,
-                        Language language, const GearAdding &adding, QWidget *parent = nullptr);
+                        const GearAdding &adding, QWidget *parent = nullptr);
     ~GearSuggestionPanel() override;
 
     // The ten best candidates the panel shows.
@@ -42,7 +40,7 @@ public:
 
     // The list now scores before; what was found for the list as it was is stale.
     void showListScore(const chart::ChartScore &before);
-    void setLanguage(Language language);
+    void retranslate();
     // The list takes no gear any more, for the reason given; Add turns off and says it.
     void refuseAdding(const QString &reason);
 
@@ -70,7 +68,6 @@ private:
 
     chart::SuggestionRequest m_request;
     chart::ChartScore m_before;
-    Language m_language;
     GearAdding m_adding;
     QPushButton *m_suggest = nullptr;
     QLabel *m_fromCaption = nullptr;
@@ -86,4 +83,4 @@ private:
     QFutureWatcher<chart::Placement> m_scoring;
 };
 
-} // namespace window
+} // namespace chart_dialog

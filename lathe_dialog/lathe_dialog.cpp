@@ -1,6 +1,7 @@
 #include "lathe_dialog/lathe_dialog.h"
 
-#include "lathe_dialog/lathe_words.h"
+#include "results/wording.h"
+#include "window_shared/lathe_words.h"
 #include "results/lathe_input.h"
 #include "results/number_format.h"
 #include "settings/gear_set_model.h"
@@ -15,11 +16,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace window {
+namespace lathe_dialog {
 
 namespace {
 
 using calculation::Lathe_field;
+using results::Wording;
 
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Lathe")};
 constexpr Wording kInchOption{QT_TRANSLATE_NOOP("gearcalc", "16 Tpi")};
@@ -48,13 +50,13 @@ std::optional<bool> typedOption(Lathe_field field, const QString &text)
 
 } // namespace
 
-LatheDialog::LatheDialog(settings::GearSetModel &model, Language language, QWidget *parent)
-    : QDialog(parent), m_model(model), m_language(language)
+LatheDialog::LatheDialog(settings::GearSetModel &model, QWidget *parent)
+    : QDialog(parent), m_model(model)
 {
     setObjectName(QStringLiteral("Lathe_dialog"));
     buildControls();
     showStoredTexts();
-    setLanguage(language);
+    retranslate();
     connect(&m_model, &settings::GearSetModel::latheTextChanged, this,
             &LatheDialog::showStoredText);
     // Another set's lathe: what was refused for the last one is gone with it.
@@ -74,7 +76,7 @@ void LatheDialog::buildControls()
         const Lathe_field field = Lathe_field(f);
         m_captions[f] = new QLabel(this);
         m_boxes[f] = new QLineEdit(this);
-        m_boxes[f]->setObjectName(QLatin1String(latheBoxName(field)));
+        m_boxes[f]->setObjectName(QLatin1String(window_shared::latheBoxName(field)));
         m_boxes[f]->setPlaceholderText(blankMeaning(field));
         m_captions[f]->setBuddy(m_boxes[f]);
         // First, so that a lead screw typed is chosen before it is stored.
@@ -131,15 +133,14 @@ void LatheDialog::addLeadScrewRow(QFormLayout *form)
     connect(other, &QLineEdit::textEdited, m_other, [this] { m_other->setChecked(true); });
 }
 
-void LatheDialog::setLanguage(Language language)
+void LatheDialog::retranslate()
 {
-    m_language = language;
-    setWindowTitle(pick(kTitle, language));
+    setWindowTitle(shown(kTitle));
     for (int f = 0; f < calculation::kLatheFieldCount; ++f)
-        m_captions[f]->setText(latheCaption(Lathe_field(f), language));
-    m_inch->setText(pick(kInchOption, language));
-    m_other->setText(pick(kOtherOption, language));
-    m_close->setText(pick(kClose, language));
+        m_captions[f]->setText(window_shared::latheCaption(Lathe_field(f)));
+    m_inch->setText(shown(kInchOption));
+    m_other->setText(shown(kOtherOption));
+    m_close->setText(shown(kClose));
     storeEdits();
 }
 
@@ -152,7 +153,7 @@ void LatheDialog::showOptionInUse(bool metric)
 void LatheDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        setLanguage(captionLanguage());
+        retranslate();
     QDialog::changeEvent(event);
 }
 
@@ -221,12 +222,12 @@ QString LatheDialog::faultOf(Lathe_field field, const QString &text) const
         return {};
     if (field == Lathe_field::LeadScrew) {
         const results::LeadScrewReading reading = results::readLeadScrew(text.trimmed());
-        return reading.error ? latheTextFault(field, text.trimmed(), *reading.error, m_language)
+        return reading.error ? window_shared::latheTextFault(field, text.trimmed(), *reading.error)
                              : QString();
     }
     const results::LatheValueReading reading = results::readLatheValue(text, field);
     if (reading.error)
-        return latheTextFault(field, text.trimmed(), *reading.error, m_language);
+        return window_shared::latheTextFault(field, text.trimmed(), *reading.error);
     if (!reading.value || (field != Lathe_field::SlotMin && field != Lathe_field::SlotMax))
         return {};
     // The slot is judged with the other end as stored.
@@ -237,8 +238,8 @@ QString LatheDialog::faultOf(Lathe_field field, const QString &text) const
     const double slotMin = isMin ? *reading.value : other.value_or(0);
     const double slotMax = isMin ? other.value_or(0) : *reading.value;
     if (other && slotMin > slotMax)
-        return slotReversedFault(slotMin, slotMax, m_language);
+        return window_shared::slotReversedFault(slotMin, slotMax);
     return {};
 }
 
-} // namespace window
+} // namespace lathe_dialog

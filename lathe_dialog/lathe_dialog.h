@@ -3,8 +3,6 @@
 #pragma once
 
 #include "calculation/lathe_fields.h"
-#include "window_shared/wording.h"
-
 #include <QDialog>
 
 #include <array>
@@ -19,14 +17,14 @@ namespace settings {
 class GearSetModel;
 }
 
-namespace window {
+namespace lathe_dialog {
 
 class LatheDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    LatheDialog(settings::GearSetModel &model, Language language, QWidget *parent = nullptr);
+    explicit LatheDialog(settings::GearSetModel &model, QWidget *parent = nullptr);
 
 public slots:
     // Which of the main window's two options is in use, which the dialog's two show while the
@@ -44,7 +42,7 @@ protected:
 private:
     void buildControls();
     void addLeadScrewRow(QFormLayout *form);
-    void setLanguage(Language language);
+    void retranslate();
     void showStoredTexts();
     void showStoredText(calculation::Lathe_field field, const QString &text);
     void showLeadScrew();
@@ -55,7 +53,6 @@ private:
     QLineEdit *box(calculation::Lathe_field field) const { return m_boxes[std::size_t(field)]; }
 
     settings::GearSetModel &m_model;
-    Language m_language;
     std::array<QLineEdit *, calculation::kLatheFieldCount> m_boxes{};
     std::array<QLabel *, calculation::kLatheFieldCount> m_captions{};
     QRadioButton *m_metric = nullptr;
@@ -66,4 +63,4 @@ private:
     bool m_metricInUse = true;
 };
 
-} // namespace window
+} // namespace lathe_dialog

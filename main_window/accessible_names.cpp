@@ -1,12 +1,16 @@
 #include "main_window/accessible_names.h"
 
+#include "results/wording.h"
+
 #include <array>
 
-namespace window {
+namespace main_window {
 
 namespace {
 
-constexpr std::array<Wording, kRowBoxes> kColumns = {{
+using results::Wording;
+
+constexpr std::array<Wording, window_layout::kRowBoxes> kColumns = {{
     {QT_TRANSLATE_NOOP("gearcalc", "number")},
     {QT_TRANSLATE_NOOP("gearcalc", "A")},
     {QT_TRANSLATE_NOOP("gearcalc", "B")},
@@ -23,26 +27,24 @@ constexpr Wording kGridCell{QT_TRANSLATE_NOOP("gearcalc", "Result %1, %2")};
 
 } // namespace
 
-QString gearBoxName(Language language, int position)
+QString gearBoxName(int position)
 {
-    return pick(kGearBox, language).arg(position);
+    return shown(kGearBox).arg(position);
 }
 
-QString pitchBoxName(Language language)
+QString pitchBoxName()
 {
-    return pick(kPitchBox, language);
+    return shown(kPitchBox);
 }
 
-QString startsBoxName(Language language)
+QString startsBoxName()
 {
-    return pick(kStartsBox, language);
+    return shown(kStartsBox);
 }
 
-QString gridCellName(Language language, int row, RowBox column)
+QString gridCellName(int row, window_layout::RowBox column)
 {
-    return pick(kGridCell, language)
-        .arg(row)
-        .arg(pick(kColumns[static_cast<std::size_t>(column)], language));
+    return shown(kGridCell).arg(row).arg(shown(kColumns[static_cast<std::size_t>(column)]));
 }
 
-} // namespace window
+} // namespace main_window

@@ -7,13 +7,13 @@
 
 #include <QString>
 
-namespace window {
+namespace main_window {
 
 // position is 1 to 24.
-QString gearBoxName(Language language, int position);
-QString pitchBoxName(Language language);
-QString startsBoxName(Language language);
+QString gearBoxName(int position);
+QString pitchBoxName();
+QString startsBoxName();
 // row is the grid row as seen, 1 to 9.
-QString gridCellName(Language language, int row, RowBox column);
+QString gridCellName(int row, window_layout::RowBox column);
 
-} // namespace window
+} // namespace main_window

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace window {
+namespace main_window {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::span<const CaptionRow> captionRows()
     return kCaptionRows;
 }
 
-} // namespace window
+} // namespace main_window

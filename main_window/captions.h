@@ -1,19 +1,19 @@
 // The two caption sets of the main window as one table.
 #pragma once
 
-#include "window_shared/wording.h"
+#include "results/wording.h"
 
 #include <span>
 
-namespace window {
+namespace main_window {
 
 struct CaptionRow
 {
     const char *control; // object name; the window's own name stands for its title
-    Wording text;
+    results::Wording text;
 };
 
 // The assignments in the order a caption set carries them out.
 std::span<const CaptionRow> captionRows();
 
-} // namespace window
+} // namespace main_window

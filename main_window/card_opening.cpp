@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace window {
+namespace main_window {
 
 CardOpening::CardOpening(Opener open, QObject *parent) : QObject(parent), m_open(std::move(open)) {}
 
@@ -38,4 +38,4 @@ bool CardOpening::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace window
+} // namespace main_window

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace window {
+namespace main_window {
 
 class CardOpening : public QObject
 {
@@ -31,4 +31,4 @@ private:
     QHash<const QObject *, int> m_rows;
 };
 
-} // namespace window
+} // namespace main_window

@@ -1,14 +1,17 @@
 #include "main_window/file_faults.h"
 
-#include "lathe_dialog/lathe_words.h"
+#include "results/wording.h"
+#include "window_shared/lathe_words.h"
 #include "results/echoed_text.h"
 #include "results/file_fault_words.h"
 
 #include <QDir>
 
-namespace window {
+namespace main_window {
 
 namespace {
+
+using results::Wording;
 
 // %1 is the file, %2 the reason.
 constexpr Wording kFileReason{QT_TRANSLATE_NOOP("gearcalc", "File %1: %2.")};
@@ -29,49 +32,46 @@ constexpr Wording kOtherCopyDeleted{QT_TRANSLATE_NOOP(
     "Another window deleted this gear set, so your latest change could not be saved. This "
     "window now shows what is stored.")};
 
-QString reason(Language language, const storage::DatabaseFault &fault)
+QString reason(const storage::DatabaseFault &fault)
 {
     // A path may hold a newline, which would split the message.
     const QString file = results::escapedText(QDir::toNativeSeparators(fault.path));
-    return pick(kFileReason, language)
-        .arg(file, results::fileFaultReason(pick(results::fileFaultWording(fault.kind), language),
-                                            fault));
+    return shown(kFileReason)
+        .arg(file, results::fileFaultReason(shown(results::fileFaultWording(fault.kind)), fault));
 }
 
 } // namespace
 
-FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFault &fault,
+FileFaultMessage fileFaultMessage(const storage::DatabaseFault &fault,
                                   const FileFaultOutcome &outcome)
 {
-    QStringList lines{reason(language, fault)};
+    QStringList lines{reason(fault)};
     if (fault.kind == storage::DatabaseFault::Kind::FileGone)
-        lines << pick(kStaysOnScreen, language);
+        lines << shown(kStaysOnScreen);
     if (outcome.showsInitialList)
-        lines << pick(kInitialList, language);
+        lines << shown(kInitialList);
     if (!outcome.savesChanges)
-        lines << pick(kNotSaved, language);
-    return {pick(kTitle, language), lines.join(u'\n')};
+        lines << shown(kNotSaved);
+    return {shown(kTitle), lines.join(u'\n')};
 }
 
-DeleteQuestion deleteQuestion(Language language, const QString &position)
+DeleteQuestion deleteQuestion(const QString &position)
 {
     constexpr Wording text{QT_TRANSLATE_NOOP(
         "gearcalc", "Delete gear set %1 from the file? It cannot be brought back.")};
-    return {pick(kTitle, language), pick(text, language).arg(position),
-            pick({QT_TRANSLATE_NOOP("gearcalc", "Delete")}, language),
-            pick({QT_TRANSLATE_NOOP("gearcalc", "Keep")}, language)};
+    return {shown(kTitle), shown(text).arg(position),
+            shown(Wording{QT_TRANSLATE_NOOP("gearcalc", "Delete")}),
+            shown(Wording{QT_TRANSLATE_NOOP("gearcalc", "Keep")})};
 }
 
-FileFaultMessage preferencesFaultMessage(Language language, const storage::DatabaseFault &fault)
+FileFaultMessage preferencesFaultMessage(const storage::DatabaseFault &fault)
 {
     constexpr Wording notKept{
         QT_TRANSLATE_NOOP("gearcalc", "The preferences will be kept for this session only.")};
-    return {pick(kPreferencesTitle, language),
-            reason(language, fault) + u'\n' + pick(notKept, language)};
+    return {shown(kPreferencesTitle), reason(fault) + u'\n' + shown(notKept)};
 }
 
-FileFaultMessage cardValuesLeftMessage(Language language,
-                                       const std::vector<settings::RefusedCardValue> &refused)
+FileFaultMessage cardValuesLeftMessage(const std::vector<settings::RefusedCardValue> &refused)
 {
     // %1 is the key, %2 what is wrong with its value.
     constexpr Wording left{QT_TRANSLATE_NOOP(
@@ -84,22 +84,22 @@ FileFaultMessage cardValuesLeftMessage(Language language,
     for (const settings::RefusedCardValue &value : refused) {
         const QString why =
             value.error == results::LatheTextError::SlotReversed
-                ? slotReversedFault(value.slotMin, value.slotMax, language)
-                : latheTextFault(value.field, value.text.trimmed(), value.error, language);
-        lines << pick(left, language).arg(settings::preferenceKey(value.preference), why);
+                ? window_shared::slotReversedFault(value.slotMin, value.slotMax)
+                : window_shared::latheTextFault(value.field, value.text.trimmed(), value.error);
+        lines << shown(left).arg(settings::preferenceKey(value.preference), why);
     }
-    lines << pick(until, language);
-    return {pick(kPreferencesTitle, language), lines.join(u'\n')};
+    lines << shown(until);
+    return {shown(kPreferencesTitle), lines.join(u'\n')};
 }
 
-FileFaultMessage otherCopyMessage(Language language)
+FileFaultMessage otherCopyMessage()
 {
-    return {pick(kTitle, language), pick(kOtherCopy, language)};
+    return {shown(kTitle), shown(kOtherCopy)};
 }
 
-FileFaultMessage otherCopyDeletedMessage(Language language)
+FileFaultMessage otherCopyDeletedMessage()
 {
-    return {pick(kTitle, language), pick(kOtherCopyDeleted, language)};
+    return {shown(kTitle), shown(kOtherCopyDeleted)};
 }
 
-} // namespace window
+} // namespace main_window

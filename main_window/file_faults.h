@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace window {
+namespace main_window {
 
 struct FileFaultMessage
 {
@@ -26,23 +26,22 @@ struct FileFaultOutcome
     bool savesChanges = false;
 };
 
-FileFaultMessage fileFaultMessage(Language language, const storage::DatabaseFault &fault,
+FileFaultMessage fileFaultMessage(const storage::DatabaseFault &fault,
                                   const FileFaultOutcome &outcome);
 
 // The preferences file cannot keep the preferences, which last for the session only.
-FileFaultMessage preferencesFaultMessage(Language language, const storage::DatabaseFault &fault);
+FileFaultMessage preferencesFaultMessage(const storage::DatabaseFault &fault);
 
 // The values that the preferences keep from the train card and the lathe would refuse, each
 // by its key and what is wrong with it; they stay in the preferences.
-FileFaultMessage cardValuesLeftMessage(Language language,
-                                       const std::vector<settings::RefusedCardValue> &refused);
+FileFaultMessage cardValuesLeftMessage(const std::vector<settings::RefusedCardValue> &refused);
 
 // Another running copy changed the gear set on view; it was read again before the edit.
-FileFaultMessage otherCopyMessage(Language language);
+FileFaultMessage otherCopyMessage();
 
 // Another running copy deleted the gear set on view; the edit was dropped, and the set that took
 // its place is shown.
-FileFaultMessage otherCopyDeletedMessage(Language language);
+FileFaultMessage otherCopyDeletedMessage();
 
 struct DeleteQuestion
 {
@@ -53,6 +52,6 @@ struct DeleteQuestion
 };
 
 // Asked before the set on view (position "2 / 3") is deleted from the file.
-DeleteQuestion deleteQuestion(Language language, const QString &position);
+DeleteQuestion deleteQuestion(const QString &position);
 
-} // namespace window
+} // namespace main_window

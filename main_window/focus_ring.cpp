@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
-namespace window {
+namespace main_window {
 
 FocusRing::FocusRing(const QList<QWidget *> &marked, QWidget *parent) : QFocusFrame(parent)
 {
@@ -22,4 +22,4 @@ void FocusRing::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), palette().color(QPalette::Highlight));
 }
 
-} // namespace window
+} // namespace main_window

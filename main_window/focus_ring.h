@@ -5,7 +5,7 @@
 #include <QFocusFrame>
 #include <QList>
 
-namespace window {
+namespace main_window {
 
 // Qt's own focus frame, which follows the focused widget; painted in the theme's highlight
 // colour, as the styles mark a focused text box, rather than the text colour they give it.
@@ -21,4 +21,4 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-} // namespace window
+} // namespace main_window

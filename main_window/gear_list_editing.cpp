@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace window {
+namespace main_window {
 
 void connectGearListEditing(QPushButton *Mod_gear, QPushButton *Mod_fin,
                             const std::array<QLineEdit *, storage::kGearFieldCount> &gearBoxes)
@@ -20,4 +20,4 @@ void connectGearListEditing(QPushButton *Mod_gear, QPushButton *Mod_fin,
     QObject::connect(Mod_fin, &QPushButton::clicked, Mod_fin, [setLocked] { setLocked(true); });
 }
 
-} // namespace window
+} // namespace main_window

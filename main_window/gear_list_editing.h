@@ -8,11 +8,11 @@
 class QLineEdit;
 class QPushButton;
 
-namespace window {
+namespace main_window {
 
 // Starts locked. Only the command that changes the state is enabled. Nothing is checked or saved
 // here: the binding takes the typed texts like any other change.
 void connectGearListEditing(QPushButton *Mod_gear, QPushButton *Mod_fin,
                             const std::array<QLineEdit *, storage::kGearFieldCount> &gearBoxes);
 
-} // namespace window
+} // namespace main_window

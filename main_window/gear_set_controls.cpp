@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace window {
+namespace main_window {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::optional<storage::DatabaseFault> startUp(settings::RecordBinding &binding, 
     return fault;
 }
 
-} // namespace window
+} // namespace main_window

@@ -22,7 +22,7 @@ class GearSetModel;
 class RecordBinding;
 } // namespace settings
 
-namespace window {
+namespace main_window {
 
 struct GearSetControls
 {
@@ -58,4 +58,4 @@ std::optional<storage::DatabaseFault> startUp(settings::RecordBinding &binding, 
                                               const ChoiceControls &choices,
                                               const CaptionSets &captions);
 
-} // namespace window
+} // namespace main_window

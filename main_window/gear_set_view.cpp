@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace window {
+namespace main_window {
 namespace {
 
 void showGearText(QLineEdit *box, const QString &text)
@@ -36,4 +36,4 @@ void showGearSet(settings::GearSetModel &model, const GearSetWidgets &widgets)
                      });
 }
 
-} // namespace window
+} // namespace main_window

@@ -12,7 +12,7 @@ namespace settings {
 class GearSetModel;
 } // namespace settings
 
-namespace window {
+namespace main_window {
 
 struct GearSetWidgets
 {
@@ -25,4 +25,4 @@ struct GearSetWidgets
 // that it keeps its cursor. The labels only show.
 void showGearSet(settings::GearSetModel &model, const GearSetWidgets &widgets);
 
-} // namespace window
+} // namespace main_window

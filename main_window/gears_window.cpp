@@ -1,7 +1,8 @@
 #include "main_window/gears_window.h"
 
 #include "lathe_dialog/lathe_dialog.h"
-#include "lathe_dialog/lathe_words.h"
+#include "results/wording.h"
+#include "window_shared/lathe_words.h"
 #include "results/echoed_text.h"
 #include "results/gear_texts.h"
 #include "results/number_format.h"
@@ -42,7 +43,7 @@
 #include <utility>
 #include <vector>
 
-namespace window {
+namespace main_window {
 
 namespace {
 
@@ -78,9 +79,9 @@ bool pagesTheGrid(int key)
 }
 
 // What the gear set stores for the caption language.
-QString languageChoice(Language language)
+QString languageChoice(window_shared::Language language)
 {
-    return language == Language::French ? QStringLiteral("1") : QStringLiteral("2");
+    return language == window_shared::Language::French ? QStringLiteral("1") : QStringLiteral("2");
 }
 
 QString indexed(const char *name, std::size_t index)
@@ -101,15 +102,16 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     setAutoFillBackground(true);
     setFont(windowFont());
     // The controls keep their places; a smaller window would only cut them off.
-    setMinimumSize(layoutSize(1.0));
-    resize(layoutSize(1.0));
-    std::vector<LayoutEntry> layout = controlLayout();
-    std::vector<QWidget *> controls = buildControls(this, layout);
+    setMinimumSize(window_layout::layoutSize(1.0));
+    resize(window_layout::layoutSize(1.0));
+    std::vector<window_layout::LayoutEntry> layout = window_layout::controlLayout();
+    std::vector<QWidget *> controls = window_layout::buildControls(this, layout);
     // Owned by the window, which it rescales as it grows.
-    m_zoom = new LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
+    m_zoom =
+        new window_layout::LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
     findControls();
     m_pitchHistory = new PitchHistory(*m_preferences, *m_pitch, *m_metricPitch,
-                                      *control<QRadioButton>(QStringLiteral("Impe")), m_language);
+                                      *control<QRadioButton>(QStringLiteral("Impe")));
     connectControls();
     setUpKeyboard();
     watchGridForTheCard();
@@ -145,13 +147,14 @@ void GearsWindow::moveCardGeometry()
         settings::moveCardGeometry(*m_preferences, *m_gearSetModel, *m_binding);
     if (refused.empty())
         return;
-    const FileFaultMessage message = cardValuesLeftMessage(m_language, refused);
+    const FileFaultMessage message = cardValuesLeftMessage(refused);
     openMessage(QStringLiteral("cardValuesLeft"), message.title, message.text);
 }
 
 void GearsWindow::connectBinding()
 {
     using settings::RecordBinding;
+    using window_layout::RecordNavigator;
     const auto *Data1 = control<RecordNavigator>(QStringLiteral("Data1"));
     connect(Data1, &RecordNavigator::firstRequested, m_binding, &RecordBinding::moveFirst);
     connect(Data1, &RecordNavigator::previousRequested, m_binding, &RecordBinding::movePrevious);
@@ -168,11 +171,11 @@ void GearsWindow::connectBinding()
             &GearsWindow::latheChanged);
     connect(m_gearSetModel, &settings::GearSetModel::recordShown, this, &GearsWindow::latheChanged);
     connect(m_binding, &RecordBinding::changedElsewhere, this, [this] {
-        const FileFaultMessage message = otherCopyMessage(m_language);
+        const FileFaultMessage message = otherCopyMessage();
         openMessage(QStringLiteral("otherCopy"), message.title, message.text);
     });
     connect(m_binding, &RecordBinding::deletedElsewhere, this, [this] {
-        const FileFaultMessage message = otherCopyDeletedMessage(m_language);
+        const FileFaultMessage message = otherCopyDeletedMessage();
         openMessage(QStringLiteral("otherCopyDeleted"), message.title, message.text);
     });
 }
@@ -192,7 +195,8 @@ void GearsWindow::findControls()
         m_gearSet[i] = control<QLineEdit>(indexed("Gear_set", i));
     for (std::size_t r = 0; r < m_rows.size(); ++r)
         for (std::size_t b = 0; b < m_rows[r].size(); ++b)
-            m_rows[r][b] = control<QLineEdit>(indexed(rowBoxName(static_cast<RowBox>(b)), r));
+            m_rows[r][b] = control<QLineEdit>(
+                indexed(window_layout::rowBoxName(static_cast<window_layout::RowBox>(b)), r));
     m_pitch = control<QLineEdit>(QStringLiteral("Pitch"));
     m_starts = control<QLineEdit>(QStringLiteral("Starts"));
     m_metricLeadScrew = control<QRadioButton>(QStringLiteral("mm"));
@@ -255,8 +259,9 @@ GearSetControls GearsWindow::gearSetControls() const
 // Opened without an event loop of its own, so that a test can answer it.
 void GearsWindow::confirmDelete()
 {
-    const DeleteQuestion question = deleteQuestion(m_language, m_setPosition->text());
-    QMessageBox *box = plainMessage(QMessageBox::Question, QStringLiteral("deleteSet"),
+    const DeleteQuestion question = deleteQuestion(m_setPosition->text());
+    QMessageBox *box =
+        window_shared::plainMessage(QMessageBox::Question, QStringLiteral("deleteSet"),
                                     question.title, question.text, QMessageBox::NoButton, this);
     QPushButton *deleteButton = box->addButton(question.deleteButton, QMessageBox::DestructiveRole);
     deleteButton->setObjectName(QStringLiteral("delete"));
@@ -295,15 +300,15 @@ void GearsWindow::connectControls()
 
 void GearsWindow::Set_french_captions()
 {
-    applyCaptions(Language::French);
+    applyCaptions(window_shared::Language::French);
 }
 
 void GearsWindow::Set_english_captions()
 {
-    applyCaptions(Language::English);
+    applyCaptions(window_shared::Language::English);
 }
 
-void GearsWindow::applyCaptions(Language language)
+void GearsWindow::applyCaptions(window_shared::Language language)
 {
     setCaptionLanguage(language);
     // The load step shows French captions, and a stored French choice asks for them again.
@@ -312,9 +317,9 @@ void GearsWindow::applyCaptions(Language language)
         return;
     }
     m_language = language;
-    m_pitchHistory->setLanguage(language);
+    m_pitchHistory->retranslate();
     for (const CaptionRow &row : captionRows()) {
-        const QString text = pick(row.text, language);
+        const QString text = shown(row.text);
         const QString name = QString::fromLatin1(row.control);
         if (name == objectName()) {
             setWindowTitle(text);
@@ -343,13 +348,13 @@ void GearsWindow::applyCaptions(Language language)
 void GearsWindow::nameBoxesForAssistiveTools()
 {
     for (std::size_t i = 0; i < m_gearSet.size(); ++i)
-        m_gearSet[i]->setAccessibleName(gearBoxName(m_language, static_cast<int>(i) + 1));
-    m_pitch->setAccessibleName(pitchBoxName(m_language));
-    m_starts->setAccessibleName(startsBoxName(m_language));
+        m_gearSet[i]->setAccessibleName(gearBoxName(static_cast<int>(i) + 1));
+    m_pitch->setAccessibleName(pitchBoxName());
+    m_starts->setAccessibleName(startsBoxName());
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
         for (std::size_t b = 0; b < m_rows[r].size(); ++b)
             m_rows[r][b]->setAccessibleName(
-                gridCellName(m_language, static_cast<int>(r) + 1, static_cast<RowBox>(b)));
+                gridCellName(static_cast<int>(r) + 1, static_cast<window_layout::RowBox>(b)));
     }
 }
 
@@ -378,9 +383,9 @@ void GearsWindow::showStartsLead()
     const bool shows = starts.ok() && starts.value > 1 && pitch.ok();
     m_startsLead->setVisible(shows);
     if (shows)
-        m_startsLead->setText(startsLeadText(starts.value, pitch.value, m_metricPitch->isChecked(),
-                                             control<QRadioButton>(QStringLiteral("Impe"))->text(),
-                                             m_language));
+        m_startsLead->setText(
+            startsLeadText(starts.value, pitch.value, m_metricPitch->isChecked(),
+                           control<QRadioButton>(QStringLiteral("Impe"))->text()));
 }
 
 // As after any other change of input; the card judges by the lathe at once.
@@ -397,9 +402,9 @@ void GearsWindow::latheChanged()
 void GearsWindow::latheEditClicked()
 {
     if (!m_latheDialog) {
-        m_latheDialog = new LatheDialog(*m_gearSetModel, m_language, this);
+        m_latheDialog = new lathe_dialog::LatheDialog(*m_gearSetModel, this);
         m_latheDialog->showOptionInUse(!m_inchLeadScrew->isChecked());
-        connect(m_latheDialog, &LatheDialog::optionLeadScrewChosen, this,
+        connect(m_latheDialog, &lathe_dialog::LatheDialog::optionLeadScrewChosen, this,
                 [this](bool metric) { (metric ? m_metricLeadScrew : m_inchLeadScrew)->click(); });
         for (QRadioButton *option : {m_metricLeadScrew, m_inchLeadScrew})
             connect(option, &QRadioButton::toggled, m_latheDialog,
@@ -432,7 +437,7 @@ void GearsWindow::showLatheLeadScrew()
     }
     const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
     m_otherLeadScrew->setText(lathe.leadScrew && !lathe.leadScrew->error
-                                  ? leadScrewName(*lathe.leadScrew, m_language)
+                                  ? window_shared::leadScrewName(*lathe.leadScrew)
                                   : results::echoedText(m_gearSetModel->shownLatheTexts().at(
                                         int(calculation::Lathe_field::LeadScrew))));
 }
@@ -500,8 +505,8 @@ std::optional<calculation::Lathe> GearsWindow::readLathe()
     const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
     if (!lathe.error)
         return lathe.lathe;
-    const InputErrorMessage message = latheErrorMessage(
-        m_language, latheFault(lathe, m_gearSetModel->shownLatheTexts(), m_language));
+    const InputErrorMessage message =
+        latheErrorMessage(window_shared::latheFault(lathe, m_gearSetModel->shownLatheTexts()));
     openMessage(QStringLiteral("inputError"), message.title, message.text);
     return std::nullopt;
 }
@@ -513,8 +518,7 @@ void GearsWindow::showUnmounted()
     m_noResult->setVisible(m_shownInputs && m_grid.state().Result_count == 0 && unmounted == 0);
     m_unmounted->setVisible(unmounted > 0);
     if (unmounted > 0)
-        m_unmounted->setText(
-            unmountedText(unmounted, latheName(m_shownLatheName, m_language), m_language));
+        m_unmounted->setText(unmountedText(unmounted, window_shared::latheName(m_shownLatheName)));
 }
 
 GearsWindow::LeadScrewChoice GearsWindow::chosenLeadScrew() const
@@ -536,15 +540,15 @@ GearsWindow::leadScrewChoice(double inches, const calculation::Exact_lead_screw 
         return {inches, exact, m_metricLeadScrew->text()};
     if (inches == calculation::kInchLeadScrewIn)
         return {inches, exact, m_inchLeadScrew->text()};
-    return {inches, exact, leadScrewName({inches, exact, std::nullopt, std::nullopt}, m_language)};
+    return {inches, exact,
+            window_shared::leadScrewName({inches, exact, std::nullopt, std::nullopt})};
 }
 
 std::optional<double> GearsWindow::readStarts()
 {
     const results::NumberConversion starts = results::textToStarts(m_starts->text());
     if (!starts.ok()) {
-        const InputErrorMessage message =
-            startsErrorMessage(m_language, m_starts->text(), *starts.error);
+        const InputErrorMessage message = startsErrorMessage(m_starts->text(), *starts.error);
         openMessage(QStringLiteral("inputError"), message.title, message.text);
         return std::nullopt;
     }
@@ -561,23 +565,24 @@ void GearsWindow::chartClicked()
         return;
     const LeadScrewChoice leadScrew = chosenLeadScrew();
     // The shop page names the lathe and its idlers only where the set's lathe has a distance.
-    const std::optional<ChartLathe> chartLathe =
-        lathe->distance
-            ? std::optional<ChartLathe>(ChartLathe{
-                  latheName(m_gearSetModel->latheText(calculation::Lathe_field::Name), m_language),
-                  *lathe})
-            : std::nullopt;
-    const ChartSource source{
+    const std::optional<chart_dialog::ChartLathe> chartLathe =
+        lathe->distance ? std::optional<chart_dialog::ChartLathe>(chart_dialog::ChartLathe{
+                              window_shared::latheName(
+                                  m_gearSetModel->latheText(calculation::Lathe_field::Name)),
+                              *lathe})
+                        : std::nullopt;
+    const chart_dialog::ChartSource source{
         *gears, leadScrew.inches, leadScrew.exact, leadScrew.caption, chartLathe, {}};
-    const GearAdding adding{[this](std::size_t slot, double teeth) {
-                                m_gearSetModel->setGearText(static_cast<int>(slot),
-                                                            results::formatNumber(teeth));
-                            },
-                            gearAddingRefusal()};
-    auto *dialog = new ChartDialog(source, m_language, adding, this);
+    const chart_dialog::GearAdding adding{
+        [this](std::size_t slot, double teeth) {
+            m_gearSetModel->setGearText(static_cast<int>(slot), results::formatNumber(teeth));
+        },
+        gearAddingRefusal()};
+    auto *dialog = new chart_dialog::ChartDialog(source, adding, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setZoom(m_zoom->zoom());
-    connect(m_zoom, &LayoutZoom::zoomChanged, dialog, &ChartDialog::setZoom);
+    connect(m_zoom, &window_layout::LayoutZoom::zoomChanged, dialog,
+            &chart_dialog::ChartDialog::setZoom);
     dialog->open();
 }
 
@@ -586,7 +591,7 @@ QString GearsWindow::gearAddingRefusal() const
     if (m_binding->savesChanges())
         return {};
     return fileFaultMessage(
-               m_language, m_lastFault.value_or(storage::DatabaseFault{}),
+               m_lastFault.value_or(storage::DatabaseFault{}),
                {.showsInitialList = m_binding->currentRecord() < 0, .savesChanges = false})
         .text;
 }
@@ -608,11 +613,13 @@ void GearsWindow::openTrainCard(int row)
     m_cardSlot = slot;
     const bool first = !m_card;
     if (first) {
-        m_card = new TrainCard(m_language, *this);
+        m_card = new train_card::TrainCard(*this);
         m_card->setZoom(m_zoom->zoom());
-        connect(m_zoom, &LayoutZoom::zoomChanged, m_card, &TrainCard::setZoom);
+        connect(m_zoom, &window_layout::LayoutZoom::zoomChanged, m_card,
+                &train_card::TrainCard::setZoom);
         m_card->setLathe(m_gearSetModel->shownLatheTexts());
-        connect(m_card, &TrainCard::latheEditRequested, this, &GearsWindow::latheEditClicked);
+        connect(m_card, &train_card::TrainCard::latheEditRequested, this,
+                &GearsWindow::latheEditClicked);
     }
     showCardTrain();
     if (first)
@@ -637,22 +644,22 @@ void GearsWindow::showCardTrain()
 {
     const calculation::Train &train = m_grid.state().results.slot(m_cardSlot);
     const int number = static_cast<int>(m_cardSlot) + 1;
-    std::optional<CardSource> source;
+    std::optional<train_card::CardSource> source;
     if (train.isFilled() && m_shownInputs)
-        source = CardSource{train,
-                            number,
-                            m_shownInputs->gears,
-                            m_shownInputs->starts,
-                            m_shownInputs->pitch,
-                            m_shownInputs->pitchIsMetric,
-                            control<QRadioButton>(QStringLiteral("Impe"))->text()};
+        source = train_card::CardSource{train,
+                                        number,
+                                        m_shownInputs->gears,
+                                        m_shownInputs->starts,
+                                        m_shownInputs->pitch,
+                                        m_shownInputs->pitchIsMetric,
+                                        control<QRadioButton>(QStringLiteral("Impe"))->text()};
     m_card->showTrain(source, number);
 }
 
 void GearsWindow::showInputError(std::optional<int> gearPosition, const QString &text,
                                  results::NumberError error)
 {
-    const InputErrorMessage message = inputErrorMessage(m_language, gearPosition, text, error);
+    const InputErrorMessage message = inputErrorMessage(gearPosition, text, error);
     openMessage(QStringLiteral("inputError"), message.title, message.text);
 }
 
@@ -682,14 +689,14 @@ void GearsWindow::paintEvent(QPaintEvent *event)
         },
         Qt::QueuedConnection);
     QMetaObject::invokeMethod(
-        this, [this] { setWindowIcon(gearsIcon()); }, Qt::QueuedConnection);
+        this, [this] { setWindowIcon(window_shared::gearsIcon()); }, Qt::QueuedConnection);
 }
 
 void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)
 {
     m_lastFault = fault;
     if (!m_binding->savesChanges()) {
-        for (ChartDialog *chart : findChildren<ChartDialog *>())
+        for (chart_dialog::ChartDialog *chart : findChildren<chart_dialog::ChartDialog *>())
             chart->refuseGearAdding(gearAddingRefusal());
     }
     if (!isVisible()) {
@@ -697,22 +704,22 @@ void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)
         return;
     }
     const FileFaultMessage message =
-        fileFaultMessage(m_language, fault,
-                         {.showsInitialList = m_binding->currentRecord() < 0,
-                          .savesChanges = m_binding->savesChanges()});
+        fileFaultMessage(fault, {.showsInitialList = m_binding->currentRecord() < 0,
+                                 .savesChanges = m_binding->savesChanges()});
     openMessage(QStringLiteral("fileFault"), message.title, message.text);
 }
 
 void GearsWindow::preferencesFaultReported(const storage::DatabaseFault &fault)
 {
-    const FileFaultMessage message = preferencesFaultMessage(m_language, fault);
+    const FileFaultMessage message = preferencesFaultMessage(fault);
     openMessage(QStringLiteral("preferencesFault"), message.title, message.text);
 }
 
 // Opened without an event loop of its own, so that a test can read the message and close it.
 void GearsWindow::openMessage(const QString &name, const QString &title, const QString &text)
 {
-    plainMessage(QMessageBox::Warning, name, title, text, QMessageBox::Ok, this)->open();
+    window_shared::plainMessage(QMessageBox::Warning, name, title, text, QMessageBox::Ok, this)
+        ->open();
 }
 
 void GearsWindow::exitClicked()
@@ -756,10 +763,11 @@ void GearsWindow::setRowTips(int row)
 {
     const calculation::Train *train = m_grid.trainInRow(row);
     const auto &boxes = m_rows[static_cast<std::size_t>(row)];
-    QLineEdit *marge = boxes[static_cast<std::size_t>(RowBox::Marge)];
-    QLineEdit *realPitch = boxes[static_cast<std::size_t>(RowBox::Real_pitch)];
-    const QString idler = train ? idlerTip(*train, m_language) : QString();
-    for (RowBox stud : {RowBox::Gear_B, RowBox::Gear_C})
+    QLineEdit *marge = boxes[static_cast<std::size_t>(window_layout::RowBox::Marge)];
+    QLineEdit *realPitch = boxes[static_cast<std::size_t>(window_layout::RowBox::Real_pitch)];
+    const QString idler = train ? idlerTip(*train) : QString();
+    for (window_layout::RowBox stud :
+         {window_layout::RowBox::Gear_B, window_layout::RowBox::Gear_C})
         boxes[static_cast<std::size_t>(stud)]->setToolTip(idler);
     if (!train) {
         marge->setToolTip({});
@@ -769,9 +777,8 @@ void GearsWindow::setRowTips(int row)
     // A wrong length is said where the lathe is read; the tip meanwhile takes the default.
     const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
     const double length = lathe.error ? calculation::kLeadErrorLengthMm : lathe.lathe.lengthMm;
-    marge->setToolTip(deviationTip(*train, length, m_language));
-    realPitch->setToolTip(
-        realPitchTip(*train, m_grid.starts(), m_grid.rowsAreMetric(), m_language));
+    marge->setToolTip(deviationTip(*train, length));
+    realPitch->setToolTip(realPitchTip(*train, m_grid.starts(), m_grid.rowsAreMetric()));
 }
 
 // Before the first calculation the rows are blank and have no tips to reword.
@@ -779,7 +786,7 @@ void GearsWindow::rewordGridTips()
 {
     if (!m_shownInputs)
         return;
-    for (int row = 0; row < kGridRows; ++row)
+    for (int row = 0; row < window_layout::kGridRows; ++row)
         setRowTips(row);
 }
 
@@ -806,7 +813,7 @@ void GearsWindow::showShownFor()
     const ShownCaptions captions{
         leadScrewChoice(m_shownInputs->leadScrewIn, m_shownLeadScrew).caption,
         control<QRadioButton>(QStringLiteral("Impe"))->text(), m_calcul->text()};
-    m_shownFor->setText(shownForText(*m_shownInputs, captions, m_language));
+    m_shownFor->setText(shownForText(*m_shownInputs, captions));
 }
 
 void GearsWindow::showResultsUpToDate()
@@ -816,4 +823,4 @@ void GearsWindow::showResultsUpToDate()
     showGridStale(false);
 }
 
-} // namespace window
+} // namespace main_window

@@ -5,6 +5,7 @@
 #include "main_window/result_grid.h"
 #include "results/number_input.h"
 #include "storage/database_fault.h"
+#include "window_shared/caption_language.h"
 
 #include <QWidget>
 
@@ -23,12 +24,19 @@ class Preferences;
 class RecordBinding;
 } // namespace settings
 
-namespace window {
+namespace lathe_dialog {
+class LatheDialog;
+}
+namespace train_card {
+class TrainCard;
+}
+namespace window_layout {
+class LayoutZoom;
+}
+
+namespace main_window {
 
 class PitchHistory;
-class LayoutZoom;
-class LatheDialog;
-class TrainCard;
 struct GearSetControls;
 
 class GearsWindow : public QWidget, private GridView
@@ -44,7 +52,7 @@ public:
     void Set_french_captions();
     void Set_english_captions();
 
-    Language language() const { return m_language; }
+    window_shared::Language language() const { return m_language; }
     const calculation::Calculation_state &calculationState() const { return m_grid.state(); }
 
 private slots:
@@ -80,7 +88,7 @@ private:
     void moveCardGeometry();
     void confirmDelete();
     void openMessage(const QString &name, const QString &title, const QString &text);
-    void applyCaptions(Language language);
+    void applyCaptions(window_shared::Language language);
     std::optional<calculation::Gear_list> readGearList();
     void showInputError(std::optional<int> gearPosition, const QString &text,
                         results::NumberError error);
@@ -122,11 +130,12 @@ private:
     void setRowTexts(int row, const RowTexts &texts) override;
     void showResultsUpToDate() override;
 
-    Language m_language = Language::French;
+    window_shared::Language m_language = window_shared::Language::French;
     bool m_captionsShown = false;
     ResultGrid m_grid{*this};
     std::array<QLineEdit *, calculation::kGearSlots> m_gearSet{};
-    std::array<std::array<QLineEdit *, kRowBoxes>, kGridRows> m_rows{};
+    std::array<std::array<QLineEdit *, window_layout::kRowBoxes>, window_layout::kGridRows>
+        m_rows{};
     QLineEdit *m_pitch = nullptr;
     QLineEdit *m_starts = nullptr;
     QRadioButton *m_metricLeadScrew = nullptr;
@@ -153,9 +162,9 @@ private:
     calculation::Exact_lead_screw m_shownLeadScrew;
     QString m_shownLatheName;
     settings::RecordBinding *m_binding = nullptr;
-    LayoutZoom *m_zoom = nullptr;
-    TrainCard *m_card = nullptr;
-    LatheDialog *m_latheDialog = nullptr;
+    window_layout::LayoutZoom *m_zoom = nullptr;
+    train_card::TrainCard *m_card = nullptr;
+    lathe_dialog::LatheDialog *m_latheDialog = nullptr;
     std::size_t m_cardSlot = 0;
     // A fault met before the window first shows, said when it shows so that it is not hidden.
     std::optional<storage::DatabaseFault> m_unsaidFault;
@@ -165,4 +174,4 @@ private:
     std::optional<storage::DatabaseFault> m_lastFault;
 };
 
-} // namespace window
+} // namespace main_window

@@ -3,11 +3,15 @@
 #include "calculation/train_mount.h"
 #include "main_window/result_grid.h"
 #include "results/number_format.h"
-#include "train_card/card_texts.h"
+#include "results/thread_lead.h"
+#include "results/train_texts.h"
+#include "results/wording.h"
 
-namespace window {
+namespace main_window {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kLeadError{QT_TRANSLATE_NOOP("gearcalc", "%1 µm over %2 mm")};
 constexpr Wording kPerInchPitch{QT_TRANSLATE_NOOP("gearcalc", "%1 TPI")};
@@ -29,53 +33,50 @@ constexpr Wording kUnmounted{
 
 } // namespace
 
-QString idlerTip(const calculation::Train &train, Language language)
+QString idlerTip(const calculation::Train &train)
 {
     if (train.idler == 0)
         return {};
-    return pick(kIdler, language).arg(results::formatNumber(train.idler));
+    return shown(kIdler).arg(results::formatNumber(train.idler));
 }
 
-QString unmountedText(std::size_t count, const QString &latheName, Language language)
+QString unmountedText(std::size_t count, const QString &latheName)
 {
     if (count == 1)
-        return pick(kOneUnmounted, language).arg(latheName);
-    return pick(kUnmounted, language).arg(count).arg(latheName);
+        return shown(kOneUnmounted).arg(latheName);
+    return shown(kUnmounted).arg(count).arg(latheName);
 }
 
-QString deviationTip(const calculation::Train &train, double lengthMm, Language language)
+QString deviationTip(const calculation::Train &train, double lengthMm)
 {
     if (train.exact)
-        return pick(kExact, language);
-    return pick(kLeadError, language)
+        return shown(results::kExact);
+    return shown(kLeadError)
         .arg(results::formatLeadError(calculation::Lead_error_um(train, lengthMm)),
              results::formatNumber(lengthMm));
 }
 
-QString realPitchTip(const calculation::Train &train, double starts, bool gridIsMetric,
-                     Language language)
+QString realPitchTip(const calculation::Train &train, double starts, bool gridIsMetric)
 {
     const bool tipIsMetric = !gridIsMetric;
-    return pick(tipIsMetric ? kMillimetrePitch : kPerInchPitch, language)
+    return shown(tipIsMetric ? kMillimetrePitch : kPerInchPitch)
         .arg(results::formatRealPitch(pitchTpi(train.Real_tpi, starts), tipIsMetric));
 }
 
-QString startsLeadText(double starts, double pitch, bool pitchIsMetric, const QString &perInch,
-                       Language language)
+QString startsLeadText(double starts, double pitch, bool pitchIsMetric, const QString &perInch)
 {
-    const QString lead =
-        pitchWithUnit(leadOf(pitch, starts, pitchIsMetric), pitchIsMetric, perInch);
-    return pick(kStartsLead, language).arg(results::formatNumber(starts), lead);
+    const QString lead = results::pitchWithUnit(results::leadOf(pitch, starts, pitchIsMetric),
+                                                pitchIsMetric, perInch);
+    return shown(kStartsLead).arg(results::formatNumber(starts), lead);
 }
 
-QString shownForText(const calculation::Calculation_inputs &inputs, const ShownCaptions &captions,
-                     Language language)
+QString shownForText(const calculation::Calculation_inputs &inputs, const ShownCaptions &captions)
 {
     const QString unit = inputs.pitchIsMetric ? QStringLiteral("mm") : captions.perInch;
     QString pitch = results::formatNumber(inputs.pitch) + QLatin1Char(' ') + unit;
     if (inputs.starts > 1)
-        pitch = pick(kSeveralStarts, language).arg(results::formatNumber(inputs.starts), pitch);
-    return pick(kShownFor, language).arg(pitch, captions.leadScrew, captions.calculate);
+        pitch = shown(kSeveralStarts).arg(results::formatNumber(inputs.starts), pitch);
+    return shown(kShownFor).arg(pitch, captions.leadScrew, captions.calculate);
 }
 
-} // namespace window
+} // namespace main_window

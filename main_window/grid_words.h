@@ -7,18 +7,16 @@
 
 #include <QString>
 
-namespace window {
+namespace main_window {
 
 // "exact", or the lead error in µm over lengthMm of thread.
-QString deviationTip(const calculation::Train &train, double lengthMm, Language language);
+QString deviationTip(const calculation::Train &train, double lengthMm);
 // The real pitch, the lead over the starts, in the unit the grid does not show.
-QString realPitchTip(const calculation::Train &train, double starts, bool gridIsMetric,
-                     Language language);
+QString realPitchTip(const calculation::Train &train, double starts, bool gridIsMetric);
 
 // The lead that several starts of pitch make: "2 starts: lead 3 mm", or "2 starts: lead 5.5
 // /inch" in the per-inch caption given.
-QString startsLeadText(double starts, double pitch, bool pitchIsMetric, const QString &perInch,
-                       Language language);
+QString startsLeadText(double starts, double pitch, bool pitchIsMetric, const QString &perInch);
 
 // The captions a sentence about the results on view is worded in.
 struct ShownCaptions
@@ -29,12 +27,11 @@ struct ShownCaptions
 };
 
 // The idler of a simple train on a lathe whose distance is known; empty for any other train.
-QString idlerTip(const calculation::Train &train, Language language);
+QString idlerTip(const calculation::Train &train);
 
 // How many trains within the band were left out for not mounting on the lathe so named.
-QString unmountedText(std::size_t count, const QString &latheName, Language language);
+QString unmountedText(std::size_t count, const QString &latheName);
 
-QString shownForText(const calculation::Calculation_inputs &inputs, const ShownCaptions &captions,
-                     Language language);
+QString shownForText(const calculation::Calculation_inputs &inputs, const ShownCaptions &captions);
 
-} // namespace window
+} // namespace main_window

@@ -1,10 +1,13 @@
 #include "main_window/input_errors.h"
 
 #include "results/echoed_text.h"
+#include "results/wording.h"
 
-namespace window {
+namespace main_window {
 
 namespace {
+
+using results::Wording;
 
 static_assert(results::kMostStarts == 99, "the refusal of a number of starts words the limit");
 
@@ -39,33 +42,30 @@ constexpr Wording kStartsBox{QT_TRANSLATE_NOOP("gearcalc", "The number of starts
 constexpr Wording kNotStarted{QT_TRANSLATE_NOOP("gearcalc", "The calculation was not started.")};
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Input error")};
 
-InputErrorMessage namedBoxMessage(Language language, const QString &box, const QString &boxText,
+InputErrorMessage namedBoxMessage(const QString &box, const QString &boxText,
                                   results::NumberError error)
 {
-    return {pick(kTitle, language),
-            pick(reason(error), language).arg(box, results::echoedText(boxText)) +
-                QLatin1Char('\n') + pick(kNotStarted, language)};
+    return {shown(kTitle), shown(reason(error)).arg(box, results::echoedText(boxText)) +
+                               QLatin1Char('\n') + shown(kNotStarted)};
 }
 
 } // namespace
 
-InputErrorMessage inputErrorMessage(Language language, std::optional<int> gearPosition,
-                                    const QString &boxText, results::NumberError error)
+InputErrorMessage inputErrorMessage(std::optional<int> gearPosition, const QString &boxText,
+                                    results::NumberError error)
 {
-    const QString box =
-        gearPosition ? pick(kGearBox, language).arg(*gearPosition) : pick(kPitchBox, language);
-    return namedBoxMessage(language, box, boxText, error);
+    const QString box = gearPosition ? shown(kGearBox).arg(*gearPosition) : shown(kPitchBox);
+    return namedBoxMessage(box, boxText, error);
 }
 
-InputErrorMessage startsErrorMessage(Language language, const QString &boxText,
-                                     results::NumberError error)
+InputErrorMessage startsErrorMessage(const QString &boxText, results::NumberError error)
 {
-    return namedBoxMessage(language, pick(kStartsBox, language), boxText, error);
+    return namedBoxMessage(shown(kStartsBox), boxText, error);
 }
 
-InputErrorMessage latheErrorMessage(Language language, const QString &fault)
+InputErrorMessage latheErrorMessage(const QString &fault)
 {
-    return {pick(kTitle, language), fault + QLatin1Char('\n') + pick(kNotStarted, language)};
+    return {shown(kTitle), fault + QLatin1Char('\n') + shown(kNotStarted)};
 }
 
-} // namespace window
+} // namespace main_window

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace window {
+namespace main_window {
 
 struct InputErrorMessage
 {
@@ -17,11 +17,10 @@ struct InputErrorMessage
 };
 
 // gearPosition is 1 to 24 for a gear box, empty for the pitch.
-InputErrorMessage inputErrorMessage(Language language, std::optional<int> gearPosition,
-                                    const QString &boxText, results::NumberError error);
-InputErrorMessage startsErrorMessage(Language language, const QString &boxText,
-                                     results::NumberError error);
+InputErrorMessage inputErrorMessage(std::optional<int> gearPosition, const QString &boxText,
+                                    results::NumberError error);
+InputErrorMessage startsErrorMessage(const QString &boxText, results::NumberError error);
 // A lathe stored with a value that it cannot hold, worded by the lathe's own fault.
-InputErrorMessage latheErrorMessage(Language language, const QString &fault);
+InputErrorMessage latheErrorMessage(const QString &fault);
 
-} // namespace window
+} // namespace main_window

@@ -1,5 +1,6 @@
 #include "main_window/pitch_history.h"
 
+#include "results/wording.h"
 #include "settings/preferences.h"
 
 #include <QAbstractButton>
@@ -7,9 +8,11 @@
 #include <QCompleter>
 #include <QLineEdit>
 
-namespace window {
+namespace main_window {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kMillimetres{QT_TRANSLATE_NOOP("gearcalc", "%1 mm")};
 constexpr Wording kPerInch{QT_TRANSLATE_NOOP("gearcalc", "%1 TPI")};
@@ -49,9 +52,8 @@ QString storedText(const QList<Entry> &entries)
 } // namespace
 
 PitchHistory::PitchHistory(settings::Preferences &preferences, QLineEdit &pitchBox,
-                           QAbstractButton &metric, QAbstractButton &perInch, Language language)
-    : QObject(&pitchBox), m_preferences(preferences), m_metric(metric), m_perInch(perInch),
-      m_language(language)
+                           QAbstractButton &metric, QAbstractButton &perInch)
+    : QObject(&pitchBox), m_preferences(preferences), m_metric(metric), m_perInch(perInch)
 {
     m_completer = new QCompleter(&m_entries, this);
     m_completer->setObjectName(QStringLiteral("recentPitches"));
@@ -73,9 +75,8 @@ void PitchHistory::remember(const QString &pitch, bool metric)
     showEntries();
 }
 
-void PitchHistory::setLanguage(Language language)
+void PitchHistory::retranslate()
 {
-    m_language = language;
     showEntries();
 }
 
@@ -83,8 +84,7 @@ void PitchHistory::showEntries()
 {
     m_entries.clear();
     for (const Entry &e : readEntries(m_preferences.text(settings::Preference::RecentPitches))) {
-        auto *item =
-            new QStandardItem(pick(e.metric ? kMillimetres : kPerInch, m_language).arg(e.pitch));
+        auto *item = new QStandardItem(shown(e.metric ? kMillimetres : kPerInch).arg(e.pitch));
         item->setData(e.pitch, kPitchRole);
         item->setData(e.metric, kMetricRole);
         m_entries.appendRow(item);
@@ -97,4 +97,4 @@ void PitchHistory::chosen(const QModelIndex &index)
     (index.data(kMetricRole).toBool() ? m_metric : m_perInch).click();
 }
 
-} // namespace window
+} // namespace main_window

@@ -2,8 +2,6 @@
 // in the preferences, never in the gear-set file.
 #pragma once
 
-#include "window_shared/wording.h"
-
 #include <QObject>
 #include <QStandardItemModel>
 #include <QString>
@@ -16,7 +14,7 @@ namespace settings {
 class Preferences;
 }
 
-namespace window {
+namespace main_window {
 
 class PitchHistory : public QObject
 {
@@ -27,11 +25,11 @@ public:
 
     // Choosing a completion in pitchBox checks metric or perInch, the pitch's unit.
     PitchHistory(settings::Preferences &preferences, QLineEdit &pitchBox, QAbstractButton &metric,
-                 QAbstractButton &perInch, Language language);
+                 QAbstractButton &perInch);
 
     // The pitch goes first; the same pitch in the same unit further down goes.
     void remember(const QString &pitch, bool metric);
-    void setLanguage(Language language);
+    void retranslate();
 
 private:
     void showEntries();
@@ -40,9 +38,8 @@ private:
     settings::Preferences &m_preferences;
     QAbstractButton &m_metric;
     QAbstractButton &m_perInch;
-    Language m_language;
     QStandardItemModel m_entries;
     QCompleter *m_completer = nullptr;
 };
 
-} // namespace window
+} // namespace main_window

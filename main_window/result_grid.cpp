@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <utility>
 
-namespace window {
+namespace main_window {
 
 // A grid row is its number, then the train's columns in their order.
-static_assert(kRowBoxes == 1 + results::kTrainColumns && static_cast<int>(RowBox::Gear_A) == 1 &&
-              static_cast<int>(RowBox::Real_pitch) ==
+static_assert(window_layout::kRowBoxes == 1 + results::kTrainColumns &&
+              static_cast<int>(window_layout::RowBox::Gear_A) == 1 &&
+              static_cast<int>(window_layout::RowBox::Real_pitch) ==
                   1 + static_cast<int>(results::TrainColumn::RealPitch));
 
 namespace {
@@ -37,12 +38,12 @@ RowTexts Draw_row(const calculation::Result_table &table, std::size_t slot, bool
     const calculation::Train *shown = shownTrain(table, slot);
     if (!shown)
         return texts;
-    texts[static_cast<std::size_t>(RowBox::Numero)] =
+    texts[static_cast<std::size_t>(window_layout::RowBox::Numero)] =
         results::formatNumber(static_cast<double>(slot + 1), locale);
     const results::TrainTexts train = results::trainTexts(*shown, pitchIsMetric, locale);
     std::copy(train.begin(), train.end(),
-              texts.begin() + static_cast<std::ptrdiff_t>(RowBox::Gear_A));
-    texts[static_cast<std::size_t>(RowBox::Real_pitch)] =
+              texts.begin() + static_cast<std::ptrdiff_t>(window_layout::RowBox::Gear_A));
+    texts[static_cast<std::size_t>(window_layout::RowBox::Real_pitch)] =
         results::formatRealPitch(pitchTpi(shown->Real_tpi, starts), pitchIsMetric, locale);
     return texts;
 }
@@ -52,7 +53,7 @@ namespace {
 // The scroll bar's maximum for this many results: one page of nine needs no scrolling.
 int scrollMaximum(std::size_t resultCount)
 {
-    const auto rows = static_cast<std::size_t>(kGridRows);
+    const auto rows = static_cast<std::size_t>(window_layout::kGridRows);
     return resultCount > rows ? static_cast<int>(resultCount - rows) : 0;
 }
 
@@ -84,10 +85,10 @@ const calculation::Train *ResultGrid::trainInRow(int row) const
 void ResultGrid::drawRows()
 {
     m_rowsAreMetric = m_view.pitchIsMetric();
-    for (int row = 0; row < kGridRows; ++row) {
+    for (int row = 0; row < window_layout::kGridRows; ++row) {
         const std::size_t slot = m_scrollOffset + static_cast<std::size_t>(row);
         m_view.setRowTexts(row, Draw_row(m_state.results, slot, m_rowsAreMetric, m_starts));
     }
 }
 
-} // namespace window
+} // namespace main_window

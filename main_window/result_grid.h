@@ -10,9 +10,9 @@
 #include <array>
 #include <cstddef>
 
-namespace window {
+namespace main_window {
 
-using RowTexts = std::array<QString, kRowBoxes>;
+using RowTexts = std::array<QString, window_layout::kRowBoxes>;
 
 // What the grid needs of the window; the window supplies the widgets.
 class GridView
@@ -65,4 +65,4 @@ private:
     double m_starts = 1;
 };
 
-} // namespace window
+} // namespace main_window

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace window {
+namespace main_window {
 namespace {
 
 struct ChoiceClick
@@ -68,4 +68,4 @@ void Apply_stored_choices(const settings::GearSetModel &model, const ChoiceContr
     }
 }
 
-} // namespace window
+} // namespace main_window

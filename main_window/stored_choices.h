@@ -10,7 +10,7 @@ namespace settings {
 class GearSetModel;
 } // namespace settings
 
-namespace window {
+namespace main_window {
 
 struct ChoiceControls
 {
@@ -33,4 +33,4 @@ void Apply_stored_choices(const settings::GearSetModel &model, const ChoiceContr
                           const std::function<void()> &Set_french_captions,
                           const std::function<void()> &Set_english_captions);
 
-} // namespace window
+} // namespace main_window

@@ -13,13 +13,14 @@ bool writeSvg(const QString &path)
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setTitle(QStringLiteral("Gearcalc"));
-    svg.setSize(QSize(window::kGearsIconDesignSize, window::kGearsIconDesignSize));
-    svg.setViewBox(QRect(0, 0, window::kGearsIconDesignSize, window::kGearsIconDesignSize));
+    svg.setSize(QSize(window_shared::kGearsIconDesignSize, window_shared::kGearsIconDesignSize));
+    svg.setViewBox(
+        QRect(0, 0, window_shared::kGearsIconDesignSize, window_shared::kGearsIconDesignSize));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
-    window::paintGearsIcon(painter);
+    window_shared::paintGearsIcon(painter);
     return painter.end();
 }
 
@@ -52,10 +53,10 @@ int main(int argc, char *argv[])
         err << "gears_icon_files: cannot write " << svgPath << '\n';
         return 1;
     }
-    for (int size : window::kGearsIconSizes) {
+    for (int size : window_shared::kGearsIconSizes) {
         const QString path =
             themeFile(root, QStringLiteral("%1x%1").arg(size), name, QStringLiteral("png"));
-        if (!window::gearsIconImage(size).save(path)) {
+        if (!window_shared::gearsIconImage(size).save(path)) {
             err << "gears_icon_files: cannot write " << path << '\n';
             return 1;
         }

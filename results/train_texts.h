@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculation/result_table.h"
+#include "results/wording.h"
 
 #include <QLocale>
 #include <QString>
@@ -11,6 +12,9 @@
 #include <cstddef>
 
 namespace results {
+
+// What a train that cuts the pitch exactly reads instead of its deviation, wherever it shows.
+inline constexpr Wording kExact{QT_TRANSLATE_NOOP("gearcalc", "exact")};
 
 // The columns of a train in every table, left to right.
 enum class TrainColumn { A, B, C, D, Deviation, RealPitch };

@@ -1,7 +1,8 @@
-// A fixed text marked for Qt's translation system: the one caption type of both programs. The
-// window puts it into the caption language; gearcalc speaks its source, English.
+// A fixed text marked for Qt's translation system, the one caption type of both programs, and
+// its text in the caption language.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 namespace results {
@@ -15,5 +16,10 @@ struct Wording
 };
 
 inline constexpr const char *kCaptionContext = "gearcalc";
+
+// The wording as the translators installed in the application give it: the window installs its
+// caption language's catalogue; gearcalc installs none, and so speaks the source, English. A
+// blank wording gives an empty text.
+QString shown(const Wording &wording);
 
 } // namespace results

@@ -1,12 +1,11 @@
 #include "train_card/card_lathe.h"
 
-#include "lathe_dialog/lathe_words.h"
+#include "window_shared/lathe_words.h"
 #include "results/lathe_input.h"
 
-namespace window {
+namespace train_card {
 
-GeometryReading cardGeometry(const QStringList &latheTexts, Language language,
-                             const QLocale &locale)
+GeometryReading cardGeometry(const QStringList &latheTexts, const QLocale &locale)
 {
     // The lead screw is the grid's business, not the mount's.
     QStringList mountTexts = latheTexts;
@@ -20,7 +19,7 @@ GeometryReading cardGeometry(const QStringList &latheTexts, Language language,
         geometry.lengthMm = reading.lathe.lengthMm;
         return geometry;
     }
-    const QString fault = latheFault(reading, mountTexts, language);
+    const QString fault = window_shared::latheFault(reading, mountTexts);
     if (reading.faultyField == calculation::Lathe_field::Length)
         geometry.lengthError = fault;
     else
@@ -28,4 +27,4 @@ GeometryReading cardGeometry(const QStringList &latheTexts, Language language,
     return geometry;
 }
 
-} // namespace window
+} // namespace train_card

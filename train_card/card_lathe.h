@@ -6,11 +6,10 @@
 #include <QLocale>
 #include <QStringList>
 
-namespace window {
+namespace train_card {
 
 // The lathe's texts in the order of calculation::Lathe_field. A wrong field of the mount leaves the
 // card judging nothing; a wrong length leaves it the default length.
-GeometryReading cardGeometry(const QStringList &latheTexts, Language language,
-                             const QLocale &locale = QLocale());
+GeometryReading cardGeometry(const QStringList &latheTexts, const QLocale &locale = QLocale());
 
-} // namespace window
+} // namespace train_card

@@ -1,5 +1,6 @@
 #include "train_card/card_painting.h"
 
+#include "results/wording.h"
 #include "train_card/drawing_layout.h"
 
 #include <QFontMetricsF>
@@ -9,9 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
-namespace window {
+namespace train_card {
 
 namespace {
+
+using results::Wording;
+
 constexpr Wording kSpindle{QT_TRANSLATE_NOOP("gearcalc", "Spindle")};
 constexpr Wording kStud{QT_TRANSLATE_NOOP("gearcalc", "Stud")};
 constexpr Wording kLeadScrew{QT_TRANSLATE_NOOP("gearcalc", "Lead screw")};
@@ -82,19 +86,19 @@ void writeLabels(QPainter &painter, const DrawingLayout &layout)
 
 } // namespace
 
-std::vector<ShaftName> shaftNames(const calculation::Train_drawing &drawing, Language language)
+std::vector<ShaftName> shaftNames(const calculation::Train_drawing &drawing)
 {
-    std::vector<ShaftName> shafts{{pick(kSpindle, language), drawing.spindle}};
+    std::vector<ShaftName> shafts{{shown(kSpindle), drawing.spindle}};
     if (drawing.stud)
-        shafts.push_back({pick(kStud, language), *drawing.stud});
-    shafts.push_back({pick(kLeadScrew, language), drawing.leadScrew});
+        shafts.push_back({shown(kStud), *drawing.stud});
+    shafts.push_back({shown(kLeadScrew), drawing.leadScrew});
     return shafts;
 }
 
 void paintTrainDrawing(QPainter &painter, const QRectF &area,
-                       const calculation::Train_drawing &drawing, Language language)
+                       const calculation::Train_drawing &drawing)
 {
-    const std::vector<ShaftName> shafts = shaftNames(drawing, language);
+    const std::vector<ShaftName> shafts = shaftNames(drawing);
     QFont gearType = painter.font();
     gearType.setBold(true);
     // Measured on the painter's device, a printer's resolution as a screen's.
@@ -118,7 +122,7 @@ void paintTrainDrawing(QPainter &painter, const QRectF &area,
 }
 
 void paintCardPage(QPainter &painter, const QRectF &page, const CardTexts &texts,
-                   const calculation::Train_drawing &drawing, Language language)
+                   const calculation::Train_drawing &drawing)
 {
     painter.save();
     QFont font = painter.font();
@@ -143,8 +147,8 @@ void paintCardPage(QPainter &painter, const QRectF &page, const CardTexts &texts
         write(text);
     font.setPointSizeF(13);
     painter.setFont(font);
-    paintTrainDrawing(painter, room, drawing, language);
+    paintTrainDrawing(painter, room, drawing);
     painter.restore();
 }
 
-} // namespace window
+} // namespace train_card

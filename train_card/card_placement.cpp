@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace window {
+namespace train_card {
 
 namespace {
 
@@ -42,4 +42,4 @@ QPoint cardPlace(const QRect &screen, const QRect &window, const QList<QRect> &k
     return onScreen(screen, wishes[0], card);
 }
 
-} // namespace window
+} // namespace train_card

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace window {
+namespace train_card {
 
 // The top left corner of a card of size card, in the screen's coordinates: beside the window,
 // or else beside the rectangles of keepClear (the grid, the pitch box), where the screen has
@@ -15,4 +15,4 @@ namespace window {
 QPoint cardPlace(const QRect &screen, const QRect &window, const QList<QRect> &keepClear,
                  const QSize &card);
 
-} // namespace window
+} // namespace train_card

@@ -1,14 +1,19 @@
 #include "train_card/card_texts.h"
 
-#include "lathe_dialog/lathe_words.h"
+#include "results/wording.h"
+#include "window_shared/lathe_words.h"
 #include "results/number_format.h"
+#include "results/thread_lead.h"
+#include "results/train_texts.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace window {
+namespace train_card {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Train card")};
 // %1 the thread wanted, %2 the train: what the window title and the page are named.
@@ -97,60 +102,58 @@ QString number(double value)
     return results::formatNumber(value);
 }
 
-QString gearsText(const calculation::Train &t, Language language)
+QString gearsText(const calculation::Train &t)
 {
     if (calculation::Is_short_form(t))
-        return QStringList{pick(kGearA, language).arg(number(t.A)),
-                           pick(kShortD, language).arg(number(t.D)), pick(kShortIdler, language)}
+        return QStringList{shown(kGearA).arg(number(t.A)), shown(kShortD).arg(number(t.D)),
+                           shown(kShortIdler)}
             .join(QLatin1Char('\n'));
-    return QStringList{pick(kGearA, language).arg(number(t.A)),
-                       pick(kGearsBC, language).arg(number(t.B), number(t.C)),
-                       pick(kGearD, language).arg(number(t.D))}
+    return QStringList{shown(kGearA).arg(number(t.A)),
+                       shown(kGearsBC).arg(number(t.B), number(t.C)),
+                       shown(kGearD).arg(number(t.D))}
         .join(QLatin1Char('\n'));
 }
 
-QString ratioText(const calculation::Train &t, Language language)
+QString ratioText(const calculation::Train &t)
 {
     if (const auto fraction = calculation::Reduced_ratio(t))
-        return pick(kRatio, language)
-            .arg(QStringLiteral("%1/%2").arg(fraction->numerator).arg(fraction->denominator));
+        return shown(kRatio).arg(
+            QStringLiteral("%1/%2").arg(fraction->numerator).arg(fraction->denominator));
     const double ratio = calculation::Is_short_form(t) ? t.A / t.D : t.A * t.C / (t.B * t.D);
-    return pick(kRatio, language).arg(number(ratio));
+    return shown(kRatio).arg(number(ratio));
 }
 
-QString errorText(const calculation::Train &t, const GeometryReading &geometry, Language language)
+QString errorText(const calculation::Train &t, const GeometryReading &geometry)
 {
     if (t.exact)
-        return pick(kExact, language);
+        return shown(results::kExact);
     const QString deviation = results::formatDeviation(t.Ratio);
     if (geometry.lengthError)
-        return pick(kDeviationOnly, language).arg(deviation) + QLatin1Char('\n') +
-               *geometry.lengthError;
-    return pick(kError, language)
-        .arg(deviation, results::formatLeadError(calculation::Lead_error_um(t, geometry.lengthMm)),
-             number(geometry.lengthMm));
+        return shown(kDeviationOnly).arg(deviation) + QLatin1Char('\n') + *geometry.lengthError;
+    return shown(kError).arg(
+        deviation, results::formatLeadError(calculation::Lead_error_um(t, geometry.lengthMm)),
+        number(geometry.lengthMm));
 }
 
-QString pitchText(const CardSource &source, Language language)
+QString pitchText(const CardSource &source)
 {
     const QString mm = results::formatRealPitch(source.train.Real_tpi, true);
     const QString tpi = results::formatRealPitch(source.train.Real_tpi, false);
     if (source.starts > 1)
-        return pick(kLead, language).arg(mm, tpi, number(source.starts));
-    return pick(kPitch, language).arg(mm, tpi);
+        return shown(kLead).arg(mm, tpi, number(source.starts));
+    return shown(kPitch).arg(mm, tpi);
 }
 
-QString indexText(const CardSource &source, Language language)
+QString indexText(const CardSource &source)
 {
     const calculation::Train &t = source.train;
     if (source.starts <= 1)
         return {};
     const QString starts = number(source.starts);
     if (std::fmod(t.A, source.starts) != 0)
-        return pick(kNoIndex, language).arg(starts, number(t.A));
-    const QString past =
-        calculation::Is_short_form(t) ? pick(kIdlerName, language) : QStringLiteral("B");
-    return pick(kIndex, language).arg(starts, number(t.A / source.starts), number(t.A), past);
+        return shown(kNoIndex).arg(starts, number(t.A));
+    const QString past = calculation::Is_short_form(t) ? shown(kIdlerName) : QStringLiteral("B");
+    return shown(kIndex).arg(starts, number(t.A / source.starts), number(t.A), past);
 }
 
 double gearOf(const calculation::Train &t, char letter)
@@ -168,7 +171,7 @@ double gearOf(const calculation::Train &t, char letter)
 }
 
 QString mountText(const CardSource &source, const GeometryReading &geometry,
-                  const calculation::Mount_verdict &verdict, Language language)
+                  const calculation::Mount_verdict &verdict)
 {
     using calculation::Mount_status;
     if (geometry.latheError)
@@ -180,118 +183,105 @@ QString mountText(const CardSource &source, const GeometryReading &geometry,
     switch (verdict.status) {
     case Mount_status::NoDistance:
         if (!shortForm)
-            return pick(kAskDistance, language);
+            return shown(kAskDistance);
         if (verdict.idler)
-            return pick(kAnyIdler, language).arg(number(*verdict.idler));
-        return pick(kNoGearLeft, language);
+            return shown(kAnyIdler).arg(number(*verdict.idler));
+        return shown(kNoGearLeft);
     case Mount_status::Mounts:
         if (shortForm)
-            return pick(lathe.slotMin && lathe.slotMax ? kIdlerNearMiddle : kIdlerMounts, language)
+            return shown(lathe.slotMin && lathe.slotMax ? kIdlerNearMiddle : kIdlerMounts)
                 .arg(number(*verdict.idler), r1, r2);
-        return pick(kMounts, language).arg(r1, r2);
+        return shown(kMounts).arg(r1, r2);
     case Mount_status::TooFar:
-        return pick(kTooFar, language)
-            .arg(number(verdict.r1 + verdict.r2), number(*lathe.distance));
+        return shown(kTooFar).arg(number(verdict.r1 + verdict.r2), number(*lathe.distance));
     case Mount_status::TooClose:
-        return pick(kTooClose, language)
-            .arg(number(std::abs(verdict.r1 - verdict.r2)), number(*lathe.distance));
+        return shown(kTooClose).arg(number(std::abs(verdict.r1 - verdict.r2)),
+                                    number(*lathe.distance));
     case Mount_status::OutsideSlot:
-        return pick(kOutsideSlot, language).arg(r2, slotText(lathe, language));
+        return shown(kOutsideSlot).arg(r2, window_shared::slotText(lathe));
     case Mount_status::NoIdler: {
-        QString text = pick(kNoIdler, language).arg(number(*lathe.distance));
+        QString text = shown(kNoIdler).arg(number(*lathe.distance));
         if (lathe.slotMin || lathe.slotMax)
-            text.insert(text.size() - 1,
-                        pick(kNoIdlerInSlot, language).arg(slotText(lathe, language)));
+            text.insert(text.size() - 1, shown(kNoIdlerInSlot).arg(window_shared::slotText(lathe)));
         return text;
     }
     case Mount_status::HitsSpindle:
     case Mount_status::HitsLeadScrew:
-        return pick(verdict.status == Mount_status::HitsSpindle ? kHitsSpindle : kHitsLeadScrew,
-                    language)
+        return shown(verdict.status == Mount_status::HitsSpindle ? kHitsSpindle : kHitsLeadScrew)
             .arg(QString(QLatin1Char(verdict.clash)), number(verdict.intrusion));
     case Mount_status::TipsCollide:
-        return pick(kTipsCollide, language).arg(number(verdict.intrusion));
+        return shown(kTipsCollide).arg(number(verdict.intrusion));
     case Mount_status::TooLarge:
-        return pick(kTooLarge, language)
-            .arg(QString(QLatin1Char(verdict.clash)), number(gearOf(source.train, verdict.clash)),
-                 number(*lathe.largest));
+        return shown(kTooLarge).arg(QString(QLatin1Char(verdict.clash)),
+                                    number(gearOf(source.train, verdict.clash)),
+                                    number(*lathe.largest));
     }
     return {};
 }
 
-QString latheText(const GeometryReading &geometry, Language language)
+QString latheText(const GeometryReading &geometry)
 {
     if (geometry.latheError)
         return {};
-    return latheLine(geometry.name, geometry.lathe, language);
+    return window_shared::latheLine(geometry.name, geometry.lathe);
 }
 
-QString threadText(const CardSource &source, Language language)
+QString threadText(const CardSource &source)
 {
+    using results::pitchWithUnit;
     const QString pitch = pitchWithUnit(source.pitch, source.pitchIsMetric, source.perInch);
     if (source.starts <= 1)
         return pitch;
-    const double lead = leadOf(source.pitch, source.starts, source.pitchIsMetric);
-    return pick(kSeveralStartsThread, language)
+    const double lead = results::leadOf(source.pitch, source.starts, source.pitchIsMetric);
+    return shown(kSeveralStartsThread)
         .arg(pitch, number(source.starts),
              pitchWithUnit(lead, source.pitchIsMetric, source.perInch));
 }
 
-QString gearListText(const calculation::Gear_list &gears, Language language)
+QString gearListText(const calculation::Gear_list &gears)
 {
     QStringList teeth;
     for (double gear : gears)
         if (gear > 0)
             teeth << number(gear);
-    return pick(kGearList, language).arg(teeth.join(QStringLiteral(", ")));
+    return shown(kGearList).arg(teeth.join(QStringLiteral(", ")));
 }
 
-QString trainName(const calculation::Train &t, Language language)
+QString trainName(const calculation::Train &t)
 {
     if (calculation::Is_short_form(t))
-        return pick(kShortForm, language).arg(number(t.A), number(t.D));
+        return shown(kShortForm).arg(number(t.A), number(t.D));
     return QStringLiteral("%1/%2 x %3/%4").arg(number(t.A), number(t.B), number(t.C), number(t.D));
 }
 
 } // namespace
 
-QString pitchWithUnit(double pitch, bool pitchIsMetric, const QString &perInch)
-{
-    return number(pitch) + QLatin1Char(' ') + (pitchIsMetric ? QStringLiteral("mm") : perInch);
-}
-
-double leadOf(double pitch, double starts, bool pitchIsMetric)
-{
-    return pitchIsMetric ? pitch * starts : pitch / starts;
-}
-
-CardPage cardPage(const CardSource &source, const GeometryReading &geometry, Language language)
+CardPage cardPage(const CardSource &source, const GeometryReading &geometry)
 {
     const calculation::Train &t = source.train;
     const calculation::Lathe lathe = geometry.latheError ? calculation::Lathe{} : geometry.lathe;
     const calculation::Mount_verdict verdict = calculation::Mount_train(t, source.gears, lathe);
-    const CardTexts texts{
-        pick(kThreadTitle, language).arg(threadText(source, language), trainName(t, language)),
-        pick(kHeading, language).arg(source.number).arg(trainName(t, language)),
-        gearsText(t, language),
-        ratioText(t, language),
-        errorText(t, geometry, language),
-        pitchText(source, language),
-        indexText(source, language),
-        latheText(geometry, language),
-        gearListText(source.gears, language),
-        mountText(source, geometry, verdict, language)};
+    const CardTexts texts{shown(kThreadTitle).arg(threadText(source), trainName(t)),
+                          shown(kHeading).arg(source.number).arg(trainName(t)),
+                          gearsText(t),
+                          ratioText(t),
+                          errorText(t, geometry),
+                          pitchText(source),
+                          indexText(source),
+                          latheText(geometry),
+                          gearListText(source.gears),
+                          mountText(source, geometry, verdict)};
     return {texts, calculation::Draw_train(t, verdict, lathe)};
 }
 
-QString cardTitle(Language language)
+QString cardTitle()
 {
-    return pick(kTitle, language);
+    return shown(kTitle);
 }
 
-QString noTrainText(int number, Language language)
+QString noTrainText(int number)
 {
-    return pick(kNoTrain, language).arg(number);
+    return shown(kNoTrain).arg(number);
 }
 
 QString cardFileName(const calculation::Train &train)
@@ -304,4 +294,4 @@ QString cardFileName(const calculation::Train &train)
     return QStringLiteral("train-card-%1.pdf").arg(teeth.join(QLatin1Char('-')));
 }
 
-} // namespace window
+} // namespace train_card

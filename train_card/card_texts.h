@@ -2,8 +2,6 @@
 #pragma once
 
 #include "calculation/train_mount.h"
-#include "window_shared/wording.h"
-
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -12,7 +10,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace window {
+namespace train_card {
 
 // The train a card shows and what it was calculated from.
 struct CardSource
@@ -26,11 +24,6 @@ struct CardSource
     bool pitchIsMetric = true;
     QString perInch;
 };
-
-// A pitch or lead with its unit: "2.5 mm", or "5.5 /inch" in the per-inch caption given.
-QString pitchWithUnit(double pitch, bool pitchIsMetric, const QString &perInch);
-// The lead that starts of pitch make, in the pitch's unit: per inch, pitch / starts.
-double leadOf(double pitch, double starts, bool pitchIsMetric);
 
 // The lathe a card judges by.
 struct GeometryReading
@@ -65,11 +58,11 @@ struct CardPage
 };
 
 // While a box of the mount is wrong, the card judges nothing and lays the gears out in a line.
-CardPage cardPage(const CardSource &source, const GeometryReading &geometry, Language language);
+CardPage cardPage(const CardSource &source, const GeometryReading &geometry);
 // The card's title when no train is left to show, and its heading then.
-QString cardTitle(Language language);
-QString noTrainText(int number, Language language);
+QString cardTitle();
+QString noTrainText(int number);
 // The name a save suggests, after the gears: train-card-80-60-50-80.pdf.
 QString cardFileName(const calculation::Train &train);
 
-} // namespace window
+} // namespace train_card

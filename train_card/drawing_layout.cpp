@@ -7,7 +7,7 @@
 #include <numbers>
 #include <optional>
 
-namespace window {
+namespace train_card {
 
 namespace {
 
@@ -301,4 +301,4 @@ DrawingLayout layOutDrawing(const calculation::Train_drawing &drawing,
     return layout;
 }
 
-} // namespace window
+} // namespace train_card

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace window {
+namespace train_card {
 
 inline QPointF pointOf(calculation::Point p)
 {
@@ -53,4 +53,4 @@ DrawingLayout layOutDrawing(const calculation::Train_drawing &drawing,
                             const std::vector<ShaftName> &shafts, const QRectF &area,
                             const QFontMetricsF &gearType, const QFontMetricsF &shaftType);
 
-} // namespace window
+} // namespace train_card

@@ -1,6 +1,7 @@
 #include "train_card/train_card.h"
 
-#include "lathe_dialog/lathe_words.h"
+#include "results/wording.h"
+#include "window_shared/lathe_words.h"
 #include "storage/gears_table.h"
 #include "train_card/card_lathe.h"
 #include "train_card/card_placement.h"
@@ -22,9 +23,11 @@
 
 #include <algorithm>
 
-namespace window {
+namespace train_card {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kPrint{QT_TRANSLATE_NOOP("gearcalc", "Print…")};
 constexpr Wording kSavePdf{QT_TRANSLATE_NOOP("gearcalc", "Save as PDF…")};
@@ -62,10 +65,9 @@ public:
         setPalette(white);
     }
 
-    void setDrawing(const calculation::Train_drawing &drawing, Language language)
+    void setDrawing(const calculation::Train_drawing &drawing)
     {
         m_drawing = drawing;
-        m_language = language;
         update();
     }
 
@@ -73,19 +75,17 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        paintTrainDrawing(painter, QRectF(rect()).adjusted(12, 12, -12, -30), m_drawing,
-                          m_language);
+        paintTrainDrawing(painter, QRectF(rect()).adjusted(12, 12, -12, -30), m_drawing);
     }
 
 private:
     calculation::Train_drawing m_drawing;
-    Language m_language = Language::French;
 };
 
 // As a tool window of the main one its X window names the main one in WM_TRANSIENT_FOR, so that
 // no click in the grid raises the main window over it.
-TrainCard::TrainCard(Language language, QWidget &parent)
-    : QWidget(&parent, Qt::Tool), m_language(language), m_latheTexts(storage::blankLathe())
+TrainCard::TrainCard(QWidget &parent)
+    : QWidget(&parent, Qt::Tool), m_latheTexts(storage::blankLathe())
 {
     setObjectName(QStringLiteral("Train_card"));
     // Clicks in the grid go on choosing the train while the card is open.
@@ -93,7 +93,7 @@ TrainCard::TrainCard(Language language, QWidget &parent)
     buildControls();
     resize(kCardWidth, 0);
     setZoom(1);
-    setLanguage(language);
+    retranslate();
 }
 
 TrainCard::~TrainCard() = default;
@@ -129,7 +129,7 @@ void TrainCard::buildControls()
     connect(m_print, &QPushButton::clicked, this, &TrainCard::printClicked);
     connect(m_savePdf, &QPushButton::clicked, this, &TrainCard::savePdfClicked);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    m_saved = new SavedFileLine(this);
+    m_saved = new window_shared::SavedFileLine(this);
     layout->addWidget(m_saved);
 }
 
@@ -145,7 +145,7 @@ void TrainCard::setZoom(double zoom)
 {
     const double grown = zoom / m_zoom;
     m_zoom = zoom;
-    setFont(zoomedFont(zoom));
+    setFont(window_shared::zoomedFont(zoom));
     QFont large = font();
     large.setPointSizeF(large.pointSizeF() * kHeadingScale);
     large.setBold(true);
@@ -162,20 +162,19 @@ void TrainCard::showTrain(const std::optional<CardSource> &source, int number)
     refresh();
 }
 
-void TrainCard::setLanguage(Language language)
+void TrainCard::retranslate()
 {
-    m_language = language;
-    m_latheEdit->setText(latheEditCaption(language));
-    m_print->setText(pick(kPrint, language));
-    m_savePdf->setText(pick(kSavePdf, language));
-    m_close->setText(pick(kClose, language));
+    m_latheEdit->setText(window_shared::latheEditCaption());
+    m_print->setText(shown(kPrint));
+    m_savePdf->setText(shown(kSavePdf));
+    m_close->setText(shown(kClose));
     refresh();
 }
 
 void TrainCard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        setLanguage(captionLanguage());
+        retranslate();
     QWidget::changeEvent(event);
 }
 
@@ -203,10 +202,10 @@ void TrainCard::refresh()
         part->setVisible(shows);
     m_print->setEnabled(shows);
     m_savePdf->setEnabled(shows);
-    m_lathe->setText(latheSummary(m_latheTexts, m_language));
+    m_lathe->setText(window_shared::latheSummary(m_latheTexts));
     if (!shows) {
-        setWindowTitle(cardTitle(m_language));
-        m_heading->setText(noTrainText(m_number, m_language));
+        setWindowTitle(cardTitle());
+        m_heading->setText(noTrainText(m_number));
         m_index->hide();
         return;
     }
@@ -221,7 +220,7 @@ void TrainCard::refresh()
     m_index->setText(texts.index);
     m_index->setVisible(!texts.index.isEmpty());
     m_mount->setText(texts.mount);
-    m_drawing->setDrawing(page.drawing, m_language);
+    m_drawing->setDrawing(page.drawing);
     growToTexts();
 }
 
@@ -236,7 +235,7 @@ void TrainCard::growToTexts()
 
 CardPage TrainCard::currentPage() const
 {
-    return cardPage(*m_source, cardGeometry(m_latheTexts, m_language), m_language);
+    return cardPage(*m_source, cardGeometry(m_latheTexts));
 }
 
 void TrainCard::printClicked()
@@ -256,24 +255,23 @@ void TrainCard::printClicked()
 void TrainCard::paintPage(QPainter &painter) const
 {
     const CardPage page = currentPage();
-    paintCardPage(painter, QRectF(painter.window()), page.texts, page.drawing, m_language);
+    paintCardPage(painter, QRectF(painter.window()), page.texts, page.drawing);
 }
 
 void TrainCard::savePdfClicked()
 {
-    askForFileToSave(this, QStringLiteral("savePdfDialog"), QStringLiteral("PDF (*.pdf)"),
-                     QStringLiteral("pdf"), cardFileName(m_source->train),
-                     [this](const QString &path) { savePdf(path); });
+    window_shared::askForFileToSave(
+        this, QStringLiteral("savePdfDialog"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
+        cardFileName(m_source->train), [this](const QString &path) { savePdf(path); });
 }
 
 void TrainCard::savePdf(const QString &path)
 {
     const std::optional<QString> fault =
-        savePdfFile(path, m_language, windowTitle(),
-                    [this](QPainter &painter, const QRectF &, const std::function<void()> &) {
-                        paintPage(painter);
-                    });
-    m_saved->showOutcome(path, fault, m_language);
+        window_shared::savePdfFile(path, windowTitle(),
+                                   [this](QPainter &painter, const QRectF &,
+                                          const std::function<void()> &) { paintPage(painter); });
+    m_saved->showOutcome(path, fault);
 }
 
-} // namespace window
+} // namespace train_card

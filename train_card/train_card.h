@@ -15,9 +15,12 @@ class QPainter;
 class QPrinter;
 class QPushButton;
 
-namespace window {
-
+namespace window_shared {
 class SavedFileLine;
+}
+
+namespace train_card {
+
 class TrainDrawing;
 
 class TrainCard : public QWidget
@@ -26,7 +29,7 @@ class TrainCard : public QWidget
 
 public:
     // A tool window of parent, above it and minimised with it.
-    TrainCard(Language language, QWidget &parent);
+    explicit TrainCard(QWidget &parent);
     ~TrainCard() override;
 
     // Nothing when the train it showed is gone from the results.
@@ -34,7 +37,7 @@ public:
     // Beside the window, or else clear of keepClear (in the screen's coordinates) where the
     // screen has room, and on screen.
     void placeBeside(const QWidget &window, const QList<QRect> &keepClear);
-    void setLanguage(Language language);
+    void retranslate();
     // The main window's zoom: the type, the boxes and the drawing grow with it.
     void setZoom(double zoom);
     // The texts of the gear set's lathe, in the order of calculation::Lathe_field, to judge by.
@@ -62,7 +65,6 @@ private:
     CardPage currentPage() const;
     void paintPage(QPainter &painter) const;
 
-    Language m_language;
     QStringList m_latheTexts;
     std::optional<CardSource> m_source;
     int m_number = 1;
@@ -80,8 +82,8 @@ private:
     QPushButton *m_print = nullptr;
     QPushButton *m_savePdf = nullptr;
     QPushButton *m_close = nullptr;
-    SavedFileLine *m_saved = nullptr;
+    window_shared::SavedFileLine *m_saved = nullptr;
     std::unique_ptr<QPrinter> m_printer;
 };
 
-} // namespace window
+} // namespace train_card

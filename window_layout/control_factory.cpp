@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-namespace window {
+namespace window_layout {
 
 namespace {
 
@@ -227,4 +227,4 @@ void placeControls(QWidget *window, const std::vector<LayoutEntry> &layout,
     }
 }
 
-} // namespace window
+} // namespace window_layout

@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace window {
+namespace window_layout {
 
 // The one way from twips to pixels: 15 twips a pixel at zoom 1, so that the base layout keeps
 // its exact places, and the same rounding at every zoom.
@@ -26,4 +26,4 @@ std::vector<QWidget *> buildControls(QWidget *window, const std::vector<LayoutEn
 void placeControls(QWidget *window, const std::vector<LayoutEntry> &layout,
                    const std::vector<QWidget *> &controls, double zoom);
 
-} // namespace window
+} // namespace window_layout

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace window {
+namespace window_layout {
 
 namespace {
 
@@ -333,4 +333,4 @@ std::vector<LayoutEntry> controlLayout()
     return controls;
 }
 
-} // namespace window
+} // namespace window_layout

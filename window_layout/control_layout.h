@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace window {
+namespace window_layout {
 
 inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kNoColour = -1;
@@ -91,4 +91,4 @@ constexpr const char *rowBoxName(RowBox box)
 // Every control in stacking order, bottom first.
 std::vector<LayoutEntry> controlLayout();
 
-} // namespace window
+} // namespace window_layout

@@ -3,7 +3,7 @@
 #include <QFocusEvent>
 #include <QPainter>
 
-namespace window {
+namespace window_layout {
 
 namespace {
 
@@ -95,4 +95,4 @@ void GearBox::showLockState()
     setPalette(colours);
 }
 
-} // namespace window
+} // namespace window_layout

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace window {
+namespace window_layout {
 
 // A label inside a black border, with a pixel of room beside the text.
 class FramedLabel : public QLabel
@@ -55,4 +55,4 @@ private:
     bool m_selectOnRelease = false;
 };
 
-} // namespace window
+} // namespace window_layout

@@ -1,7 +1,7 @@
 // The result grid's shape, which the layout places: nine rows of seven boxes.
 #pragma once
 
-namespace window {
+namespace window_layout {
 
 inline constexpr int kGridRows = 9;
 
@@ -9,4 +9,4 @@ inline constexpr int kGridRows = 9;
 enum class RowBox { Numero, Gear_A, Gear_B, Gear_C, Gear_D, Marge, Real_pitch };
 inline constexpr int kRowBoxes = 7;
 
-} // namespace window
+} // namespace window_layout

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace window {
+namespace window_layout {
 
 namespace {
 
@@ -146,4 +146,4 @@ void LayoutZoom::apply()
     m_window->setMinimumSize(layoutSize(m_chosen ? zoom : 1.0));
 }
 
-} // namespace window
+} // namespace window_layout

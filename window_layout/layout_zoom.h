@@ -17,7 +17,7 @@ namespace settings {
 class Preferences;
 }
 
-namespace window {
+namespace window_layout {
 
 // The pixel size of the whole layout at zoom.
 QSize layoutSize(double zoom);
@@ -61,4 +61,4 @@ private:
     std::optional<double> m_chosen;
 };
 
-} // namespace window
+} // namespace window_layout

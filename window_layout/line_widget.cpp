@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace window {
+namespace window_layout {
 
 LineWidget::LineWidget(QLine line, QWidget *parent) : QWidget(parent)
 {
@@ -29,4 +29,4 @@ void LineWidget::paintEvent(QPaintEvent *)
     painter.drawLine(m_line.translated(-pos()));
 }
 
-} // namespace window
+} // namespace window_layout

@@ -4,7 +4,7 @@
 #include <QLine>
 #include <QWidget>
 
-namespace window {
+namespace window_layout {
 
 class LineWidget : public QWidget
 {
@@ -26,4 +26,4 @@ private:
     int m_width = 1;
 };
 
-} // namespace window
+} // namespace window_layout

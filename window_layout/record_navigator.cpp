@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace window {
+namespace window_layout {
 namespace {
 
 // 1215 x 345 twips at 15 twips a pixel.
@@ -68,4 +68,4 @@ void RecordNavigator::setZoom(double zoom, QSize size)
     }
 }
 
-} // namespace window
+} // namespace window_layout

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-namespace window {
+namespace window_layout {
 
 class RecordNavigator : public QWidget
 {
@@ -22,4 +22,4 @@ signals:
     void lastRequested();
 };
 
-} // namespace window
+} // namespace window_layout

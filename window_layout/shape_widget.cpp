@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
-namespace window {
+namespace window_layout {
 
 ShapeWidget::ShapeWidget(std::optional<QColor> fill, int borderWidth, bool dotted, QWidget *parent)
     : QWidget(parent), m_fill(fill), m_borderWidth(borderWidth), m_dotted(dotted)
@@ -29,4 +29,4 @@ void ShapeWidget::paintEvent(QPaintEvent *)
     painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
-} // namespace window
+} // namespace window_layout

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace window {
+namespace window_layout {
 
 class ShapeWidget : public QWidget
 {
@@ -26,4 +26,4 @@ private:
     bool m_dotted;
 };
 
-} // namespace window
+} // namespace window_layout

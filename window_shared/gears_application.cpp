@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-namespace window {
+namespace window_shared {
 
 namespace detail {
 
@@ -26,4 +26,4 @@ GearsApplication::GearsApplication(int &argc, char **argv) : QApplication(argc, 
         reading.join();
 }
 
-} // namespace window
+} // namespace window_shared

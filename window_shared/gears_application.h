@@ -5,7 +5,7 @@
 
 #include <thread>
 
-namespace window {
+namespace window_shared {
 
 namespace detail {
 
@@ -27,4 +27,4 @@ public:
     GearsApplication(int &argc, char **argv);
 };
 
-} // namespace window
+} // namespace window_shared

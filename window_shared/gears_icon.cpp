@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace window {
+namespace window_shared {
 
 namespace {
 
@@ -128,4 +128,4 @@ QIcon gearsIcon()
     return QIcon::fromTheme(QStringLiteral(GEARCALC_APP_ID), QIcon(new GearsIconEngine));
 }
 
-} // namespace window
+} // namespace window_shared

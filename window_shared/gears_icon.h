@@ -6,7 +6,7 @@
 #include <QList>
 #include <QPainter>
 
-namespace window {
+namespace window_shared {
 
 // The side of the square the drawing is made in; a painter scaled from it draws any size.
 inline constexpr int kGearsIconDesignSize = 32;
@@ -23,4 +23,4 @@ QImage gearsIconImage(int size = kGearsIconDesignSize);
 // The theme's icon of the desktop entry, or else the built-in pictures.
 QIcon gearsIcon();
 
-} // namespace window
+} // namespace window_shared

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace window {
+namespace window_shared {
 
 void setUpPdfPage(QPdfWriter &pdf)
 {
@@ -13,10 +13,10 @@ void setUpPdfPage(QPdfWriter &pdf)
     pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
 }
 
-std::optional<QString> savePdfFile(const QString &path, Language language, const QString &title,
+std::optional<QString> savePdfFile(const QString &path, const QString &title,
                                    const PdfPainter &paint)
 {
-    return saveFile(path, language, QIODevice::WriteOnly, [&](QIODevice &device) {
+    return saveFile(path, QIODevice::WriteOnly, [&](QIODevice &device) {
         QPdfWriter pdf(&device);
         setUpPdfPage(pdf);
         pdf.setTitle(title);
@@ -28,4 +28,4 @@ std::optional<QString> savePdfFile(const QString &path, Language language, const
     });
 }
 
-} // namespace window
+} // namespace window_shared

@@ -2,8 +2,6 @@
 // own, so that the file prints as it shows.
 #pragma once
 
-#include "window_shared/wording.h"
-
 #include <QRectF>
 #include <QString>
 
@@ -13,7 +11,7 @@
 class QPainter;
 class QPdfWriter;
 
-namespace window {
+namespace window_shared {
 
 // Sets the page every saved PDF has.
 void setUpPdfPage(QPdfWriter &pdf);
@@ -24,7 +22,7 @@ using PdfPainter = std::function<void(QPainter &painter, const QRectF &page,
 
 // Saves what paint draws as the PDF file at path through saveFile(); the reason it failed, if
 // it did, as saveFile() gives it.
-std::optional<QString> savePdfFile(const QString &path, Language language, const QString &title,
+std::optional<QString> savePdfFile(const QString &path, const QString &title,
                                    const PdfPainter &paint);
 
-} // namespace window
+} // namespace window_shared

@@ -2,7 +2,7 @@
 
 #include <QTextDocument>
 
-namespace window {
+namespace window_shared {
 
 QMessageBox *plainMessage(QMessageBox::Icon icon, const QString &name, const QString &title,
                           const QString &text, QMessageBox::StandardButtons buttons,
@@ -22,4 +22,4 @@ QString plainTip(const QString &text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }
 
-} // namespace window
+} // namespace window_shared

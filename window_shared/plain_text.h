@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace window {
+namespace window_shared {
 
 // A message named name that shows its text as written and deletes itself once closed. The
 // caller adds its buttons and opens it without an event loop of its own, so that a test can
@@ -19,4 +19,4 @@ QMessageBox *plainMessage(QMessageBox::Icon icon, const QString &name, const QSt
 // A tooltip that shows text as written, where Qt would take it for markup.
 QString plainTip(const QString &text);
 
-} // namespace window
+} // namespace window_shared

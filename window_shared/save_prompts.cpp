@@ -1,14 +1,17 @@
 #include "window_shared/save_prompts.h"
 
+#include "results/wording.h"
 #include "window_shared/plain_text.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 
-namespace window {
+namespace window_shared {
 
 namespace {
+
+using results::Wording;
 
 constexpr Wording kFileFaultTitle{QT_TRANSLATE_NOOP("gearcalc", "File not saved")};
 constexpr Wording kFileFault{QT_TRANSLATE_NOOP("gearcalc", "%1 could not be written: %2")};
@@ -30,10 +33,10 @@ void askForFileToSave(QWidget *parent, const QString &name, const QString &filte
     dialog->open();
 }
 
-void sayFileNotSaved(QWidget *parent, Language language, const QString &path, const QString &reason)
+void sayFileNotSaved(QWidget *parent, const QString &path, const QString &reason)
 {
-    plainMessage(QMessageBox::Warning, QStringLiteral("fileFault"), pick(kFileFaultTitle, language),
-                 pick(kFileFault, language).arg(path, reason), QMessageBox::Ok, parent)
+    plainMessage(QMessageBox::Warning, QStringLiteral("fileFault"), shown(kFileFaultTitle),
+                 shown(kFileFault).arg(path, reason), QMessageBox::Ok, parent)
         ->open();
 }
 
@@ -46,29 +49,28 @@ SavedFileLine::SavedFileLine(QWidget *parent) : QLabel(parent)
     hide();
 }
 
-void SavedFileLine::showOutcome(const QString &path, const std::optional<QString> &fault,
-                                Language language)
+void SavedFileLine::showOutcome(const QString &path, const std::optional<QString> &fault)
 {
     if (!fault) {
-        showSaved(path, language);
+        showSaved(path);
         return;
     }
     hide();
-    sayFileNotSaved(window(), language, path, *fault);
+    sayFileNotSaved(window(), path, *fault);
 }
 
-void SavedFileLine::showSaved(const QString &path, Language language)
+void SavedFileLine::showSaved(const QString &path)
 {
     m_path = path;
-    setText(pick(kSaved, language).arg(QDir::toNativeSeparators(path)));
+    setText(shown(kSaved).arg(QDir::toNativeSeparators(path)));
     show();
 }
 
 void SavedFileLine::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && !m_path.isEmpty())
-        showSaved(m_path, captionLanguage());
+        showSaved(m_path);
     QLabel::changeEvent(event);
 }
 
-} // namespace window
+} // namespace window_shared

@@ -2,8 +2,6 @@
 // it fails, why it was not saved.
 #pragma once
 
-#include "window_shared/wording.h"
-
 #include <QLabel>
 #include <QString>
 
@@ -12,7 +10,7 @@
 
 class QWidget;
 
-namespace window {
+namespace window_shared {
 
 // Opened without an event loop of its own, so that a test can choose the file; it offers
 // suggestedName, and save runs with the path chosen.
@@ -21,8 +19,7 @@ void askForFileToSave(QWidget *parent, const QString &name, const QString &filte
                       const std::function<void(const QString &)> &save);
 
 // A message named "fileFault" that names the file and the reason.
-void sayFileNotSaved(QWidget *parent, Language language, const QString &path,
-                     const QString &reason);
+void sayFileNotSaved(QWidget *parent, const QString &path, const QString &reason);
 
 // The line of a dialog that names the file it last saved, in the caption language; hidden until
 // a save succeeds.
@@ -32,15 +29,15 @@ public:
     explicit SavedFileLine(QWidget *parent);
     // A save's outcome: the line names the file saved, or hides while a message over its
     // window says why the file was not saved.
-    void showOutcome(const QString &path, const std::optional<QString> &fault, Language language);
+    void showOutcome(const QString &path, const std::optional<QString> &fault);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void showSaved(const QString &path, Language language);
+    void showSaved(const QString &path);
 
     QString m_path;
 };
 
-} // namespace window
+} // namespace window_shared

@@ -1,12 +1,13 @@
 #include "window_shared/saved_file.h"
 
 #include "results/file_fault_words.h"
+#include "results/wording.h"
 #include "storage/file_reach.h"
 
 #include <QBuffer>
 #include <QSaveFile>
 
-namespace window {
+namespace window_shared {
 
 namespace {
 
@@ -61,17 +62,16 @@ std::optional<QString> save(SaveTarget &target, QIODevice::OpenMode mode,
     return std::nullopt;
 }
 
-std::optional<QString> saveFile(const QString &path, Language language, QIODevice::OpenMode mode,
+std::optional<QString> saveFile(const QString &path, QIODevice::OpenMode mode,
                                 const ContentWriter &write)
 {
     using Kind = storage::DatabaseFault::Kind;
     const std::optional<storage::DatabaseFault> reach = storage::findFile(path);
     if (reach && (reach->kind == Kind::NotAFile || reach->kind == Kind::FolderInPlace ||
                   reach->kind == Kind::BrokenLink))
-        return results::fileFaultReason(pick(results::fileFaultWording(reach->kind), language),
-                                        *reach);
+        return results::fileFaultReason(shown(results::fileFaultWording(reach->kind)), *reach);
     const std::unique_ptr<SaveTarget> target = fileAt(path);
     return save(*target, mode, write);
 }
 
-} // namespace window
+} // namespace window_shared

@@ -2,8 +2,6 @@
 // fails at any step says why and leaves a file already there as it was.
 #pragma once
 
-#include "window_shared/wording.h"
-
 #include <QIODevice>
 #include <QString>
 
@@ -11,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-namespace window {
+namespace window_shared {
 
 // The file a save writes, its steps apart so that a test can make any one of them fail.
 class SaveTarget
@@ -37,8 +35,8 @@ using ContentWriter = std::function<bool(QIODevice &device)>;
 std::optional<QString> save(SaveTarget &target, QIODevice::OpenMode mode,
                             const ContentWriter &write);
 // The same at path, which must be a plain file, a link to one, or nothing yet: a named pipe, a
-// device or a socket would be replaced by a plain file, and is refused in the words of language.
-std::optional<QString> saveFile(const QString &path, Language language, QIODevice::OpenMode mode,
+// device or a socket would be replaced by a plain file, and is refused in the caption language.
+std::optional<QString> saveFile(const QString &path, QIODevice::OpenMode mode,
                                 const ContentWriter &write);
 
-} // namespace window
+} // namespace window_shared

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-namespace window {
+namespace window_shared {
 
 QFont zoomedFont(double zoom)
 {
@@ -11,4 +11,4 @@ QFont zoomedFont(double zoom)
     return font;
 }
 
-} // namespace window
+} // namespace window_shared

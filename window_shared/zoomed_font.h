@@ -4,9 +4,9 @@
 
 #include <QFont>
 
-namespace window {
+namespace window_shared {
 
 // The application's type at zoom times its size.
 QFont zoomedFont(double zoom);
 
-} // namespace window
+} // namespace window_shared

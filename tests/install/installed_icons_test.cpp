@@ -45,7 +45,7 @@ private slots:
 void InstalledIconsTest::pngsAreTheDrawing_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : window::kGearsIconSizes)
+    for (int size : window_shared::kGearsIconSizes)
         QTest::addRow("%d px", size) << size;
 }
 
@@ -55,7 +55,7 @@ void InstalledIconsTest::pngsAreTheDrawing()
     const QImage installed(themeFile(QStringLiteral("%1x%1").arg(size), QStringLiteral("png")));
     QCOMPARE(installed.size(), QSize(size, size));
     QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32),
-             window::gearsIconImage(size).convertToFormat(QImage::Format_ARGB32));
+             window_shared::gearsIconImage(size).convertToFormat(QImage::Format_ARGB32));
 }
 
 void InstalledIconsTest::svgIsTheDrawing()
@@ -70,8 +70,9 @@ void InstalledIconsTest::svgIsTheDrawing()
         svg.render(&painter);
     }
     // Smoothing differs a little between the two renderers; another drawing differs a lot.
-    QVERIFY2(meanDifference(rendered, window::gearsIconImage(kSize)) < 4,
-             qPrintable(QString::number(meanDifference(rendered, window::gearsIconImage(kSize)))));
+    QVERIFY2(meanDifference(rendered, window_shared::gearsIconImage(kSize)) < 4,
+             qPrintable(
+                 QString::number(meanDifference(rendered, window_shared::gearsIconImage(kSize)))));
 }
 
 QTEST_GUILESS_MAIN(InstalledIconsTest)

@@ -4,6 +4,7 @@
 # Each file is judged by its own includes, so an order that holds file by file holds through
 # the whole include graph.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/fault_report.cmake)
 
 string(REPLACE "," ";" allowed "${ALLOWED}")
 string(REPLACE "," ";" watched "${WATCHED}")
@@ -25,11 +26,6 @@ foreach(file IN LISTS files)
     endforeach()
 endforeach()
 
-if(faults)
-    # Each fault on a line of its own, never wrapped as an error's text is.
-    list(JOIN faults "\n" report)
-    message(NOTICE "${report}")
-    message(FATAL_ERROR "${FOLDER} reaches a folder above it")
-endif()
+report_faults("${faults}" "${FOLDER} reaches a folder above it")
 list(LENGTH files checked)
 message(STATUS "${checked} files of ${FOLDER} include only what lies beneath")

@@ -35,7 +35,7 @@ void pair(QWidget *parent, QRadioButton *first, QRadioButton *second)
     group->addButton(second);
 }
 
-window::GearSetControls makeControls(QWidget *window)
+main_window::GearSetControls makeControls(QWidget *window)
 {
     return {makeGearBoxes(window),
             {named<QRadioButton>(window, QStringLiteral("Metr")),
@@ -55,7 +55,7 @@ window::GearSetControls makeControls(QWidget *window)
 
 BoundControls::BoundControls()
     : controls(makeControls(&window)),
-      binding(*window::bindGearSetControls(
+      binding(*main_window::bindGearSetControls(
           model, controls, [this] { binding.deleteShown(); }, &window))
 {
     pair(&window, choices.Metr, choices.Impe);
@@ -72,8 +72,9 @@ BoundControls::BoundControls()
 
 std::optional<storage::DatabaseFault> BoundControls::startUp(const QString &path)
 {
-    return window::startUp(binding, path, choices,
-                           {[this] { Set_french_captions(); }, [this] { Set_english_captions(); }});
+    return main_window::startUp(
+        binding, path, choices,
+        {[this] { Set_french_captions(); }, [this] { Set_english_captions(); }});
 }
 
 QStringList BoundControls::shownTexts() const

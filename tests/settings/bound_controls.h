@@ -38,9 +38,9 @@ public:
 
     QWidget window;
     settings::GearSetModel model;
-    window::GearSetControls controls;
+    main_window::GearSetControls controls;
     std::array<QLineEdit *, storage::kGearFieldCount> &gearBoxes = controls.gearBoxes;
-    window::ChoiceControls &choices = controls.choices;
+    main_window::ChoiceControls &choices = controls.choices;
     QPushButton *&Mod_gear = controls.Mod_gear;
     QPushButton *&Mod_fin = controls.Mod_fin;
     settings::RecordBinding &binding;

@@ -1,6 +1,8 @@
 // Every caption, in French and English, as the window has always shown it: the catalogues built
 // from translations/*.ts must give these texts byte for byte.
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
+
+#include "results/wording.h"
 
 #include <QTest>
 #include <QTranslator>
@@ -397,9 +399,11 @@ void CaptionCataloguesTest::eachCaptionReadsAsItAlwaysHas()
     QFETCH(QString, french);
     const QByteArray source = english.toUtf8();
     const QByteArray note = comment.toUtf8();
-    const window::Wording wording{source.constData(), note.constData()};
-    QCOMPARE(window::pick(wording, window::Language::French), french);
-    QCOMPARE(window::pick(wording, window::Language::English), english);
+    const results::Wording wording{source.constData(), note.constData()};
+    window_shared::setCaptionLanguage(window_shared::Language::French);
+    QCOMPARE(results::shown(wording), french);
+    window_shared::setCaptionLanguage(window_shared::Language::English);
+    QCOMPARE(results::shown(wording), english);
 }
 
 // A caption missing from a catalogue would fall back to English in silence.
@@ -410,7 +414,7 @@ void CaptionCataloguesTest::eachCatalogueHoldsEveryCaption()
         QVERIFY(
             catalogue.load(QStringLiteral(":/i18n/gearcalc_%1.qm").arg(QLatin1StringView(code))));
         for (const CaptionPair &c : kCaptions) {
-            const QString text = catalogue.translate(window::kCaptionContext, c.english,
+            const QString text = catalogue.translate(results::kCaptionContext, c.english,
                                                      *c.comment ? c.comment : nullptr);
             QVERIFY2(!text.isEmpty(),
                      qPrintable(QStringLiteral("%1 lacks \"%2\"")
@@ -421,7 +425,8 @@ void CaptionCataloguesTest::eachCatalogueHoldsEveryCaption()
 
 void CaptionCataloguesTest::blankWordingIsEmpty()
 {
-    QVERIFY(window::pick(window::Wording{}, window::Language::French).isEmpty());
+    window_shared::setCaptionLanguage(window_shared::Language::French);
+    QVERIFY(results::shown(results::Wording{}).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(CaptionCataloguesTest)

@@ -46,7 +46,7 @@ Q_DECLARE_METATYPE(calculation::Train)
 
 namespace {
 
-using Column = window::ChartColumn;
+using Column = chart_dialog::ChartColumn;
 
 const calculation::Gear_list kInitialList = {20, 40, 30, 35, 80, 40, 42, 50, 54, 60, 63, 80, 20};
 
@@ -138,19 +138,19 @@ private:
     template <typename T = QWidget> T *inDialog(const char *name) const;
     void startOn(const QString &path);
     void setGearList(const QStringList &texts);
-    window::ChartDialog *openChart();
+    chart_dialog::ChartDialog *openChart();
     // Searches the tooth counts from..to and waits for the list of candidates.
     QTableWidget *suggest(const QString &from, const QString &to);
     int chartRow(const QString &thread) const;
     QString cell(int row, int column) const;
     QStringList rowOnScreen(int row) const;
-    window::PrintedChart printOnA4(qsizetype &pdfPageCount) const;
-    window::PrintedChart printOn(QPageSize::PageSizeId size, qsizetype &pdfPageCount) const;
+    chart_dialog::PrintedChart printOnA4(qsizetype &pdfPageCount) const;
+    chart_dialog::PrintedChart printOn(QPageSize::PageSizeId size, qsizetype &pdfPageCount) const;
     void saveThrough(const char *button, const char *fileDialog, const QString &path);
 
     std::unique_ptr<QTemporaryDir> m_store;
-    std::unique_ptr<window::GearsWindow> m_window;
-    window::ChartDialog *m_dialog = nullptr;
+    std::unique_ptr<main_window::GearsWindow> m_window;
+    chart_dialog::ChartDialog *m_dialog = nullptr;
 };
 
 template <typename T> T *ChartDialogTest::get(const char *name) const
@@ -178,7 +178,7 @@ void ChartDialogTest::init()
 
 void ChartDialogTest::startOn(const QString &path)
 {
-    m_window = std::make_unique<window::GearsWindow>(path);
+    m_window = std::make_unique<main_window::GearsWindow>(path);
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         qWarning("the window is not shown");
@@ -217,10 +217,10 @@ void ChartDialogTest::cleanup()
     m_dialog = nullptr;
 }
 
-window::ChartDialog *ChartDialogTest::openChart()
+chart_dialog::ChartDialog *ChartDialogTest::openChart()
 {
     QTest::mouseClick(get<QPushButton>("Chart"), Qt::LeftButton);
-    m_dialog = m_window->findChild<window::ChartDialog *>("Chart_dialog");
+    m_dialog = m_window->findChild<chart_dialog::ChartDialog *>("Chart_dialog");
     if (m_dialog && !QTest::qWaitForWindowExposed(m_dialog))
         qWarning("the chart is not shown");
     return m_dialog;
@@ -240,18 +240,18 @@ QStringList ChartDialogTest::rowOnScreen(int row) const
     return cells;
 }
 
-window::PrintedChart ChartDialogTest::printOnA4(qsizetype &pdfPageCount) const
+chart_dialog::PrintedChart ChartDialogTest::printOnA4(qsizetype &pdfPageCount) const
 {
     return printOn(QPageSize::A4, pdfPageCount);
 }
 
 // With a printer's margins; the count of pages is the PDF's own.
-window::PrintedChart ChartDialogTest::printOn(QPageSize::PageSizeId size,
-                                              qsizetype &pdfPageCount) const
+chart_dialog::PrintedChart ChartDialogTest::printOn(QPageSize::PageSizeId size,
+                                                    qsizetype &pdfPageCount) const
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    window::PrintedChart printed;
+    chart_dialog::PrintedChart printed;
     {
         QPdfWriter pdf(&buffer);
         pdf.setPageSize(QPageSize(size));
@@ -444,18 +444,18 @@ void ChartDialogTest::printFollowsTheOrderOnScreen()
     m_dialog->findChild<QTableView *>("chartTable")
         ->sortByColumn(Column::LeadError, Qt::DescendingOrder);
     qsizetype pdfPageCount = 0;
-    const window::PrintedChart printed = printOnA4(pdfPageCount);
+    const chart_dialog::PrintedChart printed = printOnA4(pdfPageCount);
     const qsizetype pageCount = printed.pages.size();
     QVERIFY(pageCount >= 2);
     QCOMPARE(pdfPageCount, pageCount);
     QList<QStringList> rows;
     for (qsizetype p = 0; p < pageCount; ++p) {
-        const window::PrintedPage &page = printed.pages[p];
+        const chart_dialog::PrintedPage &page = printed.pages[p];
         QCOMPARE(page.heading.value(0), "Tableau des filetages");
         QCOMPARE(page.heading.value(1), m_dialog->findChild<QLabel *>("heading")->text());
         QVERIFY(page.heading.value(2).startsWith("Date : "));
         QCOMPARE(page.pageNumber, QStringLiteral("page %1 / %2").arg(p + 1).arg(pageCount));
-        QCOMPARE(page.headings, window::chartHeadings(window::Language::French));
+        QCOMPARE(page.headings, chart_dialog::chartHeadings());
         QCOMPARE(page.groups.size(), 1);
         rows += page.groups[0];
     }
@@ -474,13 +474,13 @@ void ChartDialogTest::shopPageHoldsTheWholeChartOnOnePage()
     m_dialog->findChild<QTableView *>("chartTable")
         ->sortByColumn(Column::Deviation, Qt::AscendingOrder);
     qsizetype pdfPageCount = 0;
-    const window::PrintedChart printed = printOnA4(pdfPageCount);
+    const chart_dialog::PrintedChart printed = printOnA4(pdfPageCount);
     QCOMPARE(pdfPageCount, 1);
     QCOMPARE(printed.pages.size(), 1);
     QVERIFY(printed.fits);
     // Read from a step away: the initial list's 71 rows leave room for 12 pt.
     QVERIFY2(printed.pointSize >= 12, qPrintable(QString::number(printed.pointSize)));
-    const window::PrintedPage &page = printed.pages[0];
+    const chart_dialog::PrintedPage &page = printed.pages[0];
     QCOMPARE(page.heading.value(0), "Threading chart");
     QCOMPARE(page.heading.value(1), m_dialog->findChild<QLabel *>("heading")->text());
     // No lathe is known: the line about it is left out, and the legend comes last.
@@ -538,7 +538,7 @@ void ChartDialogTest::shopPageTypeIsTheLargestThatFits()
     QVERIFY(openChart());
     m_dialog->findChild<QCheckBox *>("shopPage")->click();
     qsizetype pdfPageCount = 0;
-    const window::PrintedChart printed = printOn(size, pdfPageCount);
+    const chart_dialog::PrintedChart printed = printOn(size, pdfPageCount);
     QCOMPARE(pdfPageCount, 1);
     QVERIFY(printed.fits);
     QVERIFY2(printed.pointSize >= smallest && printed.pointSize <= largest,
@@ -598,17 +598,15 @@ void ChartDialogTest::shopRowsSayTheIdlerAndTheError()
         return chart::threadName(p) == "0.5 mm";
     });
     QVERIFY(halfMm != pitches.end());
-    window::ChartSource source{kInitialList,
-                               calculation::kMetricLeadScrewIn,
-                               calculation::kMetricLeadScrew,
-                               "1.5 mm",
-                               std::nullopt,
-                               {}};
+    chart_dialog::ChartSource source{kInitialList,
+                                     calculation::kMetricLeadScrewIn,
+                                     calculation::kMetricLeadScrew,
+                                     "1.5 mm",
+                                     std::nullopt,
+                                     {}};
     if (lathe)
-        source.lathe = window::ChartLathe{"Mini lathe", *lathe};
-    const window::Language language =
-        english ? window::Language::English : window::Language::French;
-    QCOMPARE(window::shopCells({*halfMm, train, 1}, source, language), cells);
+        source.lathe = chart_dialog::ChartLathe{"Mini lathe", *lathe};
+    QCOMPARE(chart_dialog::shopCells({*halfMm, train, 1}, source), cells);
 }
 
 void ChartDialogTest::aShopPageTooLargeOffersTheNormalPrintout_data()
@@ -833,13 +831,13 @@ void ChartDialogTest::tenBestGearsToAdd()
              QStringLiteral("List as it stands: %1 threads exact, %2 within 0.01 %.")
                  .arg(expected.before.exact)
                  .arg(expected.before.close));
-    QCOMPARE(candidates->rowCount(), window::GearSuggestionPanel::kShownCandidates);
+    QCOMPARE(candidates->rowCount(), chart_dialog::GearSuggestionPanel::kShownCandidates);
     QStringList headings;
     for (int c = 0; c < candidates->columnCount(); ++c)
         headings << candidates->horizontalHeaderItem(c)->text();
     QCOMPARE(headings, (QStringList{"Teeth", "Where", "Exact", "Within 0.01 %", "Makes exact"}));
     QVERIFY(!expected.candidates.front().score.exactRows.none());
-    for (int r = 0; r < window::GearSuggestionPanel::kShownCandidates; ++r) {
+    for (int r = 0; r < chart_dialog::GearSuggestionPanel::kShownCandidates; ++r) {
         const chart::Placement &p = expected.candidates[static_cast<std::size_t>(r)];
         QCOMPARE(candidates->item(r, 0)->text(), QString::number(p.teeth));
         QCOMPARE(candidates->item(r, 1)->text(), "in the empty box 14");
@@ -980,7 +978,7 @@ void ChartDialogTest::cancelLeavesTheWindowWorking()
     QCOMPARE(cancelled->text(), "Search cancelled");
 
     inDialog<QPushButton>("close")->click();
-    QTRY_VERIFY(!m_window->findChild<window::ChartDialog *>());
+    QTRY_VERIFY(!m_window->findChild<chart_dialog::ChartDialog *>());
     QTest::keyClicks(get<QLineEdit>("Pitch"), "1.5");
     QTest::mouseClick(get<QPushButton>("Calcul"), Qt::LeftButton);
     QCOMPARE(get<QLineEdit>("Numero_0")->text(), "1");
@@ -1206,8 +1204,7 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
         changed += expected[r].exactTrains != unjudged[r].exactTrains;
     QVERIFY(changed > 0);
     for (int r = 0; r < kThreads; ++r)
-        QCOMPARE(rowOnScreen(r),
-                 window::chartCells(expected[std::size_t(r)], window::Language::French));
+        QCOMPARE(rowOnScreen(r), chart_dialog::chartCells(expected[std::size_t(r)]));
 }
 
 QTEST_MAIN(ChartDialogTest)

@@ -76,7 +76,7 @@ private:
     void calculate(const QString &pitch, const char *unit, const char *leadScrew);
 
     std::unique_ptr<QTemporaryDir> m_store;
-    std::unique_ptr<window::GearsWindow> m_window;
+    std::unique_ptr<main_window::GearsWindow> m_window;
 };
 
 void GearsWindowGridTest::init()
@@ -96,8 +96,8 @@ void GearsWindowGridTest::cleanup()
 void GearsWindowGridTest::start(const QString &preferencesPath)
 {
     m_window.reset();
-    m_window =
-        std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"), preferencesPath);
+    m_window = std::make_unique<main_window::GearsWindow>(m_store->filePath("gearset.sqlite"),
+                                                          preferencesPath);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -482,7 +482,7 @@ void GearsWindowGridTest::lastPitchesAreOfferedWithTheirUnit()
     // Ten at most, the oldest dropped.
     for (int p = 1; p <= 12; ++p)
         calculate(QStringLiteral("0.%1").arg(p + 10), "Metr", "mm");
-    QCOMPARE(offered().size(), window::PitchHistory::kKept);
+    QCOMPARE(offered().size(), main_window::PitchHistory::kKept);
     QCOMPARE(offered().front(), "0.22 mm");
     QCOMPARE(offered().back(), "0.13 mm");
 }

@@ -26,7 +26,7 @@ const QStringList kFirst = gearfile::record({"20", "25", "30", "40"}, "1", "1", 
 const QStringList kSecond = gearfile::record({"127", "20,5", "", "forty"}, "2", "2", "2");
 
 // The choice buttons that are selected, by name, e.g. "Metr mm Option5".
-QString selectedButtons(const window::GearsWindow &window)
+QString selectedButtons(const main_window::GearsWindow &window)
 {
     QStringList names;
     for (const char *name : {"Metr", "Impe", "mm", "tpi", "Option5", "Option6"}) {
@@ -36,7 +36,7 @@ QString selectedButtons(const window::GearsWindow &window)
     return names.join(u' ');
 }
 
-QStringList gearTexts(const window::GearsWindow &window)
+QStringList gearTexts(const main_window::GearsWindow &window)
 {
     QStringList texts;
     for (int i = 0; i < storage::kGearFieldCount; ++i)
@@ -44,16 +44,16 @@ QStringList gearTexts(const window::GearsWindow &window)
     return texts;
 }
 
-QList<QMessageBox *> faultMessages(const window::GearsWindow &window)
+QList<QMessageBox *> faultMessages(const main_window::GearsWindow &window)
 {
     return window.findChildren<QMessageBox *>(QStringLiteral("fileFault"));
 }
 
 // The 63 result boxes, row by row.
-QStringList gridTexts(const window::GearsWindow &window)
+QStringList gridTexts(const main_window::GearsWindow &window)
 {
     QStringList texts;
-    for (int row = 0; row < window::kGridRows; ++row) {
+    for (int row = 0; row < window_layout::kGridRows; ++row) {
         for (const char *box :
              {"Numero", "Gear_A", "Gear_B", "Gear_C", "Gear_D", "Marge", "Real_pitch"})
             texts
@@ -62,12 +62,12 @@ QStringList gridTexts(const window::GearsWindow &window)
     return texts;
 }
 
-bool upToDate(const window::GearsWindow &window)
+bool upToDate(const main_window::GearsWindow &window)
 {
     return window.findChild<QWidget *>("temoin_OK")->isVisible();
 }
 
-void typeGear(const window::GearsWindow &window, int box, const QString &text)
+void typeGear(const main_window::GearsWindow &window, int box, const QString &text)
 {
     auto *gear = window.findChild<QLineEdit *>(QStringLiteral("Gear_set_%1").arg(box));
     gear->setFocus();
@@ -120,10 +120,10 @@ private slots:
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("gearcalc/gearset.sqlite")); }
     // A window as the program starts it, shown, on the test's file.
-    std::unique_ptr<window::GearsWindow> start(const QString &preferencesPath = {}) const;
-    void click(const window::GearsWindow &window, const QString &name) const;
-    void clickData1(const window::GearsWindow &window, const char *button) const;
-    void calculate(const window::GearsWindow &window) const;
+    std::unique_ptr<main_window::GearsWindow> start(const QString &preferencesPath = {}) const;
+    void click(const main_window::GearsWindow &window, const QString &name) const;
+    void clickData1(const main_window::GearsWindow &window, const char *button) const;
+    void calculate(const main_window::GearsWindow &window) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -140,10 +140,10 @@ void GearsWindowStoreTest::cleanup()
     m_dir.reset();
 }
 
-std::unique_ptr<window::GearsWindow>
+std::unique_ptr<main_window::GearsWindow>
 GearsWindowStoreTest::start(const QString &preferencesPath) const
 {
-    auto window = std::make_unique<window::GearsWindow>(filePath(), preferencesPath);
+    auto window = std::make_unique<main_window::GearsWindow>(filePath(), preferencesPath);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qFatal("the window did not show");
@@ -153,14 +153,15 @@ GearsWindowStoreTest::start(const QString &preferencesPath) const
     return window;
 }
 
-void GearsWindowStoreTest::click(const window::GearsWindow &window, const QString &name) const
+void GearsWindowStoreTest::click(const main_window::GearsWindow &window, const QString &name) const
 {
     auto *button = window.findChild<QAbstractButton *>(name);
     QVERIFY2(button, qPrintable(name));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void GearsWindowStoreTest::clickData1(const window::GearsWindow &window, const char *button) const
+void GearsWindowStoreTest::clickData1(const main_window::GearsWindow &window,
+                                      const char *button) const
 {
     auto *found = window.findChild<QWidget *>(QStringLiteral("Data1"))
                       ->findChild<QAbstractButton *>(QString::fromLatin1(button));
@@ -237,7 +238,7 @@ void GearsWindowStoreTest::loadStepNeverOverwritesStoredLanguage()
 {
     gearfile::write(filePath(), {kSecond});
     const auto window = start();
-    QCOMPARE(window->language(), window::Language::English);
+    QCOMPARE(window->language(), window_shared::Language::English);
     QCOMPARE(window->findChild<QLabel *>("lang")->text(), QStringLiteral("2"));
     QCOMPARE(gearfile::records(filePath()), QList<QStringList>{kSecond});
 }
@@ -274,7 +275,7 @@ void GearsWindowStoreTest::browsingShowsListsAndLeavesOptionsAlone()
     clickData1(*window, "next");
     QCOMPARE(gearTexts(*window), kSecond.mid(0, storage::kGearFieldCount));
     QCOMPARE(selectedButtons(*window), QStringLiteral("Metr mm Option5"));
-    QCOMPARE(window->language(), window::Language::French);
+    QCOMPARE(window->language(), window_shared::Language::French);
 
     // A click writes the choice into the record on view.
     click(*window, "mm");
@@ -311,7 +312,7 @@ void GearsWindowStoreTest::startBrowsingAndQuitLeaveTheFileAsItIs()
     const QByteArray stored = gearfile::bytes(filePath());
     {
         const auto window = start();
-        QCOMPARE(window->language(), window::Language::English);
+        QCOMPARE(window->language(), window_shared::Language::English);
         QCOMPARE(selectedButtons(*window), QStringLiteral("Impe mm Option6"));
         QCOMPARE(gearTexts(*window).mid(0, 2), (QStringList{"20", ""}));
         QCOMPARE(gearfile::bytes(filePath()), stored);
@@ -363,7 +364,7 @@ void GearsWindowStoreTest::preferencesThatCannotBeKeptAreSaidOnce()
         QCOMPARE(::mkfifo(QFile::encodeName(preferences).constData(), 0644), 0);
     else
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("gears.conf")));
-    window::GearsWindow window(filePath(), preferences);
+    main_window::GearsWindow window(filePath(), preferences);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *starts = window.findChild<QLineEdit *>(QStringLiteral("Starts"));
@@ -534,7 +535,7 @@ void GearsWindowStoreTest::pathInMessageStaysOnItsLine()
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/gearset.sqlite");
     QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("moved.sqlite")), path));
-    window::GearsWindow window(path);
+    main_window::GearsWindow window(path);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const auto messages = faultMessages(window);
@@ -662,7 +663,7 @@ void GearsWindowStoreTest::deletingASetIsConfirmedInTheCaptionLanguage()
     QVERIFY(!window->findChild<QPushButton *>("Set_delete")->isEnabled());
 }
 
-void GearsWindowStoreTest::calculate(const window::GearsWindow &window) const
+void GearsWindowStoreTest::calculate(const main_window::GearsWindow &window) const
 {
     auto *pitch = window.findChild<QLineEdit *>("Pitch");
     pitch->setText(QStringLiteral("1.5"));
@@ -695,7 +696,7 @@ void GearsWindowStoreTest::gearListChangeAsksForACalculation()
     gearfile::write(filePath(), {gearfile::record({"20", "40", "50", "60"}, "1", "1", "1"),
                                  gearfile::record({"20", "30", "45", "80"}, "1", "1", "1")});
     const auto window = start();
-    std::unique_ptr<window::GearsWindow> other;
+    std::unique_ptr<main_window::GearsWindow> other;
     calculate(*window);
     QStringList grid = gridTexts(*window);
     double target = window->calculationState().Target_tpi;
@@ -754,7 +755,7 @@ void GearsWindowStoreTest::cardValuesMoveAfterTheFirstFrame()
     const QByteArray stored = gearfile::bytes(filePath());
     const QByteArray kept = gearfile::bytes(preferences);
     {
-        window::GearsWindow unshown(filePath(), preferences);
+        main_window::GearsWindow unshown(filePath(), preferences);
         QCoreApplication::processEvents();
         QCOMPARE(gearfile::bytes(filePath()), stored);
         QCOMPARE(gearfile::bytes(preferences), kept);

@@ -189,7 +189,7 @@ private:
     void calculate(const QString &pitch, const char *unit, const char *leadScrew);
 
     std::unique_ptr<QTemporaryDir> m_store;
-    std::unique_ptr<window::GearsWindow> m_window;
+    std::unique_ptr<main_window::GearsWindow> m_window;
 };
 
 void GearsWindowTest::initTestCase()
@@ -202,7 +202,7 @@ void GearsWindowTest::init()
     QLocale::setDefault(QLocale::c());
     m_store = std::make_unique<QTemporaryDir>();
     QVERIFY(m_store->isValid());
-    m_window = std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"));
+    m_window = std::make_unique<main_window::GearsWindow>(m_store->filePath("gearset.sqlite"));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -262,7 +262,7 @@ void GearsWindowTest::controlsKeepTheirNamesAndKinds()
 void GearsWindowTest::buildingLeavesTheApplicationTypeAsItWas()
 {
     const QFont applicationType = QGuiApplication::font();
-    const window::GearsWindow second(m_store->filePath("second.sqlite"));
+    const main_window::GearsWindow second(m_store->filePath("second.sqlite"));
     QCOMPARE(QGuiApplication::font(), applicationType);
     QVERIFY(second.font() != applicationType);
     for (const char *box : {"Pitch", "Gear_set_0", "Real_pitch_8"})
@@ -381,7 +381,7 @@ void GearsWindowTest::gridBoxesHoldTheirWidestTexts()
 
 void GearsWindowTest::iconIs32PixelsIn16Colours()
 {
-    const QImage icon = window::gearsIconImage();
+    const QImage icon = window_shared::gearsIconImage();
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(icon.colorCount() <= 16);
     // Without an installed theme icon the window draws its own, at the size asked for; it
@@ -787,7 +787,7 @@ void GearsWindowTest::textStandsOutUnderADarkPalette()
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(darkPalette());
     const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
-    m_window = std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"));
+    m_window = std::make_unique<main_window::GearsWindow>(m_store->filePath("gearset.sqlite"));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 
@@ -834,7 +834,7 @@ void GearsWindowTest::focusShowsInTheGridAndOnTheBar()
     if (dark) {
         QApplication::setStyle(QStringLiteral("Fusion"));
         QApplication::setPalette(darkPalette());
-        m_window = std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"));
+        m_window = std::make_unique<main_window::GearsWindow>(m_store->filePath("gearset.sqlite"));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }

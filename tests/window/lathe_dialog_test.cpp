@@ -66,7 +66,7 @@ private:
         return windowtest::control<T>(*m_window, name);
     }
     void startWindow();
-    window::LatheDialog *openLathe();
+    lathe_dialog::LatheDialog *openLathe();
     void type(const QString &box, const QString &text);
     void typeInto(QLineEdit *box, const QString &text);
     void setGearList(const QStringList &teeth);
@@ -74,7 +74,7 @@ private:
     // Types the pitch and calculates, with the lead screw as the lathe has it.
     void calculate(const QString &pitch, const char *unit);
     QString fault() const { return get<QLabel>("Lathe_fault")->text(); }
-    window::TrainCard *card() const { return m_window->findChild<window::TrainCard *>(); }
+    train_card::TrainCard *card() const { return m_window->findChild<train_card::TrainCard *>(); }
     QString cardText(const char *name) const
     {
         return card()->findChild<QLabel *>(QLatin1String(name))->text();
@@ -82,7 +82,7 @@ private:
     bool upToDate() const { return get("temoin_OK")->isVisible(); }
 
     std::unique_ptr<QTemporaryDir> m_store;
-    std::unique_ptr<window::GearsWindow> m_window;
+    std::unique_ptr<main_window::GearsWindow> m_window;
 };
 
 void LatheDialogTest::init()
@@ -103,8 +103,8 @@ void LatheDialogTest::cleanup()
 void LatheDialogTest::startWindow()
 {
     m_window.reset();
-    m_window = std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"),
-                                                     m_store->filePath("gears.conf"));
+    m_window = std::make_unique<main_window::GearsWindow>(m_store->filePath("gearset.sqlite"),
+                                                          m_store->filePath("gears.conf"));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     // The start ends a turn of the event loop after the first frame, with the write check and
@@ -112,10 +112,10 @@ void LatheDialogTest::startWindow()
     QCoreApplication::processEvents();
 }
 
-window::LatheDialog *LatheDialogTest::openLathe()
+lathe_dialog::LatheDialog *LatheDialogTest::openLathe()
 {
     QTest::mouseClick(get<QPushButton>("Lathe_edit"), Qt::LeftButton);
-    auto *dialog = get<window::LatheDialog>("Lathe_dialog");
+    auto *dialog = get<lathe_dialog::LatheDialog>("Lathe_dialog");
     return dialog->isVisible() ? dialog : nullptr;
 }
 
@@ -165,7 +165,7 @@ void LatheDialogTest::calculate(const QString &pitch, const char *unit)
 
 void LatheDialogTest::opensFromTheWindowAndTheCard()
 {
-    window::LatheDialog *dialog = openLathe();
+    lathe_dialog::LatheDialog *dialog = openLathe();
     QVERIFY(dialog);
     QTest::mouseClick(get<QPushButton>("Lathe_close"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
@@ -175,13 +175,13 @@ void LatheDialogTest::opensFromTheWindowAndTheCard()
     QVERIFY(card());
     QTest::mouseClick(card()->findChild<QPushButton *>("Card_lathe_edit"), Qt::LeftButton);
     QVERIFY2(dialog->isVisible(), "the card opens the same dialog");
-    QCOMPARE(m_window->findChildren<window::LatheDialog *>().size(), 1);
+    QCOMPARE(m_window->findChildren<lathe_dialog::LatheDialog *>().size(), 1);
 }
 
 void LatheDialogTest::captionsFollowTheLanguage()
 {
     QCOMPARE(get<QPushButton>("Lathe_edit")->text(), QString::fromUtf8("Tour…"));
-    window::LatheDialog *dialog = openLathe();
+    lathe_dialog::LatheDialog *dialog = openLathe();
     QCOMPARE(dialog->windowTitle(), "Tour");
     QCOMPARE(get<QAbstractButton>("Lathe_tpi")->text(), "16 F/po");
     QCOMPARE(get<QAbstractButton>("Lathe_mm")->text(), "1.5 mm");
@@ -440,13 +440,14 @@ void LatheDialogTest::cardAndChartNameTheLatheAlike()
     QFETCH(QString, line);
     while (texts.size() < calculation::kLatheFieldCount)
         texts << QString();
-    const window::GeometryReading geometry = window::cardGeometry(texts, window::Language::English);
-    const window::CardSource source{
+    window_shared::setCaptionLanguage(window_shared::Language::English);
+    const train_card::GeometryReading geometry = train_card::cardGeometry(texts);
+    const train_card::CardSource source{
         {80, 60, 50, 80, 1, 1, true}, 1, {80, 60, 50, 80}, 1, 1.25, true, "/inch"};
-    QCOMPARE(window::cardPage(source, geometry, window::Language::English).texts.lathe, line);
-    window::ChartSource chart;
-    chart.lathe = window::ChartLathe{texts.at(0), geometry.lathe};
-    QCOMPARE(window::latheLine(chart, window::Language::English), line);
+    QCOMPARE(train_card::cardPage(source, geometry).texts.lathe, line);
+    chart_dialog::ChartSource chart;
+    chart.lathe = chart_dialog::ChartLathe{texts.at(0), geometry.lathe};
+    QCOMPARE(chart_dialog::latheLine(chart), line);
 }
 
 void LatheDialogTest::anyLatheChangeTurnsTheResultsStale()
@@ -554,16 +555,16 @@ void LatheDialogTest::chartJudgesByTheLathe()
     m_window->Set_english_captions();
     useMiniLathe();
     QTest::mouseClick(get<QPushButton>("Chart"), Qt::LeftButton);
-    auto *chart = m_window->findChild<window::ChartDialog *>();
+    auto *chart = m_window->findChild<chart_dialog::ChartDialog *>();
     QVERIFY(chart);
     const QAbstractItemModel *model = chart->findChild<QTableView *>("chartTable")->model();
     bool found = false;
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, window::ChartColumn::Thread).data().toString() != "13 tpi")
+        if (model->index(row, chart_dialog::ChartColumn::Thread).data().toString() != "13 tpi")
             continue;
         QStringList teeth;
-        for (int column : {window::ChartColumn::A, window::ChartColumn::B, window::ChartColumn::C,
-                           window::ChartColumn::D})
+        for (int column : {chart_dialog::ChartColumn::A, chart_dialog::ChartColumn::B,
+                           chart_dialog::ChartColumn::C, chart_dialog::ChartColumn::D})
             teeth << model->index(row, column).data().toString();
         QCOMPARE(teeth, QStringList({"40", "57", "65", "35"}));
         found = true;

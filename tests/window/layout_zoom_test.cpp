@@ -55,7 +55,7 @@ private:
     QString preferencesPath() const { return m_store->filePath("gears.conf"); }
 
     std::unique_ptr<QTemporaryDir> m_store;
-    std::unique_ptr<window::GearsWindow> m_window;
+    std::unique_ptr<main_window::GearsWindow> m_window;
 };
 
 void LayoutZoomTest::init()
@@ -74,8 +74,8 @@ void LayoutZoomTest::cleanup()
 void LayoutZoomTest::start()
 {
     m_window.reset();
-    m_window = std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"),
-                                                     preferencesPath());
+    m_window = std::make_unique<main_window::GearsWindow>(m_store->filePath("gearset.sqlite"),
+                                                          preferencesPath());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }

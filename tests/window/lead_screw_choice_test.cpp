@@ -73,7 +73,7 @@ void LeadScrewChoiceTest::bothProgramsTakeTheSameLeadScrew()
 
     const cli::test_support::Outcome gearcalc =
         cli::test_support::runCommand({"--pitch", "1.5", "--format", "csv"}, path);
-    window::GearsWindow window(path, store.filePath(QStringLiteral("gears.conf")));
+    main_window::GearsWindow window(path, store.filePath(QStringLiteral("gears.conf")));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString shown = control<QRadioButton>(window, "mm")->isChecked()    ? "mm"

@@ -16,17 +16,17 @@ private slots:
 
 void RecordNavigatorTest::eachButtonAsksForItsMove()
 {
-    window::RecordNavigator Data1;
+    window_layout::RecordNavigator Data1;
     QCOMPARE(Data1.objectName(), QStringLiteral("Data1"));
     QCOMPARE(Data1.size(), QSize(81, 23));
     const auto captions = Data1.findChildren<QLabel *>();
     QCOMPARE(captions.size(), 1);
     QCOMPARE(captions.first()->text(), QStringLiteral("Set of gear"));
 
-    QSignalSpy first(&Data1, &window::RecordNavigator::firstRequested);
-    QSignalSpy previous(&Data1, &window::RecordNavigator::previousRequested);
-    QSignalSpy next(&Data1, &window::RecordNavigator::nextRequested);
-    QSignalSpy last(&Data1, &window::RecordNavigator::lastRequested);
+    QSignalSpy first(&Data1, &window_layout::RecordNavigator::firstRequested);
+    QSignalSpy previous(&Data1, &window_layout::RecordNavigator::previousRequested);
+    QSignalSpy next(&Data1, &window_layout::RecordNavigator::nextRequested);
+    QSignalSpy last(&Data1, &window_layout::RecordNavigator::lastRequested);
     const struct
     {
         const char *button;

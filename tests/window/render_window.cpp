@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     const QDir out(QString::fromLocal8Bit(argv[1]));
     // A file of its own: the pictures show the initial gear list, whatever the user keeps.
     const QTemporaryDir store;
-    window::GearsWindow gears(store.filePath(QStringLiteral("gearset.sqlite")));
+    main_window::GearsWindow gears(store.filePath(QStringLiteral("gearset.sqlite")));
     gears.show();
     gears.findChild<QRadioButton *>("Metr")->click();
     gears.findChild<QLineEdit *>("Pitch")->setText("1.5");

@@ -1,5 +1,7 @@
 #include "window_shared/saved_file.h"
 
+#include "window_shared/caption_language.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -11,15 +13,13 @@
 
 namespace {
 
-constexpr window::Language kEnglish = window::Language::English;
-
 // What stands at the place a save is asked to go to.
 enum class Target { NamedPipe, DeviceNode, Folder, LinkToPipe, LinkToNothing };
 
 enum class Step { None, Open, Write, Flush, Commit };
 
 // A file whose chosen step fails with a reason of its own, as a full disk makes a flush fail.
-class FailingTarget : public window::SaveTarget
+class FailingTarget : public window_shared::SaveTarget
 {
 public:
     explicit FailingTarget(Step failing) : m_failing(failing) {}
@@ -67,6 +67,7 @@ class SavedFileTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void eachStepThatFailsIsReportedAndNothingIsCommitted_data();
     void eachStepThatFailsIsReportedAndNothingIsCommitted();
     void aWriterThatFailsIsReported();
@@ -77,6 +78,12 @@ private slots:
     void aTargetThatIsNoPlainFileIsRefusedAndKept();
     void aSaveThroughALinkReachesItsFile();
 };
+
+// The refusals below are quoted in English.
+void SavedFileTest::initTestCase()
+{
+    window_shared::setCaptionLanguage(window_shared::Language::English);
+}
 
 void SavedFileTest::eachStepThatFailsIsReportedAndNothingIsCommitted_data()
 {
@@ -90,7 +97,8 @@ void SavedFileTest::eachStepThatFailsIsReportedAndNothingIsCommitted()
 {
     QFETCH(Step, failing);
     FailingTarget target(failing);
-    const std::optional<QString> fault = window::save(target, QIODevice::WriteOnly, writeHello);
+    const std::optional<QString> fault =
+        window_shared::save(target, QIODevice::WriteOnly, writeHello);
     QCOMPARE(fault, std::optional<QString>("No space left on device"));
     QVERIFY(!target.committed());
 }
@@ -99,7 +107,7 @@ void SavedFileTest::aWriterThatFailsIsReported()
 {
     FailingTarget target(Step::None);
     const std::optional<QString> fault =
-        window::save(target, QIODevice::WriteOnly, [](QIODevice &device) {
+        window_shared::save(target, QIODevice::WriteOnly, [](QIODevice &device) {
             device.write("half");
             return false;
         });
@@ -107,7 +115,7 @@ void SavedFileTest::aWriterThatFailsIsReported()
     QVERIFY(!target.committed());
 
     FailingTarget sound(Step::None);
-    QCOMPARE(window::save(sound, QIODevice::WriteOnly, writeHello), std::nullopt);
+    QCOMPARE(window_shared::save(sound, QIODevice::WriteOnly, writeHello), std::nullopt);
     QVERIFY(sound.committed());
     QCOMPARE(sound.written(), QByteArray("hello"));
 }
@@ -116,9 +124,9 @@ void SavedFileTest::aFailedSaveLeavesTheOldFileAsItWas()
 {
     const QTemporaryDir dir;
     const QString path = dir.filePath("chart.csv");
-    QVERIFY(window::saveFile(path, kEnglish, QIODevice::WriteOnly, writeHello) == std::nullopt);
+    QVERIFY(window_shared::saveFile(path, QIODevice::WriteOnly, writeHello) == std::nullopt);
     const std::optional<QString> fault =
-        window::saveFile(path, kEnglish, QIODevice::WriteOnly, [](QIODevice &device) {
+        window_shared::saveFile(path, QIODevice::WriteOnly, [](QIODevice &device) {
             device.write("half a chart");
             return false;
         });
@@ -132,8 +140,8 @@ void SavedFileTest::aFailedSaveLeavesTheOldFileAsItWas()
 void SavedFileTest::aSaveIntoAMissingFolderSaysWhy()
 {
     const QTemporaryDir dir;
-    const std::optional<QString> fault = window::saveFile(dir.filePath("gone/chart.csv"), kEnglish,
-                                                          QIODevice::WriteOnly, writeHello);
+    const std::optional<QString> fault =
+        window_shared::saveFile(dir.filePath("gone/chart.csv"), QIODevice::WriteOnly, writeHello);
     QVERIFY(fault.has_value());
     QVERIFY(!fault->isEmpty());
 }
@@ -142,8 +150,8 @@ void SavedFileTest::aSaveReplacesTheOldFile()
 {
     const QTemporaryDir dir;
     const QString path = dir.filePath("chart.csv");
-    QVERIFY(window::saveFile(path, kEnglish, QIODevice::WriteOnly, writeHello) == std::nullopt);
-    QVERIFY(window::saveFile(path, kEnglish, QIODevice::WriteOnly, [](QIODevice &device) {
+    QVERIFY(window_shared::saveFile(path, QIODevice::WriteOnly, writeHello) == std::nullopt);
+    QVERIFY(window_shared::saveFile(path, QIODevice::WriteOnly, [](QIODevice &device) {
                 return device.write("bye") == 3;
             }) == std::nullopt);
     QFile file(path);
@@ -199,7 +207,7 @@ void SavedFileTest::aTargetThatIsNoPlainFileIsRefusedAndKept()
         return listed;
     };
     const QStringList before = entries();
-    QCOMPARE(window::saveFile(path, kEnglish, QIODevice::WriteOnly, writeHello),
+    QCOMPARE(window_shared::saveFile(path, QIODevice::WriteOnly, writeHello),
              std::optional<QString>(reason));
     QCOMPARE(entries(), before);
 }
@@ -209,9 +217,9 @@ void SavedFileTest::aSaveThroughALinkReachesItsFile()
     const QTemporaryDir dir;
     const QString file = dir.filePath("chart.csv");
     const QString link = dir.filePath("link.csv");
-    QVERIFY(window::saveFile(file, kEnglish, QIODevice::WriteOnly, writeHello) == std::nullopt);
+    QVERIFY(window_shared::saveFile(file, QIODevice::WriteOnly, writeHello) == std::nullopt);
     QVERIFY(QFile::link(file, link));
-    QVERIFY(window::saveFile(link, kEnglish, QIODevice::WriteOnly, [](QIODevice &device) {
+    QVERIFY(window_shared::saveFile(link, QIODevice::WriteOnly, [](QIODevice &device) {
                 return device.write("bye") == 3;
             }) == std::nullopt);
     QCOMPARE(QFile::symLinkTarget(link), file);

@@ -86,7 +86,7 @@ private:
     QLabel *messageLabel(const QWidget &parent, const QString &name);
 
     std::unique_ptr<QTemporaryDir> m_store;
-    std::unique_ptr<window::GearsWindow> m_window;
+    std::unique_ptr<main_window::GearsWindow> m_window;
     std::unique_ptr<QWidget> m_dialogParent;
 };
 
@@ -102,8 +102,8 @@ void ShownAsTypedTest::startWindow()
     cleanup();
     m_store = std::make_unique<QTemporaryDir>();
     QVERIFY(m_store->isValid());
-    m_window = std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"),
-                                                     m_store->filePath("gears.conf"));
+    m_window = std::make_unique<main_window::GearsWindow>(m_store->filePath("gearset.sqlite"),
+                                                          m_store->filePath("gears.conf"));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->Set_english_captions();
@@ -131,7 +131,7 @@ QLabel *ShownAsTypedTest::cardLabel(const char *name)
 {
     windowtest::calculate(*m_window, "11", "Impe", "mm");
     QTest::mouseClick(windowtest::control(*m_window, "Gear_A_0"), Qt::LeftButton);
-    auto *card = m_window->findChild<window::TrainCard *>();
+    auto *card = m_window->findChild<train_card::TrainCard *>();
     return card ? card->findChild<QLabel *>(QLatin1String(name)) : nullptr;
 }
 
@@ -178,7 +178,7 @@ QLabel *ShownAsTypedTest::showAt(Place place, const QString &text)
         return messageLabel(*m_window, "inputError");
     case Place::ToothRangeMessage: {
         QTest::mouseClick(windowtest::control<QPushButton>(*m_window, "Chart"), Qt::LeftButton);
-        auto *chart = m_window->findChild<window::ChartDialog *>();
+        auto *chart = m_window->findChild<chart_dialog::ChartDialog *>();
         if (!chart)
             return nullptr;
         type(*chart, "Suggest_from", text);
@@ -188,12 +188,11 @@ QLabel *ShownAsTypedTest::showAt(Place place, const QString &text)
     case Place::SavedLine:
     case Place::FileFaultMessage: {
         m_dialogParent = std::make_unique<QWidget>();
-        auto *line = new window::SavedFileLine(m_dialogParent.get());
+        auto *line = new window_shared::SavedFileLine(m_dialogParent.get());
         m_dialogParent->show();
         const std::optional<QString> fault;
         line->showOutcome(text + ".pdf",
-                          place == Place::SavedLine ? fault : QStringLiteral("disk full"),
-                          window::Language::English);
+                          place == Place::SavedLine ? fault : QStringLiteral("disk full"));
         return place == Place::SavedLine ? line : messageLabel(*m_dialogParent, "fileFault");
     }
     }
@@ -248,14 +247,14 @@ void ShownAsTypedTest::aRefusalTipShowsItsTextAsWritten()
 {
     const QString refusal =
         QStringLiteral("File <b>gears</b>.sqlite: read-only.\nThe gear list stays on screen.");
-    window::ChartSource source;
+    chart_dialog::ChartSource source;
     source.gears = {20, 40, 30, 35, 80};
     const auto add = [](std::size_t, double) {};
 
-    window::ChartDialog refusing(source, window::Language::English, {add, refusal});
+    chart_dialog::ChartDialog refusing(source, {add, refusal});
     QCOMPARE(shownTip(windowtest::control<QPushButton>(refusing, "Add_gear")->toolTip()), refusal);
 
-    window::ChartDialog taking(source, window::Language::English, {add, {}});
+    chart_dialog::ChartDialog taking(source, {add, {}});
     taking.refuseGearAdding(refusal);
     QCOMPARE(shownTip(windowtest::control<QPushButton>(taking, "Add_gear")->toolTip()), refusal);
 }

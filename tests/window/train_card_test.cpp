@@ -64,11 +64,11 @@ private:
     }
     void startWindow();
     void calculate(const QString &pitch, const char *unit);
-    window::TrainCard *card() const { return m_window->findChild<window::TrainCard *>(); }
+    train_card::TrainCard *card() const { return m_window->findChild<train_card::TrainCard *>(); }
     QString cardText(const char *name) const { return get<QLabel>(card(), name)->text(); }
 
     std::unique_ptr<QTemporaryDir> m_store;
-    std::unique_ptr<window::GearsWindow> m_window;
+    std::unique_ptr<main_window::GearsWindow> m_window;
 };
 
 void TrainCardTest::init()
@@ -88,8 +88,8 @@ void TrainCardTest::cleanup()
 
 void TrainCardTest::startWindow()
 {
-    m_window = std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"),
-                                                     m_store->filePath("gears.conf"));
+    m_window = std::make_unique<main_window::GearsWindow>(m_store->filePath("gearset.sqlite"),
+                                                          m_store->filePath("gears.conf"));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -197,8 +197,8 @@ void TrainCardTest::captionsFollowTheLanguage()
     QCOMPARE(get<QPushButton>(card(), "Card_print")->text(), QString::fromUtf8("Imprimer…"));
     QTest::mouseClick(get(m_window.get(), "Option6"), Qt::LeftButton);
     // The card follows the LanguageChange that the switch posts to every window.
-    QTRY_COMPARE(card()->windowTitle(), "11 /inch: 80/35 x 54/80");
-    QCOMPARE(get<QPushButton>(card(), "Card_print")->text(), QString::fromUtf8("Print…"));
+    QTRY_COMPARE(get<QPushButton>(card(), "Card_print")->text(), QString::fromUtf8("Print…"));
+    QCOMPARE(card()->windowTitle(), "11 /inch: 80/35 x 54/80");
     QCOMPARE(get<QPushButton>(card(), "Card_save_pdf")->text(), QString::fromUtf8("Save as PDF…"));
     QCOMPARE(cardText("Card_ratio"), "Gear ratio: 54/35");
     QVERIFY(cardText("Card_gears").contains("on the stud, B meshing A"));
@@ -287,11 +287,11 @@ void TrainCardTest::verdictsOfTheWorkedExamples()
     QFETCH(QStringList, geometry);
     QFETCH(QString, verdict);
     QFETCH(QString, lathe);
-    const window::CardSource source{
+    const train_card::CardSource source{
         {80, 60, 50, 80, 1, 1, true}, 1, {80, 60, 50, 80}, 1, 1.25, true, "/inch"};
-    const window::CardPage page =
-        window::cardPage(source, window::cardGeometry(geometry, window::Language::English),
-                         window::Language::English);
+    window_shared::setCaptionLanguage(window_shared::Language::English);
+    const train_card::CardPage page =
+        train_card::cardPage(source, train_card::cardGeometry(geometry));
     QCOMPARE(page.texts.mount, verdict);
     QCOMPARE(page.texts.lathe, lathe);
     QCOMPARE(page.texts.ratio, "Gear ratio: 5/6");
@@ -320,31 +320,32 @@ void TrainCardTest::indexingOfSeveralStarts()
 {
     QFETCH(double, starts);
     QFETCH(QString, index);
-    const window::CardSource source{
+    const train_card::CardSource source{
         {80, 30, 60, 80, 1, 8.466666666666665, true}, 1, {}, starts, 1.5, true, "/inch"};
-    const window::CardPage page = window::cardPage(source, {}, window::Language::English);
+    window_shared::setCaptionLanguage(window_shared::Language::English);
+    const train_card::CardPage page = train_card::cardPage(source, {});
     QCOMPARE(page.texts.index, index);
 }
 
 void TrainCardTest::titleAndPageNameTheThread_data()
 {
-    using window::Language;
-    QTest::addColumn<window::CardSource>("source");
+    using window_shared::Language;
+    QTest::addColumn<train_card::CardSource>("source");
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("title");
     const calculation::Train compound{80, 60, 50, 80, 1, 1, true};
     const calculation::Gear_list list{80, 60, 50, 80};
     QTest::newRow("one start of 1.25 mm")
-        << window::CardSource{compound, 3, list, 1, 1.25, true, "/inch"} << Language::English
+        << train_card::CardSource{compound, 3, list, 1, 1.25, true, "/inch"} << Language::English
         << "1.25 mm: 80/60 x 50/80";
     QTest::newRow("two starts of 1.25 mm")
-        << window::CardSource{compound, 3, list, 2, 1.25, true, "/inch"} << Language::English
+        << train_card::CardSource{compound, 3, list, 2, 1.25, true, "/inch"} << Language::English
         << "1.25 mm, 2 starts (lead 2.5 mm): 80/60 x 50/80";
     QTest::newRow("two starts of 11 /inch")
-        << window::CardSource{compound, 3, list, 2, 11, false, "/inch"} << Language::English
+        << train_card::CardSource{compound, 3, list, 2, 11, false, "/inch"} << Language::English
         << "11 /inch, 2 starts (lead 5.5 /inch): 80/60 x 50/80";
     QTest::newRow("French, two gears")
-        << window::CardSource{{40, 0, 0, 50, 1, 1, true}, 3, list, 3, 11, false, "/pouce"}
+        << train_card::CardSource{{40, 0, 0, 50, 1, 1, true}, 3, list, 3, 11, false, "/pouce"}
         << Language::French
         << QString::fromUtf8("11 /pouce, 3 filets (pas de l'hélice 3.66666666666667 /pouce) : "
                              "40 / 50 (deux engrenages)");
@@ -352,12 +353,12 @@ void TrainCardTest::titleAndPageNameTheThread_data()
 
 void TrainCardTest::titleAndPageNameTheThread()
 {
-    QFETCH(window::CardSource, source);
-    QFETCH(window::Language, language);
+    QFETCH(train_card::CardSource, source);
+    QFETCH(window_shared::Language, language);
     QFETCH(QString, title);
     const QStringList lathe{"", "", "1.5", "100", "", "", "", "", "", ""};
-    const window::CardPage page =
-        window::cardPage(source, window::cardGeometry(lathe, language), language);
+    window_shared::setCaptionLanguage(language);
+    const train_card::CardPage page = train_card::cardPage(source, train_card::cardGeometry(lathe));
     QCOMPARE(page.texts.title, title);
     QVERIFY2(page.texts.gearList.endsWith(": 80, 60, 50, 80"), qPrintable(page.texts.gearList));
     QVERIFY2(page.texts.lathe.contains("1.5 mm") && page.texts.lathe.contains("100 mm"),
@@ -439,7 +440,7 @@ void TrainCardTest::opensClearOfTheGridAndOnScreen()
     QFETCH(QSize, card);
     QFETCH(QPoint, place);
     const QList<QRect> keepClear = gridAndPitch(window, zoom);
-    const QPoint placed = window::cardPlace(screen, window, keepClear, card);
+    const QPoint placed = train_card::cardPlace(screen, window, keepClear, card);
     QCOMPARE(placed, place);
     const QRect opened(placed, card);
     if (card.width() <= screen.width() && card.height() <= screen.height()) {
@@ -469,8 +470,8 @@ bool crosses(const QRectF &r, const Rim &rim)
 }
 
 // What is wrong with the labels of one drawing; empty when nothing is.
-QString labelFaults(const window::DrawingLayout &layout, const calculation::Train_drawing &drawing,
-                    const QRectF &area)
+QString labelFaults(const train_card::DrawingLayout &layout,
+                    const calculation::Train_drawing &drawing, const QRectF &area)
 {
     QStringList faults;
     const auto &labels = layout.labels;
@@ -481,7 +482,7 @@ QString labelFaults(const window::DrawingLayout &layout, const calculation::Trai
             if (labels[i].place.intersects(labels[j].place))
                 faults << labels[i].text + " overlaps " + labels[j].text;
         for (const calculation::Gear_circle &gear : drawing.gears)
-            if (crosses(labels[i].place, {layout.toArea.map(window::pointOf(gear.centre)),
+            if (crosses(labels[i].place, {layout.toArea.map(train_card::pointOf(gear.centre)),
                                           gear.radius * layout.scale}))
                 faults << labels[i].text + " crosses the rim of " + QChar::fromLatin1(gear.letter);
     }
@@ -522,17 +523,16 @@ void TrainCardTest::labelsKeepClearOfEachOtherAndOfEveryRim()
     const QRectF area(12, 12, 336, 198);
     QFont gearType = QApplication::font();
     gearType.setBold(true);
-    const window::Language language = window::Language::French;
     for (const QStringList &lathe :
          {QStringList{}, QStringList{"", "", "1", "110", "", "", "", "", "", ""}}) {
         for (std::size_t slot = 0; slot < state.results.filledSlots(); ++slot) {
-            const window::CardSource source{
+            const train_card::CardSource source{
                 state.results.slot(slot), 1, inputs.gears, 1, pitch, metric, "/pouce"};
             const calculation::Train_drawing drawing =
-                window::cardPage(source, window::cardGeometry(lathe, language), language).drawing;
-            const window::DrawingLayout layout =
-                window::layOutDrawing(drawing, window::shaftNames(drawing, language), area,
-                                      QFontMetricsF(gearType), QFontMetricsF(QApplication::font()));
+                train_card::cardPage(source, train_card::cardGeometry(lathe)).drawing;
+            const train_card::DrawingLayout layout = train_card::layOutDrawing(
+                drawing, train_card::shaftNames(drawing), area, QFontMetricsF(gearType),
+                QFontMetricsF(QApplication::font()));
             const QString faults = labelFaults(layout, drawing, area);
             QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("train %1, distance %2: %3")
                                                       .arg(slot + 1)

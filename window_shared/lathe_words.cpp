@@ -1,20 +1,22 @@
-#include "lathe_dialog/lathe_words.h"
+#include "window_shared/lathe_words.h"
 
 #include "results/echoed_text.h"
 #include "results/number_format.h"
 #include "results/number_input.h"
+#include "results/wording.h"
 
 #include <QLocale>
 
 #include <array>
 #include <limits>
 
-namespace window {
+namespace window_shared {
 
 namespace {
 
 using calculation::Lathe_field;
 using results::LatheTextError;
+using results::Wording;
 
 constexpr Wording kNotANumber{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\", which is not a number.")};
@@ -57,17 +59,17 @@ double valueOrInfinity(const QString &text)
 }
 
 // Out of bounds, worded by the side it falls out on: %1 the box, %2 its text.
-QString boundsFault(Lathe_field field, const QString &box, const QString &text, Language language)
+QString boundsFault(Lathe_field field, const QString &box, const QString &text)
 {
     const double value = valueOrInfinity(text);
-    const QString shown = results::echoedText(text);
+    const QString echoed = results::echoedText(text);
     const calculation::Value_bounds bounds = calculation::Describe(field).bounds;
     if (value < 0 && bounds.holds(0))
-        return pick(kNegative, language).arg(box, shown);
+        return shown(kNegative).arg(box, echoed);
     if (value <= 0 && bounds.least < 1)
-        return pick(kNotPositive, language).arg(box, shown);
-    return pick(kOutOfBounds, language)
-        .arg(box, shown, results::formatNumber(bounds.least), results::formatNumber(bounds.most));
+        return shown(kNotPositive).arg(box, echoed);
+    return shown(kOutOfBounds)
+        .arg(box, echoed, results::formatNumber(bounds.least), results::formatNumber(bounds.most));
 }
 
 } // namespace
@@ -77,101 +79,96 @@ const char *latheBoxName(Lathe_field field)
     return calculation::Describe(field).box;
 }
 
-QString latheCaption(Lathe_field field, Language language)
+QString latheCaption(Lathe_field field)
 {
-    return pick({calculation::Describe(field).caption}, language);
+    return shown(Wording{calculation::Describe(field).caption});
 }
 
-QString latheTextFault(Lathe_field field, const QString &text, LatheTextError error,
-                       Language language)
+QString latheTextFault(Lathe_field field, const QString &text, LatheTextError error)
 {
-    const QString box = pick({calculation::Describe(field).inText}, language);
-    const QString shown = results::echoedText(text);
+    const QString box = shown(Wording{calculation::Describe(field).inText});
+    const QString echoed = results::echoedText(text);
     switch (error) {
     case LatheTextError::NotANumber:
-        return pick(kNotANumber, language).arg(box, shown);
+        return shown(kNotANumber).arg(box, echoed);
     case LatheTextError::OutOfBounds:
-        return boundsFault(field, box, text, language);
+        return boundsFault(field, box, text);
     case LatheTextError::NotWholeTeeth:
-        return pick(kNotWholeTeeth, language).arg(box, shown);
+        return shown(kNotWholeTeeth).arg(box, echoed);
     case LatheTextError::NoLeadScrewUnit:
-        return pick(kNoUnit, language).arg(box, shown);
+        return shown(kNoUnit).arg(box, echoed);
     case LatheTextError::NoLeadScrew:
-        return pick(kNotPositive, language).arg(box, shown);
+        return shown(kNotPositive).arg(box, echoed);
     case LatheTextError::SlotReversed:
         break; // slotReversedFault words it with both ends
     }
     return {};
 }
 
-QString slotReversedFault(double slotMin, double slotMax, Language language)
+QString slotReversedFault(double slotMin, double slotMax)
 {
-    return pick(kSlotReversed, language)
-        .arg(results::formatNumber(slotMin), results::formatNumber(slotMax));
+    return shown(kSlotReversed).arg(results::formatNumber(slotMin), results::formatNumber(slotMax));
 }
 
-QString latheFault(const results::LatheReading &reading, const QStringList &texts,
-                   Language language)
+QString latheFault(const results::LatheReading &reading, const QStringList &texts)
 {
     if (!reading.error)
         return {};
     if (*reading.error == LatheTextError::SlotReversed)
-        return slotReversedFault(*reading.lathe.slotMin, *reading.lathe.slotMax, language);
+        return slotReversedFault(*reading.lathe.slotMin, *reading.lathe.slotMax);
     const Lathe_field field = *reading.faultyField;
-    return latheTextFault(field, texts.value(int(field)).trimmed(), *reading.error, language);
+    return latheTextFault(field, texts.value(int(field)).trimmed(), *reading.error);
 }
 
-QString leadScrewName(const results::LeadScrewReading &leadScrew, Language language)
+QString leadScrewName(const results::LeadScrewReading &leadScrew)
 {
     if (leadScrew.exact.metric)
-        return pick(kMillimetres, language).arg(results::formatNumber(leadScrew.inches * 25.4));
-    return pick(kThreadsPerInch, language).arg(results::formatNumber(1 / leadScrew.inches));
+        return shown(kMillimetres).arg(results::formatNumber(leadScrew.inches * 25.4));
+    return shown(kThreadsPerInch).arg(results::formatNumber(1 / leadScrew.inches));
 }
 
-QString latheName(const QString &name, Language language)
+QString latheName(const QString &name)
 {
-    return name.trimmed().isEmpty() ? pick(kThisLathe, language) : name.trimmed();
+    return name.trimmed().isEmpty() ? shown(kThisLathe) : name.trimmed();
 }
 
-QString latheSummary(const QStringList &texts, Language language)
+QString latheSummary(const QStringList &texts)
 {
-    QStringList lines{latheName(texts.value(int(Lathe_field::Name)), language)};
+    QStringList lines{latheName(texts.value(int(Lathe_field::Name)))};
     for (const calculation::Lathe_field_description &field : calculation::Lathe_fields()) {
         const QString text = texts.value(int(field.field)).trimmed();
         if (field.kind != calculation::Lathe_field_kind::Name && !text.isEmpty())
-            lines << pick(kSummaryLine, language).arg(latheCaption(field.field, language), text);
+            lines << shown(kSummaryLine).arg(latheCaption(field.field), text);
     }
     return lines.join(QLatin1Char('\n'));
 }
 
-QString slotText(const calculation::Lathe &lathe, Language language)
+QString slotText(const calculation::Lathe &lathe)
 {
     using results::formatNumber;
     if (lathe.slotMin && lathe.slotMax)
-        return pick(kSlotFromTo, language)
-            .arg(formatNumber(*lathe.slotMin), formatNumber(*lathe.slotMax));
+        return shown(kSlotFromTo).arg(formatNumber(*lathe.slotMin), formatNumber(*lathe.slotMax));
     if (lathe.slotMin)
-        return pick(kSlotFrom, language).arg(formatNumber(*lathe.slotMin));
+        return shown(kSlotFrom).arg(formatNumber(*lathe.slotMin));
     if (lathe.slotMax)
-        return pick(kSlotTo, language).arg(formatNumber(*lathe.slotMax));
+        return shown(kSlotTo).arg(formatNumber(*lathe.slotMax));
     return {};
 }
 
-QString latheLine(const QString &name, const calculation::Lathe &lathe, Language language)
+QString latheLine(const QString &name, const calculation::Lathe &lathe)
 {
-    QStringList parts{name.trimmed(),
-                      pick(kLatheModule, language).arg(results::formatNumber(lathe.module))};
+    QStringList parts{name.trimmed(), shown(kLatheModule).arg(results::formatNumber(lathe.module))};
     if (lathe.distance)
-        parts << pick(kLatheDistance, language).arg(results::formatNumber(*lathe.distance));
+        parts << shown(kLatheDistance).arg(results::formatNumber(*lathe.distance));
     if (lathe.slotMin || lathe.slotMax)
-        parts << pick(kLatheSlot, language).arg(slotText(lathe, language));
+        parts << shown(kLatheSlot).arg(slotText(lathe));
     parts.removeAll(QString());
-    return pick(kLathe, language).arg(parts.join(QStringLiteral(", ")));
+    return shown(kLathe).arg(parts.join(QStringLiteral(", ")));
 }
 
-QString latheEditCaption(Language language)
+QString latheEditCaption()
 {
-    return pick(kLatheEdit, language);
+    return shown(kLatheEdit);
 }
 
-} // namespace window
+} // namespace window_shared

@@ -1,4 +1,4 @@
-#include "window_shared/wording.h"
+#include "window_shared/caption_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-namespace window {
+namespace window_shared {
 
 namespace {
 
@@ -51,15 +51,6 @@ InstalledLanguage &installed()
 
 } // namespace
 
-QString pick(const Wording &wording, Language language)
-{
-    if (!wording.source)
-        return {};
-    const QString text = catalogue(language).translate(
-        kCaptionContext, wording.source, *wording.comment ? wording.comment : nullptr);
-    return text.isEmpty() ? QString::fromUtf8(wording.source) : text;
-}
-
 void setCaptionLanguage(Language language)
 {
     InstalledLanguage &current = installed();
@@ -85,4 +76,4 @@ Language captionLanguage()
     return installed().language.value_or(Language::French);
 }
 
-} // namespace window
+} // namespace window_shared

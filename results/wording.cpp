@@ -1,0 +1,15 @@
+#include "results/wording.h"
+
+#include <QCoreApplication>
+
+namespace results {
+
+QString shown(const Wording &wording)
+{
+    if (!wording.source)
+        return {};
+    return QCoreApplication::translate(kCaptionContext, wording.source,
+                                       *wording.comment ? wording.comment : nullptr);
+}
+
+} // namespace results

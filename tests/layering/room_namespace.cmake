@@ -1,0 +1,40 @@
+# Fails when a header of a folder does not open the folder's own namespace, or when a file of it
+# declares into the namespace of another folder beyond naming a class there ahead of its use.
+# cmake -DPROJECT_ROOT=dir -DFOLDER=name -DFOLDERS=a,b,c -P room_namespace.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/fault_report.cmake)
+
+string(REPLACE "," ";" folders "${FOLDERS}")
+file(GLOB headers "${PROJECT_ROOT}/${FOLDER}/*.h")
+file(GLOB sources "${PROJECT_ROOT}/${FOLDER}/*.cpp")
+if(NOT headers)
+    message(FATAL_ERROR "no header in ${FOLDER}: nothing could be checked")
+endif()
+
+set(faults "")
+foreach(file IN LISTS headers sources)
+    file(RELATIVE_PATH shown "${PROJECT_ROOT}" "${file}")
+    file(STRINGS "${file}" lines)
+    if(file IN_LIST headers AND NOT "namespace ${FOLDER} {" IN_LIST lines)
+        list(APPEND faults "${shown} does not open namespace ${FOLDER}")
+    endif()
+    # Within another folder's namespace, only forward declarations until the block closes.
+    set(foreign "")
+    foreach(line IN LISTS lines)
+        if(foreign)
+            if(line MATCHES "^}")
+                set(foreign "")
+            elseif(NOT line MATCHES "^(class|struct) [A-Za-z_0-9]+;$")
+                list(APPEND faults "${shown} declares into namespace ${foreign}")
+                set(foreign "")
+            endif()
+        elseif(line MATCHES "^namespace ([A-Za-z_0-9]+) {")
+            if(CMAKE_MATCH_1 IN_LIST folders AND NOT CMAKE_MATCH_1 STREQUAL FOLDER)
+                set(foreign "${CMAKE_MATCH_1}")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
+report_faults("${faults}" "${FOLDER} declares outside its own namespace")
+message(STATUS "every header of ${FOLDER} opens namespace ${FOLDER}")
