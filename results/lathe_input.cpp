@@ -1,17 +1,32 @@
 #include "results/lathe_input.h"
 
 #include <cmath>
+#include <utility>
 
 namespace results {
 
 using calculation::Lathe_field;
 using calculation::Lathe_field_kind;
 
+namespace {
+
+// The text's number and the word that ends it: "95 mm" gives "95" and "mm".
+std::pair<QString, QString> splitUnit(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype start = trimmed.size();
+    while (start > 0 && trimmed.at(start - 1).isLetter())
+        --start;
+    return {trimmed.left(start), trimmed.mid(start)};
+}
+
+} // namespace
+
 LeadScrewReading readLeadScrew(const QString &text, const QLocale &userLocale)
 {
     LeadScrewReading reading;
-    const bool metric = text.endsWith(QLatin1String("mm"));
-    if (!metric && !text.endsWith(QLatin1String("tpi"))) {
+    const bool metric = text.endsWith(QLatin1String("mm"), Qt::CaseInsensitive);
+    if (!metric && !text.endsWith(QLatin1String("tpi"), Qt::CaseInsensitive)) {
         reading.error = LatheTextError::NoLeadScrewUnit;
         return reading;
     }
@@ -46,7 +61,11 @@ LatheValueReading readLatheValue(const QString &text, Lathe_field which, const Q
 {
     if (text.trimmed().isEmpty())
         return {};
-    const NumberConversion read = textToNumber(text, userLocale);
+    const auto [number, unit] = splitUnit(text);
+    const NumberConversion read = textToNumber(unit.isEmpty() ? text : number, userLocale);
+    if (read.ok() && !unit.isEmpty() &&
+        unit.compare(QLatin1String(calculation::Describe(which).unit), Qt::CaseInsensitive) != 0)
+        return {std::nullopt, LatheTextError::OtherUnit};
     // Every bound of a lathe lies well within a double's range.
     if (read.error == NumberError::OutOfRange)
         return {std::nullopt, LatheTextError::OutOfBounds};

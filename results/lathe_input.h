@@ -22,6 +22,7 @@ enum class LatheTextError {
     SlotReversed,
     NoLeadScrewUnit, // a lead screw is Nmm or Ntpi
     NoLeadScrew,     // its N is not above 0
+    OtherUnit,       // a number followed by another unit than the field's
 };
 
 struct LeadScrewReading
@@ -32,8 +33,8 @@ struct LeadScrewReading
     std::optional<NumberError> numberError; // what is wrong with N, where it is no number
 };
 
-// "2mm", "8tpi", with N read in the user's locale as a pitch is; 1.5mm and 16tpi come out as
-// exactly the window's two.
+// "2mm", "8tpi", the unit in any case, with N read in the user's locale as a pitch is; 1.5mm and
+// 16tpi come out as exactly the window's two.
 LeadScrewReading readLeadScrew(const QString &text, const QLocale &userLocale = QLocale());
 
 struct LatheValueReading
@@ -42,7 +43,9 @@ struct LatheValueReading
     std::optional<LatheTextError> error;
 };
 
-// A blank text is a value not given; any other must be a number within the value's bounds.
+// A blank text is a value not given; any other must be a number within the value's bounds,
+// which may be followed by the field's unit in any case, with or without a space ("95 mm",
+// "95MM").
 LatheValueReading readLatheValue(const QString &text, calculation::Lathe_field which,
                                  const QLocale &userLocale = QLocale());
 

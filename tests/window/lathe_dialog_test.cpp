@@ -265,7 +265,8 @@ void LatheDialogTest::badValuesAreSaidAndNeverStored_data()
                                  << "1";
     QTest::newRow("negative slot") << "Lathe_slot_min"
                                    << "-1"
-                                   << "The start of the slot holds \"-1\": it cannot be negative."
+                                   << "The stud to lead screw distance \"from\" holds \"-1\": it "
+                                      "cannot be negative."
                                    << "";
     QTest::newRow("distance past 2000") << "Lathe_distance"
                                         << "2500"
@@ -274,19 +275,21 @@ void LatheDialogTest::badValuesAreSaidAndNeverStored_data()
                                         << "250";
     QTest::newRow("slot past 2000") << "Lathe_slot_max"
                                     << "1e308"
-                                    << "The end of the slot holds \"1e308\": it must lie "
-                                       "between 0 and 2000."
+                                    << "The stud to lead screw distance \"to\" holds \"1e308\": "
+                                       "it must lie between 0 and 2000."
                                     << "1e3";
-    QTest::newRow("slot start beyond its end") << "Lathe_slot_min"
-                                               << "90"
-                                               << "The start of the slot (90 mm) lies beyond its "
-                                                  "end (80 mm)."
-                                               << "9";
-    QTest::newRow("slot end before its start") << "Lathe_slot_max"
-                                               << "5"
-                                               << "The start of the slot (10 mm) lies beyond its "
-                                                  "end (5 mm)."
-                                               << "80";
+    QTest::newRow("slot start beyond its end")
+        << "Lathe_slot_min"
+        << "90"
+        << "The stud to lead screw distance \"from\" (90 mm) "
+           "lies beyond \"to\" (80 mm)."
+        << "9";
+    QTest::newRow("slot end before its start")
+        << "Lathe_slot_max"
+        << "5"
+        << "The stud to lead screw distance \"from\" (10 mm) "
+           "lies beyond \"to\" (5 mm)."
+        << "80";
     QTest::newRow("negative clearance") << "Lathe_spindle_clearance"
                                         << "-2"
                                         << "The clearance around the spindle's shaft holds "
