@@ -68,7 +68,6 @@ private:
     void startWindow();
     window::LatheDialog *openLathe();
     void type(const QString &box, const QString &text);
-    void typeInto(QLineEdit *box, const QString &text);
     void setGearList(const QStringList &teeth);
     void useMiniLathe();
     // Types the pitch and calculates, with the lead screw as the lathe has it.
@@ -103,13 +102,7 @@ void LatheDialogTest::cleanup()
 void LatheDialogTest::startWindow()
 {
     m_window.reset();
-    m_window = std::make_unique<window::GearsWindow>(m_store->filePath("gearset.sqlite"),
-                                                     m_store->filePath("gears.conf"));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    // The start ends a turn of the event loop after the first frame, with the write check and
-    // the move of the card's values.
-    QCoreApplication::processEvents();
+    m_window = windowtest::startWindowIn(QDir(m_store->path()));
 }
 
 window::LatheDialog *LatheDialogTest::openLathe()
@@ -119,18 +112,9 @@ window::LatheDialog *LatheDialogTest::openLathe()
     return dialog->isVisible() ? dialog : nullptr;
 }
 
-void LatheDialogTest::typeInto(QLineEdit *box, const QString &text)
-{
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
-}
-
 void LatheDialogTest::type(const QString &box, const QString &text)
 {
-    typeInto(get<QLineEdit>(box), text);
+    windowtest::typeOver(get<QLineEdit>(box), text);
 }
 
 void LatheDialogTest::setGearList(const QStringList &teeth)
