@@ -161,6 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "--distance: 'far' is not a number"},
         BadValueCase{"distance_past_bounds", "--distance=2001",
                      "--distance: '2001' lies outside the bounds, above 0 to 2000"},
+        // The value's own unit is taken, as the lathe dialog takes it; another is said.
+        BadValueCase{"distance_in_cm", "--distance=9.5cm",
+                     "--distance: '9.5cm' is in another unit than mm"},
+        BadValueCase{"largest_in_mm", "--largest=80 mm",
+                     "--largest: '80 mm' is in another unit than teeth"},
         BadValueCase{"slot_reversed", "--slot=80-40",
                      "--slot: the start, 80, lies beyond the end, 40"},
         BadValueCase{"slot_one_number", "--slot=40",
