@@ -25,6 +25,8 @@ constexpr std::array<Lathe_field_description, kLatheFieldCount> kFields{{
      "Lathe_name",
      QT_TRANSLATE_NOOP("gearcalc", "Name"),
      QT_TRANSLATE_NOOP("gearcalc", "The name"),
+     QT_TRANSLATE_NOOP(
+         "gearcalc", "A name of your own for this lathe, which the train card and the chart show."),
      "",
      {},
      nullptr,
@@ -40,6 +42,10 @@ constexpr std::array<Lathe_field_description, kLatheFieldCount> kFields{{
      "Lead_other_text",
      QT_TRANSLATE_NOOP("gearcalc", "Lead screw pitch"),
      QT_TRANSLATE_NOOP("gearcalc", "The lead screw"),
+     QT_TRANSLATE_NOOP(
+         "gearcalc",
+         "The pitch of the lead screw, as the lathe's plate gives it or counted along the screw "
+         "over 25 mm or an inch: 1.5 mm, 16 Tpi, or another typed after \"Other:\" (2mm, 8tpi)."),
      "",
      {},
      nullptr,
@@ -54,6 +60,9 @@ constexpr std::array<Lathe_field_description, kLatheFieldCount> kFields{{
      "Lathe_module",
      QT_TRANSLATE_NOOP("gearcalc", "Module (mm)"),
      QT_TRANSLATE_NOOP("gearcalc", "The module"),
+     QT_TRANSLATE_NOOP("gearcalc",
+                       "The module of the change gears, as their maker gives it: a gear's outside "
+                       "diameter in mm divided by its teeth plus 2. 1 mm when blank."),
      "mm",
      {0.1, true, 10},
      [](const Lathe &l) -> std::optional<double> { return l.module; },
@@ -69,6 +78,9 @@ constexpr std::array<Lathe_field_description, kLatheFieldCount> kFields{{
      "Lathe_distance",
      QT_TRANSLATE_NOOP("gearcalc", "Spindle to lead screw (mm)"),
      QT_TRANSLATE_NOOP("gearcalc", "The spindle to lead screw distance"),
+     QT_TRANSLATE_NOOP(
+         "gearcalc", "From the centre of the shaft that carries gear A (on a lathe with a tumbler, "
+                     "its output shaft, not the spindle) to the centre of the lead screw, in mm."),
      "mm",
      {0, false, 2000},
      [](const Lathe &l) { return l.distance; },
@@ -77,24 +89,41 @@ constexpr std::array<Lathe_field_description, kLatheFieldCount> kFields{{
      "The stud's distances from the lead screw that the slot allows, in mm: 40-80, or 40- or "
      "-80 with one end open.",
      "Lathe_slot_min", QT_TRANSLATE_NOOP("gearcalc", "Stud to lead screw, from (mm)"),
-     QT_TRANSLATE_NOOP("gearcalc", "The start of the slot"), "mm", kDistanceBounds,
-     [](const Lathe &l) { return l.slotMin; }, [](Lathe &l, double v) { l.slotMin = v; }},
+     QT_TRANSLATE_NOOP("gearcalc", "The stud to lead screw distance \"from\""),
+     QT_TRANSLATE_NOOP("gearcalc",
+                       "From the centre of the lead screw to the centre of the stud, with the stud "
+                       "as near the lead screw as the banjo lets it go, in mm."),
+     "mm", kDistanceBounds, [](const Lathe &l) { return l.slotMin; },
+     [](Lathe &l, double v) { l.slotMin = v; }},
     {Lathe_field::SlotMax, Kind::Number, "Lathe_slot_max", "SlotMax", nullptr, nullptr, nullptr,
      "Lathe_slot_max", QT_TRANSLATE_NOOP("gearcalc", "to (mm)"),
-     QT_TRANSLATE_NOOP("gearcalc", "The end of the slot"), "mm", kDistanceBounds,
-     [](const Lathe &l) { return l.slotMax; }, [](Lathe &l, double v) { l.slotMax = v; }},
+     QT_TRANSLATE_NOOP("gearcalc", "The stud to lead screw distance \"to\""),
+     QT_TRANSLATE_NOOP("gearcalc",
+                       "From the centre of the lead screw to the centre of the stud, with the stud "
+                       "as far from the lead screw as the banjo lets it go, in mm."),
+     "mm", kDistanceBounds, [](const Lathe &l) { return l.slotMax; },
+     [](Lathe &l, double v) { l.slotMax = v; }},
     {Lathe_field::SpindleClearance, Kind::Number, "Lathe_spindle_clearance", "SpindleClearance",
      "spindle-clearance", "C", "Room the spindle's gear shaft needs around its centre, in mm.",
      "Lathe_spindle_clearance",
      QT_TRANSLATE_NOOP("gearcalc", "Clearance around the spindle's shaft (mm)"),
-     QT_TRANSLATE_NOOP("gearcalc", "The clearance around the spindle's shaft"), "mm",
-     kDistanceBounds, [](const Lathe &l) -> std::optional<double> { return l.spindleClearance; },
+     QT_TRANSLATE_NOOP("gearcalc", "The clearance around the spindle's shaft"),
+     QT_TRANSLATE_NOOP("gearcalc", "How near the centre of the shaft that carries A the teeth of a "
+                                   "gear on the stud or on the lead screw may come: the radius of "
+                                   "that shaft's boss, key and nut, in mm. 8 mm when blank."),
+     "mm", kDistanceBounds,
+     [](const Lathe &l) -> std::optional<double> { return l.spindleClearance; },
      [](Lathe &l, double v) { l.spindleClearance = v; }},
     {Lathe_field::LeadScrewClearance, Kind::Number, "Lathe_lead_screw_clearance",
      "LeadScrewClearance", "lead-screw-clearance", "C",
      "Room the lead screw needs around its centre, in mm.", "Lathe_lead_clearance",
      QT_TRANSLATE_NOOP("gearcalc", "Clearance around the lead screw (mm)"),
-     QT_TRANSLATE_NOOP("gearcalc", "The clearance around the lead screw"), "mm", kDistanceBounds,
+     QT_TRANSLATE_NOOP("gearcalc", "The clearance around the lead screw"),
+     QT_TRANSLATE_NOOP(
+         "gearcalc",
+         "How near the centre of the lead screw the teeth of a gear on the stud or on A's shaft "
+         "may come: the radius of the lead screw's boss, key and nut, in mm. 8 mm when blank."),
+     "mm", kDistanceBounds,
      [](const Lathe &l) -> std::optional<double> { return l.leadScrewClearance; },
      [](Lathe &l, double v) { l.leadScrewClearance = v; }},
     {Lathe_field::Largest,
@@ -107,6 +136,8 @@ constexpr std::array<Lathe_field_description, kLatheFieldCount> kFields{{
      "Lathe_largest",
      QT_TRANSLATE_NOOP("gearcalc", "Largest gear the cover takes (teeth)"),
      QT_TRANSLATE_NOOP("gearcalc", "The largest gear"),
+     QT_TRANSLATE_NOOP("gearcalc", "The most teeth of a gear that still fits under the gear cover, "
+                                   "counted on your largest gear that does. No limit when blank."),
      "teeth",
      {1, true, 1000, true},
      [](const Lathe &l) { return l.largest; },
@@ -121,6 +152,9 @@ constexpr std::array<Lathe_field_description, kLatheFieldCount> kFields{{
      "Lathe_length",
      QT_TRANSLATE_NOOP("gearcalc", "Length for the error (mm)"),
      QT_TRANSLATE_NOOP("gearcalc", "The length"),
+     QT_TRANSLATE_NOOP("gearcalc",
+                       "The length of thread over which the lead error is given, in mm: about the "
+                       "length of the nut you will fit. 25 mm when blank."),
      "mm",
      {0, false, 10000},
      [](const Lathe &l) -> std::optional<double> { return l.lengthMm; },

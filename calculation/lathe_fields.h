@@ -58,6 +58,7 @@ struct Lathe_field_description
     const char *box;     // the lathe dialog's box
     const char *caption; // beside the box, Qt's source text
     const char *inText;  // how a message names the field
+    const char *tip;     // the box's tooltip: where to measure it, Qt's source text
     const char *unit;    // "mm", "teeth", or "" where the value has none
     // Bounds that no lathe falls outside, so that no figure worked out from them overflows or
     // vanishes; for numbers only.

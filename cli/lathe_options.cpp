@@ -46,6 +46,10 @@ std::optional<ArgumentError> valueError(const QString &where, const QString &tex
     if (error == results::LatheTextError::NotWholeTeeth)
         return ArgumentError{
             QStringLiteral("%1: %2 is not a whole number of teeth").arg(where, quoted(text))};
+    if (error == results::LatheTextError::OtherUnit)
+        return ArgumentError{
+            QStringLiteral("%1: %2 is in another unit than %3")
+                .arg(where, quoted(text), QLatin1String(calculation::Describe(which).unit))};
     return ArgumentError{QStringLiteral("%1: %2 lies outside the bounds, %3")
                              .arg(where, quoted(text), boundsText(which))};
 }

@@ -1,12 +1,18 @@
 #include "lathe_dialog/lathe_dialog.h"
 
+#include "lathe_dialog/lathe_diagram.h"
+#include "lathe_dialog/lathe_presets.h"
 #include "results/wording.h"
 #include "window_shared/lathe_words.h"
 #include "results/lathe_input.h"
 #include "results/number_format.h"
 #include "settings/gear_set_model.h"
 #include "settings/set_lathe.h"
+#include "storage/gears_table.h"
+#include "window_shared/zoomed_font.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -27,6 +33,16 @@ constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Lathe")};
 constexpr Wording kInchOption{QT_TRANSLATE_NOOP("gearcalc", "16 Tpi")};
 constexpr Wording kOtherOption{QT_TRANSLATE_NOOP("gearcalc", "Other:")};
 constexpr Wording kClose{QT_TRANSLATE_NOOP("gearcalc", "Close")};
+constexpr Wording kStartFrom{QT_TRANSLATE_NOOP("gearcalc", "Start from…")};
+constexpr Wording kPresetGears{
+    QT_TRANSLATE_NOOP("gearcalc", "Put its stock gears into a new copy of this set")};
+constexpr Wording kPresetNote{QT_TRANSLATE_NOOP(
+    "gearcalc", "Typical values for such a lathe, filled into the blank boxes only: check each "
+                "on your own lathe before you trust what mounts.")};
+constexpr Wording kNoCopy{QT_TRANSLATE_NOOP(
+    "gearcalc", "No new copy of this gear set could be made, so nothing was filled in.")};
+// Marks a refused box; its text says why.
+constexpr char16_t kRefusedMark = u'\u26a0';
 
 // What a blank box stands for, where that is a number.
 QString blankMeaning(Lathe_field field)
@@ -48,6 +64,13 @@ std::optional<bool> typedOption(Lathe_field field, const QString &text)
                                              : std::nullopt;
 }
 
+void paintRed(QWidget *label)
+{
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(red);
+}
+
 } // namespace
 
 LatheDialog::LatheDialog(settings::GearSetModel &model, QWidget *parent)
@@ -64,14 +87,37 @@ LatheDialog::LatheDialog(settings::GearSetModel &model, QWidget *parent)
         showStoredTexts();
         m_fault->clear();
         m_fault->hide();
+        for (int f = 0; f < calculation::kLatheFieldCount; ++f)
+            markRefused(Lathe_field(f), QString());
     });
+}
+
+void LatheDialog::setCopying(std::function<bool()> addCopy)
+{
+    m_addCopy = std::move(addCopy);
+    m_presetGears->setEnabled(bool(m_addCopy));
+}
+
+void LatheDialog::setZoom(double zoom)
+{
+    const double grown = zoom / m_zoom;
+    m_zoom = zoom;
+    setFont(window_shared::zoomedFont(zoom));
+    resize(qRound(width() * grown), qRound(height() * grown));
 }
 
 void LatheDialog::buildControls()
 {
     auto *layout = new QVBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    layout->addLayout(columns);
     auto *form = new QFormLayout;
-    layout->addLayout(form);
+    columns->addLayout(form);
+    auto *drawing = new QVBoxLayout;
+    columns->addLayout(drawing, 1);
+    m_diagram = new LatheDiagram(this);
+    drawing->addWidget(m_diagram, 1);
+    drawing->addLayout(buildPresets());
     for (int f = 0; f < calculation::kLatheFieldCount; ++f) {
         const Lathe_field field = Lathe_field(f);
         m_captions[f] = new QLabel(this);
@@ -83,7 +129,7 @@ void LatheDialog::buildControls()
         if (field == Lathe_field::LeadScrew)
             addLeadScrewRow(form);
         else
-            form->addRow(m_captions[f], m_boxes[f]);
+            form->addRow(m_captions[f], boxWithMark(field));
         connect(m_boxes[f], &QLineEdit::textEdited, this, &LatheDialog::storeEdits);
     }
     m_fault = new QLabel(this);
@@ -91,9 +137,7 @@ void LatheDialog::buildControls()
     m_fault->setWordWrap(true);
     // The fault quotes the text typed.
     m_fault->setTextFormat(Qt::PlainText);
-    QPalette red = m_fault->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    m_fault->setPalette(red);
+    paintRed(m_fault);
     m_fault->hide();
     layout->addWidget(m_fault);
     m_close = new QPushButton(this);
@@ -121,7 +165,7 @@ void LatheDialog::addLeadScrewRow(QFormLayout *form)
     m_inch = addOption("Lathe_tpi");
     m_other = addOption("Lead_other");
     QLineEdit *other = box(Lathe_field::LeadScrew);
-    row->addWidget(other);
+    row->addLayout(boxWithMark(Lathe_field::LeadScrew));
     form->addRow(m_captions[std::size_t(Lathe_field::LeadScrew)], row);
     connect(m_metric, &QRadioButton::clicked, this, [this] { emit optionLeadScrewChosen(true); });
     connect(m_inch, &QRadioButton::clicked, this, [this] { emit optionLeadScrewChosen(false); });
@@ -133,11 +177,104 @@ void LatheDialog::addLeadScrewRow(QFormLayout *form)
     connect(other, &QLineEdit::textEdited, m_other, [this] { m_other->setChecked(true); });
 }
 
+QLayout *LatheDialog::boxWithMark(Lathe_field field)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(box(field));
+    auto *mark = new QLabel(QString(kRefusedMark), this);
+    mark->setObjectName(QLatin1String(window_shared::latheBoxName(field)) +
+                        QLatin1String("_refused"));
+    paintRed(mark);
+    QSizePolicy keepsRoom = mark->sizePolicy();
+    // Its room is kept, so that no box moves as it shows.
+    keepsRoom.setRetainSizeWhenHidden(true);
+    mark->setSizePolicy(keepsRoom);
+    mark->hide();
+    row->addWidget(mark);
+    m_marks[std::size_t(field)] = mark;
+    return row;
+}
+
+QLayout *LatheDialog::buildPresets()
+{
+    auto *presets = new QVBoxLayout;
+    m_preset = new QComboBox(this);
+    m_preset->setObjectName(QStringLiteral("Lathe_preset"));
+    for (std::size_t p = 0; p < lathePresets().size(); ++p)
+        m_preset->addItem(QString());
+    m_preset->setCurrentIndex(-1);
+    presets->addWidget(m_preset);
+    m_presetGears = new QCheckBox(this);
+    m_presetGears->setObjectName(QStringLiteral("Lathe_preset_gears"));
+    m_presetGears->setEnabled(false);
+    presets->addWidget(m_presetGears);
+    m_presetNote = new QLabel(this);
+    m_presetNote->setObjectName(QStringLiteral("Lathe_preset_note"));
+    m_presetNote->setWordWrap(true);
+    presets->addWidget(m_presetNote);
+    connect(m_preset, &QComboBox::activated, this, [this](int index) {
+        applyPreset(lathePresets()[std::size_t(index)]);
+        // Back to its prompt, so that the same preset can be chosen again.
+        m_preset->setCurrentIndex(-1);
+    });
+    return presets;
+}
+
+void LatheDialog::applyPreset(const LathePreset &preset)
+{
+    if (m_presetGears->isChecked() && !putStockGears(preset)) {
+        m_fault->setText(shown(kNoCopy));
+        m_fault->show();
+        return;
+    }
+    for (const auto &[field, text] : preset.texts)
+        if (m_model.latheText(field).trimmed().isEmpty() && box(field)->text().trimmed().isEmpty())
+            m_model.setLatheText(field, QLatin1String(text));
+    if (!settings::hasOtherLeadScrew(m_model))
+        emit optionLeadScrewChosen(preset.metricLeadScrew);
+}
+
+// Never over the set on view: the gears go into a copy of it, which is then on view.
+bool LatheDialog::putStockGears(const LathePreset &preset)
+{
+    if (!m_addCopy || !m_addCopy())
+        return false;
+    for (int slot = 0; slot < storage::kGearFieldCount; ++slot)
+        m_model.setGearText(slot, std::size_t(slot) < preset.stockGears.size()
+                                      ? QString::number(preset.stockGears[std::size_t(slot)])
+                                      : QStringLiteral("0"));
+    return true;
+}
+
+void LatheDialog::showDiagram()
+{
+    m_diagram->showLathe(results::readLathe(m_model.latheTexts()).lathe);
+}
+
+void LatheDialog::markRefused(Lathe_field field, const QString &fault)
+{
+    QLabel *mark = m_marks[std::size_t(field)];
+    mark->setVisible(!fault.isEmpty());
+    mark->setToolTip(fault);
+    mark->setAccessibleName(fault);
+    box(field)->setAccessibleDescription(fault);
+}
+
 void LatheDialog::retranslate()
 {
     setWindowTitle(shown(kTitle));
-    for (int f = 0; f < calculation::kLatheFieldCount; ++f)
+    for (int f = 0; f < calculation::kLatheFieldCount; ++f) {
         m_captions[f]->setText(window_shared::latheCaption(Lathe_field(f)));
+        const QString tip = shown(Wording{calculation::Describe(Lathe_field(f)).tip});
+        m_captions[f]->setToolTip(tip);
+        m_boxes[f]->setToolTip(tip);
+    }
+    m_diagram->retranslate();
+    m_preset->setPlaceholderText(shown(kStartFrom));
+    for (std::size_t p = 0; p < lathePresets().size(); ++p)
+        m_preset->setItemText(int(p), shown(lathePresets()[p].name));
+    m_presetGears->setText(shown(kPresetGears));
+    m_presetNote->setText(shown(kPresetNote));
     m_inch->setText(shown(kInchOption));
     m_other->setText(shown(kOtherOption));
     m_close->setText(shown(kClose));
@@ -167,6 +304,7 @@ void LatheDialog::showStoredTexts()
 // the place of one refused here.
 void LatheDialog::showStoredText(Lathe_field field, const QString &text)
 {
+    showDiagram();
     if (field == Lathe_field::LeadScrew) {
         showLeadScrew();
         return;
@@ -197,9 +335,11 @@ void LatheDialog::storeEdits()
         if (field == Lathe_field::LeadScrew &&
             (!m_other->isChecked() || text.trimmed().isEmpty())) {
             m_model.setRefusedLatheText(field, QString());
+            markRefused(field, QString());
             continue;
         }
         const QString fault = text == m_model.latheText(field) ? QString() : faultOf(field, text);
+        markRefused(field, fault);
         if (!fault.isEmpty()) {
             // Judged by nothing else while the box shows it.
             m_model.setRefusedLatheText(field, text);

@@ -6,7 +6,10 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
+class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -19,6 +22,9 @@ class GearSetModel;
 
 namespace lathe_dialog {
 
+class LatheDiagram;
+struct LathePreset;
+
 class LatheDialog : public QDialog
 {
     Q_OBJECT
@@ -26,10 +32,16 @@ class LatheDialog : public QDialog
 public:
     explicit LatheDialog(settings::GearSetModel &model, QWidget *parent = nullptr);
 
+    // How a new copy of the set on view is made and shown, for a preset's stock gears: true once
+    // the copy is on view. Without it no preset offers its gears.
+    void setCopying(std::function<bool()> addCopy);
+
 public slots:
     // Which of the main window's two options is in use, which the dialog's two show while the
     // lathe gives no other lead screw.
     void showOptionInUse(bool metric);
+    // The main window's zoom: the type, the boxes and the drawing grow with it.
+    void setZoom(double zoom);
 
 signals:
     // One of the two options was chosen here: the main window chooses it as its own.
@@ -43,6 +55,14 @@ private:
     void buildControls();
     void addLeadScrewRow(QFormLayout *form);
     void retranslate();
+    QLayout *boxWithMark(calculation::Lathe_field field);
+    QLayout *buildPresets();
+    // Fills the blank boxes from the preset, first into a new copy of the set where its gears
+    // are asked for.
+    void applyPreset(const LathePreset &preset);
+    bool putStockGears(const LathePreset &preset);
+    void showDiagram();
+    void markRefused(calculation::Lathe_field field, const QString &fault);
     void showStoredTexts();
     void showStoredText(calculation::Lathe_field field, const QString &text);
     void showLeadScrew();
@@ -55,6 +75,14 @@ private:
     settings::GearSetModel &m_model;
     std::array<QLineEdit *, calculation::kLatheFieldCount> m_boxes{};
     std::array<QLabel *, calculation::kLatheFieldCount> m_captions{};
+    // Beside each box: shown while the box holds a text it refuses.
+    std::array<QLabel *, calculation::kLatheFieldCount> m_marks{};
+    LatheDiagram *m_diagram = nullptr;
+    QComboBox *m_preset = nullptr;
+    QCheckBox *m_presetGears = nullptr;
+    QLabel *m_presetNote = nullptr;
+    std::function<bool()> m_addCopy;
+    double m_zoom = 1;
     QRadioButton *m_metric = nullptr;
     QRadioButton *m_inch = nullptr;
     QRadioButton *m_other = nullptr;

@@ -401,18 +401,48 @@ void GearsWindow::latheChanged()
 // One dialog, opened from here or from the card, that follows the set on view.
 void GearsWindow::latheEditClicked()
 {
-    if (!m_latheDialog) {
-        m_latheDialog = new lathe_dialog::LatheDialog(*m_gearSetModel, this);
-        m_latheDialog->showOptionInUse(!m_inchLeadScrew->isChecked());
-        connect(m_latheDialog, &lathe_dialog::LatheDialog::optionLeadScrewChosen, this,
-                [this](bool metric) { (metric ? m_metricLeadScrew : m_inchLeadScrew)->click(); });
-        for (QRadioButton *option : {m_metricLeadScrew, m_inchLeadScrew})
-            connect(option, &QRadioButton::toggled, m_latheDialog,
-                    [this] { m_latheDialog->showOptionInUse(!m_inchLeadScrew->isChecked()); });
+    openLatheDialog(*this);
+}
+
+void GearsWindow::openLatheDialog(QWidget &above)
+{
+    if (!m_latheDialog)
+        makeLatheDialog();
+    // A window manager keeps a window above the one it is transient for, and the card, a tool
+    // window, above the main window's other windows.
+    if (m_latheDialog->parentWidget() != &above) {
+        const QPoint place = m_latheDialog->pos();
+        const bool shown = m_latheDialog->isVisible();
+        m_latheDialog->setParent(&above, m_latheDialog->windowFlags());
+        if (shown)
+            m_latheDialog->move(place);
     }
     m_latheDialog->show();
     m_latheDialog->raise();
     m_latheDialog->activateWindow();
+}
+
+void GearsWindow::makeLatheDialog()
+{
+    m_latheDialog = new lathe_dialog::LatheDialog(*m_gearSetModel, this);
+    m_latheDialog->showOptionInUse(!m_inchLeadScrew->isChecked());
+    m_latheDialog->setZoom(m_zoom->zoom());
+    m_latheDialog->setCopying([this] { return addSetCopy(); });
+    connect(m_zoom, &window_layout::LayoutZoom::zoomChanged, m_latheDialog,
+            &lathe_dialog::LatheDialog::setZoom);
+    connect(m_latheDialog, &lathe_dialog::LatheDialog::optionLeadScrewChosen, this,
+            [this](bool metric) { (metric ? m_metricLeadScrew : m_inchLeadScrew)->click(); });
+    for (QRadioButton *option : {m_metricLeadScrew, m_inchLeadScrew})
+        connect(option, &QRadioButton::toggled, m_latheDialog,
+                [this] { m_latheDialog->showOptionInUse(!m_inchLeadScrew->isChecked()); });
+}
+
+bool GearsWindow::addSetCopy()
+{
+    const int count = m_binding->recordCount();
+    m_binding->addCopy();
+    return m_binding->savesChanges() && m_binding->recordCount() == count + 1 &&
+           m_binding->currentRecord() == count;
 }
 
 void GearsWindow::showLatheLeadScrew()
@@ -619,7 +649,7 @@ void GearsWindow::openTrainCard(int row)
                 &train_card::TrainCard::setZoom);
         m_card->setLathe(m_gearSetModel->shownLatheTexts());
         connect(m_card, &train_card::TrainCard::latheEditRequested, this,
-                &GearsWindow::latheEditClicked);
+                [this] { openLatheDialog(*m_card); });
     }
     showCardTrain();
     if (first)

@@ -76,6 +76,11 @@ protected:
 private:
     template <typename T> T *control(const QString &name) const;
     void findControls();
+    // Opened above the window it was asked from: the main window or the card.
+    void openLatheDialog(QWidget &above);
+    void makeLatheDialog();
+    // For a lathe preset's gears: a copy of the set on view, shown; whether it is.
+    bool addSetCopy();
     void connectControls();
     void setUpKeyboard();
     void nameBoxesForAssistiveTools();

@@ -1,6 +1,7 @@
 #include "results/lathe_input.h"
 
 #include <cmath>
+#include <utility>
 
 namespace results {
 
@@ -16,6 +17,16 @@ std::optional<QString> beforeUnit(const QString &text, QLatin1StringView unit)
     if (unit.isEmpty() || !text.endsWith(unit, Qt::CaseInsensitive))
         return std::nullopt;
     return text.chopped(unit.size()).trimmed();
+}
+
+// The text's number and the word that ends it: "95 mm" gives "95" and "mm".
+std::pair<QString, QString> splitUnit(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype start = trimmed.size();
+    while (start > 0 && trimmed.at(start - 1).isLetter())
+        --start;
+    return {trimmed.left(start), trimmed.mid(start)};
 }
 
 } // namespace
@@ -75,6 +86,11 @@ LatheValueReading readLatheValue(const QString &text, Lathe_field which, const Q
     if (text.trimmed().isEmpty())
         return {};
     const NumberConversion read = textToNumber(withoutUnit(text, which), userLocale);
+    if (!read.ok()) {
+        const auto [number, unit] = splitUnit(text);
+        if (!unit.isEmpty() && textToNumber(number, userLocale).ok())
+            return {std::nullopt, LatheTextError::OtherUnit};
+    }
     // Every bound of a lathe lies well within a double's range.
     if (read.error == NumberError::OutOfRange)
         return {std::nullopt, LatheTextError::OutOfBounds};

@@ -22,6 +22,7 @@ enum class LatheTextError {
     SlotReversed,
     NoLeadScrewUnit, // a lead screw is Nmm or Ntpi
     NoLeadScrew,     // its N is not above 0
+    OtherUnit,       // a number followed by another unit than the field's
 };
 
 struct LeadScrewReading

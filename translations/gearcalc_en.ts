@@ -430,10 +430,6 @@ The change is stored in the gear-set file at once.</translation>
         <translation>The calculation was not started.</translation>
     </message>
     <message>
-        <source>The end of the slot</source>
-        <translation>The end of the slot</translation>
-    </message>
-    <message>
         <source>The length</source>
         <translation>The length</translation>
     </message>
@@ -452,14 +448,6 @@ The change is stored in the gear-set file at once.</translation>
     <message>
         <source>The spindle to lead screw distance</source>
         <translation>The spindle to lead screw distance</translation>
-    </message>
-    <message>
-        <source>The start of the slot</source>
-        <translation>The start of the slot</translation>
-    </message>
-    <message>
-        <source>The start of the slot (%1 mm) lies beyond its end (%2 mm).</source>
-        <translation>The start of the slot (%1 mm) lies beyond its end (%2 mm).</translation>
     </message>
     <message>
         <source>The train cannot mount: the stud at %1 mm from the lead screw falls outside the slot (%2).</source>
@@ -891,6 +879,98 @@ The change is stored in the gear-set file at once.</translation>
     <message>
         <source>slot %1</source>
         <translation>slot %1</translation>
+    </message>
+    <message>
+        <source>A name of your own for this lathe, which the train card and the chart show.</source>
+        <translation>A name of your own for this lathe, which the train card and the chart show.</translation>
+    </message>
+    <message>
+        <source>The pitch of the lead screw, as the lathe&apos;s plate gives it or counted along the screw over 25 mm or an inch: 1.5 mm, 16 Tpi, or another typed after &quot;Other:&quot; (2mm, 8tpi).</source>
+        <translation>The pitch of the lead screw, as the lathe&apos;s plate gives it or counted along the screw over 25 mm or an inch: 1.5 mm, 16 Tpi, or another typed after &quot;Other:&quot; (2mm, 8tpi).</translation>
+    </message>
+    <message>
+        <source>The module of the change gears, as their maker gives it: a gear&apos;s outside diameter in mm divided by its teeth plus 2. 1 mm when blank.</source>
+        <translation>The module of the change gears, as their maker gives it: a gear&apos;s outside diameter in mm divided by its teeth plus 2. 1 mm when blank.</translation>
+    </message>
+    <message>
+        <source>From the centre of the shaft that carries gear A (on a lathe with a tumbler, its output shaft, not the spindle) to the centre of the lead screw, in mm.</source>
+        <translation>From the centre of the shaft that carries gear A (on a lathe with a tumbler, its output shaft, not the spindle) to the centre of the lead screw, in mm.</translation>
+    </message>
+    <message>
+        <source>From the centre of the lead screw to the centre of the stud, with the stud as near the lead screw as the banjo lets it go, in mm.</source>
+        <translation>From the centre of the lead screw to the centre of the stud, with the stud as near the lead screw as the banjo lets it go, in mm.</translation>
+    </message>
+    <message>
+        <source>From the centre of the lead screw to the centre of the stud, with the stud as far from the lead screw as the banjo lets it go, in mm.</source>
+        <translation>From the centre of the lead screw to the centre of the stud, with the stud as far from the lead screw as the banjo lets it go, in mm.</translation>
+    </message>
+    <message>
+        <source>How near the centre of the shaft that carries A the teeth of a gear on the stud or on the lead screw may come: the radius of that shaft&apos;s boss, key and nut, in mm. 8 mm when blank.</source>
+        <translation>How near the centre of the shaft that carries A the teeth of a gear on the stud or on the lead screw may come: the radius of that shaft&apos;s boss, key and nut, in mm. 8 mm when blank.</translation>
+    </message>
+    <message>
+        <source>How near the centre of the lead screw the teeth of a gear on the stud or on A&apos;s shaft may come: the radius of the lead screw&apos;s boss, key and nut, in mm. 8 mm when blank.</source>
+        <translation>How near the centre of the lead screw the teeth of a gear on the stud or on A&apos;s shaft may come: the radius of the lead screw&apos;s boss, key and nut, in mm. 8 mm when blank.</translation>
+    </message>
+    <message>
+        <source>The most teeth of a gear that still fits under the gear cover, counted on your largest gear that does. No limit when blank.</source>
+        <translation>The most teeth of a gear that still fits under the gear cover, counted on your largest gear that does. No limit when blank.</translation>
+    </message>
+    <message>
+        <source>The length of thread over which the lead error is given, in mm: about the length of the nut you will fit. 25 mm when blank.</source>
+        <translation>The length of thread over which the lead error is given, in mm: about the length of the nut you will fit. 25 mm when blank.</translation>
+    </message>
+    <message>
+        <source>The stud to lead screw distance &quot;from&quot;</source>
+        <translation>The stud to lead screw distance &quot;from&quot;</translation>
+    </message>
+    <message>
+        <source>The stud to lead screw distance &quot;to&quot;</source>
+        <translation>The stud to lead screw distance &quot;to&quot;</translation>
+    </message>
+    <message>
+        <source>The stud to lead screw distance &quot;from&quot; (%1 mm) lies beyond &quot;to&quot; (%2 mm).</source>
+        <translation>The stud to lead screw distance &quot;from&quot; (%1 mm) lies beyond &quot;to&quot; (%2 mm).</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: give the number alone or with &quot;%3&quot;.</source>
+        <translation>%1 holds &quot;%2&quot;: give the number alone or with &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>A&apos;s shaft</source>
+        <translation>A&apos;s shaft</translation>
+    </message>
+    <message>
+        <source>clearance %1 mm</source>
+        <translation>clearance %1 mm</translation>
+    </message>
+    <message>
+        <source>What to measure, from centre to centre: each box&apos;s tooltip says where.</source>
+        <translation>What to measure, from centre to centre: each box&apos;s tooltip says where.</translation>
+    </message>
+    <message>
+        <source>Start from…</source>
+        <translation>Start from…</translation>
+    </message>
+    <message>
+        <source>Put its stock gears into a new copy of this set</source>
+        <translation>Put its stock gears into a new copy of this set</translation>
+    </message>
+    <message>
+        <source>Typical values for such a lathe, filled into the blank boxes only: check each on your own lathe before you trust what mounts.</source>
+        <translation>Typical values for such a lathe, filled into the blank boxes only: check each on your own lathe before you trust what mounts.</translation>
+    </message>
+    <message>
+        <source>No new copy of this gear set could be made, so nothing was filled in.</source>
+        <translation>No new copy of this gear set could be made, so nothing was filled in.</translation>
+    </message>
+    <message>
+        <source>7x mini-lathe, 1.5 mm lead screw</source>
+        <translation>7x mini-lathe, 1.5 mm lead screw</translation>
+    </message>
+    <message>
+        <source>7x mini-lathe, 16 TPI</source>
+        <translation>7x mini-lathe, 16 TPI</translation>
     </message>
 </context>
 </TS>

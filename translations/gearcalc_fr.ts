@@ -430,10 +430,6 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <translation>Le calcul n&apos;a pas été lancé.</translation>
     </message>
     <message>
-        <source>The end of the slot</source>
-        <translation>La fin de la lumière</translation>
-    </message>
-    <message>
         <source>The length</source>
         <translation>La longueur</translation>
     </message>
@@ -452,14 +448,6 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
     <message>
         <source>The spindle to lead screw distance</source>
         <translation>L&apos;entraxe broche – vis mère</translation>
-    </message>
-    <message>
-        <source>The start of the slot</source>
-        <translation>Le début de la lumière</translation>
-    </message>
-    <message>
-        <source>The start of the slot (%1 mm) lies beyond its end (%2 mm).</source>
-        <translation>Le début de la lumière (%1 mm) dépasse sa fin (%2 mm).</translation>
     </message>
     <message>
         <source>The train cannot mount: the stud at %1 mm from the lead screw falls outside the slot (%2).</source>
@@ -891,6 +879,98 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
     <message>
         <source>slot %1</source>
         <translation>lumière %1</translation>
+    </message>
+    <message>
+        <source>A name of your own for this lathe, which the train card and the chart show.</source>
+        <translation>Un nom de votre choix pour ce tour, que la fiche du train et le tableau affichent.</translation>
+    </message>
+    <message>
+        <source>The pitch of the lead screw, as the lathe&apos;s plate gives it or counted along the screw over 25 mm or an inch: 1.5 mm, 16 Tpi, or another typed after &quot;Other:&quot; (2mm, 8tpi).</source>
+        <translation>Le pas de la vis mère, tel que la plaque du tour le donne ou compté le long de la vis sur 25 mm ou un pouce : 1,5 mm, 16 F/po, ou un autre tapé après « Autre : » (2mm, 8tpi).</translation>
+    </message>
+    <message>
+        <source>The module of the change gears, as their maker gives it: a gear&apos;s outside diameter in mm divided by its teeth plus 2. 1 mm when blank.</source>
+        <translation>Le module des engrenages de rechange, tel que leur fabricant le donne : le diamètre extérieur d&apos;un engrenage en mm divisé par son nombre de dents plus 2. 1 mm si la case est vide.</translation>
+    </message>
+    <message>
+        <source>From the centre of the shaft that carries gear A (on a lathe with a tumbler, its output shaft, not the spindle) to the centre of the lead screw, in mm.</source>
+        <translation>Du centre de l&apos;arbre qui porte l&apos;engrenage A (sur un tour à inverseur, son arbre de sortie, pas la broche) au centre de la vis mère, en mm.</translation>
+    </message>
+    <message>
+        <source>From the centre of the lead screw to the centre of the stud, with the stud as near the lead screw as the banjo lets it go, in mm.</source>
+        <translation>Du centre de la vis mère au centre de l&apos;axe intermédiaire, l&apos;axe aussi près de la vis mère que la lyre le permet, en mm.</translation>
+    </message>
+    <message>
+        <source>From the centre of the lead screw to the centre of the stud, with the stud as far from the lead screw as the banjo lets it go, in mm.</source>
+        <translation>Du centre de la vis mère au centre de l&apos;axe intermédiaire, l&apos;axe aussi loin de la vis mère que la lyre le permet, en mm.</translation>
+    </message>
+    <message>
+        <source>How near the centre of the shaft that carries A the teeth of a gear on the stud or on the lead screw may come: the radius of that shaft&apos;s boss, key and nut, in mm. 8 mm when blank.</source>
+        <translation>Jusqu&apos;où les dents d&apos;un engrenage de l&apos;axe intermédiaire ou de la vis mère peuvent approcher du centre de l&apos;arbre qui porte A : le rayon du moyeu, de la clavette et de l&apos;écrou de cet arbre, en mm. 8 mm si la case est vide.</translation>
+    </message>
+    <message>
+        <source>How near the centre of the lead screw the teeth of a gear on the stud or on A&apos;s shaft may come: the radius of the lead screw&apos;s boss, key and nut, in mm. 8 mm when blank.</source>
+        <translation>Jusqu&apos;où les dents d&apos;un engrenage de l&apos;axe intermédiaire ou de l&apos;arbre de A peuvent approcher du centre de la vis mère : le rayon du moyeu, de la clavette et de l&apos;écrou de la vis mère, en mm. 8 mm si la case est vide.</translation>
+    </message>
+    <message>
+        <source>The most teeth of a gear that still fits under the gear cover, counted on your largest gear that does. No limit when blank.</source>
+        <translation>Le plus grand nombre de dents d&apos;un engrenage qui tient encore sous le carter, compté sur votre plus grand engrenage qui y tient. Aucune limite si la case est vide.</translation>
+    </message>
+    <message>
+        <source>The length of thread over which the lead error is given, in mm: about the length of the nut you will fit. 25 mm when blank.</source>
+        <translation>La longueur de filet sur laquelle l&apos;erreur de pas est donnée, en mm : environ la longueur de l&apos;écrou qui s&apos;y vissera. 25 mm si la case est vide.</translation>
+    </message>
+    <message>
+        <source>The stud to lead screw distance &quot;from&quot;</source>
+        <translation>L&apos;entraxe axe intermédiaire – vis mère « de »</translation>
+    </message>
+    <message>
+        <source>The stud to lead screw distance &quot;to&quot;</source>
+        <translation>L&apos;entraxe axe intermédiaire – vis mère « à »</translation>
+    </message>
+    <message>
+        <source>The stud to lead screw distance &quot;from&quot; (%1 mm) lies beyond &quot;to&quot; (%2 mm).</source>
+        <translation>L&apos;entraxe axe intermédiaire – vis mère « de » (%1 mm) dépasse « à » (%2 mm).</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;: give the number alone or with &quot;%3&quot;.</source>
+        <translation>%1 contient « %2 » : donnez le nombre seul ou suivi de « %3 ».</translation>
+    </message>
+    <message>
+        <source>A&apos;s shaft</source>
+        <translation>Arbre de A</translation>
+    </message>
+    <message>
+        <source>clearance %1 mm</source>
+        <translation>dégagement %1 mm</translation>
+    </message>
+    <message>
+        <source>What to measure, from centre to centre: each box&apos;s tooltip says where.</source>
+        <translation>Ce qu&apos;il faut mesurer, de centre à centre : l&apos;info-bulle de chaque case dit où.</translation>
+    </message>
+    <message>
+        <source>Start from…</source>
+        <translation>Partir de…</translation>
+    </message>
+    <message>
+        <source>Put its stock gears into a new copy of this set</source>
+        <translation>Mettre ses engrenages d&apos;origine dans une nouvelle copie de ce jeu</translation>
+    </message>
+    <message>
+        <source>Typical values for such a lathe, filled into the blank boxes only: check each on your own lathe before you trust what mounts.</source>
+        <translation>Valeurs typiques d&apos;un tel tour, mises dans les cases vides seulement : vérifiez chacune sur votre propre tour avant de vous fier à ce qui se monte.</translation>
+    </message>
+    <message>
+        <source>No new copy of this gear set could be made, so nothing was filled in.</source>
+        <translation>Aucune nouvelle copie de ce jeu d&apos;engrenages n&apos;a pu être faite : rien n&apos;a été rempli.</translation>
+    </message>
+    <message>
+        <source>7x mini-lathe, 1.5 mm lead screw</source>
+        <translation>Mini-tour 7x, vis mère de 1,5 mm</translation>
+    </message>
+    <message>
+        <source>7x mini-lathe, 16 TPI</source>
+        <translation>Mini-tour 7x, 16 F/po</translation>
     </message>
 </context>
 </TS>

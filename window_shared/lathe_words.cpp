@@ -28,8 +28,10 @@ constexpr Wording kOutOfBounds{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it must lie between %3 and %4.")};
 constexpr Wording kNotWholeTeeth{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it must be a whole number of teeth.")};
-constexpr Wording kSlotReversed{
-    QT_TRANSLATE_NOOP("gearcalc", "The start of the slot (%1 mm) lies beyond its end (%2 mm).")};
+constexpr Wording kSlotReversed{QT_TRANSLATE_NOOP(
+    "gearcalc", "The stud to lead screw distance \"from\" (%1 mm) lies beyond \"to\" (%2 mm).")};
+constexpr Wording kOtherUnit{
+    QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": give the number alone or with \"%3\".")};
 constexpr Wording kNoUnit{QT_TRANSLATE_NOOP(
     "gearcalc", "%1 holds \"%2\": give it in mm or in threads per inch, as 2mm or 8tpi.")};
 
@@ -99,6 +101,8 @@ QString latheTextFault(Lathe_field field, const QString &text, LatheTextError er
         return shown(kNoUnit).arg(box, echoed);
     case LatheTextError::NoLeadScrew:
         return shown(kNotPositive).arg(box, echoed);
+    case LatheTextError::OtherUnit:
+        return shown(kOtherUnit).arg(box, echoed, QLatin1String(calculation::Describe(field).unit));
     case LatheTextError::SlotReversed:
         break; // slotReversedFault words it with both ends
     }

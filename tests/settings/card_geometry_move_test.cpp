@@ -33,6 +33,7 @@ QString errorName(LatheTextError error)
     case LatheTextError::NotWholeTeeth:
     case LatheTextError::NoLeadScrewUnit:
     case LatheTextError::NoLeadScrew:
+    case LatheTextError::OtherUnit:
         break;
     }
     return QStringLiteral("no value of the card");

@@ -17,6 +17,79 @@ struct CaptionPair
 };
 
 constexpr CaptionPair kCaptions[] = {
+    {"A name of your own for this lathe, which the train card and the chart show.", "",
+     "Un nom de votre choix pour ce tour, que la fiche du train et le tableau affichent."},
+    {"The pitch of the lead screw, as the lathe's plate gives it or counted along the screw over "
+     "25 mm or an inch: 1.5 mm, 16 Tpi, or another typed after \"Other:\" (2mm, 8tpi).",
+     "",
+     "Le pas de la vis mère, tel que la plaque du tour le donne ou compté le long de la vis sur 25 "
+     "mm ou un pouce : 1,5 mm, 16 F/po, ou un autre tapé après « Autre : » (2mm, 8tpi)."},
+    {"The module of the change gears, as their maker gives it: a gear's outside diameter in mm "
+     "divided by its teeth plus 2. 1 mm when blank.",
+     "",
+     "Le module des engrenages de rechange, tel que leur fabricant le donne : le diamètre "
+     "extérieur d'un engrenage en mm divisé par son nombre de dents plus 2. 1 mm si la case est "
+     "vide."},
+    {"From the centre of the shaft that carries gear A (on a lathe with a tumbler, its output "
+     "shaft, not the spindle) to the centre of the lead screw, in mm.",
+     "",
+     "Du centre de l'arbre qui porte l'engrenage A (sur un tour à inverseur, son arbre de sortie, "
+     "pas la broche) au centre de la vis mère, en mm."},
+    {"From the centre of the lead screw to the centre of the stud, with the stud as near the lead "
+     "screw as the banjo lets it go, in mm.",
+     "",
+     "Du centre de la vis mère au centre de l'axe intermédiaire, l'axe aussi près de la vis mère "
+     "que la lyre le permet, en mm."},
+    {"From the centre of the lead screw to the centre of the stud, with the stud as far from the "
+     "lead screw as the banjo lets it go, in mm.",
+     "",
+     "Du centre de la vis mère au centre de l'axe intermédiaire, l'axe aussi loin de la vis mère "
+     "que la lyre le permet, en mm."},
+    {"How near the centre of the shaft that carries A the teeth of a gear on the stud or on the "
+     "lead screw may come: the radius of that shaft's boss, key and nut, in mm. 8 mm when blank.",
+     "",
+     "Jusqu'où les dents d'un engrenage de l'axe intermédiaire ou de la vis mère peuvent approcher "
+     "du centre de l'arbre qui porte A : le rayon du moyeu, de la clavette et de l'écrou de cet "
+     "arbre, en mm. 8 mm si la case est vide."},
+    {"How near the centre of the lead screw the teeth of a gear on the stud or on A's shaft may "
+     "come: the radius of the lead screw's boss, key and nut, in mm. 8 mm when blank.",
+     "",
+     "Jusqu'où les dents d'un engrenage de l'axe intermédiaire ou de l'arbre de A peuvent "
+     "approcher du centre de la vis mère : le rayon du moyeu, de la clavette et de l'écrou de la "
+     "vis mère, en mm. 8 mm si la case est vide."},
+    {"The most teeth of a gear that still fits under the gear cover, counted on your largest gear "
+     "that does. No limit when blank.",
+     "",
+     "Le plus grand nombre de dents d'un engrenage qui tient encore sous le carter, compté sur "
+     "votre plus grand engrenage qui y tient. Aucune limite si la case est vide."},
+    {"The length of thread over which the lead error is given, in mm: about the length of the nut "
+     "you will fit. 25 mm when blank.",
+     "",
+     "La longueur de filet sur laquelle l'erreur de pas est donnée, en mm : environ la longueur de "
+     "l'écrou qui s'y vissera. 25 mm si la case est vide."},
+    {"The stud to lead screw distance \"from\"", "",
+     "L'entraxe axe intermédiaire – vis mère « de »"},
+    {"The stud to lead screw distance \"to\"", "", "L'entraxe axe intermédiaire – vis mère « à »"},
+    {"The stud to lead screw distance \"from\" (%1 mm) lies beyond \"to\" (%2 mm).", "",
+     "L'entraxe axe intermédiaire – vis mère « de » (%1 mm) dépasse « à » (%2 mm)."},
+    {"%1 holds \"%2\": give the number alone or with \"%3\".", "",
+     "%1 contient « %2 » : donnez le nombre seul ou suivi de « %3 »."},
+    {"A's shaft", "", "Arbre de A"},
+    {"clearance %1 mm", "", "dégagement %1 mm"},
+    {"What to measure, from centre to centre: each box's tooltip says where.", "",
+     "Ce qu'il faut mesurer, de centre à centre : l'info-bulle de chaque case dit où."},
+    {"Start from…", "", "Partir de…"},
+    {"Put its stock gears into a new copy of this set", "",
+     "Mettre ses engrenages d'origine dans une nouvelle copie de ce jeu"},
+    {"Typical values for such a lathe, filled into the blank boxes only: check each on your own "
+     "lathe before you trust what mounts.",
+     "",
+     "Valeurs typiques d'un tel tour, mises dans les cases vides seulement : vérifiez chacune sur "
+     "votre propre tour avant de vous fier à ce qui se monte."},
+    {"No new copy of this gear set could be made, so nothing was filled in.", "",
+     "Aucune nouvelle copie de ce jeu d'engrenages n'a pu être faite : rien n'a été rempli."},
+    {"7x mini-lathe, 1.5 mm lead screw", "", "Mini-tour 7x, vis mère de 1,5 mm"},
+    {"7x mini-lathe, 16 TPI", "", "Mini-tour 7x, 16 F/po"},
     {" (with the stud in the slot: %1)", "", " (axe intermédiaire dans la lumière : %1)"},
     {"%1 -> %2 -> %3", "", "%1 -> %2 -> %3"},
     {"%1 / %2 (two gears)", "", "%1 / %2 (deux engrenages)"},
@@ -243,7 +316,6 @@ constexpr CaptionPair kCaptions[] = {
     {"The clearance around the lead screw", "", "Le dégagement autour de la vis mère"},
     {"The clearance around the spindle's shaft", "",
      "Le dégagement autour de l'arbre de la broche"},
-    {"The end of the slot", "", "La fin de la lumière"},
     {"The largest gear", "", "Le plus grand engrenage"},
     {"The lead screw", "", "La vis mère"},
     {"The length", "", "La longueur"},
@@ -259,9 +331,6 @@ constexpr CaptionPair kCaptions[] = {
      "La page d'atelier ne tient pas sur une page, même en corps 10. Utiliser l'impression "
      "normale, sur autant de pages que le tableau en demande ?"},
     {"The spindle to lead screw distance", "", "L'entraxe broche – vis mère"},
-    {"The start of the slot", "", "Le début de la lumière"},
-    {"The start of the slot (%1 mm) lies beyond its end (%2 mm).", "",
-     "Le début de la lumière (%1 mm) dépasse sa fin (%2 mm)."},
     {"The train cannot mount: %1 = %2 is larger than the largest gear the cover takes (%3).", "",
      "Le train ne se monte pas : %1 = %2 dépasse le plus grand engrenage que le carter accepte "
      "(%3)."},

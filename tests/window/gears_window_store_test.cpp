@@ -741,8 +741,8 @@ void GearsWindowStoreTest::cardValuesMoveAfterTheFirstFrame_data()
                                "« abc », qui n'est pas un nombre.";
     QTest::newRow("English") << "2"
                              << "card/slotMin was not moved into the lathe of this gear set, and "
-                                "stays in the preferences. The start of the slot (90 mm) lies "
-                                "beyond its end (10 mm).";
+                                "stays in the preferences. The stud to lead screw distance "
+                                "\"from\" (90 mm) lies beyond \"to\" (10 mm).";
 }
 
 void GearsWindowStoreTest::cardValuesMoveAfterTheFirstFrame()

@@ -68,7 +68,6 @@ private:
     void startWindow();
     lathe_dialog::LatheDialog *openLathe();
     void type(const QString &box, const QString &text);
-    void typeInto(QLineEdit *box, const QString &text);
     void setGearList(const QStringList &teeth);
     void useMiniLathe();
     // Types the pitch and calculates, with the lead screw as the lathe has it.
@@ -103,13 +102,7 @@ void LatheDialogTest::cleanup()
 void LatheDialogTest::startWindow()
 {
     m_window.reset();
-    m_window = std::make_unique<main_window::GearsWindow>(m_store->filePath("gearset.sqlite"),
-                                                          m_store->filePath("gears.conf"));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    // The start ends a turn of the event loop after the first frame, with the write check and
-    // the move of the card's values.
-    QCoreApplication::processEvents();
+    m_window = windowtest::startWindowIn(QDir(m_store->path()));
 }
 
 lathe_dialog::LatheDialog *LatheDialogTest::openLathe()
@@ -119,18 +112,9 @@ lathe_dialog::LatheDialog *LatheDialogTest::openLathe()
     return dialog->isVisible() ? dialog : nullptr;
 }
 
-void LatheDialogTest::typeInto(QLineEdit *box, const QString &text)
-{
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
-}
-
 void LatheDialogTest::type(const QString &box, const QString &text)
 {
-    typeInto(get<QLineEdit>(box), text);
+    windowtest::typeOver(get<QLineEdit>(box), text);
 }
 
 void LatheDialogTest::setGearList(const QStringList &teeth)
@@ -265,7 +249,8 @@ void LatheDialogTest::badValuesAreSaidAndNeverStored_data()
                                  << "1";
     QTest::newRow("negative slot") << "Lathe_slot_min"
                                    << "-1"
-                                   << "The start of the slot holds \"-1\": it cannot be negative."
+                                   << "The stud to lead screw distance \"from\" holds \"-1\": it "
+                                      "cannot be negative."
                                    << "";
     QTest::newRow("distance past 2000") << "Lathe_distance"
                                         << "2500"
@@ -274,19 +259,21 @@ void LatheDialogTest::badValuesAreSaidAndNeverStored_data()
                                         << "250";
     QTest::newRow("slot past 2000") << "Lathe_slot_max"
                                     << "1e308"
-                                    << "The end of the slot holds \"1e308\": it must lie "
-                                       "between 0 and 2000."
+                                    << "The stud to lead screw distance \"to\" holds \"1e308\": "
+                                       "it must lie between 0 and 2000."
                                     << "1e3";
-    QTest::newRow("slot start beyond its end") << "Lathe_slot_min"
-                                               << "90"
-                                               << "The start of the slot (90 mm) lies beyond its "
-                                                  "end (80 mm)."
-                                               << "9";
-    QTest::newRow("slot end before its start") << "Lathe_slot_max"
-                                               << "5"
-                                               << "The start of the slot (10 mm) lies beyond its "
-                                                  "end (5 mm)."
-                                               << "80";
+    QTest::newRow("slot start beyond its end")
+        << "Lathe_slot_min"
+        << "90"
+        << "The stud to lead screw distance \"from\" (90 mm) "
+           "lies beyond \"to\" (80 mm)."
+        << "9";
+    QTest::newRow("slot end before its start")
+        << "Lathe_slot_max"
+        << "5"
+        << "The stud to lead screw distance \"from\" (10 mm) "
+           "lies beyond \"to\" (5 mm)."
+        << "80";
     QTest::newRow("negative clearance") << "Lathe_spindle_clearance"
                                         << "-2"
                                         << "The clearance around the spindle's shaft holds "

@@ -1,8 +1,9 @@
-// Renders the window in both languages, after a sample calculation, and the threading chart,
-// for the README.
+// Renders the window in both languages, after a sample calculation, the threading chart and the
+// lathe dialog with its drawing, for the README.
 #include "main_window/gears_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +32,19 @@ int main(int argc, char *argv[])
     const bool savedEnglish = saved && gears.grab().save(out.filePath("window-en.png"));
     gears.findChild<QPushButton *>("Chart")->click();
     auto *chart = gears.findChild<QWidget *>("Chart_dialog");
-    if (!savedEnglish || !chart || !chart->grab().save(out.filePath("chart-en.png"))) {
+    const bool savedChart =
+        savedEnglish && chart && chart->grab().save(out.filePath("chart-en.png"));
+    if (chart)
+        chart->close();
+    // The lathe as a newcomer starts it: from the first preset, named.
+    gears.findChild<QPushButton *>("Lathe_edit")->click();
+    auto *lathe = gears.findChild<QWidget *>("Lathe_dialog");
+    auto *preset = gears.findChild<QComboBox *>("Lathe_preset");
+    preset->setCurrentIndex(0);
+    emit preset->activated(0);
+    gears.findChild<QLineEdit *>("Lathe_name")->setText("7x14 mini-lathe");
+    lathe->resize(lathe->sizeHint());
+    if (!savedChart || !lathe->grab().save(out.filePath("lathe-en.png"))) {
         QTextStream(stderr) << "render_window: cannot write into " << out.path() << '\n';
         return 1;
     }
