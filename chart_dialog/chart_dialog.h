@@ -27,6 +27,8 @@ class QTableView;
 
 namespace window {
 
+class TrainCard;
+
 class ChartDialog : public QDialog
 {
     Q_OBJECT
@@ -45,6 +47,8 @@ public:
 
     // The window's list takes no gear any more, for the reason given.
     void refuseGearAdding(const QString &reason);
+    // Opens the train card on the row of the chart on screen, from 0, if it has a train.
+    void openTrainCard(int row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,6 +82,7 @@ private:
     chart::ThreadingChart m_chart; // of the list as it stands
     std::optional<chart::Placement> m_whatIf;
     chart::ThreadingChart m_shown; // m_chart, or that of the list with m_whatIf
+    chart::ChartRows m_gained;     // rows of m_shown that m_whatIf makes better
     QLabel *m_heading = nullptr;
     QLabel *m_whatIfLine = nullptr;
     SavedFileLine *m_saved = nullptr;
@@ -88,6 +93,8 @@ private:
     QHBoxLayout *m_buttons = nullptr;
     GearSuggestionPanel *m_suggestions = nullptr;
     std::unique_ptr<QPrinter> m_printer;
+    TrainCard *m_card = nullptr;
+    double m_zoom = 1;
 };
 
 } // namespace window

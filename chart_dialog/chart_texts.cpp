@@ -1,6 +1,8 @@
 #include "chart_dialog/chart_texts.h"
 
+#include "chart/candidate_room.h"
 #include "chart/chart_records.h"
+#include "chart/row_idler.h"
 #include "lathe_dialog/lathe_words.h"
 #include "results/number_format.h"
 #include "results/train_texts.h"
@@ -15,9 +17,11 @@ namespace window {
 
 namespace {
 
-// The chart's train columns stand in the order of every train table.
-static_assert(ChartColumn::RealPitch - ChartColumn::A ==
-              static_cast<int>(results::TrainColumn::RealPitch));
+// The chart's train columns stand in the order of every train table, the idler after the gears.
+static_assert(ChartColumn::D - ChartColumn::A == static_cast<int>(results::TrainColumn::D));
+static_assert(ChartColumn::RealPitch - ChartColumn::Deviation ==
+              static_cast<int>(results::TrainColumn::RealPitch) -
+                  static_cast<int>(results::TrainColumn::Deviation));
 
 constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
     {QT_TRANSLATE_NOOP("gearcalc", "Thread")},
@@ -25,6 +29,7 @@ constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
     {QT_TRANSLATE_NOOP("gearcalc", "B")},
     {QT_TRANSLATE_NOOP("gearcalc", "C")},
     {QT_TRANSLATE_NOOP("gearcalc", "D")},
+    {QT_TRANSLATE_NOOP("gearcalc", "Idler")},
     {QT_TRANSLATE_NOOP("gearcalc", "+/- %")},
     {QT_TRANSLATE_NOOP("gearcalc", "Real pitch")},
     {QT_TRANSLATE_NOOP("gearcalc", "Error µm/25 mm")},
@@ -33,12 +38,16 @@ constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
 constexpr Wording kPerInch{QT_TRANSLATE_NOOP("gearcalc", "tpi")};
 constexpr Wording kNoTrain{QT_TRANSLATE_NOOP("gearcalc", "no train")};
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Threading chart")};
+constexpr Wording kShopTitle{QT_TRANSLATE_NOOP("gearcalc", "Shop page")};
 constexpr Wording kSource{QT_TRANSLATE_NOOP("gearcalc", "Gears: %1 — lead screw: %2")};
 constexpr Wording kFileName{QT_TRANSLATE_NOOP("gearcalc", "threading-chart")};
+constexpr Wording kShopFileName{QT_TRANSLATE_NOOP("gearcalc", "shop-page")};
 constexpr Wording kLegend{QT_TRANSLATE_NOOP(
     "gearcalc", "A (spindle's gear shaft) drives B (stud); C turns with B and drives D (lead "
-                "screw). Two gears: A -> idler on the stud -> D.")};
-constexpr Wording kTwoGears{QT_TRANSLATE_NOOP("gearcalc", "%1 -> %2 -> %3")};
+                "screw). Two gears: A drives D through the idler on the stud.")};
+constexpr Wording kErrorLegend{QT_TRANSLATE_NOOP(
+    "gearcalc", "µm/25 mm: + the thread cut is longer than the one wanted, - shorter, by so "
+                "many µm over 25 mm.")};
 constexpr Wording kAnyIdler{QT_TRANSLATE_NOOP("gearcalc", "any gear")};
 constexpr Wording kNoIdlerFits{QT_TRANSLATE_NOOP("gearcalc", "no idler fits")};
 constexpr Wording kMicrometres{QT_TRANSLATE_NOOP("gearcalc", "%1 µm")};
@@ -58,10 +67,37 @@ constexpr Wording kWithInEmptyBox{
     QT_TRANSLATE_NOOP("gearcalc", "With %1 in box %2 (not in your list)")};
 constexpr Wording kWithInPlaceOf{
     QT_TRANSLATE_NOOP("gearcalc", "With %1 in place of the %2 in box %3 (not in your list)")};
+constexpr Wording kRoom{
+    QT_TRANSLATE_NOOP("gearcalc", "needs %1 mm of room across, more than any gear of your list")};
 constexpr Wording kConverts{QT_TRANSLATE_NOOP("gearcalc", "converts between metric and inch")};
 
 // 127 teeth are 5 x 25.4: a gear of a multiple of them turns millimetres into inches exactly.
 constexpr double kInchTeeth = 127;
+
+QString idlerText(const chart::RowIdler &idler, Language language)
+{
+    switch (idler.kind) {
+    case chart::IdlerKind::NotNeeded:
+        return {};
+    case chart::IdlerKind::AnyGear:
+        return pick(kAnyIdler, language);
+    case chart::IdlerKind::Chosen:
+        return results::formatNumber(idler.teeth);
+    case chart::IdlerKind::NoneFits:
+        return pick(kNoIdlerFits, language);
+    }
+    return {};
+}
+
+QString fileName(const Wording &name, const ChartSource &source, Language language,
+                 const QString &suffix)
+{
+    const bool metric = source.exactLeadScrew.metric;
+    const double size = metric ? source.leadScrewIn * 25.4 : 1 / source.leadScrewIn;
+    return QStringLiteral("%1-%2%3.%4")
+        .arg(pick(name, language), results::formatNumber(size, QLocale::c()),
+             metric ? QStringLiteral("mm") : QStringLiteral("tpi"), suffix);
+}
 
 // The thread's size in the user's numbers, its word for "tpi" in the caption language.
 QString threadText(const chart::StandardPitch &thread, Language language)
@@ -89,12 +125,22 @@ QString chartTitle(Language language)
     return pick(kTitle, language);
 }
 
+QString perInchCaption(Language language)
+{
+    return pick(kPerInch, language);
+}
+
+QString shopPageTitle(Language language)
+{
+    return pick(kShopTitle, language);
+}
+
 QStringList chartHeadings(Language language)
 {
     return picked(kChartHeadings, language);
 }
 
-QStringList chartCells(const chart::ChartRow &row, Language language)
+QStringList chartCells(const chart::ChartRow &row, const ChartSource &source, Language language)
 {
     const chart::StandardPitch &thread = row.thread;
     QStringList cells(ChartColumn::Count, QString());
@@ -106,7 +152,11 @@ QStringList chartCells(const chart::ChartRow &row, Language language)
     }
     const results::TrainTexts train = chart::chartTrainTexts(
         *row.best, thread.pitchIsMetric, pick(kExact, language), pick(kPerInch, language));
-    std::copy(train.begin(), train.end(), cells.begin() + qsizetype{ChartColumn::A});
+    const auto deviation = train.begin() + static_cast<int>(results::TrainColumn::Deviation);
+    std::copy(train.begin(), deviation, cells.begin() + qsizetype{ChartColumn::A});
+    std::copy(deviation, train.end(), cells.begin() + qsizetype{ChartColumn::Deviation});
+    cells[ChartColumn::Idler] =
+        idlerText(chart::rowIdler(row, source.gears, calculationLathe(source)), language);
     cells[ChartColumn::LeadError] = results::formatLeadError(chart::leadErrorUm(*row.best));
     return cells;
 }
@@ -132,6 +182,11 @@ QString gearLegend(Language language)
     return pick(kLegend, language);
 }
 
+QString leadErrorLegend(Language language)
+{
+    return pick(kErrorLegend, language);
+}
+
 QString signedLeadError(double errorUm, Language language)
 {
     // Below one micrometre the tenth still tells a close train from an exact one.
@@ -142,25 +197,15 @@ QString signedLeadError(double errorUm, Language language)
 
 QStringList shopCells(const chart::ChartRow &row, const ChartSource &source, Language language)
 {
-    const QStringList all = chartCells(row, language);
-    QStringList cells{all[ChartColumn::Thread], all[ChartColumn::A], all[ChartColumn::B],
-                      all[ChartColumn::C], all[ChartColumn::D]};
+    const QStringList all = chartCells(row, source, language);
+    QStringList cells = all.mid(ChartColumn::Thread, ChartColumn::Idler + 1);
     if (!row.best) {
         cells << all[ChartColumn::Deviation];
         return cells;
     }
     const calculation::Train &train = *row.best;
-    if (calculation::Is_short_form(train)) {
-        QString idler = pick(kAnyIdler, language);
-        if (source.lathe) {
-            const std::optional<double> chosen =
-                calculation::Choose_idler(train, source.gears, source.lathe->geometry);
-            idler = chosen ? results::formatNumber(*chosen) : pick(kNoIdlerFits, language);
-        }
-        cells = {cells[0],
-                 pick(kTwoGears, language).arg(all[ChartColumn::A], idler, all[ChartColumn::D]),
-                 QString(), QString(), QString()};
-    }
+    if (calculation::Is_short_form(train))
+        cells[ChartColumn::B] = cells[ChartColumn::C] = QString();
     // Positive where the cut lead is longer than the one wanted.
     const double error = std::copysign(chart::leadErrorUm(train), 1 / train.Ratio - 1);
     cells << (train.exact ? pick(kExact, language) : signedLeadError(error, language));
@@ -169,11 +214,12 @@ QStringList shopCells(const chart::ChartRow &row, const ChartSource &source, Lan
 
 QString chartFileName(const ChartSource &source, Language language, const QString &suffix)
 {
-    const bool metric = source.exactLeadScrew.metric;
-    const double size = metric ? source.leadScrewIn * 25.4 : 1 / source.leadScrewIn;
-    return QStringLiteral("%1-%2%3.%4")
-        .arg(pick(kFileName, language), results::formatNumber(size, QLocale::c()),
-             metric ? QStringLiteral("mm") : QStringLiteral("tpi"), suffix);
+    return fileName(kFileName, source, language, suffix);
+}
+
+QString shopPageFileName(const ChartSource &source, Language language)
+{
+    return fileName(kShopFileName, source, language, QStringLiteral("pdf"));
 }
 
 QStringList suggestionHeadings(Language language)
@@ -190,11 +236,14 @@ QString placementWords(const chart::Placement &candidate, Language language)
 }
 
 QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before,
-                            Language language)
+                            const chart::SuggestionRequest &request, Language language)
 {
     QStringList gained;
     for (const chart::StandardPitch &thread : chart::gainedThreads(candidate.score, before))
         gained << threadText(thread, language);
+    if (const std::optional<double> room =
+            chart::roomNeededMm(candidate.teeth, request.gears, request.lathe))
+        gained.prepend(pick(kRoom, language).arg(results::formatNumber(*room)));
     const QString reason = candidateReason(candidate, language);
     if (!reason.isEmpty())
         gained.prepend(reason);

@@ -567,8 +567,13 @@ void GearsWindow::chartClicked()
                   latheName(m_gearSetModel->latheText(calculation::Lathe_field::Name), m_language),
                   *lathe})
             : std::nullopt;
-    const ChartSource source{
-        *gears, leadScrew.inches, leadScrew.exact, leadScrew.caption, chartLathe, {}};
+    const ChartSource source{*gears,
+                             leadScrew.inches,
+                             leadScrew.exact,
+                             leadScrew.caption,
+                             chartLathe,
+                             m_gearSetModel->shownLatheTexts(),
+                             {}};
     const GearAdding adding{[this](std::size_t slot, double teeth) {
                                 m_gearSetModel->setGearText(static_cast<int>(slot),
                                                             results::formatNumber(teeth));

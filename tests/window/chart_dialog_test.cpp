@@ -2,6 +2,7 @@
 #include "chart_dialog/chart_dialog.h"
 
 #include "chart/chart_records.h"
+#include "chart/what_if_gains.h"
 #include "tests/settings/gear_file.h"
 #include "chart_dialog/gear_suggestion_panel.h"
 #include "main_window/gears_window.h"
@@ -603,6 +604,7 @@ void ChartDialogTest::shopRowsSayTheIdlerAndTheError()
                                calculation::kMetricLeadScrew,
                                "1.5 mm",
                                std::nullopt,
+                               {},
                                {}};
     if (lathe)
         source.lathe = window::ChartLathe{"Mini lathe", *lathe};
@@ -1195,9 +1197,11 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
     QCOMPARE(candidates->currentRow(), 0);
     calculation::Gear_list withCandidate = kInitialList;
     withCandidate[13] = 127;
-    const chart::ThreadingChart expected =
-        chart::makeChart(withCandidate, calculation::kMetricLeadScrewIn,
-                         calculation::kMetricLeadScrew, calculation::Lathe{1, 95, 40, 80});
+    const calculation::Lathe miniLathe{1, 95, 40, 80};
+    const chart::ThreadingChart expected = chart::makeChart(
+        withCandidate, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, miniLathe);
+    const chart::ThreadingChart ofTheList = chart::makeChart(
+        kInitialList, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, miniLathe);
     // The lathe changes some rows, or the test would show nothing.
     const chart::ThreadingChart unjudged = chart::makeChart(
         withCandidate, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew);
@@ -1205,9 +1209,15 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
     for (std::size_t r = 0; r < expected.size(); ++r)
         changed += expected[r].exactTrains != unjudged[r].exactTrains;
     QVERIFY(changed > 0);
-    for (int r = 0; r < kThreads; ++r)
-        QCOMPARE(rowOnScreen(r),
-                 window::chartCells(expected[std::size_t(r)], window::Language::French));
+    // A row that the candidate makes no better keeps the list's train.
+    window::ChartSource source;
+    source.gears = withCandidate;
+    source.lathe = window::ChartLathe{QString(), miniLathe};
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        const bool gains = chart::gainsOver(expected[r], ofTheList[r]);
+        QCOMPARE(rowOnScreen(int(r)), window::chartCells(gains ? expected[r] : ofTheList[r], source,
+                                                         window::Language::French));
+    }
 }
 
 QTEST_MAIN(ChartDialogTest)
