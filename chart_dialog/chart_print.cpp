@@ -16,6 +16,8 @@ constexpr Wording kDate{QT_TRANSLATE_NOOP("gearcalc", "Date: %1")};
 constexpr Wording kPageNumber{QT_TRANSLATE_NOOP("gearcalc", "page %1 / %2")};
 // Short, so that two groups of columns stand side by side in large type.
 constexpr Wording kShopLeadError{QT_TRANSLATE_NOOP("gearcalc", "µm/25 mm")};
+constexpr Wording kShopIdler =
+    QT_TRANSLATE_NOOP3("gearcalc", "Idler", "the shop page's column, as narrow as it can be");
 
 constexpr double kPagesMinPointSize = 9;
 constexpr double kPagesMaxPointSize = 12;
@@ -46,7 +48,8 @@ QStringList headingsOf(Language language, Printout printout)
     const QStringList all = chartHeadings(language);
     if (printout == Printout::Pages)
         return all;
-    return all.mid(ChartColumn::Thread, ChartColumn::Idler + 1) << pick(kShopLeadError, language);
+    return all.mid(ChartColumn::Thread, ChartColumn::Idler)
+           << pick(kShopIdler, language) << pick(kShopLeadError, language);
 }
 
 QStringList rowCells(const chart::ChartRow &row, const ChartSource &source, Language language,
@@ -90,7 +93,8 @@ Metrics measure(double pointSize, const QStringList &heading, const QStringList 
     m.title.setPointSizeF(pointSize * 1.4);
     const QFontMetricsF plain(m.font, device);
     const QFontMetricsF bold(m.bold, device);
-    m.line = plain.height() * 1.3;
+    // Close lines leave the shop page room for larger type; the shading keeps them apart.
+    m.line = plain.height() * 1.15;
     m.padding = plain.averageCharWidth() * 1.2;
     m.groupGap = plain.averageCharWidth() * 2;
     for (qsizetype c = 0; c < headings.size(); ++c) {
@@ -267,9 +271,12 @@ Plan planChart(const chart::ThreadingChart &rows, const ChartSource &source, Lan
     const Layout layout = printout == Printout::Pages
                               ? pagesLayout(measureAt, cells.size(), pageRect)
                               : shopLayout(measureAt, cells.size(), pageRect);
+    const Metrics &m = layout.metrics;
+    const double width =
+        layout.groupsPerPage * m.groupWidth + (layout.groupsPerPage - 1) * m.groupGap;
     return {layout,
-            {pagesOf(cells, heading, headings, layout, language, printout),
-             layout.metrics.font.pointSizeF(), layout.fits}};
+            {pagesOf(cells, heading, headings, layout, language, printout), m.font.pointSizeF(),
+             width, layout.fits}};
 }
 
 } // namespace

@@ -41,6 +41,7 @@ struct PrintedChart
 {
     QList<PrintedPage> pages;
     double pointSize = 0;
+    double width = 0; // of the columns across the page, in device units
     bool fits = true; // false when the shop page would need type below the smallest size
 };
 

@@ -912,5 +912,10 @@ The change is stored in the gear-set file at once.</translation>
         <source>needs %1 mm of room across, more than any gear of your list</source>
         <translation>needs %1 mm of room across, more than any gear of your list</translation>
     </message>
+    <message>
+        <source>Idler</source>
+        <comment>the shop page&apos;s column, as narrow as it can be</comment>
+        <translation>Idler</translation>
+    </message>
 </context>
 </TS>

@@ -912,5 +912,10 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <source>needs %1 mm of room across, more than any gear of your list</source>
         <translation>demande %1 mm de place en diamètre, plus que tout engrenage de votre liste</translation>
     </message>
+    <message>
+        <source>Idler</source>
+        <comment>the shop page&apos;s column, as narrow as it can be</comment>
+        <translation>Interm.</translation>
+    </message>
 </context>
 </TS>

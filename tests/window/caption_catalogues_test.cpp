@@ -142,6 +142,7 @@ constexpr CaptionPair kCaptions[] = {
     {"Gears set available", "", "Liste des engrenages disponibles"},
     {"Gears: %1 — lead screw: %2", "", "Engrenages : %1 — vis mère : %2"},
     {"Idler", "", "Intermédiaire"},
+    {"Idler", "the shop page's column, as narrow as it can be", "Interm."},
     {"Idler on the stud: %1", "", "Engrenage intermédiaire sur l'axe : %1"},
     {"Idler: %1, the gear of the list that puts the stud nearest the middle of the slot; the stud "
      "%2 mm from the spindle and %3 mm from the lead screw.",

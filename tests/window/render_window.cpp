@@ -1,14 +1,49 @@
-// Renders the window in both languages, after a sample calculation, and the threading chart,
-// for the README.
+// Renders the window in both languages, after a sample calculation, the threading chart and
+// the shop page of a 7x mini-lathe's stock gears, for the README.
+#include "chart/threading_chart.h"
+#include "chart_dialog/chart_print.h"
 #include "main_window/gears_window.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+namespace {
+
+// The page as a sheet of A4 at 120 dpi, with a printer's margins.
+bool saveShopPage(const QString &path)
+{
+    constexpr double kDotsPerMm = 120 / 25.4;
+    constexpr double kMarginMm = 12;
+    QImage page(qRound(210 * kDotsPerMm), qRound(297 * kDotsPerMm), QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(kDotsPerMm * 1000));
+    page.setDotsPerMeterY(qRound(kDotsPerMm * 1000));
+    page.fill(Qt::white);
+    const calculation::Gear_list stock = {20, 20, 30, 35, 40, 40, 45, 50, 55, 57, 60, 65, 80, 80};
+    const calculation::Lathe sevenBy{1, 88, 42, 80, 4};
+    const window::ChartSource source{stock,
+                                     calculation::kMetricLeadScrewIn,
+                                     calculation::kMetricLeadScrew,
+                                     QStringLiteral("1.5 mm"),
+                                     window::ChartLathe{QStringLiteral("7x14 mini-lathe"), sevenBy},
+                                     {},
+                                     {}};
+    QPainter painter(&page);
+    const double margin = kMarginMm * kDotsPerMm;
+    window::printChart(chart::makeChart(stock, source.leadScrewIn, source.exactLeadScrew, sevenBy),
+                       source, window::Language::English, window::Printout::ShopPage, painter,
+                       QRectF(page.rect()).adjusted(margin, margin, -margin, -margin), [] {});
+    painter.end();
+    return page.save(path);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -31,7 +66,8 @@ int main(int argc, char *argv[])
     const bool savedEnglish = saved && gears.grab().save(out.filePath("window-en.png"));
     gears.findChild<QPushButton *>("Chart")->click();
     auto *chart = gears.findChild<QWidget *>("Chart_dialog");
-    if (!savedEnglish || !chart || !chart->grab().save(out.filePath("chart-en.png"))) {
+    if (!savedEnglish || !chart || !chart->grab().save(out.filePath("chart-en.png")) ||
+        !saveShopPage(out.filePath("shop-page-en.png"))) {
         QTextStream(stderr) << "render_window: cannot write into " << out.path() << '\n';
         return 1;
     }
