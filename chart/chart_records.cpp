@@ -1,5 +1,6 @@
 #include "chart/chart_records.h"
 
+#include "chart/row_idler.h"
 #include "results/number_format.h"
 
 namespace chart {
@@ -100,18 +101,34 @@ QString countWithGain(std::size_t count, std::size_t before)
     return QStringLiteral("%1 (%2%3)").arg(count).arg(gain < 0 ? "" : "+").arg(gain);
 }
 
-results::Records chartRecords(const ThreadingChart &chart)
+QString idlerValue(const RowIdler &idler)
+{
+    switch (idler.kind) {
+    case IdlerKind::NotNeeded:
+        return {};
+    case IdlerKind::AnyGear:
+        return QStringLiteral("any");
+    case IdlerKind::Chosen:
+        return figure(idler.teeth);
+    case IdlerKind::NoneFits:
+        return QStringLiteral("none");
+    }
+    return {};
+}
+
+results::Records chartRecords(const ThreadingChart &chart, const calculation::Gear_list &gears,
+                              const calculation::Lathe &lathe)
 {
     results::Records records{{"series", "name", "pitch", "unit", "A", "B", "C", "D", "ratio",
                               "real_tpi", "lead_error_um_25mm", "exact_trains", "deviation_percent",
-                              "real_pitch_mm", "exact"},
+                              "real_pitch_mm", "exact", "idler"},
                              {}};
     for (const ChartRow &row : chart) {
         const StandardPitch &thread = row.thread;
         records.rows.append(
             QStringList{seriesName(thread.series), threadName(thread), figure(thread.pitch),
                         thread.pitchIsMetric ? QStringLiteral("mm") : QStringLiteral("tpi")} +
-            bestTrainValues(row));
+            bestTrainValues(row) + QStringList{idlerValue(rowIdler(row, gears, lathe))});
     }
     return records;
 }

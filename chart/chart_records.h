@@ -3,6 +3,7 @@
 
 #include "chart/gear_combinations.h"
 #include "chart/gear_suggestion.h"
+#include "chart/row_idler.h"
 #include "chart/threading_chart.h"
 
 #include "results/text_records.h"
@@ -34,7 +35,13 @@ results::TrainTexts chartTrainTexts(const calculation::Train &best, bool pitchIs
 // For example "21 (+1)": a count and how it differs from the count before.
 QString countWithGain(std::size_t count, std::size_t before);
 
-results::Records chartRecords(const ThreadingChart &chart);
+// The teeth of the chosen idler, "any" where the lathe has no distance to choose by, "none"
+// where no gear fits, empty for four gears.
+QString idlerValue(const RowIdler &idler);
+
+// The idler comes last, so that readers of the fields before it go on working.
+results::Records chartRecords(const ThreadingChart &chart, const calculation::Gear_list &gears,
+                              const calculation::Lathe &lathe);
 results::Records suggestionRecords(const Suggestions &suggestions);
 
 // The gears of a combination, or their boxes or the gears they replace, joined as "57+65".

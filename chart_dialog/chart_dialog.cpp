@@ -1,7 +1,11 @@
 #include "chart_dialog/chart_dialog.h"
 
-#include "chart/chart_records.h"
 #include "results/wording.h"
+
+#include "chart/chart_records.h"
+#include "chart/what_if_gains.h"
+#include "chart_dialog/chart_card.h"
+#include "train_card/train_card.h"
 #include "window_shared/pdf_file.h"
 #include "window_shared/plain_text.h"
 #include "window_shared/saved_file.h"
@@ -12,6 +16,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -116,8 +121,11 @@ ChartDialog::~ChartDialog() = default;
 
 void ChartDialog::setZoom(double zoom)
 {
+    m_zoom = zoom;
     setFont(window_shared::zoomedFont(zoom));
     fitColumns();
+    if (m_card)
+        m_card->setZoom(zoom);
 }
 
 void ChartDialog::changeEvent(QEvent *event)
@@ -139,8 +147,9 @@ void ChartDialog::retranslate()
     m_shopPage->setText(shown(kShopPage));
     m_suggestions->retranslate();
     m_model->setHorizontalHeaderLabels(chartHeadings());
+    const ChartSource source = shownSource();
     for (int r = 0; r < m_model->rowCount(); ++r) {
-        const QStringList cells = chartCells(m_shown[static_cast<std::size_t>(r)]);
+        const QStringList cells = chartCells(m_shown[static_cast<std::size_t>(r)], source);
         for (int c = 0; c < ChartColumn::Count; ++c)
             m_model->item(r, c)->setText(cells[c]);
     }
@@ -168,20 +177,25 @@ void ChartDialog::buildChartTable()
     m_table->sortByColumn(ChartColumn::Thread, Qt::AscendingOrder);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->installEventFilter(this);
+    connect(m_table, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &index) { openTrainCard(index.row()); });
 }
 
-// The rows of m_shown, worded in the caption language, those that a what-if changes marked; the
-// sort on screen stays as chosen.
+// The rows of m_shown, worded in the caption language, those that a what-if makes better
+// marked; the sort on screen stays as chosen.
 void ChartDialog::fillChartRows()
 {
     m_model->setRowCount(0);
     m_model->setHorizontalHeaderLabels(chartHeadings());
     QColor changedBackground = palette().color(QPalette::Highlight);
     changedBackground.setAlpha(64);
+    const ChartSource source = shownSource();
     for (std::size_t r = 0; r < m_shown.size(); ++r) {
-        const QStringList cells = chartCells(m_shown[r]);
-        const bool changed = cells != chartCells(m_chart[r]);
+        const QStringList cells = chartCells(m_shown[r], source);
+        const bool changed = m_gained[r];
         const QList<double> keys = sortKeys(m_shown[r], static_cast<int>(r));
         QList<QStandardItem *> items;
         for (int c = 0; c < ChartColumn::Count; ++c) {
@@ -213,11 +227,42 @@ void ChartDialog::fitColumns()
                              2 * m_table->frameWidth());
 }
 
+// Return opens the card on the current row rather than closing the dialog.
 bool ChartDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table && event->type() == QEvent::FontChange)
         fitColumns();
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_table->currentIndex().isValid()) {
+            openTrainCard(m_table->currentIndex().row());
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+// The card is the dialog's own, which its modality would otherwise block; it judges by the
+// set's lathe, which is edited from the main window once the chart is closed.
+void ChartDialog::openTrainCard(int row)
+{
+    const std::size_t shown =
+        static_cast<std::size_t>(m_sorted->mapToSource(m_sorted->index(row, 0)).row());
+    const ChartSource source = shownSource();
+    const std::optional<train_card::CardSource> card = chartRowCard(m_shown.at(shown), source);
+    if (!card)
+        return;
+    const bool first = !m_card;
+    if (first) {
+        m_card = new train_card::TrainCard(*this);
+        m_card->setZoom(m_zoom);
+        m_card->setLathe(source.latheTexts);
+        m_card->setLatheEditShown(false);
+    }
+    m_card->showTrain(card, card->number);
+    if (first)
+        m_card->placeBeside(*this, {});
+    m_card->show();
 }
 
 chart::ThreadingChart ChartDialog::rowsOnScreen() const
@@ -273,10 +318,16 @@ void ChartDialog::candidateChanged(const std::optional<chart::Placement> &candid
 void ChartDialog::showChart()
 {
     m_shown = m_chart;
+    m_gained.reset();
     if (m_whatIf) {
         const ChartSource source = shownSource();
-        m_shown = chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew,
-                                   calculationLathe(source));
+        const chart::WhatIfChart whatIf = chart::keepUnlessGained(
+            m_chart,
+            chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew,
+                             calculationLathe(source)),
+            source.gears);
+        m_shown = whatIf.rows;
+        m_gained = whatIf.gained;
         m_whatIfLine->setText(source.whatIf);
     }
     m_whatIfLine->setVisible(m_whatIf.has_value());
@@ -342,7 +393,10 @@ void ChartDialog::saveCsvClicked()
 void ChartDialog::askForFile(const QString &name, const QString &filter, const QString &suffix,
                              void (ChartDialog::*save)(const QString &))
 {
-    window_shared::askForFileToSave(this, name, filter, suffix, chartFileName(m_source, suffix),
+    const bool shopPage = save == &ChartDialog::savePdf && m_shopPage->isChecked();
+    window_shared::askForFileToSave(this, name, filter, suffix,
+                                    shopPage ? shopPageFileName(m_source)
+                                             : chartFileName(m_source, suffix),
                                     [this, save](const QString &path) { (this->*save)(path); });
 }
 
@@ -351,8 +405,9 @@ void ChartDialog::savePdf(const QString &path)
     const ChartSource source = shownSource();
     const chart::ThreadingChart rows = rowsOnScreen();
     const Printout printout = m_shopPage->isChecked() ? Printout::ShopPage : Printout::Pages;
+    const QString title = printout == Printout::ShopPage ? shopPageTitle() : chartTitle();
     const std::optional<QString> fault = window_shared::savePdfFile(
-        path, windowTitle(),
+        path, title,
         [&](QPainter &painter, const QRectF &page, const std::function<void()> &newPage) {
             printChart(rows, source, printout, painter, page, newPage);
         });
@@ -365,7 +420,8 @@ void ChartDialog::saveCsv(const QString &path)
     const std::optional<QString> fault = window_shared::saveFile(
         path, QIODevice::WriteOnly | QIODevice::Text, [this](QIODevice &device) {
             QTextStream out(&device);
-            results::writeCsv(chart::chartRecords(m_chart), out);
+            results::writeCsv(
+                chart::chartRecords(m_chart, m_source.gears, calculationLathe(m_source)), out);
             out.flush();
             return out.status() == QTextStream::Ok;
         });

@@ -24,6 +24,10 @@ class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTableView;
 
+namespace train_card {
+class TrainCard;
+} // namespace train_card
+
 namespace chart_dialog {
 
 class ChartDialog : public QDialog
@@ -43,6 +47,8 @@ public:
 
     // The window's list takes no gear any more, for the reason given.
     void refuseGearAdding(const QString &reason);
+    // Opens the train card on the row of the chart on screen, from 0, if it has a train.
+    void openTrainCard(int row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -75,6 +81,7 @@ private:
     chart::ThreadingChart m_chart; // of the list as it stands
     std::optional<chart::Placement> m_whatIf;
     chart::ThreadingChart m_shown; // m_chart, or that of the list with m_whatIf
+    chart::ChartRows m_gained;     // rows of m_shown that m_whatIf makes better
     QLabel *m_heading = nullptr;
     QLabel *m_whatIfLine = nullptr;
     window_shared::SavedFileLine *m_saved = nullptr;
@@ -85,6 +92,8 @@ private:
     QHBoxLayout *m_buttons = nullptr;
     GearSuggestionPanel *m_suggestions = nullptr;
     std::unique_ptr<QPrinter> m_printer;
+    train_card::TrainCard *m_card = nullptr;
+    double m_zoom = 1;
 };
 
 } // namespace chart_dialog

@@ -21,14 +21,13 @@ constexpr Wording kDate{QT_TRANSLATE_NOOP("gearcalc", "Date: %1")};
 constexpr Wording kPageNumber{QT_TRANSLATE_NOOP("gearcalc", "page %1 / %2")};
 // Short, so that two groups of columns stand side by side in large type.
 constexpr Wording kShopLeadError{QT_TRANSLATE_NOOP("gearcalc", "µm/25 mm")};
+constexpr Wording kShopIdler =
+    QT_TRANSLATE_NOOP3("gearcalc", "Idler", "the shop page's column, as narrow as it can be");
 
-constexpr double kPagesPointSize = 9;
+constexpr double kPagesMinPointSize = 9;
+constexpr double kPagesMaxPointSize = 12;
 constexpr double kShopPageMaxPointSize = 14;
-constexpr double kShopPointStep = 0.5;
-
-// Column A of a two-gear train, whose text spans the empty B, C and D.
-constexpr qsizetype kSpanningColumn = 1;
-constexpr qsizetype kSpannedColumns = 4;
+constexpr double kPointStep = 0.5;
 
 // The date's month and day names are words, so they follow the captions, not the region.
 QLocale captionLocale()
@@ -41,10 +40,11 @@ QLocale captionLocale()
 QStringList pageHeading(const ChartSource &source, Printout printout)
 {
     QStringList heading{
-        chartTitle(), chartSourceLine(source), latheLine(source), source.whatIf,
+        printout == Printout::ShopPage ? shopPageTitle() : chartTitle(), chartSourceLine(source),
+        latheLine(source), source.whatIf,
         shown(kDate).arg(captionLocale().toString(QDate::currentDate(), QLocale::LongFormat))};
     if (printout == Printout::ShopPage)
-        heading << gearLegend();
+        heading << gearLegend() << leadErrorLegend();
     heading.removeAll(QString());
     return heading;
 }
@@ -54,24 +54,13 @@ QStringList headingsOf(Printout printout)
     const QStringList all = chartHeadings();
     if (printout == Printout::Pages)
         return all;
-    return {all[ChartColumn::Thread], all[ChartColumn::A], all[ChartColumn::B],
-            all[ChartColumn::C],      all[ChartColumn::D], shown(kShopLeadError)};
+    return all.mid(ChartColumn::Thread, ChartColumn::Idler)
+           << shown(kShopIdler) << shown(kShopLeadError);
 }
 
 QStringList rowCells(const chart::ChartRow &row, const ChartSource &source, Printout printout)
 {
-    return printout == Printout::Pages ? chartCells(row) : shopCells(row, source);
-}
-
-// How many columns the cell at c covers: one, or all the gears' for a two-gear train.
-qsizetype spanOf(const QStringList &cells, qsizetype c)
-{
-    if (c != kSpanningColumn || cells.size() < c + kSpannedColumns || cells[c].isEmpty())
-        return 1;
-    for (qsizetype s = c + 1; s < c + kSpannedColumns; ++s)
-        if (!cells[s].isEmpty())
-            return 1;
-    return kSpannedColumns;
+    return printout == Printout::Pages ? chartCells(row, source) : shopCells(row, source);
 }
 
 // Sizes in the painter's device units, for one type size.
@@ -108,27 +97,15 @@ Metrics measure(double pointSize, const QStringList &heading, const QStringList 
     m.title.setPointSizeF(pointSize * 1.4);
     const QFontMetricsF plain(m.font, device);
     const QFontMetricsF bold(m.bold, device);
-    m.line = plain.height() * 1.3;
+    // Close lines leave the shop page room for larger type; the shading keeps them apart.
+    m.line = plain.height() * 1.15;
     m.padding = plain.averageCharWidth() * 1.2;
     m.groupGap = plain.averageCharWidth() * 2;
     for (qsizetype c = 0; c < headings.size(); ++c) {
         double width = bold.horizontalAdvance(headings[c]);
         for (const QStringList &row : rows)
-            if (spanOf(row, c) == 1)
-                width = std::max(width, plain.horizontalAdvance(row[c]));
+            width = std::max(width, plain.horizontalAdvance(row.value(c)));
         m.columnWidths << width + m.padding;
-    }
-    // A two-gear train wider than the four columns it spans widens each of them alike.
-    for (const QStringList &row : rows) {
-        const qsizetype span = spanOf(row, kSpanningColumn);
-        if (span == 1)
-            continue;
-        double spanned = 0;
-        for (qsizetype c = kSpanningColumn; c < kSpanningColumn + span; ++c)
-            spanned += m.columnWidths[c];
-        const double needed = plain.horizontalAdvance(row[kSpanningColumn]) + m.padding;
-        for (qsizetype c = kSpanningColumn; c < kSpanningColumn + span; ++c)
-            m.columnWidths[c] += std::max(0.0, needed - spanned) / double(span);
     }
     for (double width : m.columnWidths)
         m.groupWidth += width;
@@ -157,10 +134,35 @@ int divideRoundingUp(qsizetype count, int by)
     return std::max(1, static_cast<int>((count + by - 1) / by));
 }
 
-Layout pagesLayout(const Metrics &m, qsizetype rowCount, const QRectF &page)
+// The columns share the room left across the page, so that the groups fill its width.
+void widenToPage(Metrics &m, int groups, double pageWidth)
 {
+    const double spare = pageWidth - groups * m.groupWidth - (groups - 1) * m.groupGap;
+    if (spare <= 0)
+        return;
+    const double grown = 1 + spare / (groups * m.groupWidth);
+    for (double &width : m.columnWidths)
+        width *= grown;
+    m.padding *= grown;
+    m.groupWidth *= grown;
+}
+
+// One group a page, across the page's width, in the largest type whose columns fit it; at the
+// smallest size it is laid out even if it overflows.
+template <typename Measure>
+Layout pagesLayout(const Measure &measureAt, qsizetype rowCount, const QRectF &page)
+{
+    Metrics m;
+    for (double pointSize = kPagesMaxPointSize; pointSize >= kPagesMinPointSize;
+         pointSize -= kPointStep) {
+        m = measureAt(pointSize);
+        if (m.groupWidth <= page.width())
+            break;
+    }
+    const bool fits = m.groupWidth <= page.width();
+    widenToPage(m, 1, page.width());
     const int rows = rowsThatFit(m, page.height());
-    return {m, 1, rows, divideRoundingUp(rowCount, rows), m.groupWidth <= page.width()};
+    return {m, 1, rows, divideRoundingUp(rowCount, rows), fits};
 }
 
 // Groups of equal length side by side in the largest type that fits; at the smallest size it is
@@ -170,7 +172,7 @@ Layout shopLayout(const Measure &measureAt, qsizetype rowCount, const QRectF &pa
 {
     Layout layout;
     for (double pointSize = kShopPageMaxPointSize; pointSize >= kShopPageMinPointSize;
-         pointSize -= kShopPointStep) {
+         pointSize -= kPointStep) {
         const Metrics m = measureAt(pointSize);
         const int groups = divideRoundingUp(rowCount, rowsThatFit(m, page.height()));
         const double width = groups * m.groupWidth + (groups - 1) * m.groupGap;
@@ -178,6 +180,7 @@ Layout shopLayout(const Measure &measureAt, qsizetype rowCount, const QRectF &pa
         if (layout.fits)
             break;
     }
+    widenToPage(layout.metrics, layout.groupsPerPage, page.width());
     return layout;
 }
 
@@ -200,21 +203,15 @@ QList<PrintedPage> pagesOf(const QList<QStringList> &rows, const QStringList &he
     return pages;
 }
 
-// The thread's name stands on the left, the numbers line up on the right, as on screen; a
-// two-gear train stands in the middle of the gears' columns.
+// The thread's name stands on the left, the numbers line up on the right, as on screen.
 void paintRow(QPainter &painter, const Metrics &m, double x, double y, const QStringList &cells)
 {
-    for (qsizetype c = 0; c < cells.size();) {
-        const qsizetype span = spanOf(cells, c);
-        double width = 0;
-        for (qsizetype s = c; s < c + span; ++s)
-            width += m.columnWidths[s];
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+        const double width = m.columnWidths.value(c);
         const QRectF cell(x + m.padding / 2, y, width - m.padding, m.line);
-        const Qt::Alignment across =
-            c == 0 ? Qt::AlignLeft : (span > 1 ? Qt::AlignHCenter : Qt::AlignRight);
-        painter.drawText(cell, across | Qt::AlignVCenter, cells[c]);
+        painter.drawText(cell, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                         cells[c]);
         x += width;
-        c += span;
     }
 }
 
@@ -275,10 +272,13 @@ Plan planChart(const chart::ThreadingChart &rows, const ChartSource &source, Pri
         return measure(pointSize, heading, headings, cells, &device, pageRect.width());
     };
     const Layout layout = printout == Printout::Pages
-                              ? pagesLayout(measureAt(kPagesPointSize), cells.size(), pageRect)
+                              ? pagesLayout(measureAt, cells.size(), pageRect)
                               : shopLayout(measureAt, cells.size(), pageRect);
+    const Metrics &m = layout.metrics;
+    const double width =
+        layout.groupsPerPage * m.groupWidth + (layout.groupsPerPage - 1) * m.groupGap;
     return {layout,
-            {pagesOf(cells, heading, headings, layout, printout), layout.metrics.font.pointSizeF(),
+            {pagesOf(cells, heading, headings, layout, printout), m.font.pointSizeF(), width,
              layout.fits}};
 }
 

@@ -27,11 +27,12 @@ enum class Printout {
 struct PrintedPage
 {
     // The title, the gear list and lead screw, the lathe, the gear a what-if assumes, the date,
-    // and on the shop page what A, B, C and D are; those without a text left out.
+    // and on the shop page what A, B, C, D and the idler are and what the error's sign says;
+    // those without a text left out.
     QStringList heading;
     QString pageNumber;   // "page n / m"; none on the shop page
     QStringList headings; // the column headings, over each group
-    // On the shop page the cells of shopCells(): a two-gear train's text spans B to D.
+    // On the shop page the cells of shopCells().
     QList<QList<QStringList>> groups;
 };
 
@@ -40,6 +41,7 @@ struct PrintedChart
 {
     QList<PrintedPage> pages;
     double pointSize = 0;
+    double width = 0; // of the columns across the page, in device units
     bool fits = true; // false when the shop page would need type below the smallest size
 };
 

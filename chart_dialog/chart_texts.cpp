@@ -1,6 +1,8 @@
 #include "chart_dialog/chart_texts.h"
 
+#include "chart/candidate_room.h"
 #include "chart/chart_records.h"
+#include "chart/row_idler.h"
 #include "results/wording.h"
 #include "window_shared/lathe_words.h"
 #include "results/number_format.h"
@@ -18,9 +20,11 @@ namespace {
 
 using results::Wording;
 
-// The chart's train columns stand in the order of every train table.
-static_assert(ChartColumn::RealPitch - ChartColumn::A ==
-              static_cast<int>(results::TrainColumn::RealPitch));
+// The chart's train columns stand in the order of every train table, the idler after the gears.
+static_assert(ChartColumn::D - ChartColumn::A == static_cast<int>(results::TrainColumn::D));
+static_assert(ChartColumn::RealPitch - ChartColumn::Deviation ==
+              static_cast<int>(results::TrainColumn::RealPitch) -
+                  static_cast<int>(results::TrainColumn::Deviation));
 
 constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
     {QT_TRANSLATE_NOOP("gearcalc", "Thread")},
@@ -28,6 +32,7 @@ constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
     {QT_TRANSLATE_NOOP("gearcalc", "B")},
     {QT_TRANSLATE_NOOP("gearcalc", "C")},
     {QT_TRANSLATE_NOOP("gearcalc", "D")},
+    {QT_TRANSLATE_NOOP("gearcalc", "Idler")},
     {QT_TRANSLATE_NOOP("gearcalc", "+/- %")},
     {QT_TRANSLATE_NOOP("gearcalc", "Real pitch")},
     {QT_TRANSLATE_NOOP("gearcalc", "Error µm/25 mm")},
@@ -36,12 +41,16 @@ constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
 constexpr Wording kPerInch{QT_TRANSLATE_NOOP("gearcalc", "tpi")};
 constexpr Wording kNoTrain{QT_TRANSLATE_NOOP("gearcalc", "no train")};
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Threading chart")};
+constexpr Wording kShopTitle{QT_TRANSLATE_NOOP("gearcalc", "Shop page")};
 constexpr Wording kSource{QT_TRANSLATE_NOOP("gearcalc", "Gears: %1 — lead screw: %2")};
 constexpr Wording kFileName{QT_TRANSLATE_NOOP("gearcalc", "threading-chart")};
+constexpr Wording kShopFileName{QT_TRANSLATE_NOOP("gearcalc", "shop-page")};
 constexpr Wording kLegend{QT_TRANSLATE_NOOP(
     "gearcalc", "A (spindle's gear shaft) drives B (stud); C turns with B and drives D (lead "
-                "screw). Two gears: A -> idler on the stud -> D.")};
-constexpr Wording kTwoGears{QT_TRANSLATE_NOOP("gearcalc", "%1 -> %2 -> %3")};
+                "screw). Two gears: A drives D through the idler on the stud.")};
+constexpr Wording kErrorLegend{QT_TRANSLATE_NOOP(
+    "gearcalc", "µm/25 mm: + the thread cut is longer than the one wanted, - shorter, by so "
+                "many µm over 25 mm.")};
 constexpr Wording kAnyIdler{QT_TRANSLATE_NOOP("gearcalc", "any gear")};
 constexpr Wording kNoIdlerFits{QT_TRANSLATE_NOOP("gearcalc", "no idler fits")};
 constexpr Wording kMicrometres{QT_TRANSLATE_NOOP("gearcalc", "%1 µm")};
@@ -61,10 +70,36 @@ constexpr Wording kWithInEmptyBox{
     QT_TRANSLATE_NOOP("gearcalc", "With %1 in box %2 (not in your list)")};
 constexpr Wording kWithInPlaceOf{
     QT_TRANSLATE_NOOP("gearcalc", "With %1 in place of the %2 in box %3 (not in your list)")};
+constexpr Wording kRoom{
+    QT_TRANSLATE_NOOP("gearcalc", "needs %1 mm of room across, more than any gear of your list")};
 constexpr Wording kConverts{QT_TRANSLATE_NOOP("gearcalc", "converts between metric and inch")};
 
 // 127 teeth are 5 x 25.4: a gear of a multiple of them turns millimetres into inches exactly.
 constexpr double kInchTeeth = 127;
+
+QString idlerText(const chart::RowIdler &idler)
+{
+    switch (idler.kind) {
+    case chart::IdlerKind::NotNeeded:
+        return {};
+    case chart::IdlerKind::AnyGear:
+        return shown(kAnyIdler);
+    case chart::IdlerKind::Chosen:
+        return results::formatNumber(idler.teeth);
+    case chart::IdlerKind::NoneFits:
+        return shown(kNoIdlerFits);
+    }
+    return {};
+}
+
+QString fileName(const Wording &name, const ChartSource &source, const QString &suffix)
+{
+    const bool metric = source.exactLeadScrew.metric;
+    const double size = metric ? source.leadScrewIn * 25.4 : 1 / source.leadScrewIn;
+    return QStringLiteral("%1-%2%3.%4")
+        .arg(shown(name), results::formatNumber(size, QLocale::c()),
+             metric ? QStringLiteral("mm") : QStringLiteral("tpi"), suffix);
+}
 
 // The thread's size in the user's numbers, its word for "tpi" in the caption language.
 QString threadText(const chart::StandardPitch &thread)
@@ -92,12 +127,22 @@ QString chartTitle()
     return shown(kTitle);
 }
 
+QString perInchCaption()
+{
+    return shown(kPerInch);
+}
+
+QString shopPageTitle()
+{
+    return shown(kShopTitle);
+}
+
 QStringList chartHeadings()
 {
     return picked(kChartHeadings);
 }
 
-QStringList chartCells(const chart::ChartRow &row)
+QStringList chartCells(const chart::ChartRow &row, const ChartSource &source)
 {
     const chart::StandardPitch &thread = row.thread;
     QStringList cells(ChartColumn::Count, QString());
@@ -109,7 +154,11 @@ QStringList chartCells(const chart::ChartRow &row)
     }
     const results::TrainTexts train = chart::chartTrainTexts(
         *row.best, thread.pitchIsMetric, shown(results::kExact), shown(kPerInch));
-    std::copy(train.begin(), train.end(), cells.begin() + qsizetype{ChartColumn::A});
+    const auto deviation = train.begin() + static_cast<int>(results::TrainColumn::Deviation);
+    std::copy(train.begin(), deviation, cells.begin() + qsizetype{ChartColumn::A});
+    std::copy(deviation, train.end(), cells.begin() + qsizetype{ChartColumn::Deviation});
+    cells[ChartColumn::Idler] =
+        idlerText(chart::rowIdler(row, source.gears, calculationLathe(source)));
     cells[ChartColumn::LeadError] = results::formatLeadError(chart::leadErrorUm(*row.best));
     return cells;
 }
@@ -135,6 +184,11 @@ QString gearLegend()
     return shown(kLegend);
 }
 
+QString leadErrorLegend()
+{
+    return shown(kErrorLegend);
+}
+
 QString signedLeadError(double errorUm)
 {
     // Below one micrometre the tenth still tells a close train from an exact one.
@@ -145,24 +199,15 @@ QString signedLeadError(double errorUm)
 
 QStringList shopCells(const chart::ChartRow &row, const ChartSource &source)
 {
-    const QStringList all = chartCells(row);
-    QStringList cells{all[ChartColumn::Thread], all[ChartColumn::A], all[ChartColumn::B],
-                      all[ChartColumn::C], all[ChartColumn::D]};
+    const QStringList all = chartCells(row, source);
+    QStringList cells = all.mid(ChartColumn::Thread, ChartColumn::Idler + 1);
     if (!row.best) {
         cells << all[ChartColumn::Deviation];
         return cells;
     }
     const calculation::Train &train = *row.best;
-    if (calculation::Is_short_form(train)) {
-        QString idler = shown(kAnyIdler);
-        if (source.lathe) {
-            const std::optional<double> chosen =
-                calculation::Choose_idler(train, source.gears, source.lathe->geometry);
-            idler = chosen ? results::formatNumber(*chosen) : shown(kNoIdlerFits);
-        }
-        cells = {cells[0], shown(kTwoGears).arg(all[ChartColumn::A], idler, all[ChartColumn::D]),
-                 QString(), QString(), QString()};
-    }
+    if (calculation::Is_short_form(train))
+        cells[ChartColumn::B] = cells[ChartColumn::C] = QString();
     // Positive where the cut lead is longer than the one wanted.
     const double error = std::copysign(chart::leadErrorUm(train), 1 / train.Ratio - 1);
     cells << (train.exact ? shown(results::kExact) : signedLeadError(error));
@@ -171,11 +216,12 @@ QStringList shopCells(const chart::ChartRow &row, const ChartSource &source)
 
 QString chartFileName(const ChartSource &source, const QString &suffix)
 {
-    const bool metric = source.exactLeadScrew.metric;
-    const double size = metric ? source.leadScrewIn * 25.4 : 1 / source.leadScrewIn;
-    return QStringLiteral("%1-%2%3.%4")
-        .arg(shown(kFileName), results::formatNumber(size, QLocale::c()),
-             metric ? QStringLiteral("mm") : QStringLiteral("tpi"), suffix);
+    return fileName(kFileName, source, suffix);
+}
+
+QString shopPageFileName(const ChartSource &source)
+{
+    return fileName(kShopFileName, source, QStringLiteral("pdf"));
 }
 
 QStringList suggestionHeadings()
@@ -191,11 +237,15 @@ QString placementWords(const chart::Placement &candidate)
     return shown(kInPlaceOf).arg(results::formatNumber(candidate.replaced)).arg(box);
 }
 
-QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before)
+QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before,
+                            const chart::SuggestionRequest &request)
 {
     QStringList gained;
     for (const chart::StandardPitch &thread : chart::gainedThreads(candidate.score, before))
         gained << threadText(thread);
+    if (const std::optional<double> room =
+            chart::roomNeededMm(candidate.teeth, request.gears, request.lathe))
+        gained.prepend(shown(kRoom).arg(results::formatNumber(*room)));
     const QString reason = candidateReason(candidate);
     if (!reason.isEmpty())
         gained.prepend(reason);

@@ -26,36 +26,45 @@ struct ChartSource
     calculation::Exact_lead_screw exactLeadScrew = calculation::kMetricLeadScrew;
     QString leadScrewName;           // the caption of the chosen lead-screw option
     std::optional<ChartLathe> lathe; // none while the gear set names no lathe
+    QStringList latheTexts;          // the set's lathe as typed, for the train card
     QString whatIf; // the gear the chart assumes that the list lacks, in words; empty for none
 };
 
 // The columns of the chart, in order; plain numbers, as tables index them.
 struct ChartColumn
 {
-    enum : int { Thread, A, B, C, D, Deviation, RealPitch, LeadError, ExactTrains, Count };
+    enum : int { Thread, A, B, C, D, Idler, Deviation, RealPitch, LeadError, ExactTrains, Count };
 };
 
 // The lathe the chart's trains are judged by: none known, the built-in rules.
 calculation::Lathe calculationLathe(const ChartSource &source);
 
 QString chartTitle();
+// The chart's word for threads per inch.
+QString perInchCaption();
+QString shopPageTitle();
 QStringList chartHeadings();
-// One text a column; a row without a train says so in the deviation column.
-QStringList chartCells(const chart::ChartRow &row);
+// One text a column; a row without a train says so in the deviation column. The idler of a
+// two-gear train is chosen on the source's lathe.
+QStringList chartCells(const chart::ChartRow &row, const ChartSource &source);
 // The gear list as its boxes hold it, empty slots left out, and the lead screw.
 QString chartSourceLine(const ChartSource &source);
 // The lathe's name and what is known of its geometry; empty without a lathe.
 QString latheLine(const ChartSource &source);
-// What A, B, C and D are and where each goes, for the shop page.
+// What A, B, C, D and the idler are and where each goes, for the shop page.
 QString gearLegend();
-// The shop page's columns: the thread, A, B, C, D, and "exact" or the signed error over 25 mm.
-// A two-gear train stands in column A, with its idler, and leaves B to D empty.
+// What the sign of the shop page's error says.
+QString leadErrorLegend();
+// The shop page's columns: the thread, A, B, C, D, the idler, and "exact" or the signed error
+// over 25 mm. A two-gear train leaves B and C empty.
 QStringList shopCells(const chart::ChartRow &row, const ChartSource &source);
 // "+56 µm": a signed lead error in micrometres.
 QString signedLeadError(double errorUm);
 
 // The name a saved chart is offered under, with its lead screw: "threading-chart-1.5mm.pdf".
 QString chartFileName(const ChartSource &source, const QString &suffix);
+// The shop page's own, so that saving one never overwrites the other: "shop-page-1.5mm.pdf".
+QString shopPageFileName(const ChartSource &source);
 
 // The columns of the gear to add, in order.
 struct SuggestionColumn
@@ -66,7 +75,9 @@ struct SuggestionColumn
 QStringList suggestionHeadings();
 // Where the candidate goes, for example "in place of the 20 in box 1" or "in the empty box 14".
 QString placementWords(const chart::Placement &candidate);
-QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before);
+// The made-exact column leads with why the candidate helps and the room it needs, if any.
+QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before,
+                            const chart::SuggestionRequest &request);
 QString scoreLine(const chart::ChartScore &score);
 // "With 127 in box 14 (not in your list)": the gear a what-if chart assumes.
 QString whatIfLine(const chart::Placement &candidate);

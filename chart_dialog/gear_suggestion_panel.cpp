@@ -1,9 +1,11 @@
 #include "chart_dialog/gear_suggestion_panel.h"
 
+#include "results/wording.h"
+
+#include "chart/candidate_room.h"
 #include "results/echoed_text.h"
 #include "results/number_format.h"
 #include "chart_dialog/chart_texts.h"
-#include "results/wording.h"
 #include "window_shared/plain_text.h"
 
 #include <QHBoxLayout>
@@ -217,7 +219,7 @@ void GearSuggestionPanel::suggestClicked()
     const std::optional<chart::ToothRange> range = readRange();
     if (!range)
         return;
-    m_request.teeth = *range;
+    m_request.teeth = chart::offeredTeeth(*range, m_request.lathe);
     showFound(nullptr);
     m_suggest->setEnabled(false);
     m_scoring.setFuture(chart::startScoring(m_request));
@@ -268,7 +270,8 @@ void GearSuggestionPanel::showCandidateTexts()
 {
     m_score->setText(scoreLine(m_before));
     for (int r = 0; r < static_cast<int>(m_shown.size()); ++r) {
-        const QStringList cells = suggestionCells(m_shown[static_cast<std::size_t>(r)], m_before);
+        const QStringList cells =
+            suggestionCells(m_shown[static_cast<std::size_t>(r)], m_before, m_request);
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             const bool words = c == SuggestionColumn::Where || c == SuggestionColumn::MadeExact;

@@ -1,5 +1,6 @@
 #include "cli/chart_output.h"
 
+#include "chart/candidate_room.h"
 #include "chart/chart_records.h"
 #include "cli/json_rows.h"
 #include "cli/train_columns.h"
@@ -14,28 +15,34 @@ namespace cli {
 
 namespace {
 
-QString chartColumns(const chart::ChartRow &row)
+QString chartColumns(const chart::ChartRow &row, const QString &idler)
 {
     if (!row.best)
         return QStringLiteral("  no train within +/-0.5 %");
     const results::TrainTexts texts = chart::chartTrainTexts(
         *row.best, row.thread.pitchIsMetric, QStringLiteral("exact"), QStringLiteral("tpi"));
+    // A line ends at its last value: a four-gear train's has no blank idler after it.
     return trainColumns(texts) +
            QStringLiteral(" %1 %2 %3")
                .arg(results::textOf(texts, results::TrainColumn::RealPitch), 12)
                .arg(results::formatLeadError(chart::leadErrorUm(*row.best)), 9)
-               .arg(row.exactTrains, 6);
+               .arg(row.exactTrains, 6) +
+           (idler.isEmpty() ? QString() : QLatin1Char(' ') + idler.rightJustified(6));
 }
 
-void printChartTable(const chart::ThreadingChart &chart, QTextStream &out)
+void printChartTable(const chart::ThreadingChart &chart, const Request &request, QTextStream &out)
 {
     out << QStringLiteral("thread").leftJustified(12) << trainColumnHeadings()
-        << QStringLiteral(" %1 %2 %3\n")
+        << QStringLiteral(" %1 %2 %3 %4\n")
                .arg(QStringLiteral("real pitch"), 12)
                .arg(QStringLiteral("µm/25mm"), 9)
-               .arg(QStringLiteral("exact"), 6);
-    for (const chart::ChartRow &row : chart)
-        out << chart::threadName(row.thread).leftJustified(12) << chartColumns(row) << '\n';
+               .arg(QStringLiteral("exact"), 6)
+               .arg(QStringLiteral("idler"), 6);
+    for (const chart::ChartRow &row : chart) {
+        const QString idler =
+            chart::idlerValue(chart::rowIdler(row, request.inputs.gears, request.inputs.lathe));
+        out << chart::threadName(row.thread).leftJustified(12) << chartColumns(row, idler) << '\n';
+    }
 }
 
 void printSuggestionTable(const chart::Suggestions &suggestions, QTextStream &out)
@@ -105,9 +112,10 @@ void printChart(const Request &request, QTextStream &out)
         chart::makeChart(request.inputs.gears, request.inputs.leadScrewIn, request.exactLeadScrew,
                          request.inputs.lathe);
     if (request.format == Format::Table)
-        printChartTable(chart, out);
+        printChartTable(chart, request, out);
     else
-        printRecords(chart::chartRecords(chart), request.format, out);
+        printRecords(chart::chartRecords(chart, request.inputs.gears, request.inputs.lathe),
+                     request.format, out);
 }
 
 namespace {
@@ -116,10 +124,10 @@ namespace {
 void printCombinations(const Request &request, QTextStream &out)
 {
     chart::GrantedThreads team(QThread::idealThreadCount() - 1);
-    const chart::CombinedSuggestions suggestions =
-        chart::suggestTogether({request.inputs.gears, request.inputs.leadScrewIn,
-                                request.exactLeadScrew, request.teeth, request.inputs.lathe},
-                               request.together, team);
+    const chart::CombinedSuggestions suggestions = chart::suggestTogether(
+        {request.inputs.gears, request.inputs.leadScrewIn, request.exactLeadScrew,
+         chart::offeredTeeth(request.teeth, request.inputs.lathe), request.inputs.lathe},
+        request.together, team);
     if (request.format == Format::Table)
         printCombinationTable(suggestions, out);
     else
@@ -134,9 +142,9 @@ void printSuggestions(const Request &request, QTextStream &out)
         printCombinations(request, out);
         return;
     }
-    const chart::Suggestions suggestions =
-        chart::suggestGears({request.inputs.gears, request.inputs.leadScrewIn,
-                             request.exactLeadScrew, request.teeth, request.inputs.lathe});
+    const chart::Suggestions suggestions = chart::suggestGears(
+        {request.inputs.gears, request.inputs.leadScrewIn, request.exactLeadScrew,
+         chart::offeredTeeth(request.teeth, request.inputs.lathe), request.inputs.lathe});
     if (request.format == Format::Table)
         printSuggestionTable(suggestions, out);
     else

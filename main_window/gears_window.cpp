@@ -601,8 +601,13 @@ void GearsWindow::chartClicked()
                                   m_gearSetModel->latheText(calculation::Lathe_field::Name)),
                               *lathe})
                         : std::nullopt;
-    const chart_dialog::ChartSource source{
-        *gears, leadScrew.inches, leadScrew.exact, leadScrew.caption, chartLathe, {}};
+    const chart_dialog::ChartSource source{*gears,
+                                           leadScrew.inches,
+                                           leadScrew.exact,
+                                           leadScrew.caption,
+                                           chartLathe,
+                                           m_gearSetModel->shownLatheTexts(),
+                                           {}};
     const chart_dialog::GearAdding adding{
         [this](std::size_t slot, double teeth) {
             m_gearSetModel->setGearText(static_cast<int>(slot), results::formatNumber(teeth));

@@ -47,6 +47,12 @@ constexpr Wording kIndex{QT_TRANSLATE_NOOP(
     "2. Turn the spindle until A has moved %2 teeth: mark a tooth of A and a fixed point beside "
     "it, and count the teeth that pass.\n"
     "3. Mesh %4 with A again, and cut the next start.")};
+constexpr Wording kTopSlide{QT_TRANSLATE_NOOP(
+    "gearcalc", "With any train, the top slide indexes the starts: set it parallel to the bed, "
+                "and after each start advance it by one pitch, %1 mm, before cutting the next.")};
+constexpr Wording kStepUp{QT_TRANSLATE_NOOP(
+    "gearcalc", "Step-up train: the lead screw turns %1 times as fast as the spindle. Cut at "
+                "the lowest spindle speed, or turn the spindle by hand.")};
 constexpr Wording kIdlerName{QT_TRANSLATE_NOOP("gearcalc", "the idler")};
 constexpr Wording kNoIndex{QT_TRANSLATE_NOOP(
     "gearcalc", "This train cannot index the %1 starts: A has %2 teeth, not a multiple "
@@ -114,13 +120,27 @@ QString gearsText(const calculation::Train &t)
         .join(QLatin1Char('\n'));
 }
 
+// Turns of the lead screw for one of the spindle.
+double gearRatio(const calculation::Train &t)
+{
+    return calculation::Is_short_form(t) ? t.A / t.D : t.A * t.C / (t.B * t.D);
+}
+
 QString ratioText(const calculation::Train &t)
 {
     if (const auto fraction = calculation::Reduced_ratio(t))
         return shown(kRatio).arg(
             QStringLiteral("%1/%2").arg(fraction->numerator).arg(fraction->denominator));
-    const double ratio = calculation::Is_short_form(t) ? t.A / t.D : t.A * t.C / (t.B * t.D);
-    return shown(kRatio).arg(number(ratio));
+    return shown(kRatio).arg(number(gearRatio(t)));
+}
+
+// Three figures say how much faster well enough to choose a speed by.
+QString stepUpText(const calculation::Train &t)
+{
+    const double ratio = gearRatio(t);
+    if (ratio <= 1)
+        return {};
+    return shown(kStepUp).arg(QLocale().toString(ratio, 'g', 3));
 }
 
 QString errorText(const calculation::Train &t, const GeometryReading &geometry)
@@ -150,8 +170,12 @@ QString indexText(const CardSource &source)
     if (source.starts <= 1)
         return {};
     const QString starts = number(source.starts);
-    if (std::fmod(t.A, source.starts) != 0)
-        return shown(kNoIndex).arg(starts, number(t.A));
+    if (std::fmod(t.A, source.starts) != 0) {
+        const QString pitchMm = source.pitchIsMetric ? number(source.pitch)
+                                                     : results::formatRealPitch(source.pitch, true);
+        return shown(kNoIndex).arg(starts, number(t.A)) + QLatin1Char('\n') +
+               shown(kTopSlide).arg(pitchMm);
+    }
     const QString past = calculation::Is_short_form(t) ? shown(kIdlerName) : QStringLiteral("B");
     return shown(kIndex).arg(starts, number(t.A / source.starts), number(t.A), past);
 }
@@ -265,6 +289,7 @@ CardPage cardPage(const CardSource &source, const GeometryReading &geometry)
                           shown(kHeading).arg(source.number).arg(trainName(t)),
                           gearsText(t),
                           ratioText(t),
+                          stepUpText(t),
                           errorText(t, geometry),
                           pitchText(source),
                           indexText(source),

@@ -43,6 +43,7 @@ struct CardTexts
     QString heading;
     QString gears;
     QString ratio;
+    QString stepUp; // empty unless the lead screw turns faster than the spindle
     QString error;
     QString pitch;
     QString index;    // empty for a thread of one start

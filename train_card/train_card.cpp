@@ -104,6 +104,7 @@ void TrainCard::buildControls()
     m_heading = addLabel(layout, "Card_heading", this);
     m_gears = addLabel(layout, "Card_gears", this);
     m_ratio = addLabel(layout, "Card_ratio", this);
+    m_stepUp = addLabel(layout, "Card_step_up", this);
     m_error = addLabel(layout, "Card_error", this);
     m_pitch = addLabel(layout, "Card_pitch", this);
     m_index = addLabel(layout, "Card_index", this);
@@ -187,6 +188,11 @@ void TrainCard::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+void TrainCard::setLatheEditShown(bool shown)
+{
+    m_latheEdit->setVisible(shown);
+}
+
 void TrainCard::setLathe(const QStringList &latheTexts)
 {
     m_latheTexts = latheTexts;
@@ -207,6 +213,7 @@ void TrainCard::refresh()
         setWindowTitle(cardTitle());
         m_heading->setText(noTrainText(m_number));
         m_index->hide();
+        m_stepUp->hide();
         return;
     }
     const CardPage page = currentPage();
@@ -215,6 +222,8 @@ void TrainCard::refresh()
     m_heading->setText(texts.heading);
     m_gears->setText(texts.gears);
     m_ratio->setText(texts.ratio);
+    m_stepUp->setText(texts.stepUp);
+    m_stepUp->setVisible(!texts.stepUp.isEmpty());
     m_error->setText(texts.error);
     m_pitch->setText(texts.pitch);
     m_index->setText(texts.index);

@@ -42,6 +42,8 @@ public:
     void setZoom(double zoom);
     // The texts of the gear set's lathe, in the order of calculation::Lathe_field, to judge by.
     void setLathe(const QStringList &latheTexts);
+    // Whether "Lathe…" shows: not where the card's window cannot reach the lathe's dialog.
+    void setLatheEditShown(bool shown);
 
 signals:
     // The lathe it judges by is to be edited.
@@ -72,6 +74,7 @@ private:
     QLabel *m_heading = nullptr;
     QLabel *m_gears = nullptr;
     QLabel *m_ratio = nullptr;
+    QLabel *m_stepUp = nullptr;
     QLabel *m_error = nullptr;
     QLabel *m_pitch = nullptr;
     QLabel *m_index = nullptr;

@@ -735,14 +735,6 @@ The change is stored in the gear-set file at once.</translation>
         <translation>spindle to lead screw %1 mm</translation>
     </message>
     <message>
-        <source>A (spindle&apos;s gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two gears: A -&gt; idler on the stud -&gt; D.</source>
-        <translation>A (spindle&apos;s gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two gears: A -&gt; idler on the stud -&gt; D.</translation>
-    </message>
-    <message>
-        <source>%1 -&gt; %2 -&gt; %3</source>
-        <translation>%1 -&gt; %2 -&gt; %3</translation>
-    </message>
-    <message>
         <source>any gear</source>
         <translation>any gear</translation>
     </message>
@@ -971,6 +963,39 @@ The change is stored in the gear-set file at once.</translation>
     <message>
         <source>7x mini-lathe, 16 TPI</source>
         <translation>7x mini-lathe, 16 TPI</translation>
+    </message>
+    <message>
+        <source>With any train, the top slide indexes the starts: set it parallel to the bed, and after each start advance it by one pitch, %1 mm, before cutting the next.</source>
+        <translation>With any train, the top slide indexes the starts: set it parallel to the bed, and after each start advance it by one pitch, %1 mm, before cutting the next.</translation>
+    </message>
+    <message>
+        <source>Step-up train: the lead screw turns %1 times as fast as the spindle. Cut at the lowest spindle speed, or turn the spindle by hand.</source>
+        <translation>Step-up train: the lead screw turns %1 times as fast as the spindle. Cut at the lowest spindle speed, or turn the spindle by hand.</translation>
+    </message>
+    <message>
+        <source>Idler</source>
+        <translation>Idler</translation>
+    </message>
+    <message>
+        <source>shop-page</source>
+        <translation>shop-page</translation>
+    </message>
+    <message>
+        <source>A (spindle&apos;s gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two gears: A drives D through the idler on the stud.</source>
+        <translation>A (spindle&apos;s gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two gears: A drives D through the idler on the stud.</translation>
+    </message>
+    <message>
+        <source>µm/25 mm: + the thread cut is longer than the one wanted, - shorter, by so many µm over 25 mm.</source>
+        <translation>µm/25 mm: + the thread cut is longer than the one wanted, - shorter, by so many µm over 25 mm.</translation>
+    </message>
+    <message>
+        <source>needs %1 mm of room across, more than any gear of your list</source>
+        <translation>needs %1 mm of room across, more than any gear of your list</translation>
+    </message>
+    <message>
+        <source>Idler</source>
+        <comment>the shop page&apos;s column, as narrow as it can be</comment>
+        <translation>Idler</translation>
     </message>
 </context>
 </TS>

@@ -371,7 +371,7 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
     </message>
     <message>
         <source>Shop page</source>
-        <translation>Une page d&apos;atelier</translation>
+        <translation>Fiche d&apos;atelier</translation>
     </message>
     <message>
         <source>Shown: %1 on the %2 lead screw; press %3</source>
@@ -735,14 +735,6 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <translation>entraxe broche – vis mère %1 mm</translation>
     </message>
     <message>
-        <source>A (spindle&apos;s gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two gears: A -&gt; idler on the stud -&gt; D.</source>
-        <translation>A (arbre de la broche) entraîne B (axe intermédiaire) ; C tourne avec B et entraîne D (vis mère). Deux engrenages : A -&gt; roue intermédiaire -&gt; D.</translation>
-    </message>
-    <message>
-        <source>%1 -&gt; %2 -&gt; %3</source>
-        <translation>%1 -&gt; %2 -&gt; %3</translation>
-    </message>
-    <message>
         <source>any gear</source>
         <translation>au choix</translation>
     </message>
@@ -971,6 +963,39 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
     <message>
         <source>7x mini-lathe, 16 TPI</source>
         <translation>Mini-tour 7x, 16 F/po</translation>
+    </message>
+    <message>
+        <source>With any train, the top slide indexes the starts: set it parallel to the bed, and after each start advance it by one pitch, %1 mm, before cutting the next.</source>
+        <translation>Avec tout train, le chariot supérieur divise les filets : réglez-le parallèle au banc et, après chaque filet, avancez-le d&apos;un pas, %1 mm, avant d&apos;usiner le suivant.</translation>
+    </message>
+    <message>
+        <source>Step-up train: the lead screw turns %1 times as fast as the spindle. Cut at the lowest spindle speed, or turn the spindle by hand.</source>
+        <translation>Train multiplicateur : la vis mère tourne %1 fois plus vite que la broche. Filetez à la vitesse de broche la plus basse, ou tournez la broche à la main.</translation>
+    </message>
+    <message>
+        <source>Idler</source>
+        <translation>Intermédiaire</translation>
+    </message>
+    <message>
+        <source>shop-page</source>
+        <translation>fiche-atelier</translation>
+    </message>
+    <message>
+        <source>A (spindle&apos;s gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two gears: A drives D through the idler on the stud.</source>
+        <translation>A (arbre de la broche) entraîne B (axe intermédiaire) ; C tourne avec B et entraîne D (vis mère). Deux engrenages : A entraîne D par la roue intermédiaire sur l&apos;axe intermédiaire.</translation>
+    </message>
+    <message>
+        <source>µm/25 mm: + the thread cut is longer than the one wanted, - shorter, by so many µm over 25 mm.</source>
+        <translation>µm/25 mm : + le filet usiné est plus long que celui voulu, - plus court, de tant de µm sur 25 mm.</translation>
+    </message>
+    <message>
+        <source>needs %1 mm of room across, more than any gear of your list</source>
+        <translation>demande %1 mm de place en diamètre, plus que tout engrenage de votre liste</translation>
+    </message>
+    <message>
+        <source>Idler</source>
+        <comment>the shop page&apos;s column, as narrow as it can be</comment>
+        <translation>Interm.</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,21 @@ SavedFileLine::SavedFileLine(QWidget *parent) : QLabel(parent)
     // A file's name may hold anything, markup too.
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QSizePolicy keepsRoom(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    keepsRoom.setRetainSizeWhenHidden(true);
+    setSizePolicy(keepsRoom);
     hide();
+}
+
+QSize SavedFileLine::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QSize SavedFileLine::minimumSizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return {0, fontMetrics().height() + 2 * margin() + margins.top() + margins.bottom()};
 }
 
 void SavedFileLine::showOutcome(const QString &path, const std::optional<QString> &fault)

@@ -22,11 +22,14 @@ void askForFileToSave(QWidget *parent, const QString &name, const QString &filte
 void sayFileNotSaved(QWidget *parent, const QString &path, const QString &reason);
 
 // The line of a dialog that names the file it last saved, in the caption language; hidden until
-// a save succeeds.
+// a save succeeds. Its room is kept from the start, one line high, so that nothing under the
+// pointer moves when it shows; a long name is cut at the window's edge rather than widen it.
 class SavedFileLine : public QLabel
 {
 public:
     explicit SavedFileLine(QWidget *parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // A save's outcome: the line names the file saved, or hides while a message over its
     // window says why the file was not saved.
     void showOutcome(const QString &path, const std::optional<QString> &fault);

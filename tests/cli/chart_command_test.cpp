@@ -69,9 +69,10 @@ TEST_F(ChartCommand, CsvHasARowForEveryStandardThread)
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     ASSERT_EQ(run.lines.size(), 1 + 71);
     EXPECT_EQ(run.lines[0], "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
-                            "exact_trains,deviation_percent,real_pitch_mm,exact");
+                            "exact_trains,deviation_percent,real_pitch_mm,exact,idler");
     EXPECT_EQ(
-        run.lines.filter(QRegularExpression("^metric,1.5 mm,1.5,mm,.*,0,\\d+,0,1.5,true$")).size(),
+        run.lines.filter(QRegularExpression("^metric,1.5 mm,1.5,mm,.*,0,\\d+,0,1.5,true,any$"))
+            .size(),
         1);
     // The simplest exact train, one of those the pitch alone lists.
     EXPECT_EQ(chartTrain(run, "1.5 mm"), QString("80,0,0,80,1,16.9333333333").split(','));
@@ -86,7 +87,7 @@ TEST_F(ChartCommand, ChartTakesTheGearsAndLeadScrewGiven)
 {
     const Outcome fewGears = gearcalc({"--chart", "--format=csv", "--gears=20,40,60"});
     ASSERT_EQ(fewGears.status, 0);
-    EXPECT_EQ(fewGears.lines[1], "metric,0.2 mm,0.2,mm,,,,,,,,0,,,");
+    EXPECT_EQ(fewGears.lines[1], "metric,0.2 mm,0.2,mm,,,,,,,,0,,,,");
     const Outcome inchScrew = gearcalc({"--chart", "--format=csv", "--lead-screw=16tpi"});
     const Outcome metricScrew = gearcalc({"--chart", "--format=csv"});
     ASSERT_EQ(chartTrain(inchScrew, "16 tpi").size(), 6);
@@ -100,7 +101,7 @@ TEST_F(ChartCommand, TableShowsTheGridFormatsAndSaysWhereNoTrainFits)
     const Outcome run = gearcalc({"--chart"});
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.lines[0], "thread           A     B     C     D       +/- %   real pitch   "
-                            "µm/25mm  exact");
+                            "µm/25mm  exact  idler");
     // The deviation, real pitch and lead error of the most accurate train, whichever it is.
     EXPECT_EQ(run.lines
                   .filter(QRegularExpression(
@@ -110,7 +111,7 @@ TEST_F(ChartCommand, TableShowsTheGridFormatsAndSaysWhereNoTrainFits)
     // An exact train says so, where its deviation would read as that of a close one.
     EXPECT_EQ(run.lines
                   .filter(QRegularExpression("^1.5 mm          80     0     0    80       exact "
-                                             "      1.5 mm       0.0 +\\d+$"))
+                                             "      1.5 mm       0.0 +\\d+    any$"))
                   .size(),
               1);
     EXPECT_EQ(run.lines
@@ -120,6 +121,35 @@ TEST_F(ChartCommand, TableShowsTheGridFormatsAndSaysWhereNoTrainFits)
               1);
     const Outcome fewGears = gearcalc({"--chart", "--gears", "20,40,60"});
     EXPECT_TRUE(fewGears.lines.contains("4 tpi         no train within +/-0.5 %"));
+}
+
+// The stock gears of a 7x mini-lathe, on its banjo: the idler that reaches, nearest the middle
+// of the slot.
+TEST_F(ChartCommand, TwoGearTrainsNameTheirIdlerOnTheLathe)
+{
+    const QStringList lathe{"--gears=20,20,30,35,40,40,45,50,55,57,60,65,80,80", "--distance=88",
+                            "--slot=42-80", "--spindle-clearance=4"};
+    const Outcome csv = gearcalc(QStringList{"--chart", "--format=csv"} + lathe);
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_EQ(
+        csv.lines.filter(QRegularExpression("^metric,0.5 mm,.*,20,0,0,60,.*,true,65$")).size(), 1);
+    // A train of four gears has none.
+    EXPECT_EQ(csv.lines.filter(QRegularExpression("^metric,0.45 mm,.*,true,$")).size(), 1);
+    const Outcome table = gearcalc(QStringList{"--chart"} + lathe);
+    EXPECT_EQ(table.lines.filter(QRegularExpression("^0.5 mm          20     0     0    60 .* 65$"))
+                  .size(),
+              1);
+}
+
+// Above the largest gear the cover takes, no candidate is offered.
+TEST_F(ChartCommand, SuggestOffersNoGearAboveTheLargest)
+{
+    const Outcome run =
+        gearcalc({"--suggest", "--teeth=95-127", "--format=csv", "--distance=88", "--largest=100"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_EQ(run.lines.size(), 1 + 6);
+    for (const QString &line : run.lines.mid(1))
+        EXPECT_LE(line.section(',', 0, 0).toInt(), 100) << line.toStdString();
 }
 
 TEST_F(ChartCommand, TableKeepsABlankBetweenWideValues)
@@ -173,7 +203,7 @@ TEST_F(ChartCommand, JsonCarriesTheFieldsOfTheCsv)
               "\"unit\": \"mm\", \"A\": null, \"B\": null, \"C\": null, \"D\": null, "
               "\"ratio\": null, \"real_tpi\": null, \"lead_error_um_25mm\": null, "
               "\"exact_trains\": 0, \"deviation_percent\": null, \"real_pitch_mm\": null, "
-              "\"exact\": null},");
+              "\"exact\": null, \"idler\": null},");
     const Outcome suggest = gearcalc({"--suggest", "--teeth=55-55", "--format=json"});
     EXPECT_EQ(suggest.lines,
               QStringList({"[",

@@ -91,7 +91,6 @@ constexpr CaptionPair kCaptions[] = {
     {"7x mini-lathe, 1.5 mm lead screw", "", "Mini-tour 7x, vis mère de 1,5 mm"},
     {"7x mini-lathe, 16 TPI", "", "Mini-tour 7x, 16 F/po"},
     {" (with the stud in the slot: %1)", "", " (axe intermédiaire dans la lumière : %1)"},
-    {"%1 -> %2 -> %3", "", "%1 -> %2 -> %3"},
     {"%1 / %2 (two gears)", "", "%1 / %2 (deux engrenages)"},
     {"%1 TPI", "", "%1 F/po"},
     {"%1 Tpi", "", "%1 F/po"},
@@ -139,10 +138,10 @@ constexpr CaptionPair kCaptions[] = {
     {"16 Tpi", "", "16 F/po"},
     {"A", "", "A"},
     {"A (spindle's gear shaft) drives B (stud); C turns with B and drives D (lead screw). Two "
-     "gears: A -> idler on the stud -> D.",
+     "gears: A drives D through the idler on the stud.",
      "",
      "A (arbre de la broche) entraîne B (axe intermédiaire) ; C tourne avec B et entraîne D (vis "
-     "mère). Deux engrenages : A -> roue intermédiaire -> D."},
+     "mère). Deux engrenages : A entraîne D par la roue intermédiaire sur l'axe intermédiaire."},
     {"A = %1: on the spindle's gear shaft", "", "A = %1 : sur l'arbre de la broche"},
     {"A drives D through an idler on the stud", "",
      "A entraîne D par une roue intermédiaire sur l'axe intermédiaire"},
@@ -217,6 +216,8 @@ constexpr CaptionPair kCaptions[] = {
      "Calcul des engrenages pour faire des filets sur un Mini Tour à métal     V 1.06"},
     {"Gears set available", "", "Liste des engrenages disponibles"},
     {"Gears: %1 — lead screw: %2", "", "Engrenages : %1 — vis mère : %2"},
+    {"Idler", "", "Intermédiaire"},
+    {"Idler", "the shop page's column, as narrow as it can be", "Interm."},
     {"Idler on the stud: %1", "", "Engrenage intermédiaire sur l'axe : %1"},
     {"Idler: %1, the gear of the list that puts the stud nearest the middle of the slot; the stud "
      "%2 mm from the spindle and %3 mm from the lead screw.",
@@ -293,12 +294,17 @@ constexpr CaptionPair kCaptions[] = {
     {"Save as PDF…", "", "Enregistrer en PDF…"},
     {"Saved: %1", "", "Enregistré : %1"},
     {"Search cancelled", "", "Recherche annulée"},
-    {"Shop page", "", "Une page d'atelier"},
+    {"Shop page", "", "Fiche d'atelier"},
     {"Shown: %1 on the %2 lead screw; press %3", "",
      "Affiché : %1 sur la vis mère de %2 ; appuyez sur %3"},
     {"Spindle", "", "Broche"},
     {"Spindle to lead screw (mm)", "", "Entraxe broche – vis mère (mm)"},
     {"Starts", "", "Filets"},
+    {"Step-up train: the lead screw turns %1 times as fast as the spindle. Cut at the lowest "
+     "spindle speed, or turn the spindle by hand.",
+     "",
+     "Train multiplicateur : la vis mère tourne %1 fois plus vite que la broche. Filetez à la "
+     "vitesse de broche la plus basse, ou tournez la broche à la main."},
     {"Stud", "", "Axe interm."},
     {"Stud to lead screw, from (mm)", "", "Axe intermédiaire à la vis mère, de (mm)"},
     {"Teeth", "", "Dents"},
@@ -383,6 +389,11 @@ constexpr CaptionPair kCaptions[] = {
     {"With %1 in box %2 (not in your list)", "", "Avec %1 dans la case %2 (absent de votre liste)"},
     {"With %1 in place of the %2 in box %3 (not in your list)", "",
      "Avec %1 à la place du %2 de la case %3 (absent de votre liste)"},
+    {"With any train, the top slide indexes the starts: set it parallel to the bed, and after "
+     "each start advance it by one pitch, %1 mm, before cutting the next.",
+     "",
+     "Avec tout train, le chariot supérieur divise les filets : réglez-le parallèle au banc et, "
+     "après chaque filet, avancez-le d'un pas, %1 mm, avant d'usiner le suivant."},
     {"Within 0.01 %", "", "À 0,01 % près"},
     {"a change could not be written to it", "", "une modification n'a pas pu y être écrite"},
     {"an interrupted save could not be undone, as the file is read-only", "",
@@ -416,6 +427,9 @@ constexpr CaptionPair kCaptions[] = {
     {"its table \"Gears\" lacks the fields %1", "", "sa table « Gears » n'a pas les champs %1"},
     {"its table \"Lathes\" lacks the fields %1", "", "sa table « Lathes » n'a pas les champs %1"},
     {"module %1 mm", "", "module %1 mm"},
+    {"needs %1 mm of room across, more than any gear of your list", "",
+     "demande %1 mm de place en diamètre, plus que tout engrenage de votre liste"},
+    {"shop-page", "", "fiche-atelier"},
     {"slot %1", "", "lumière %1"},
     {"no idler fits", "", "aucune roue intermédiaire ne convient"},
     {"no train", "", "aucun train"},
@@ -436,6 +450,11 @@ constexpr CaptionPair kCaptions[] = {
     {"tpi", "", "F/po"},
     {"up to %1 mm", "", "jusqu'à %1 mm"},
     {"µm/25 mm", "", "µm/25 mm"},
+    {"µm/25 mm: + the thread cut is longer than the one wanted, - shorter, by so many µm over "
+     "25 mm.",
+     "",
+     "µm/25 mm : + le filet usiné est plus long que celui voulu, - plus court, de tant de µm sur "
+     "25 mm."},
 };
 
 } // namespace

@@ -2,9 +2,11 @@
 #include "chart_dialog/chart_dialog.h"
 
 #include "chart/chart_records.h"
+#include "chart/what_if_gains.h"
 #include "tests/settings/gear_file.h"
 #include "chart_dialog/gear_suggestion_panel.h"
 #include "main_window/gears_window.h"
+#include "train_card/train_card.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPdfWriter>
@@ -55,6 +58,10 @@ const QStringList kFullList = {"20", "20", "25", "30", "35", "40", "40",  "45",
                                "70", "72", "75", "80", "80", "90", "100", "127"};
 
 const int kThreads = 71;
+
+// The gears a 7x mini-lathe comes with.
+const QStringList kStockList = {"20", "20", "30", "35", "40", "40", "45",
+                                "50", "55", "57", "60", "65", "80", "80"};
 
 qsizetype pdfPages(const QByteArray &pdf)
 {
@@ -106,6 +113,10 @@ private slots:
     void columnsFitAtAnyTypeSize();
     void printFollowsTheOrderOnScreen();
     void shopPageHoldsTheWholeChartOnOnePage();
+    void shopPageOfTheStockGearsOnA7xIsReadable();
+    void aRowOpensTheTrainCardOnItsTrain();
+    void whatIfMarksOnlyTheRowsItBetters();
+    void noCandidateAboveTheLargestGear();
     void shopPageTypeIsTheLargestThatFits_data();
     void shopPageTypeIsTheLargestThatFits();
     void shopRowsSayTheIdlerAndTheError_data();
@@ -138,12 +149,17 @@ private:
     template <typename T = QWidget> T *inDialog(const char *name) const;
     void startOn(const QString &path);
     void setGearList(const QStringList &texts);
+    // The 7x's stock gears, and its lathe typed into the lathe dialog.
+    void setUpSevenByLathe();
     chart_dialog::ChartDialog *openChart();
     // Searches the tooth counts from..to and waits for the list of candidates.
     QTableWidget *suggest(const QString &from, const QString &to);
     int chartRow(const QString &thread) const;
     QString cell(int row, int column) const;
     QStringList rowOnScreen(int row) const;
+    QList<QStringList> rowsOnScreen() const;
+    // Whether a what-if marks the row as one it betters.
+    bool isMarked(int row) const;
     chart_dialog::PrintedChart printOnA4(qsizetype &pdfPageCount) const;
     chart_dialog::PrintedChart printOn(QPageSize::PageSizeId size, qsizetype &pdfPageCount) const;
     void saveThrough(const char *button, const char *fileDialog, const QString &path);
@@ -151,6 +167,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_store;
     std::unique_ptr<main_window::GearsWindow> m_window;
     chart_dialog::ChartDialog *m_dialog = nullptr;
+    QPoint m_closeBeforeSave;
+    mutable int m_printedPageWidth = 0;
 };
 
 template <typename T> T *ChartDialogTest::get(const char *name) const
@@ -188,6 +206,22 @@ void ChartDialogTest::setGearList(const QStringList &texts)
 {
     for (int i = 0; i < 24; ++i)
         get<QLineEdit>(qPrintable(QStringLiteral("Gear_set_%1").arg(i)))->setText(texts.value(i));
+}
+
+void ChartDialogTest::setUpSevenByLathe()
+{
+    setGearList(kStockList);
+    QTest::mouseClick(get<QPushButton>("Lathe_edit"), Qt::LeftButton);
+    QWidget *lathe = get("Lathe_dialog");
+    for (const auto &[box, text] :
+         {std::pair{"Lathe_distance", "88"}, std::pair{"Lathe_slot_min", "42"},
+          std::pair{"Lathe_slot_max", "80"}, std::pair{"Lathe_spindle_clearance", "4"}}) {
+        auto *edit = lathe->findChild<QLineEdit *>(QLatin1String(box));
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, QLatin1String(text));
+    }
+    lathe->close();
 }
 
 QTableWidget *ChartDialogTest::suggest(const QString &from, const QString &to)
@@ -240,6 +274,20 @@ QStringList ChartDialogTest::rowOnScreen(int row) const
     return cells;
 }
 
+QList<QStringList> ChartDialogTest::rowsOnScreen() const
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < kThreads; ++r)
+        rows << rowOnScreen(r);
+    return rows;
+}
+
+bool ChartDialogTest::isMarked(int row) const
+{
+    const QAbstractItemModel *model = inDialog<QTableView>("chartTable")->model();
+    return model->index(row, Column::Thread).data(Qt::FontRole).value<QFont>().bold();
+}
+
 chart_dialog::PrintedChart ChartDialogTest::printOnA4(qsizetype &pdfPageCount) const
 {
     return printOn(QPageSize::A4, pdfPageCount);
@@ -257,6 +305,7 @@ chart_dialog::PrintedChart ChartDialogTest::printOn(QPageSize::PageSizeId size,
         pdf.setPageSize(QPageSize(size));
         pdf.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
         printed = m_dialog->printOn(pdf);
+        m_printedPageWidth = pdf.width();
     }
     pdfPageCount = pdfPages(buffer.data());
     return printed;
@@ -448,6 +497,10 @@ void ChartDialogTest::printFollowsTheOrderOnScreen()
     const qsizetype pageCount = printed.pages.size();
     QVERIFY(pageCount >= 2);
     QCOMPARE(pdfPageCount, pageCount);
+    // Across the page's width, in type a reader can read.
+    QVERIFY2(printed.pointSize >= 9, qPrintable(QString::number(printed.pointSize)));
+    QVERIFY2(printed.width > 0.99 * m_printedPageWidth && printed.width <= m_printedPageWidth,
+             qPrintable(QStringLiteral("%1 of %2").arg(printed.width).arg(m_printedPageWidth)));
     QList<QStringList> rows;
     for (qsizetype p = 0; p < pageCount; ++p) {
         const chart_dialog::PrintedPage &page = printed.pages[p];
@@ -481,16 +534,19 @@ void ChartDialogTest::shopPageHoldsTheWholeChartOnOnePage()
     // Read from a step away: the initial list's 71 rows leave room for 12 pt.
     QVERIFY2(printed.pointSize >= 12, qPrintable(QString::number(printed.pointSize)));
     const chart_dialog::PrintedPage &page = printed.pages[0];
-    QCOMPARE(page.heading.value(0), "Threading chart");
+    QCOMPARE(page.heading.value(0), "Shop page");
     QCOMPARE(page.heading.value(1), m_dialog->findChild<QLabel *>("heading")->text());
-    // No lathe is known: the line about it is left out, and the legend comes last.
+    // No lathe is known: the line about it is left out, and the legends come last.
     QVERIFY(page.heading.value(2).startsWith("Date: "));
-    QCOMPARE(page.heading.size(), 4);
+    QCOMPARE(page.heading.size(), 5);
     QCOMPARE(page.heading.value(3),
              "A (spindle's gear shaft) drives B (stud); C turns with B and drives D (lead screw). "
-             "Two gears: A -> idler on the stud -> D.");
+             "Two gears: A drives D through the idler on the stud.");
+    QCOMPARE(page.heading.value(4),
+             QString::fromUtf8("µm/25 mm: + the thread cut is longer than the one wanted, - "
+                               "shorter, by so many µm over 25 mm."));
     QCOMPARE(page.pageNumber, QString());
-    QCOMPARE(page.headings, QStringList({"Thread", "A", "B", "C", "D", "µm/25 mm"}));
+    QCOMPARE(page.headings, QStringList({"Thread", "A", "B", "C", "D", "Idler", "µm/25 mm"}));
     QCOMPARE(page.groups.size(), 2);
     const QList<QStringList> rows = page.groups[0] + page.groups[1];
     QCOMPARE(rows.size(), kThreads);
@@ -500,13 +556,14 @@ void ChartDialogTest::shopPageHoldsTheWholeChartOnOnePage()
         const QString &deviation = screen[Column::Deviation];
         const QStringList gears = screen.mid(Column::A, 4);
         QStringList expected{screen[Column::Thread]};
+        // A two-gear train's cells stand in their own columns, its idler in the last.
         if (screen[Column::B] == "0") {
             ++twoGearRows;
-            expected << screen[Column::A] + " -> any gear -> " + screen[Column::D] << ""
-                     << ""
-                     << "";
+            QCOMPARE(screen[Column::Idler], "any gear");
+            expected << screen[Column::A] << ""
+                     << "" << screen[Column::D] << "any gear";
         } else {
-            expected << gears;
+            expected << gears << "";
         }
         // The deviation is that of the pitch: negative where the lead comes out short.
         const QString sign = deviation.startsWith('-') ? "-" : "+";
@@ -518,6 +575,112 @@ void ChartDialogTest::shopPageHoldsTheWholeChartOnOnePage()
         QCOMPARE(rows[r], expected);
     }
     QVERIFY(twoGearRows > 0);
+}
+
+void ChartDialogTest::shopPageOfTheStockGearsOnA7xIsReadable()
+{
+    m_window->Set_english_captions();
+    setUpSevenByLathe();
+    QVERIFY(openChart());
+    inDialog<QCheckBox>("shopPage")->click();
+    qsizetype pdfPageCount = 0;
+    const chart_dialog::PrintedChart printed = printOnA4(pdfPageCount);
+    QCOMPARE(pdfPageCount, 1);
+    QVERIFY(printed.fits);
+    QVERIFY2(printed.pointSize >= 12, qPrintable(QString::number(printed.pointSize)));
+    QList<QStringList> rows;
+    for (const QList<QStringList> &group : printed.pages.value(0).groups)
+        rows += group;
+    QCOMPARE(rows.size(), kThreads);
+    // 20 -> 60 through the 65 that puts the stud nearest the middle of the slot, as gearcalc
+    // --chart finds on this lathe; each gear in its own column.
+    const auto halfMm = std::find_if(rows.begin(), rows.end(),
+                                     [](const QStringList &r) { return r[0] == "0.5 mm"; });
+    QVERIFY(halfMm != rows.end());
+    QCOMPARE(*halfMm, QStringList({"0.5 mm", "20", "", "", "60", "65", "exact"}));
+}
+
+void ChartDialogTest::aRowOpensTheTrainCardOnItsTrain()
+{
+    QVERIFY(openChart());
+    auto *table = inDialog<QTableView>("chartTable");
+    QVERIFY(!m_dialog->findChild<train_card::TrainCard *>());
+    // Return on 6 mm: 80 -> 20, the lead screw four times as fast as the spindle.
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(chartRow("6 mm"), 0));
+    QTest::keyClick(table, Qt::Key_Return);
+    auto *card = m_dialog->findChild<train_card::TrainCard *>();
+    QVERIFY(card);
+    QVERIFY(card->isVisible());
+    QVERIFY(m_dialog->isVisible());
+    const auto cardText = [card](const char *name) {
+        return card->findChild<QLabel *>(QLatin1String(name))->text();
+    };
+    QVERIFY2(cardText("Card_heading").endsWith(" : 80 / 20 (deux engrenages)"),
+             qPrintable(cardText("Card_heading")));
+    QVERIFY2(cardText("Card_step_up").contains("4 fois plus vite"),
+             qPrintable(cardText("Card_step_up")));
+    // The lathe's dialog belongs to the main window, which the chart keeps from input.
+    QVERIFY(!card->findChild<QWidget *>("Card_lathe_edit")->isVisible());
+
+    // A double-click on another row shows its train on the same card.
+    const QModelIndex oneFive = table->model()->index(chartRow("1.5 mm"), Column::A);
+    table->scrollTo(oneFive);
+    const QPoint onRow = table->visualRect(oneFive).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, onRow);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, onRow);
+    QCOMPARE(m_dialog->findChildren<train_card::TrainCard *>().size(), 1);
+    QVERIFY2(cardText("Card_heading").endsWith(" : 80 / 80 (deux engrenages)"),
+             qPrintable(cardText("Card_heading")));
+    QVERIFY(!card->findChild<QWidget *>("Card_step_up")->isVisible());
+}
+
+// 90 on the initial list: 20/60 stays the train of 0.5 mm rather than 30/90, as exact.
+void ChartDialogTest::whatIfMarksOnlyTheRowsItBetters()
+{
+    QVERIFY(openChart());
+    const QList<QStringList> listRows = rowsOnScreen();
+    QTableWidget *candidates = suggest("90", "90");
+    QCOMPARE(candidates->item(0, 0)->text(), "90");
+    QVERIFY(inDialog<QLabel>("whatIf")->isVisible());
+    for (const char *thread : {"0.25 mm", "0.3 mm", "0.45 mm", "0.5 mm"}) {
+        const int row = chartRow(thread);
+        QVERIFY2(!isMarked(row), thread);
+        QCOMPARE(rowOnScreen(row), listRows[row]);
+    }
+    for (int r = 0; r < kThreads; ++r) {
+        const QStringList before = listRows[r];
+        if (!isMarked(r)) {
+            QCOMPARE(rowOnScreen(r), before);
+            continue;
+        }
+        // A thread that had no train, one now exact, or one nearer its lead.
+        const bool gains =
+            before[Column::Deviation] == "aucun train" ||
+            (cell(r, Column::Deviation) == "exact" && before[Column::Deviation] != "exact") ||
+            cell(r, Column::LeadError).toDouble() < before[Column::LeadError].toDouble();
+        QVERIFY2(gains, qPrintable(cell(r, Column::Thread)));
+    }
+}
+
+// A lathe whose cover takes 100 teeth at most: nothing larger is offered.
+void ChartDialogTest::noCandidateAboveTheLargestGear()
+{
+    QTest::mouseClick(get<QPushButton>("Lathe_edit"), Qt::LeftButton);
+    QWidget *lathe = get("Lathe_dialog");
+    for (const auto &[box, text] :
+         {std::pair{"Lathe_distance", "95"}, std::pair{"Lathe_largest", "100"}}) {
+        auto *edit = lathe->findChild<QLineEdit *>(QLatin1String(box));
+        QVERIFY(edit);
+        QTest::keyClicks(edit, QLatin1String(text));
+    }
+    lathe->close();
+    QVERIFY(openChart());
+    QTableWidget *candidates = suggest("95", "127");
+    QVERIFY(candidates->rowCount() > 0);
+    for (int r = 0; r < candidates->rowCount(); ++r)
+        QVERIFY2(candidates->item(r, 0)->text().toInt() <= 100,
+                 qPrintable(candidates->item(r, 0)->text()));
 }
 
 void ChartDialogTest::shopPageTypeIsTheLargestThatFits_data()
@@ -557,32 +720,32 @@ void ChartDialogTest::shopRowsSayTheIdlerAndTheError_data()
     // 1.5 mm screw, 0.5 mm wanted: 20/60 is exact; Real_tpi is the wanted 50.8 tpi.
     QTest::newRow("two gears, no lathe, English")
         << true << std::optional<calculation::Lathe>() << twoGears
-        << QStringList{"0.5 mm", "20 -> any gear -> 60", "", "", "", "exact"};
+        << QStringList{"0.5 mm", "20", "", "", "60", "any gear", "exact"};
     QTest::newRow("two gears, no lathe, French")
         << false << std::optional<calculation::Lathe>() << twoGears
-        << QStringList{"0.5 mm", QString::fromUtf8("20 -> au choix -> 60"), "", "", "", "exact"};
+        << QStringList{"0.5 mm", "20", "", "", "60", "au choix", "exact"};
     // Module 1, 80 mm between the shafts: the idler's two meshes must reach 80 mm, so 40 teeth
     // at least; 40 is the smallest of the list that does.
     QTest::newRow("two gears, idler chosen")
         << true << std::optional(calculation::Lathe{1, 80, {}, {}}) << twoGears
-        << QStringList{"0.5 mm", "20 -> 40 -> 60", "", "", "", "exact"};
+        << QStringList{"0.5 mm", "20", "", "", "60", "40", "exact"};
     QTest::newRow("two gears, no idler reaches")
         << true << std::optional(calculation::Lathe{1, 500, {}, {}}) << twoGears
-        << QStringList{"0.5 mm", "20 -> no idler fits -> 60", "", "", "", "exact"};
+        << QStringList{"0.5 mm", "20", "", "", "60", "no idler fits", "exact"};
     // Ratio 1.002: the lead is 1/1.002 of the one wanted, 25 mm x (1/1.002 - 1) = -49.9 µm short.
     QTest::newRow("four gears, lead short")
         << true << std::optional<calculation::Lathe>()
         << calculation::Train{40, 60, 50, 100, 1.002, 50.9016, false}
-        << QStringList{"0.5 mm", "40", "60", "50", "100", QString::fromUtf8("-50 µm")};
+        << QStringList{"0.5 mm", "40", "60", "50", "100", "", QString::fromUtf8("-50 µm")};
     QTest::newRow("four gears, lead long")
         << true << std::optional<calculation::Lathe>()
         << calculation::Train{40, 60, 50, 100, 0.998, 50.6984, false}
-        << QStringList{"0.5 mm", "40", "60", "50", "100", QString::fromUtf8("+50 µm")};
+        << QStringList{"0.5 mm", "40", "60", "50", "100", "", QString::fromUtf8("+50 µm")};
     // Under a micrometre the tenth stays, so that the row does not read as "+0 µm".
     QTest::newRow("four gears, nearly exact")
         << true << std::optional<calculation::Lathe>()
         << calculation::Train{40, 60, 50, 100, 0.99998, 50.8, false}
-        << QStringList{"0.5 mm", "40", "60", "50", "100", QString::fromUtf8("+0.5 µm")};
+        << QStringList{"0.5 mm", "40", "60", "50", "100", "", QString::fromUtf8("+0.5 µm")};
 }
 
 void ChartDialogTest::shopRowsSayTheIdlerAndTheError()
@@ -603,6 +766,7 @@ void ChartDialogTest::shopRowsSayTheIdlerAndTheError()
                                      calculation::kMetricLeadScrew,
                                      "1.5 mm",
                                      std::nullopt,
+                                     {},
                                      {}};
     if (lathe)
         source.lathe = chart_dialog::ChartLathe{"Mini lathe", *lathe};
@@ -659,13 +823,22 @@ void ChartDialogTest::saveOffersANameWithTheLeadScrew_data()
     QTest::addColumn<bool>("english");
     QTest::addColumn<bool>("inchScrew");
     QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<bool>("shopPage");
     QTest::addColumn<QString>("name");
     QTest::newRow("PDF, metric screw")
-        << true << false << QByteArray("savePdf") << "threading-chart-1.5mm.pdf";
+        << true << false << QByteArray("savePdf") << false << "threading-chart-1.5mm.pdf";
     QTest::newRow("CSV, inch screw")
-        << true << true << QByteArray("saveCsv") << "threading-chart-16tpi.csv";
-    QTest::newRow("in French") << false << false << QByteArray("saveCsv")
+        << true << true << QByteArray("saveCsv") << false << "threading-chart-16tpi.csv";
+    QTest::newRow("in French") << false << false << QByteArray("saveCsv") << false
                                << "tableau-des-filetages-1.5mm.csv";
+    // The shop page's own name, so that saving it never overwrites the chart's pages.
+    QTest::newRow("shop page") << true << false << QByteArray("savePdf") << true
+                               << "shop-page-1.5mm.pdf";
+    QTest::newRow("shop page, French")
+        << false << true << QByteArray("savePdf") << true << "fiche-atelier-16tpi.pdf";
+    // The CSV holds the chart whatever the printout.
+    QTest::newRow("CSV, shop page checked")
+        << true << false << QByteArray("saveCsv") << true << "threading-chart-1.5mm.csv";
 }
 
 void ChartDialogTest::saveOffersANameWithTheLeadScrew()
@@ -673,12 +846,15 @@ void ChartDialogTest::saveOffersANameWithTheLeadScrew()
     QFETCH(bool, english);
     QFETCH(bool, inchScrew);
     QFETCH(QByteArray, button);
+    QFETCH(bool, shopPage);
     QFETCH(QString, name);
     if (english)
         m_window->Set_english_captions();
     if (inchScrew)
         get<QRadioButton>("tpi")->click();
     QVERIFY(openChart());
+    if (shopPage)
+        inDialog<QCheckBox>("shopPage")->click();
     QTest::mouseClick(m_dialog->findChild<QPushButton *>(button), Qt::LeftButton);
     auto *chooser = m_dialog->findChild<QFileDialog *>(button + "Dialog");
     QVERIFY(chooser);
@@ -777,16 +953,24 @@ void ChartDialogTest::saveThrough(const char *button, const char *fileDialog, co
 void ChartDialogTest::savesCsvAndPdf()
 {
     QVERIFY(openChart());
+    m_closeBeforeSave = inDialog("close")->mapTo(m_dialog, QPoint(0, 0));
     const QString csvPath = m_store->filePath("chart.csv");
     saveThrough("saveCsv", "saveCsvDialog", csvPath);
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QCOMPARE(lines.value(0), "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
-                             "exact_trains,deviation_percent,real_pitch_mm,exact");
+                             "exact_trains,deviation_percent,real_pitch_mm,exact,idler");
     QVERIFY2(lines.value(14).startsWith("metric,1.5 mm,1.5,mm,"), lines.value(14).constData());
+    // Without a lathe's distance any gear serves as the idler of 80/80.
+    QVERIFY2(lines.value(14).endsWith(",true,any"), lines.value(14).constData());
     auto *saved = inDialog<QLabel>("savedFile");
     QVERIFY(saved->isVisible());
+    // The line had its room from the start: the buttons stay under the pointer.
+    const QPoint closeShown = inDialog("close")->mapTo(m_dialog, QPoint(0, 0));
+    m_dialog->layout()->activate();
+    QCOMPARE(inDialog("close")->mapTo(m_dialog, QPoint(0, 0)), m_closeBeforeSave);
+    QCOMPARE(closeShown, m_closeBeforeSave);
     QCOMPARE(saved->text(), QString::fromUtf8("Enregistré : ") + csvPath);
 
     const QString pdfPath = m_store->filePath("chart.pdf");
@@ -845,10 +1029,19 @@ void ChartDialogTest::tenBestGearsToAdd()
                  chart::countWithGain(p.score.exact, expected.before.exact));
         QCOMPARE(candidates->item(r, 3)->text(),
                  chart::countWithGain(p.score.close, expected.before.close));
-        // 127 teeth (5 x 25.4) say why they help, before the threads they make exact.
-        const QString reason = p.teeth == 127 ? "converts between metric and inch; " : "";
-        QCOMPARE(candidates->item(r, 4)->text(),
-                 reason + chart::gainedThreadNames(p.score, expected.before));
+        // 127 teeth (5 x 25.4) say why they help, before the threads they make exact; a gear
+        // larger than the list's 80, at module 1, the room it needs across: teeth + 2 mm.
+        QStringList madeExact;
+        if (p.teeth == 127)
+            madeExact << "converts between metric and inch";
+        if (p.teeth > 80)
+            madeExact << QStringLiteral(
+                             "needs %1 mm of room across, more than any gear of your list")
+                             .arg(p.teeth + 2);
+        const QString gained = chart::gainedThreadNames(p.score, expected.before);
+        if (!gained.isEmpty())
+            madeExact << gained;
+        QCOMPARE(candidates->item(r, 4)->text(), madeExact.join("; "));
     }
     QVERIFY(!candidates->item(0, 4)->text().isEmpty());
     QCOMPARE(candidates->currentRow(), 0);
@@ -866,13 +1059,15 @@ void ChartDialogTest::candidateSaysWhereItGoes_data()
                                        << "5.5 mm";
     QTest::newRow("empty box, English") << true << QStringList{} << "in the empty box 14"
                                         << "5.5 mm";
-    // A full list of twenty-four 20s: the first box is the lowest of equal placements.
+    // A full list of twenty-four 20s: the first box is the lowest of equal placements, and 55
+    // teeth at module 1 stand 57 mm across, wider than any 20.
     QTest::newRow("replaced gear, French")
         << false << QStringList(24, "20") << "à la place du 20 de la case 1"
-        << "";
+        << QString::fromUtf8("demande 57 mm de place en diamètre, plus que tout engrenage de "
+                             "votre liste");
     QTest::newRow("replaced gear, English")
         << true << QStringList(24, "20") << "in place of the 20 in box 1"
-        << "";
+        << "needs 57 mm of room across, more than any gear of your list";
 }
 
 void ChartDialogTest::candidateSaysWhereItGoes()
@@ -1068,13 +1263,7 @@ void ChartDialogTest::aCandidateIsLookedAtWithoutStoringIt()
     QVERIFY(openChart());
     const QString path = m_store->filePath("gearset.sqlite");
     const QByteArray stored = gearfile::bytes(path);
-    QList<QStringList> listRows;
-    for (int r = 0; r < kThreads; ++r)
-        listRows << rowOnScreen(r);
-    const auto isMarked = [this](int row) {
-        const QAbstractItemModel *model = inDialog<QTableView>("chartTable")->model();
-        return model->index(row, Column::Thread).data(Qt::FontRole).value<QFont>().bold();
-    };
+    const QList<QStringList> listRows = rowsOnScreen();
 
     // The search selects its best candidate, and the chart is that of the list with it.
     QTableWidget *candidates = suggest("127", "127");
@@ -1091,9 +1280,11 @@ void ChartDialogTest::aCandidateIsLookedAtWithoutStoringIt()
         changed += differs;
         QVERIFY2(isMarked(r) == differs, qPrintable(cell(r, Column::Thread)));
     }
-    for (const QString &thread : madeExact.mid(1))
+    // After the reason, the room 127 teeth need: 129 mm, wider than the list's 80.
+    QVERIFY2(madeExact.value(1).contains("129"), qPrintable(madeExact.value(1)));
+    for (const QString &thread : madeExact.mid(2))
         QCOMPARE(cell(chartRow(thread), Column::Deviation), "exact");
-    QVERIFY(changed >= madeExact.size() - 1);
+    QVERIFY(changed >= madeExact.size() - 2);
     // Its printout says which gear it assumes.
     qsizetype pdfPageCount = 0;
     QVERIFY(printOnA4(pdfPageCount).pages.value(0).heading.contains(whatIf));
@@ -1193,9 +1384,11 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
     QCOMPARE(candidates->currentRow(), 0);
     calculation::Gear_list withCandidate = kInitialList;
     withCandidate[13] = 127;
-    const chart::ThreadingChart expected =
-        chart::makeChart(withCandidate, calculation::kMetricLeadScrewIn,
-                         calculation::kMetricLeadScrew, calculation::Lathe{1, 95, 40, 80});
+    const calculation::Lathe miniLathe{1, 95, 40, 80};
+    const chart::ThreadingChart expected = chart::makeChart(
+        withCandidate, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, miniLathe);
+    const chart::ThreadingChart ofTheList = chart::makeChart(
+        kInitialList, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, miniLathe);
     // The lathe changes some rows, or the test would show nothing.
     const chart::ThreadingChart unjudged = chart::makeChart(
         withCandidate, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew);
@@ -1203,8 +1396,15 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
     for (std::size_t r = 0; r < expected.size(); ++r)
         changed += expected[r].exactTrains != unjudged[r].exactTrains;
     QVERIFY(changed > 0);
-    for (int r = 0; r < kThreads; ++r)
-        QCOMPARE(rowOnScreen(r), chart_dialog::chartCells(expected[std::size_t(r)]));
+    // A row that the candidate makes no better keeps the list's train.
+    chart_dialog::ChartSource source;
+    source.gears = withCandidate;
+    source.lathe = chart_dialog::ChartLathe{QString(), miniLathe};
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        const bool gains = chart::gainsOver(expected[r], ofTheList[r]);
+        QCOMPARE(rowOnScreen(int(r)),
+                 chart_dialog::chartCells(gains ? expected[r] : ofTheList[r], source));
+    }
 }
 
 QTEST_MAIN(ChartDialogTest)

@@ -1,15 +1,53 @@
-// Renders the window in both languages, after a sample calculation, the threading chart and the
-// lathe dialog with its drawing, for the README.
+// Renders the window in both languages, after a sample calculation, the threading chart, the
+// shop page of a 7x mini-lathe's stock gears and the lathe dialog with its drawing, for the
+// README.
+#include "chart/threading_chart.h"
+#include "chart_dialog/chart_print.h"
 #include "main_window/gears_window.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+namespace {
+
+// The page as a sheet of A4 at 120 dpi, with a printer's margins.
+bool saveShopPage(const QString &path)
+{
+    constexpr double kDotsPerMm = 120 / 25.4;
+    constexpr double kMarginMm = 12;
+    QImage page(qRound(210 * kDotsPerMm), qRound(297 * kDotsPerMm), QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(kDotsPerMm * 1000));
+    page.setDotsPerMeterY(qRound(kDotsPerMm * 1000));
+    page.fill(Qt::white);
+    const calculation::Gear_list stock = {20, 20, 30, 35, 40, 40, 45, 50, 55, 57, 60, 65, 80, 80};
+    const calculation::Lathe sevenBy{1, 88, 42, 80, 4};
+    const chart_dialog::ChartSource source{
+        stock,
+        calculation::kMetricLeadScrewIn,
+        calculation::kMetricLeadScrew,
+        QStringLiteral("1.5 mm"),
+        chart_dialog::ChartLathe{QStringLiteral("7x14 mini-lathe"), sevenBy},
+        {},
+        {}};
+    QPainter painter(&page);
+    const double margin = kMarginMm * kDotsPerMm;
+    chart_dialog::printChart(
+        chart::makeChart(stock, source.leadScrewIn, source.exactLeadScrew, sevenBy), source,
+        chart_dialog::Printout::ShopPage, painter,
+        QRectF(page.rect()).adjusted(margin, margin, -margin, -margin), [] {});
+    painter.end();
+    return page.save(path);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -44,7 +82,8 @@ int main(int argc, char *argv[])
     emit preset->activated(0);
     gears.findChild<QLineEdit *>("Lathe_name")->setText("7x14 mini-lathe");
     lathe->resize(lathe->sizeHint());
-    if (!savedChart || !lathe->grab().save(out.filePath("lathe-en.png"))) {
+    if (!savedChart || !saveShopPage(out.filePath("shop-page-en.png")) ||
+        !lathe->grab().save(out.filePath("lathe-en.png"))) {
         QTextStream(stderr) << "render_window: cannot write into " << out.path() << '\n';
         return 1;
     }

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -40,6 +41,9 @@ private slots:
     void followsTheNextCalculation();
     void captionsFollowTheLanguage();
     void savesAPdfAndSaysAFailedWrite();
+    void stepUpTrainsSayHowFastTheLeadScrewTurns_data();
+    void stepUpTrainsSayHowFastTheLeadScrewTurns();
+    void startsThatCannotBeIndexedGetTheTopSlide();
     void printAsksForThePrinter();
 
     void verdictsOfTheWorkedExamples_data();
@@ -223,6 +227,10 @@ void TrainCardTest::savesAPdfAndSaysAFailedWrite()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     const QString pdfPath = m_store->filePath("card.pdf");
+    const auto closePlace = [this] {
+        return get(card(), "Card_close")->mapTo(card(), QPoint(0, 0));
+    };
+    const QPoint closeBefore = closePlace();
     saveAs(pdfPath);
     QFile pdf(pdfPath);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -233,6 +241,9 @@ void TrainCardTest::savesAPdfAndSaysAFailedWrite()
     auto *saved = get<QLabel>(card(), "savedFile");
     QVERIFY(saved->isVisible());
     QCOMPARE(saved->text(), QString::fromUtf8("Enregistré : ") + pdfPath);
+    // The line had its room from the start: the buttons stay under the pointer.
+    card()->layout()->activate();
+    QCOMPARE(closePlace(), closeBefore);
 
     saveAs(m_store->filePath("missing/folder/card.pdf"));
     auto *fault = card()->findChild<QMessageBox *>("fileFault");
@@ -242,6 +253,48 @@ void TrainCardTest::savesAPdfAndSaysAFailedWrite()
              qPrintable(fault->text()));
     QVERIFY(!saved->isVisible());
     fault->accept();
+}
+
+void TrainCardTest::stepUpTrainsSayHowFastTheLeadScrewTurns_data()
+{
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<QString>("stepUp");
+    // 80/40 x 80/40 on the 1.5 mm screw: four turns of the lead screw to one of the spindle.
+    QTest::newRow("6 mm") << "6"
+                          << QString::fromUtf8(
+                                 "Train multiplicateur : la vis mère tourne 4 fois plus vite que "
+                                 "la broche. Filetez à la vitesse de broche la plus basse, ou "
+                                 "tournez la broche à la main.");
+    // 80/80: one turn to one, nothing to warn of.
+    QTest::newRow("1.5 mm") << "1.5" << QString();
+}
+
+void TrainCardTest::stepUpTrainsSayHowFastTheLeadScrewTurns()
+{
+    QFETCH(QString, pitch);
+    QFETCH(QString, stepUp);
+    calculate(pitch, "Metr");
+    QTest::mouseClick(get(m_window.get(), "Gear_A_0"), Qt::LeftButton);
+    QVERIFY(card());
+    QCOMPARE(get(card(), "Card_step_up")->isVisible(), !stepUp.isEmpty());
+    if (!stepUp.isEmpty())
+        QCOMPARE(cardText("Card_step_up"), stepUp);
+}
+
+// 3 starts of 1.5 mm: train 1 is 80/20 x 60/80, whose 80 teeth do not divide by 3.
+void TrainCardTest::startsThatCannotBeIndexedGetTheTopSlide()
+{
+    m_window->Set_english_captions();
+    get<QLineEdit>(m_window.get(), "Starts")->setText("3");
+    calculate("1.5", "Metr");
+    QTest::mouseClick(get(m_window.get(), "Gear_A_0"), Qt::LeftButton);
+    QVERIFY(card());
+    QVERIFY(get(card(), "Card_index")->isVisible());
+    const QString index = cardText("Card_index");
+    QVERIFY2(index.startsWith("This train cannot index the 3 starts"), qPrintable(index));
+    QVERIFY2(index.contains("the top slide indexes the starts: set it parallel to the bed, and "
+                            "after each start advance it by one pitch, 1.5 mm"),
+             qPrintable(index));
 }
 
 void TrainCardTest::printAsksForThePrinter()
@@ -310,9 +363,12 @@ void TrainCardTest::indexingOfSeveralStarts_data()
            "2. Turn the spindle until A has moved 40 teeth: mark a tooth of A and a fixed point "
            "beside it, and count the teeth that pass.\n"
            "3. Mesh B with A again, and cut the next start.";
-    QTest::newRow("three starts") << 3.0
-                                  << "This train cannot index the 3 starts: A has 80 teeth, not a "
-                                     "multiple of 3. A train whose A is a multiple of 3 can.";
+    QTest::newRow("three starts")
+        << 3.0
+        << "This train cannot index the 3 starts: A has 80 teeth, not a multiple of 3. A train "
+           "whose A is a multiple of 3 can.\n"
+           "With any train, the top slide indexes the starts: set it parallel to the bed, and "
+           "after each start advance it by one pitch, 1.5 mm, before cutting the next.";
 }
 
 // Two starts of 1.5 mm on the initial list: row 1 is 80/30 x 60/80.
