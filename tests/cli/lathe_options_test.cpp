@@ -234,6 +234,67 @@ INSTANTIATE_TEST_SUITE_P(Options, LatheOptionsSlot,
                                            SlotCase{"blanks_around_the_dash", "40 - 8e1", "40-80"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct LeadScrewCase
+{
+    const char *name;
+    const char *stored;  // the set's lathe's lead screw
+    const char *choice;  // the set's choice of the two options: 1 metric, 2 inch
+    const char *option;  // --lead-screw, or null
+    const char *cutWith; // the lead screw the trains must be those of
+};
+
+void PrintTo(const LeadScrewCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LatheOptionsLeadScrew : public ::testing::TestWithParam<LeadScrewCase>
+{
+};
+
+// --lead-screw, else the lathe's own, else the set's choice: each cuts 1.25 mm with other gears.
+TEST_P(LatheOptionsLeadScrew, TheFirstGivenCuts)
+{
+    QLocale::setDefault(QLocale::c());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gearset.sqlite"));
+    {
+        storage::GearDatabase database;
+        ASSERT_FALSE(database.open(path).has_value());
+        const QString id = database.recordKeys().first();
+        const QStringList gears = kMiniLatheGears.mid(8).split(u',');
+        for (int slot = 0; slot < storage::kGearFieldCount; ++slot)
+            ASSERT_FALSE(database.writeField(id, slot, gears.value(slot, QStringLiteral("0"))));
+        ASSERT_FALSE(database.writeField(id, storage::kGearFieldCount + 1,
+                                         QString::fromUtf8(GetParam().choice)));
+        ASSERT_FALSE(database.writeField(id,
+                                         storage::setFieldOf(calculation::Lathe_field::LeadScrew),
+                                         QString::fromUtf8(GetParam().stored)));
+    }
+    QStringList arguments{QStringLiteral("--pitch=1.25"), QStringLiteral("--format=csv")};
+    if (GetParam().option)
+        arguments << QStringLiteral("--lead-screw=") + GetParam().option;
+    const Outcome run = gearcalc(arguments, path);
+    const Outcome wanted =
+        gearcalc({kMiniLatheGears, QStringLiteral("--pitch=1.25"), QStringLiteral("--format=csv"),
+                  QStringLiteral("--lead-screw=") + GetParam().cutWith},
+                 folder.filePath(QStringLiteral("none.sqlite")));
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, wanted.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, LatheOptionsLeadScrew,
+    ::testing::Values(LeadScrewCase{"metric_choice", "", "1", nullptr, "1.5mm"},
+                      LeadScrewCase{"inch_choice", "", "2", nullptr, "16tpi"},
+                      LeadScrewCase{"lathes_own_over_the_choice", "2mm", "2", nullptr, "2mm"},
+                      LeadScrewCase{"option_over_the_choice", "", "1", "16tpi", "16tpi"},
+                      LeadScrewCase{"option_over_the_lathes_own", "2mm", "1", "16tpi", "16tpi"},
+                      // Replaced, the stored text is not read at all.
+                      LeadScrewCase{"option_over_a_wrong_stored_one", "2 mm?", "1", "8tpi",
+                                    "8tpi"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(LatheOptionsTest, ChartAndSuggestTakeTheLathe)
 {
     const Outcome chart = gearcalc(miniLathe({"--chart", "--format=csv"}), missingFile());

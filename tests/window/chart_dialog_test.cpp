@@ -130,6 +130,8 @@ private slots:
     void aCandidateIsLookedAtWithoutStoringIt_data();
     void aCandidateIsLookedAtWithoutStoringIt();
     void aCandidateIsChartedOnTheSetsLathe();
+    void printoutsNameTheSetsLathe_data();
+    void printoutsNameTheSetsLathe();
     void readOnlyFileTakesNoGear();
     void anOpenChartTakesNoGearOnceSavingStops();
 
@@ -138,6 +140,7 @@ private:
     template <typename T = QWidget> T *inDialog(const char *name) const;
     void startOn(const QString &path);
     void setGearList(const QStringList &texts);
+    void typeIntoLatheDialog(std::initializer_list<std::pair<const char *, const char *>> texts);
     window::ChartDialog *openChart();
     // Searches the tooth counts from..to and waits for the list of candidates.
     QTableWidget *suggest(const QString &from, const QString &to);
@@ -188,6 +191,18 @@ void ChartDialogTest::setGearList(const QStringList &texts)
 {
     for (int i = 0; i < 24; ++i)
         get<QLineEdit>(qPrintable(QStringLiteral("Gear_set_%1").arg(i)))->setText(texts.value(i));
+}
+
+void ChartDialogTest::typeIntoLatheDialog(
+    std::initializer_list<std::pair<const char *, const char *>> texts)
+{
+    QTest::mouseClick(get<QPushButton>("Lathe_edit"), Qt::LeftButton);
+    QWidget *lathe = get("Lathe_dialog");
+    for (const auto &[box, text] : texts) {
+        auto *edit = lathe->findChild<QLineEdit *>(QLatin1String(box));
+        QVERIFY(edit);
+        QTest::keyClicks(edit, QLatin1String(text));
+    }
 }
 
 QTableWidget *ChartDialogTest::suggest(const QString &from, const QString &to)
@@ -954,14 +969,19 @@ void ChartDialogTest::badToothRangeIsRefused()
     refusal->accept();
 }
 
+// A gear too large to be scored by differences makes every candidate a whole chart, so that the
+// search runs for seconds: Cancel comes once it has shown progress, while it still runs.
 void ChartDialogTest::cancelLeavesTheWindowWorking()
 {
     m_window->Set_english_captions();
-    setGearList(kFullList);
+    QStringList slowList = kFullList;
+    slowList.last() = "2000000";
+    setGearList(slowList);
     QVERIFY(openChart());
     // A list found first, which must not stay on view once a later search is cancelled.
     QVERIFY(suggest("127", "127")->isVisible());
-    inDialog<QLineEdit>("Suggest_from")->setText("20");
+    inDialog<QLineEdit>("Suggest_from")->setText("1");
+    inDialog<QLineEdit>("Suggest_to")->setText("400");
     auto *suggestButton = inDialog<QPushButton>("suggest");
     QTest::mouseClick(suggestButton, Qt::LeftButton);
     QVERIFY(!suggestButton->isEnabled());
@@ -970,6 +990,8 @@ void ChartDialogTest::cancelLeavesTheWindowWorking()
     auto *progress = m_dialog->findChild<QProgressDialog *>("progress");
     QVERIFY(progress);
     QCOMPARE(progress->minimumDuration(), 300);
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 30000);
+    QVERIFY(progress->value() < progress->maximum());
     progress->findChild<QPushButton *>()->click();
     QTRY_VERIFY_WITH_TIMEOUT(suggestButton->isEnabled(), 30000);
     QVERIFY(!inDialog<QTableWidget>("candidateTable")->isVisible());
@@ -1181,15 +1203,8 @@ void ChartDialogTest::anOpenChartTakesNoGearOnceSavingStops()
 // The chart with the candidate is judged by the same lathe as the list's own.
 void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
 {
-    QTest::mouseClick(get<QPushButton>("Lathe_edit"), Qt::LeftButton);
-    QWidget *lathe = get("Lathe_dialog");
-    for (const auto &[box, text] :
-         {std::pair{"Lathe_distance", "95"}, std::pair{"Lathe_slot_min", "40"},
-          std::pair{"Lathe_slot_max", "80"}}) {
-        auto *edit = lathe->findChild<QLineEdit *>(QLatin1String(box));
-        QVERIFY(edit);
-        QTest::keyClicks(edit, QLatin1String(text));
-    }
+    typeIntoLatheDialog(
+        {{"Lathe_distance", "95"}, {"Lathe_slot_min", "40"}, {"Lathe_slot_max", "80"}});
     QVERIFY(openChart());
     QTableWidget *candidates = suggest("127", "127");
     QCOMPARE(candidates->currentRow(), 0);
@@ -1208,6 +1223,33 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
     for (int r = 0; r < kThreads; ++r)
         QCOMPARE(rowOnScreen(r),
                  window::chartCells(expected[std::size_t(r)], window::Language::French));
+}
+
+void ChartDialogTest::printoutsNameTheSetsLathe_data()
+{
+    QTest::addColumn<bool>("shopPage");
+    QTest::newRow("pages") << false;
+    QTest::newRow("shop page") << true;
+}
+
+// The lathe's line stands under the list's, on every page.
+void ChartDialogTest::printoutsNameTheSetsLathe()
+{
+    QFETCH(bool, shopPage);
+    m_window->Set_english_captions();
+    typeIntoLatheDialog(
+        {{"Lathe_name", "Mini lathe"}, {"Lathe_distance", "95"}, {"Lathe_slot_max", "80"}});
+    QVERIFY(openChart());
+    if (shopPage)
+        m_dialog->findChild<QCheckBox *>("shopPage")->click();
+    qsizetype pdfPageCount = 0;
+    const window::PrintedChart printed = printOnA4(pdfPageCount);
+    for (const window::PrintedPage &page : printed.pages) {
+        QCOMPARE(page.heading.value(1), m_dialog->findChild<QLabel *>("heading")->text());
+        QCOMPARE(page.heading.value(2),
+                 "Lathe: Mini lathe, module 1 mm, spindle to lead screw 95 mm, slot up to 80 mm");
+        QVERIFY(page.heading.value(3).startsWith("Date: "));
+    }
 }
 
 QTEST_MAIN(ChartDialogTest)
