@@ -1223,6 +1223,21 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
     for (int r = 0; r < kThreads; ++r)
         QCOMPARE(rowOnScreen(r),
                  window::chartCells(expected[std::size_t(r)], window::Language::French));
+    // And the candidate is scored on it: with the lathe it gains other threads than without.
+    const auto cellsOf = [&](const calculation::Lathe &judgedOn) {
+        const chart::Suggestions judged = chart::suggestGears({kInitialList,
+                                                               calculation::kMetricLeadScrewIn,
+                                                               calculation::kMetricLeadScrew,
+                                                               {127, 127},
+                                                               judgedOn});
+        return window::suggestionCells(judged.candidates.at(0), judged.before,
+                                       window::Language::French);
+    };
+    QStringList shown;
+    for (int c = 0; c < candidates->columnCount(); ++c)
+        shown << candidates->item(0, c)->text();
+    QCOMPARE(shown, cellsOf(calculation::Lathe{1, 95, 40, 80}));
+    QVERIFY(shown != cellsOf(calculation::Lathe{}));
 }
 
 void ChartDialogTest::printoutsNameTheSetsLathe_data()
