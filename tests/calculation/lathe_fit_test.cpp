@@ -1,6 +1,8 @@
 #include "calculation/lathe_fit.h"
+#include "calculation/stages.h"
 #include "calculation/train_mount.h"
 
+#include "plain_search.h"
 #include "train_checks.h"
 
 #include <gtest/gtest.h>
@@ -325,17 +327,50 @@ TEST(LatheFit, WithoutADistanceTheBuiltInRulesStay)
     }
 }
 
-// Every train shown mounts, with the idler the card names, and stands once in order.
-TEST(LatheFit, EveryShownTrainMounts)
+// The forms of a train that the shown list keeps one of: itself and its mirrors.
+std::vector<Gears> formsOf(const Train &t)
+{
+    if (t.B == 0 && t.C == 0)
+        return {{t.A, 0, 0, t.D}};
+    return {{t.A, t.B, t.C, t.D}, {t.C, t.D, t.A, t.B}, {t.A, t.D, t.C, t.B}, {t.C, t.B, t.A, t.D}};
+}
+
+// Every train shown mounts, with the idler the card names; and every train of the plain search
+// that mounts is shown in one of its forms, unless the list is full and it stands past the last.
+TEST(LatheFit, ShowsEveryTrainThatMountsAndNoOther)
 {
     for (const char *pitch : {"0.5", "0.8", "1", "1.25", "1.5", "2", "2.5", "3", "4"}) {
-        const Calculation_state state =
-            Run_calculation(inputsFor(kMiniLatheList, kMetricLeadScrewIn, true, pitch, kMiniLathe));
-        for (const Train &t : state.results.trains) {
-            const Mount_verdict verdict = Mount_train(t, kMiniLatheList, kMiniLathe);
-            EXPECT_EQ(verdict.status, Mount_status::Mounts) << pitch;
-            EXPECT_EQ(t.idler, verdict.idler.value_or(0)) << pitch;
+        SCOPED_TRACE(pitch);
+        const Calculation_inputs inputs =
+            inputsFor(kMiniLatheList, kMetricLeadScrewIn, true, pitch, kMiniLathe);
+        const Calculation_state state = Run_calculation(inputs);
+        const std::vector<Train> &shown = state.results.trains;
+        for (const Train &t : shown) {
+            const test_support::Direct_mount mount =
+                test_support::Mount_directly(t, kMiniLatheList, kMiniLathe);
+            EXPECT_TRUE(mount.mounts);
+            EXPECT_EQ(t.idler, mount.idler);
         }
+        Calculation_state plain;
+        plain.gears = inputs.gears;
+        Set_target(plain, inputs.leadScrewIn, inputs.pitchIsMetric, inputs.pitch, inputs.starts);
+        test_support::Search_trains(plain);
+        test_support::appendEveryShortFormCandidate(plain);
+        const std::vector<Gears> shownGears = gearsIn(state.results);
+        const bool full = shown.size() == kResultSlots;
+        std::size_t mountable = 0;
+        for (const Train &candidate : plain.results.trains) {
+            const Train t = test_support::Simplified(candidate);
+            if (!test_support::Mount_directly(t, kMiniLatheList, kMiniLathe).mounts ||
+                (full && !(std::fabs(t.Ratio - 1) < std::fabs(shown.back().Ratio - 1))))
+                continue;
+            ++mountable;
+            const std::vector<Gears> forms = formsOf(t);
+            EXPECT_TRUE(std::any_of(forms.begin(), forms.end(), [&](const Gears &g) {
+                return std::find(shownGears.begin(), shownGears.end(), g) != shownGears.end();
+            })) << forms.front();
+        }
+        EXPECT_GT(mountable, 0u);
     }
 }
 

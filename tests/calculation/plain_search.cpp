@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <set>
+#include <vector>
 
 namespace calculation::test_support {
 
@@ -45,7 +47,88 @@ template <typename MatchKey> void removeLaterMatches(Result_table &table, MatchK
     }
 }
 
+// Every comparison is written so that a count that is not a number passes it, as a shaft's
+// room is judged in the calculation.
+bool clearsShaft(const Lathe &lathe, double teeth, double room, double clearance)
+{
+    return !(room < lathe.module * (teeth + 2) / 2 + clearance) &&
+           !(lathe.largest && teeth > *lathe.largest);
+}
+
+// Whether the stud, r1 from the spindle and r2 from the lead screw, can stand in the slot.
+bool studStands(const Lathe &lathe, double r1, double r2)
+{
+    const double h = *lathe.distance;
+    return !(r1 + r2 < h) && !(std::abs(r1 - r2) > h) && !(lathe.slotMin && r2 < *lathe.slotMin) &&
+           !(lathe.slotMax && r2 > *lathe.slotMax);
+}
+
+Direct_mount mountTwoGears(const Train &t, const Gear_list &gears, const Lathe &lathe)
+{
+    const double m = lathe.module;
+    const double h = *lathe.distance;
+    if (m * (t.A + t.D) / 2 + 2 * m > h || !clearsShaft(lathe, t.A, h, lathe.leadScrewClearance) ||
+        !clearsShaft(lathe, t.D, h, lathe.spindleClearance))
+        return {};
+    std::vector<double> others;
+    std::copy_if(gears.begin(), gears.end(), std::back_inserter(others),
+                 [](double teeth) { return teeth > 0; });
+    for (double taken : {t.A, t.D})
+        if (auto it = std::find(others.begin(), others.end(), taken); it != others.end())
+            others.erase(it);
+    std::sort(others.begin(), others.end());
+    const bool bothEnds = lathe.slotMin && lathe.slotMax;
+    Direct_mount best;
+    double bestOffset = 0;
+    for (double idler : others) {
+        const double r2 = m * (idler + t.D) / 2;
+        if ((lathe.largest && idler > *lathe.largest) ||
+            !studStands(lathe, m * (t.A + idler) / 2, r2))
+            continue;
+        if (!bothEnds)
+            return {true, idler};
+        const double offset = std::abs(r2 - (*lathe.slotMin + *lathe.slotMax) / 2);
+        if (!best.mounts || offset < bestOffset) {
+            best = {true, idler};
+            bestOffset = offset;
+        }
+    }
+    return best;
+}
+
 } // namespace
+
+Train Simplified(const Train &t)
+{
+    if (t.A == t.B)
+        return {t.C, 0, 0, t.D, t.Ratio, t.Real_tpi};
+    if (t.B == t.C)
+        return {t.A, 0, 0, t.D, t.Ratio, t.Real_tpi};
+    if (t.C == t.D)
+        return {t.A, 0, 0, t.B, t.Ratio, t.Real_tpi};
+    return t;
+}
+
+void Remove_later_copies(Result_table &table)
+{
+    std::set<GearKey> seen;
+    std::erase_if(table.trains, [&](const Train &t) { return !seen.insert(gearsOf(t)).second; });
+}
+
+Direct_mount Mount_directly(const Train &t, const Gear_list &gears, const Lathe &lathe)
+{
+    if (t.B == 0 && t.C == 0)
+        return mountTwoGears(t, gears, lathe);
+    const double m = lathe.module;
+    const double h = *lathe.distance;
+    const double r1 = m * (t.A + t.B) / 2;
+    const double r2 = m * (t.C + t.D) / 2;
+    return {studStands(lathe, r1, r2) && clearsShaft(lathe, t.B, r2, lathe.leadScrewClearance) &&
+                clearsShaft(lathe, t.C, r1, lathe.spindleClearance) &&
+                clearsShaft(lathe, t.A, h, lathe.leadScrewClearance) &&
+                clearsShaft(lathe, t.D, h, lathe.spindleClearance),
+            0};
+}
 
 void Search_trains(Calculation_state &state)
 {

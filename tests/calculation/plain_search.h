@@ -27,6 +27,21 @@ void Remove_driven_swapped_duplicates(Result_table &table);
 // Cuts the table to the trains the display shows.
 void Keep_shown_slots(Result_table &table);
 
+// A train whose gear meets its like across a mesh or on the stud, as the two gears left.
+Train Simplified(const Train &train);
+// Keeps the first of each set of trains with the same four gears.
+void Remove_later_copies(Result_table &table);
+
+// Whether a train mounts on the lathe, worked out from the shafts' places alone, and for two
+// gears the idler the card names: nearest the middle of a slot with both ends, the smaller of
+// two as near, else the smallest that serves. The lathe has a distance.
+struct Direct_mount
+{
+    bool mounts = false;
+    double idler = 0;
+};
+Direct_mount Mount_directly(const Train &train, const Gear_list &gears, const Lathe &lathe);
+
 // Takes one slot out; the later trains move one place toward slot 0.
 void Remove_slot(Result_table &table, std::size_t slot);
 

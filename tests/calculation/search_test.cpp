@@ -156,33 +156,46 @@ Gear_key formsKey(const Train &t)
                      Gear_key{t.A, t.D, t.C, t.B}, Gear_key{t.C, t.B, t.A, t.D}});
 }
 
-// The same on a lathe with a distance, whose mounting test takes the fit rules' place: each
-// train asked in turn, and the trains left out counted as the keys of their forms that no train
-// kept shares.
-Calculation_state calculatedOnLatheStageByStage(const Calculation_inputs &inputs)
+// The lathe's trains from the plain references alone: every candidate in the band,
+// simplified, each once, in order, those that the direct check mounts with the idler it
+// names, and the mirrors of a train kept before dropped. The trains left out count as the
+// keys of their forms that no train kept shares.
+Calculation_state plainlyOnLathe(const Calculation_inputs &inputs)
 {
-    return calculatedStageByStage(inputs, [&](Calculation_state &state) {
-        std::vector<Train> mounted;
-        std::set<Gear_key> mountedForms, unmountedForms;
-        for (Train t : state.results.trains) {
-            const Mount_verdict verdict = Mount_train(t, inputs.gears, inputs.lathe);
-            if (verdict.status != Mount_status::Mounts) {
-                unmountedForms.insert(formsKey(t));
-                continue;
-            }
-            t.idler = verdict.idler.value_or(0);
-            mounted.push_back(t);
-            mountedForms.insert(formsKey(t));
+    using namespace test_support;
+    Calculation_state state = targetFor(inputs);
+    Result_table &table = state.results;
+    Search_trains(state);
+    appendEveryShortFormCandidate(state);
+    for (Train &t : table.trains)
+        t = Simplified(t);
+    Remove_later_copies(table);
+    Order_by_error(table);
+    Order_ties_by_size(table);
+    std::vector<Train> mounted;
+    std::set<Gear_key> mountedForms, unmountedForms;
+    for (Train t : table.trains) {
+        const Direct_mount mount = Mount_directly(t, inputs.gears, inputs.lathe);
+        if (!mount.mounts) {
+            unmountedForms.insert(formsKey(t));
+            continue;
         }
-        state.results.trains = mounted;
-        state.unmountedTrains = static_cast<std::size_t>(
-            std::count_if(unmountedForms.begin(), unmountedForms.end(),
-                          [&](const Gear_key &key) { return !mountedForms.contains(key); }));
-    });
+        t.idler = mount.idler;
+        mounted.push_back(t);
+        mountedForms.insert(formsKey(t));
+    }
+    table.trains = mounted;
+    state.unmountedTrains = static_cast<std::size_t>(
+        std::count_if(unmountedForms.begin(), unmountedForms.end(),
+                      [&](const Gear_key &key) { return !mountedForms.contains(key); }));
+    Remove_stage_swapped_duplicates(table);
+    Remove_driven_swapped_duplicates(table);
+    Keep_shown_slots(table);
+    return state;
 }
 
-// Lathes that leave some trains out: the benchmarks' mini-lathe, and a larger one with a
-// cover and wider clearances.
+// Lathes that leave some trains out: the benchmarks' mini-lathe, a larger one with a cover and
+// wider clearances, and two that tell apart what the others do not.
 std::vector<Lathe> someLathes()
 {
     Lathe mini;
@@ -196,15 +209,24 @@ std::vector<Lathe> someLathes()
     covered.spindleClearance = 12;
     covered.leadScrewClearance = 10;
     covered.largest = 80;
-    return {mini, covered};
+    // Short: a pair of counts alike but for a few tenths may mount on one side of the tips'
+    // limit and not on the other.
+    Lathe shortReach;
+    shortReach.distance = 62.2;
+    // The spindle needs far more room than the lead screw: A and D, B and C are told apart.
+    Lathe oneSided;
+    oneSided.distance = 80;
+    oneSided.spindleClearance = 25;
+    oneSided.leadScrewClearance = 2;
+    return {mini, covered, shortReach, oneSided};
 }
 
-TEST_P(SearchTest, OnALatheShowsWhatTheStagesShow)
+TEST_P(SearchTest, OnALatheShowsWhatThePlainSearchMounts)
 {
     for (const Lathe &lathe : someLathes()) {
         Calculation_inputs inputs = GetParam().inputs;
         inputs.lathe = lathe;
-        const Calculation_state want = calculatedOnLatheStageByStage(inputs);
+        const Calculation_state want = plainlyOnLathe(inputs);
         const Calculation_state got = Run_calculation(inputs);
         ASSERT_EQ(differences(want, got), "") << "at " << *lathe.distance;
         EXPECT_EQ(got.unmountedTrains, want.unmountedTrains) << "at " << *lathe.distance;
@@ -257,6 +279,9 @@ std::vector<SearchCase> fixedCases()
           kMetricLeadScrewIn, true, 1.8}},
         // The last train is found just once: C and D hold one count, from two slots.
         {"last_found_once", {gearsOf({30, 20, 30, 20, 20, 20}), kInchLeadScrewIn, false, 16}},
+        // 40 -> 30 -> 80 and 40 -> 30 -> 80.5 both lie in the band; on the short lathe the
+        // tips of 40 and 80.5 touch, those of 40 and 80 do not.
+        {"one_driver_two_driven", {gearsOf({40, 80, 80.5, 30}), kMetricLeadScrewIn, true, 0.74767}},
         {"full_1_5mm", {kFullList, kMetricLeadScrewIn, true, 1.5}},
         {"full_1mm_inch_screw", {kFullList, kInchLeadScrewIn, true, 1}},
         {"full_11tpi", {kFullList, kMetricLeadScrewIn, false, 11}},

@@ -129,6 +129,14 @@ const ScoringCase kScoringCases[] = {
     {"FullListInchScrewOnMiniLathe", kFullList, kInchScrew, {125, 128}, kMiniLathe},
     // Few gears: the new gear is often the only idler a short form can take.
     {"FewGearsOnMiniLathe", {40, 60, 30}, kMetricScrew, {20, 127}, kMiniLathe},
+    // 20 -> 70 -> 60 cuts 0.5 mm exactly: 70 is the only gear that reaches as its idler, and no
+    // candidate that takes its slot does.
+    {"OnlyIdlerReplaced",
+     {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+      32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 60, 70},
+     kMetricScrew,
+     {50, 54},
+     kMiniLathe},
     {"TriplesOnCoveredLathe",
      {40, 40, 40, 20, 30, 30, 60, 60, 60, 50, 127, 72},
      kTwoMmScrew,

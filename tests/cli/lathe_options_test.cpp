@@ -32,6 +32,19 @@ QStringList miniLathe(std::initializer_list<const char *> more)
     return arguments;
 }
 
+// A gear set file whose first set holds the mini-lathe's list and the fields given.
+void writeMiniLatheSet(const QString &path, const QList<std::pair<int, QString>> &fields)
+{
+    storage::GearDatabase database;
+    ASSERT_FALSE(database.open(path).has_value());
+    const QString id = database.recordKeys().first();
+    const QStringList gears = kMiniLatheGears.mid(8).split(u',');
+    for (int slot = 0; slot < storage::kGearFieldCount; ++slot)
+        ASSERT_FALSE(database.writeField(id, slot, gears.value(slot, QStringLiteral("0"))));
+    for (const auto &[field, text] : fields)
+        ASSERT_FALSE(database.writeField(id, field, text));
+}
+
 class LatheOptionsTest : public ::testing::Test
 {
 protected:
@@ -43,20 +56,15 @@ protected:
     QString fileWithMiniLathe()
     {
         const QString path = m_folder.filePath(QStringLiteral("gearset.sqlite"));
-        storage::GearDatabase database;
-        EXPECT_FALSE(database.open(path).has_value());
-        const QString id = database.recordKeys().first();
-        const QStringList gears = kMiniLatheGears.mid(8).split(u',');
-        for (int slot = 0; slot < 24; ++slot)
-            EXPECT_FALSE(database.writeField(id, slot, gears.value(slot, QStringLiteral("0"))));
         using LatheField = calculation::Lathe_field;
+        QList<std::pair<int, QString>> fields;
         for (const auto &[field, text] : {std::pair{LatheField::Name, "7x14 mini-lathe"},
                                           {LatheField::LeadScrew, "1.5mm"},
                                           {LatheField::Distance, "95"},
                                           {LatheField::SlotMin, "40"},
                                           {LatheField::SlotMax, "80"}})
-            EXPECT_FALSE(
-                database.writeField(id, storage::setFieldOf(field), QString::fromUtf8(text)));
+            fields.append({storage::setFieldOf(field), QString::fromUtf8(text)});
+        writeMiniLatheSet(path, fields);
         return path;
     }
 
@@ -258,6 +266,105 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"spindle_clearance", at95("--spindle-clearance=20mm"),
                      at95("--spindle-clearance=20")},
         SpellingCase{"largest_in_teeth", at95("--largest=60 teeth"), at95("--largest=60")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct LeadScrewCase
+{
+    const char *name;
+    const char *stored;  // the set's lathe's lead screw
+    const char *choice;  // the set's choice of the two options: 1 metric, 2 inch
+    const char *option;  // --lead-screw, or null
+    const char *cutWith; // the lead screw the trains must be those of
+};
+
+void PrintTo(const LeadScrewCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LatheOptionsLeadScrew : public ::testing::TestWithParam<LeadScrewCase>
+{
+};
+
+// --lead-screw, else the lathe's own, else the set's choice: each cuts 1.25 mm with other gears.
+TEST_P(LatheOptionsLeadScrew, TheFirstGivenCuts)
+{
+    QLocale::setDefault(QLocale::c());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gearset.sqlite"));
+    writeMiniLatheSet(path, {{storage::kGearFieldCount + 1, QString::fromUtf8(GetParam().choice)},
+                             {storage::setFieldOf(calculation::Lathe_field::LeadScrew),
+                              QString::fromUtf8(GetParam().stored)}});
+    QStringList arguments{QStringLiteral("--pitch=1.25"), QStringLiteral("--format=csv")};
+    if (GetParam().option)
+        arguments << QStringLiteral("--lead-screw=") + GetParam().option;
+    const Outcome run = gearcalc(arguments, path);
+    const Outcome wanted =
+        gearcalc({kMiniLatheGears, QStringLiteral("--pitch=1.25"), QStringLiteral("--format=csv"),
+                  QStringLiteral("--lead-screw=") + GetParam().cutWith},
+                 folder.filePath(QStringLiteral("none.sqlite")));
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, wanted.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, LatheOptionsLeadScrew,
+    ::testing::Values(LeadScrewCase{"metric_choice", "", "1", nullptr, "1.5mm"},
+                      LeadScrewCase{"inch_choice", "", "2", nullptr, "16tpi"},
+                      LeadScrewCase{"lathes_own_over_the_choice", "2mm", "2", nullptr, "2mm"},
+                      LeadScrewCase{"option_over_the_choice", "", "1", "16tpi", "16tpi"},
+                      LeadScrewCase{"option_over_the_lathes_own", "2mm", "1", "16tpi", "16tpi"},
+                      // Replaced, the stored text is not read at all.
+                      LeadScrewCase{"option_over_a_wrong_stored_one", "2 mm?", "1", "8tpi",
+                                    "8tpi"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct StoredBadValueCase
+{
+    const char *name;
+    calculation::Lathe_field field;
+    const char *text;
+    const char *message;
+};
+
+void PrintTo(const StoredBadValueCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LatheOptionsStoredBadValue : public ::testing::TestWithParam<StoredBadValueCase>
+{
+};
+
+// A wrong value of the set's own is named by the field it stands in.
+TEST_P(LatheOptionsStoredBadValue, ExitsTwoNamingTheField)
+{
+    QLocale::setDefault(QLocale::c());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("gearset.sqlite"));
+    writeMiniLatheSet(
+        path, {{storage::setFieldOf(GetParam().field), QString::fromUtf8(GetParam().text)}});
+    const Outcome run = gearcalc({QStringLiteral("--pitch=1.5")}, path);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, QStringLiteral("gearcalc: ") + QString::fromUtf8(GetParam().message) + '\n');
+}
+
+using LatheField = calculation::Lathe_field;
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, LatheOptionsStoredBadValue,
+    ::testing::Values(
+        StoredBadValueCase{"module", LatheField::Module, "0",
+                           "the gear set's lathe, module: '0' lies outside the bounds, from 0.1 to "
+                           "10"},
+        // No option gives the length: the field is named by its column.
+        StoredBadValueCase{"length", LatheField::Length, "far",
+                           "the gear set's lathe, length: 'far' is not a number of mm"},
+        StoredBadValueCase{"slot_end", LatheField::SlotMax, "x",
+                           "the gear set's lathe, slot: 'x' is not a number of mm"},
+        StoredBadValueCase{"lead_screw", LatheField::LeadScrew, "2",
+                           "the gear set's lathe, lead screw: '2' has no unit; give Nmm or Ntpi, "
+                           "such as 1.5mm or 16tpi"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LatheOptionsTest, ChartAndSuggestTakeTheLathe)

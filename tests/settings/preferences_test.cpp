@@ -31,6 +31,7 @@ enum class Shape {
     CommentLine,
     ForeignLine,
     GroupOfOthers,
+    GroupNamedLikeOurs,
 };
 
 constexpr const char *kStored = "[card]\nmodule=1.25\n";
@@ -55,6 +56,10 @@ void makeShape(const QString &folder, const QString &path, Shape shape)
         return;
     case Shape::GroupOfOthers:
         gearfile::writeBytes(path, QByteArray(kStored) + "[theirs]\nname=1\n");
+        return;
+    case Shape::GroupNamedLikeOurs:
+        // Empty, and the start of "window": our next save would drop it.
+        gearfile::writeBytes(path, QByteArray(kStored) + "[win]\n");
         return;
     case Shape::Unreadable:
     case Shape::ReadOnlyFile:
@@ -150,6 +155,8 @@ void PreferencesTest::aFileThatCannotKeepThemIsLeftAsItWas_data()
     QTest::newRow("foreign key") << Shape::ForeignLine << Kind::ForeignContent << QString("1.25");
     QTest::newRow("foreign group")
         << Shape::GroupOfOthers << Kind::ForeignContent << QString("1.25");
+    QTest::newRow("group named like ours")
+        << Shape::GroupNamedLikeOurs << Kind::ForeignContent << QString("1.25");
 }
 
 // A named pipe would hold the start until a writer came: the test's time limit catches it.

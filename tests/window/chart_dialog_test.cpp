@@ -141,6 +141,8 @@ private slots:
     void aCandidateIsLookedAtWithoutStoringIt_data();
     void aCandidateIsLookedAtWithoutStoringIt();
     void aCandidateIsChartedOnTheSetsLathe();
+    void printoutsNameTheSetsLathe_data();
+    void printoutsNameTheSetsLathe();
     void readOnlyFileTakesNoGear();
     void anOpenChartTakesNoGearOnceSavingStops();
 
@@ -151,6 +153,7 @@ private:
     void setGearList(const QStringList &texts);
     // The 7x's stock gears, and its lathe typed into the lathe dialog.
     void setUpSevenByLathe();
+    void typeIntoLatheDialog(std::initializer_list<std::pair<const char *, const char *>> texts);
     chart_dialog::ChartDialog *openChart();
     // Searches the tooth counts from..to and waits for the list of candidates.
     QTableWidget *suggest(const QString &from, const QString &to);
@@ -211,17 +214,24 @@ void ChartDialogTest::setGearList(const QStringList &texts)
 void ChartDialogTest::setUpSevenByLathe()
 {
     setGearList(kStockList);
+    typeIntoLatheDialog({{"Lathe_distance", "88"},
+                         {"Lathe_slot_min", "42"},
+                         {"Lathe_slot_max", "80"},
+                         {"Lathe_spindle_clearance", "4"}});
+    get("Lathe_dialog")->close();
+}
+
+void ChartDialogTest::typeIntoLatheDialog(
+    std::initializer_list<std::pair<const char *, const char *>> texts)
+{
     QTest::mouseClick(get<QPushButton>("Lathe_edit"), Qt::LeftButton);
     QWidget *lathe = get("Lathe_dialog");
-    for (const auto &[box, text] :
-         {std::pair{"Lathe_distance", "88"}, std::pair{"Lathe_slot_min", "42"},
-          std::pair{"Lathe_slot_max", "80"}, std::pair{"Lathe_spindle_clearance", "4"}}) {
+    for (const auto &[box, text] : texts) {
         auto *edit = lathe->findChild<QLineEdit *>(QLatin1String(box));
         QVERIFY(edit);
         edit->selectAll();
         QTest::keyClicks(edit, QLatin1String(text));
     }
-    lathe->close();
 }
 
 QTableWidget *ChartDialogTest::suggest(const QString &from, const QString &to)
@@ -1147,14 +1157,19 @@ void ChartDialogTest::badToothRangeIsRefused()
     refusal->accept();
 }
 
+// A gear too large to be scored by differences makes every candidate a whole chart, so that the
+// search runs for seconds: Cancel comes once it has shown progress, while it still runs.
 void ChartDialogTest::cancelLeavesTheWindowWorking()
 {
     m_window->Set_english_captions();
-    setGearList(kFullList);
+    QStringList slowList = kFullList;
+    slowList.last() = "2000000";
+    setGearList(slowList);
     QVERIFY(openChart());
     // A list found first, which must not stay on view once a later search is cancelled.
     QVERIFY(suggest("127", "127")->isVisible());
-    inDialog<QLineEdit>("Suggest_from")->setText("20");
+    inDialog<QLineEdit>("Suggest_from")->setText("1");
+    inDialog<QLineEdit>("Suggest_to")->setText("400");
     auto *suggestButton = inDialog<QPushButton>("suggest");
     QTest::mouseClick(suggestButton, Qt::LeftButton);
     QVERIFY(!suggestButton->isEnabled());
@@ -1163,6 +1178,8 @@ void ChartDialogTest::cancelLeavesTheWindowWorking()
     auto *progress = m_dialog->findChild<QProgressDialog *>("progress");
     QVERIFY(progress);
     QCOMPARE(progress->minimumDuration(), 300);
+    QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 30000);
+    QVERIFY(progress->value() < progress->maximum());
     progress->findChild<QPushButton *>()->click();
     QTRY_VERIFY_WITH_TIMEOUT(suggestButton->isEnabled(), 30000);
     QVERIFY(!inDialog<QTableWidget>("candidateTable")->isVisible());
@@ -1370,15 +1387,8 @@ void ChartDialogTest::anOpenChartTakesNoGearOnceSavingStops()
 // The chart with the candidate is judged by the same lathe as the list's own.
 void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
 {
-    QTest::mouseClick(get<QPushButton>("Lathe_edit"), Qt::LeftButton);
-    QWidget *lathe = get("Lathe_dialog");
-    for (const auto &[box, text] :
-         {std::pair{"Lathe_distance", "95"}, std::pair{"Lathe_slot_min", "40"},
-          std::pair{"Lathe_slot_max", "80"}}) {
-        auto *edit = lathe->findChild<QLineEdit *>(QLatin1String(box));
-        QVERIFY(edit);
-        QTest::keyClicks(edit, QLatin1String(text));
-    }
+    typeIntoLatheDialog(
+        {{"Lathe_distance", "95"}, {"Lathe_slot_min", "40"}, {"Lathe_slot_max", "80"}});
     QVERIFY(openChart());
     QTableWidget *candidates = suggest("127", "127");
     QCOMPARE(candidates->currentRow(), 0);
@@ -1404,6 +1414,52 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
         const bool gains = chart::gainsOver(expected[r], ofTheList[r]);
         QCOMPARE(rowOnScreen(int(r)),
                  chart_dialog::chartCells(gains ? expected[r] : ofTheList[r], source));
+    }
+    // And the candidate is scored on it: with the lathe it gains other threads than without.
+    const auto cellsOf = [&](const calculation::Lathe &judgedOn) {
+        const chart::Suggestions judged = chart::suggestGears({kInitialList,
+                                                               calculation::kMetricLeadScrewIn,
+                                                               calculation::kMetricLeadScrew,
+                                                               {127, 127},
+                                                               judgedOn});
+        return chart_dialog::suggestionCells(judged.candidates.at(0), judged.before,
+                                             {kInitialList,
+                                              calculation::kMetricLeadScrewIn,
+                                              calculation::kMetricLeadScrew,
+                                              {127, 127},
+                                              judgedOn});
+    };
+    QStringList shown;
+    for (int c = 0; c < candidates->columnCount(); ++c)
+        shown << candidates->item(0, c)->text();
+    QCOMPARE(shown, cellsOf(calculation::Lathe{1, 95, 40, 80}));
+    QVERIFY(shown != cellsOf(calculation::Lathe{}));
+}
+
+void ChartDialogTest::printoutsNameTheSetsLathe_data()
+{
+    QTest::addColumn<bool>("shopPage");
+    QTest::newRow("pages") << false;
+    QTest::newRow("shop page") << true;
+}
+
+// The lathe's line stands under the list's, on every page.
+void ChartDialogTest::printoutsNameTheSetsLathe()
+{
+    QFETCH(bool, shopPage);
+    m_window->Set_english_captions();
+    typeIntoLatheDialog(
+        {{"Lathe_name", "Mini lathe"}, {"Lathe_distance", "95"}, {"Lathe_slot_max", "80"}});
+    QVERIFY(openChart());
+    if (shopPage)
+        m_dialog->findChild<QCheckBox *>("shopPage")->click();
+    qsizetype pdfPageCount = 0;
+    const chart_dialog::PrintedChart printed = printOnA4(pdfPageCount);
+    for (const chart_dialog::PrintedPage &page : printed.pages) {
+        QCOMPARE(page.heading.value(1), m_dialog->findChild<QLabel *>("heading")->text());
+        QCOMPARE(page.heading.value(2),
+                 "Lathe: Mini lathe, module 1 mm, spindle to lead screw 95 mm, slot up to 80 mm");
+        QVERIFY(page.heading.value(3).startsWith("Date: "));
     }
 }
 

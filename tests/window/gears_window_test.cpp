@@ -1,6 +1,7 @@
 // Drives the main window as a user would and reads its controls by object name.
 #include "main_window/gears_window.h"
 #include "tests/window/window_driver.h"
+#include "window_layout/control_layout.h"
 #include "window_shared/gears_icon.h"
 
 #include <QAbstractButton>
@@ -131,8 +132,8 @@ private slots:
 
     void controlsKeepTheirNamesAndKinds();
     void buildingLeavesTheApplicationTypeAsItWas();
-    void controlsSitAtTheirFixedPlaces_data();
-    void controlsSitAtTheirFixedPlaces();
+    void controlsStayInsideAndClearOfEachOther_data();
+    void controlsStayInsideAndClearOfEachOther();
     void maximisingMovesNoControl();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
@@ -269,29 +270,66 @@ void GearsWindowTest::buildingLeavesTheApplicationTypeAsItWas()
         QCOMPARE(windowtest::control(second, box)->font(), second.font());
 }
 
-void GearsWindowTest::controlsSitAtTheirFixedPlaces_data()
+void GearsWindowTest::controlsStayInsideAndClearOfEachOther_data()
 {
-    // Twips divided by 15; controls in a frame are placed within it.
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("pixels");
-    QTest::newRow("first gear box") << "Gear_set_0" << QRect(20, 95, 26, 19);
-    QTest::newRow("last gear box") << "Gear_set_23" << QRect(710, 95, 26, 19);
-    QTest::newRow("option in a frame") << "Option6" << QRect(80, 10, 56, 13);
-    QTest::newRow("last result number") << "Numero_8" << QRect(150, 520, 26, 20);
-    QTest::newRow("last real pitch") << "Real_pitch_8" << QRect(370, 520, 71, 21);
-    QTest::newRow("record navigation") << "Data1" << QRect(25, 125, 81, 23);
-    QTest::newRow("scroll bar") << "VScroll1" << QRect(455, 320, 16, 221);
-    QTest::newRow("indicator behind it") << "temoin_OK" << QRect(445, 300, 36, 241);
-    QTest::newRow("credit in its frame") << "Label2_4" << QRect(10, 195, 231, 46);
-    QTest::newRow("prompt over the button") << "Pr" << QRect(370, 205, 158, 31);
-    QTest::newRow("bracket arrow") << "Line2_1" << QRect(255, 290, 6, 6);
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("base size") << QSize();
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080);
 }
 
-void GearsWindowTest::controlsSitAtTheirFixedPlaces()
+namespace {
+
+// The controls that are drawn over each other on purpose share a group: the indicators behind
+// the scroll bar, the two lines under the grid and the prompt over the button (one of each
+// shows at a time), the gear diagrams with their letters, and the bracket's strokes. The
+// stored choices' labels never show.
+QString overlapGroup(const QString &name)
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, pixels);
-    QCOMPARE(get(name)->geometry(), pixels);
+    static const QRegularExpression diagram(
+        QStringLiteral("^(Shape1_|Shape2_|Label1_([0-3]|[7-9]|10)$)"));
+    if (name.startsWith("temoin_") || name == "VScroll1")
+        return "indicator";
+    if (name == "No_result" || name == "Unmounted")
+        return "under the grid";
+    if (name == "Calcul" || name == "Pr")
+        return "prompt";
+    if (diagram.match(name).hasMatch())
+        return "diagram";
+    if (name.startsWith("Line"))
+        return "bracket";
+    return name;
+}
+
+} // namespace
+
+void GearsWindowTest::controlsStayInsideAndClearOfEachOther()
+{
+    QFETCH(QSize, window);
+    if (window.isValid())
+        m_window->resize(window);
+    const QStringList neverShown{"lang", "LSP_CHOIX", "FILET_CHOIX"};
+    std::vector<const QWidget *> controls;
+    for (const window_layout::LayoutEntry &entry : window_layout::controlLayout()) {
+        if (neverShown.contains(entry.name))
+            continue;
+        const QWidget *control = get(entry.name);
+        const QRect room = control->parentWidget()->rect();
+        QVERIFY2(!control->geometry().isEmpty() && room.contains(control->geometry()),
+                 qPrintable(entry.name));
+        controls.push_back(control);
+    }
+    QVERIFY(controls.size() > 150);
+    for (std::size_t a = 0; a < controls.size(); ++a) {
+        for (std::size_t b = a + 1; b < controls.size(); ++b) {
+            const QWidget *first = controls[a];
+            const QWidget *second = controls[b];
+            if (first->parentWidget() != second->parentWidget() ||
+                overlapGroup(first->objectName()) == overlapGroup(second->objectName()))
+                continue;
+            QVERIFY2(!first->geometry().intersects(second->geometry()),
+                     qPrintable(first->objectName() + " overlaps " + second->objectName()));
+        }
+    }
 }
 
 void GearsWindowTest::maximisingMovesNoControl()

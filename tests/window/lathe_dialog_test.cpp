@@ -530,6 +530,15 @@ void LatheDialogTest::noTrainThatMountsIsSaidUnderTheGrid()
         unmounted == 1
             ? QStringLiteral("1 train within 0.5 % does not mount on this lathe")
             : QStringLiteral("%1 trains within 0.5 % do not mount on this lathe").arg(unmounted));
+    // Named after the calculation, the lathe the trains were judged on is still the one said,
+    // in either language.
+    type("Lathe_name", "Other");
+    QTest::mouseClick(get("Option5"), Qt::LeftButton);
+    QVERIFY(get("Unmounted")->isVisible());
+    QVERIFY2(!get<QLabel>("Unmounted")->text().contains("Other"),
+             qPrintable(get<QLabel>("Unmounted")->text()));
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    type("Lathe_name", "");
     // Without a distance, the built-in rules as before, and nothing left out for the lathe.
     type("Lathe_distance", "");
     calculate("0.2", "Metr");

@@ -8,6 +8,7 @@
 #include "tests/settings/gear_file.h"
 #include "tests/window/window_driver.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,8 @@ class LeadScrewChoiceTest : public QObject
 private slots:
     void bothProgramsTakeTheSameLeadScrew_data();
     void bothProgramsTakeTheSameLeadScrew();
+    void theNextSetWithoutOneTakesItsOwnChoice_data();
+    void theNextSetWithoutOneTakesItsOwnChoice();
 };
 
 void LeadScrewChoiceTest::bothProgramsTakeTheSameLeadScrew_data()
@@ -95,6 +98,38 @@ void LeadScrewChoiceTest::bothProgramsTakeTheSameLeadScrew()
     // The first train differs from one lead screw to another.
     const QStringList first = gearcalc.out.split(u'\n').value(1).split(u',');
     QCOMPARE(windowtest::rowTexts(window, 0).mid(1, 4), first.mid(1, 4));
+}
+
+void LeadScrewChoiceTest::theNextSetWithoutOneTakesItsOwnChoice_data()
+{
+    QTest::addColumn<QString>("LST");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("metric") << "1"
+                            << "mm";
+    QTest::newRow("inch") << "2"
+                          << "tpi";
+}
+
+// After a set whose lathe has another lead screw, neither option is checked; the next set,
+// without one, checks the option its choice stores.
+void LeadScrewChoiceTest::theNextSetWithoutOneTakesItsOwnChoice()
+{
+    QFETCH(QString, LST);
+    QFETCH(QString, checked);
+    QTemporaryDir store;
+    const QString path = store.filePath(QStringLiteral("gearset.sqlite"));
+    QStringList other = storage::initialSetTexts();
+    other[storage::setFieldOf(calculation::Lathe_field::LeadScrew)] = "2mm";
+    QStringList next = storage::initialSetTexts();
+    next[storage::kGearFieldCount + 1] = LST;
+    gearfile::write(path, {other, next});
+    main_window::GearsWindow window(path, store.filePath(QStringLiteral("gears.conf")));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!control<QRadioButton>(window, "mm")->isChecked());
+    QVERIFY(!control<QRadioButton>(window, "tpi")->isChecked());
+    control<QWidget>(window, "Data1")->findChild<QAbstractButton *>("next")->click();
+    QVERIFY(control<QRadioButton>(window, checked)->isChecked());
 }
 
 QTEST_MAIN(LeadScrewChoiceTest)

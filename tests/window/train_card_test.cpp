@@ -389,22 +389,27 @@ void TrainCardTest::titleAndPageNameTheThread_data()
     QTest::addColumn<train_card::CardSource>("source");
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("fileName");
     const calculation::Train compound{80, 60, 50, 80, 1, 1, true};
     const calculation::Gear_list list{80, 60, 50, 80};
     QTest::newRow("one start of 1.25 mm")
         << train_card::CardSource{compound, 3, list, 1, 1.25, true, "/inch"} << Language::English
-        << "1.25 mm: 80/60 x 50/80";
+        << "1.25 mm: 80/60 x 50/80"
+        << "train-card-80-60-50-80.pdf";
     QTest::newRow("two starts of 1.25 mm")
         << train_card::CardSource{compound, 3, list, 2, 1.25, true, "/inch"} << Language::English
-        << "1.25 mm, 2 starts (lead 2.5 mm): 80/60 x 50/80";
+        << "1.25 mm, 2 starts (lead 2.5 mm): 80/60 x 50/80"
+        << "train-card-80-60-50-80.pdf";
     QTest::newRow("two starts of 11 /inch")
         << train_card::CardSource{compound, 3, list, 2, 11, false, "/inch"} << Language::English
-        << "11 /inch, 2 starts (lead 5.5 /inch): 80/60 x 50/80";
+        << "11 /inch, 2 starts (lead 5.5 /inch): 80/60 x 50/80"
+        << "train-card-80-60-50-80.pdf";
     QTest::newRow("French, two gears")
         << train_card::CardSource{{40, 0, 0, 50, 1, 1, true}, 3, list, 3, 11, false, "/pouce"}
         << Language::French
         << QString::fromUtf8("11 /pouce, 3 filets (pas de l'hélice 3.66666666666667 /pouce) : "
-                             "40 / 50 (deux engrenages)");
+                             "40 / 50 (deux engrenages)")
+        << "train-card-40-50.pdf";
 }
 
 void TrainCardTest::titleAndPageNameTheThread()
@@ -412,10 +417,12 @@ void TrainCardTest::titleAndPageNameTheThread()
     QFETCH(train_card::CardSource, source);
     QFETCH(window_shared::Language, language);
     QFETCH(QString, title);
+    QFETCH(QString, fileName);
     const QStringList lathe{"", "", "1.5", "100", "", "", "", "", "", ""};
     window_shared::setCaptionLanguage(language);
     const train_card::CardPage page = train_card::cardPage(source, train_card::cardGeometry(lathe));
     QCOMPARE(page.texts.title, title);
+    QCOMPARE(train_card::cardFileName(source.train), fileName);
     QVERIFY2(page.texts.gearList.endsWith(": 80, 60, 50, 80"), qPrintable(page.texts.gearList));
     QVERIFY2(page.texts.lathe.contains("1.5 mm") && page.texts.lathe.contains("100 mm"),
              qPrintable(page.texts.lathe));
