@@ -1,6 +1,7 @@
 #include "chart/chart_records.h"
 
 #include "results/number_format.h"
+#include "threads/thread_names.h"
 
 namespace chart {
 
@@ -43,6 +44,15 @@ QStringList bestTrainValues(const ChartRow &row)
     values.insert(kLeadErrorPlace, row.best ? shortest(leadErrorUm(*row.best)) : QString());
     values.insert(kLeadErrorPlace + 1, shortest(row.exactTrains));
     return values;
+}
+
+// Every thread of the row's pitch: a file has room for all.
+QString threadsOfPitch(const StandardPitch &thread)
+{
+    const std::vector<const threads::Thread *> named =
+        threads::Threads_of_pitch(thread.pitch, thread.pitchIsMetric);
+    return QString::fromStdString(
+        threads::Joined_names(named, std::string::npos, kThreadSeparator.toStdString()));
 }
 
 } // namespace
@@ -104,14 +114,14 @@ results::Records chartRecords(const ThreadingChart &chart)
 {
     results::Records records{{"series", "name", "pitch", "unit", "A", "B", "C", "D", "ratio",
                               "real_tpi", "lead_error_um_25mm", "exact_trains", "deviation_percent",
-                              "real_pitch_mm", "exact"},
+                              "real_pitch_mm", "exact", "threads"},
                              {}};
     for (const ChartRow &row : chart) {
         const StandardPitch &thread = row.thread;
         records.rows.append(
             QStringList{seriesName(thread.series), threadName(thread), shortest(thread.pitch),
                         thread.pitchIsMetric ? QStringLiteral("mm") : QStringLiteral("tpi")} +
-            bestTrainValues(row));
+            bestTrainValues(row) + QStringList{threadsOfPitch(thread)});
     }
     return records;
 }

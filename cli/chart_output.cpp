@@ -59,6 +59,8 @@ void printSuggestionTable(const chart::Suggestions &suggestions, QTextStream &ou
     }
 }
 
+} // namespace
+
 void printRecords(const results::Records &records, Format format, QTextStream &out)
 {
     if (format == Format::Json)
@@ -66,8 +68,6 @@ void printRecords(const results::Records &records, Format format, QTextStream &o
     else
         results::writeCsv(records, out);
 }
-
-} // namespace
 
 void printChart(const Request &request, QTextStream &out)
 {
