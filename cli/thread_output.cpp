@@ -222,14 +222,17 @@ void printFeeds(const Request &request, QTextStream &out)
         auto shown = [](double count) {
             return count == 0 ? QStringLiteral("-") : results::formatNumber(count);
         };
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6")
                    .arg(shown(f.train.A), 5)
                    .arg(shown(f.train.B), 5)
                    .arg(shown(f.train.C), 5)
                    .arg(shown(f.train.D), 5)
                    .arg(f.mmPerTurn, 10, 'f', 4)
-                   .arg(f.inchesPerTurn, 10, 'f', 5)
-                   .arg(f.train.idler == 0 ? QString() : results::formatNumber(f.train.idler), 6);
+                   .arg(f.inchesPerTurn, 10, 'f', 5);
+        // No idler column where there is none, so that no line ends in blanks.
+        if (f.train.idler != 0)
+            out << QStringLiteral(" %1").arg(results::formatNumber(f.train.idler), 6);
+        out << '\n';
     }
 }
 
