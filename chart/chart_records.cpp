@@ -1,5 +1,6 @@
 #include "chart/chart_records.h"
 
+#include "calculation/half_nut.h"
 #include "results/number_format.h"
 #include "threads/thread_names.h"
 
@@ -110,18 +111,29 @@ QString countWithGain(std::size_t count, std::size_t before)
     return QStringLiteral("%1 (%2%3)").arg(count).arg(gain < 0 ? "" : "+").arg(gain);
 }
 
-results::Records chartRecords(const ThreadingChart &chart)
+QString dialValue(const calculation::Train &train,
+                  const std::optional<calculation::Threading_dial> &dial)
+{
+    if (!dial)
+        return {};
+    const std::optional<int> marks = calculation::Dial_marks_to_wait(train, *dial);
+    return marks ? QString::number(*marks) : QStringLiteral("closed");
+}
+
+results::Records chartRecords(const ThreadingChart &chart,
+                              const std::optional<calculation::Threading_dial> &dial)
 {
     results::Records records{{"series", "name", "pitch", "unit", "A", "B", "C", "D", "ratio",
                               "real_tpi", "lead_error_um_25mm", "exact_trains", "deviation_percent",
-                              "real_pitch_mm", "exact", "threads"},
+                              "real_pitch_mm", "exact", "threads", "dial"},
                              {}};
     for (const ChartRow &row : chart) {
         const StandardPitch &thread = row.thread;
         records.rows.append(
             QStringList{seriesName(thread.series), threadName(thread), shortest(thread.pitch),
                         thread.pitchIsMetric ? QStringLiteral("mm") : QStringLiteral("tpi")} +
-            bestTrainValues(row) + QStringList{threadsOfPitch(thread)});
+            bestTrainValues(row) +
+            QStringList{threadsOfPitch(thread), row.best ? dialValue(*row.best, dial) : QString()});
     }
     return records;
 }

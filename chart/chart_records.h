@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <optional>
+
 namespace chart {
 
 // For example "1.5 mm", "11 tpi", "module 1.25" or "DP 16".
@@ -33,7 +35,13 @@ results::TrainTexts chartTrainTexts(const calculation::Train &best, bool pitchIs
 // For example "21 (+1)": a count and how it differs from the count before.
 QString countWithGain(std::size_t count, std::size_t before);
 
-results::Records chartRecords(const ThreadingChart &chart);
+// The marks of the threading dial on which the half-nut may close again, 1 for any; closed
+// where it must stay closed; empty without a dial: the dial field of every listing of trains.
+QString dialValue(const calculation::Train &train,
+                  const std::optional<calculation::Threading_dial> &dial);
+
+results::Records chartRecords(const ThreadingChart &chart,
+                              const std::optional<calculation::Threading_dial> &dial = {});
 results::Records suggestionRecords(const Suggestions &suggestions);
 
 } // namespace chart

@@ -77,7 +77,7 @@ void printChart(const Request &request, QTextStream &out)
     if (request.format == Format::Table)
         printChartTable(chart, out);
     else
-        printRecords(chart::chartRecords(chart), request.format, out);
+        printRecords(chart::chartRecords(chart, request.inputs.lathe.dial), request.format, out);
 }
 
 void printSuggestions(const Request &request, QTextStream &out)

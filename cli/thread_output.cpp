@@ -1,7 +1,6 @@
 #include "cli/thread_output.h"
 
 #include "calculation/feeds.h"
-#include "calculation/half_nut.h"
 #include "chart/chart_records.h"
 #include "cli/chart_output.h"
 #include "cli/train_columns.h"
@@ -93,15 +92,6 @@ void printThreadReading(const std::vector<const threads::Thread *> &threads, QTe
         out << (i == 1 ? "; also " : ", ") << nameOf(*threads[i]) << " (" << seriesOf(*threads[i])
             << ')';
     out << '\n';
-}
-
-QString dialValue(const calculation::Train &train,
-                  const std::optional<calculation::Threading_dial> &dial)
-{
-    if (!dial)
-        return {};
-    const std::optional<int> marks = calculation::Dial_marks_to_wait(train, *dial);
-    return marks ? QString::number(*marks) : QStringLiteral("closed");
 }
 
 void printThreads(const Request &request, QTextStream &out)

@@ -1,7 +1,7 @@
 #include "cli/train_output.h"
 
+#include "chart/chart_records.h"
 #include "cli/json_rows.h"
-#include "cli/thread_output.h"
 #include "cli/train_columns.h"
 #include "results/echoed_text.h"
 #include "results/number_format.h"
@@ -47,7 +47,7 @@ results::Records trainRecords(const calculation::Result_table &table,
                             QStringList{indexTeeth(train, inputs.starts),
                                         train.idler > 0 ? results::formatShortest(train.idler)
                                                         : QString(),
-                                        dialValue(train, inputs.lathe.dial)};
+                                        chart::dialValue(train, inputs.lathe.dial)};
     }
     return records;
 }

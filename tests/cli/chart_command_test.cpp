@@ -69,10 +69,10 @@ TEST_F(ChartCommand, CsvHasARowForEveryStandardThread)
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     ASSERT_EQ(run.lines.size(), 1 + 71);
     EXPECT_EQ(run.lines[0], "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
-                            "exact_trains,deviation_percent,real_pitch_mm,exact,threads");
+                            "exact_trains,deviation_percent,real_pitch_mm,exact,threads,dial");
     EXPECT_EQ(run.lines
                   .filter(QRegularExpression(
-                      "^metric,1.5 mm,1.5,mm,.*,0,\\d+,0,1.5,true,Tr8x1.5; M10; M12x1.5; "))
+                      "^metric,1.5 mm,1.5,mm,.*,0,\\d+,0,1.5,true,Tr8x1.5; M10; M12x1.5; .*,$"))
                   .size(),
               1);
     // The simplest exact train, one of those the pitch alone lists.
@@ -89,7 +89,7 @@ TEST_F(ChartCommand, ChartTakesTheGearsAndLeadScrewGiven)
 {
     const Outcome fewGears = gearcalc({"--chart", "--format=csv", "--gears=20,40,60"});
     ASSERT_EQ(fewGears.status, 0);
-    EXPECT_EQ(fewGears.lines[1], "metric,0.2 mm,0.2,mm,,,,,,,,0,,,,M1x0.2; M1.2x0.2; M1.6x0.2");
+    EXPECT_EQ(fewGears.lines[1], "metric,0.2 mm,0.2,mm,,,,,,,,0,,,,M1x0.2; M1.2x0.2; M1.6x0.2,");
     const Outcome inchScrew = gearcalc({"--chart", "--format=csv", "--lead-screw=16tpi"});
     const Outcome metricScrew = gearcalc({"--chart", "--format=csv"});
     ASSERT_EQ(chartTrain(inchScrew, "16 tpi").size(), 6);
@@ -176,7 +176,7 @@ TEST_F(ChartCommand, JsonCarriesTheFieldsOfTheCsv)
               "\"unit\": \"mm\", \"A\": null, \"B\": null, \"C\": null, \"D\": null, "
               "\"ratio\": null, \"real_tpi\": null, \"lead_error_um_25mm\": null, "
               "\"exact_trains\": 0, \"deviation_percent\": null, \"real_pitch_mm\": null, "
-              "\"exact\": null, \"threads\": \"M1x0.2; M1.2x0.2; M1.6x0.2\"},");
+              "\"exact\": null, \"threads\": \"M1x0.2; M1.2x0.2; M1.6x0.2\", \"dial\": null},");
     const Outcome suggest = gearcalc({"--suggest", "--teeth=55-55", "--format=json"});
     EXPECT_EQ(suggest.lines,
               QStringList({"[",

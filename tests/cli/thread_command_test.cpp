@@ -192,6 +192,19 @@ TEST_F(ThreadCommand, TheChartNamesTheThreadsOfEachPitch)
     EXPECT_TRUE(threads.value(names.indexOf("11.5 tpi")).startsWith("1 NPT"));
     EXPECT_EQ(threads.value(names.indexOf("module 1")), QStringLiteral("module 1"));
     EXPECT_FALSE(threads.contains(QString()));
+    EXPECT_EQ(column(chart, "dial"), QStringList(names.size(), QString()));
+}
+
+TEST_F(ThreadCommand, TheChartSaysTheDialOfEachBestTrain)
+{
+    const Outcome chart = gearcalc({"--chart", "--lead-screw=8tpi", "--gears=20,32,40,46,50,80,127",
+                                    "--dial=16/8", "--format=csv"});
+    const QStringList names = column(chart, "name");
+    const QStringList dial = column(chart, "dial");
+    EXPECT_EQ(dial.value(names.indexOf("16 tpi")), QStringLiteral("1"));
+    EXPECT_EQ(dial.value(names.indexOf("10 tpi")), QStringLiteral("2"));
+    EXPECT_EQ(dial.value(names.indexOf("11.5 tpi")), QStringLiteral("8"));
+    EXPECT_EQ(dial.value(names.indexOf("1.25 mm")), QStringLiteral("closed"));
 }
 
 } // namespace

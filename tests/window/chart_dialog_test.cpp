@@ -785,7 +785,7 @@ void ChartDialogTest::savesCsvAndPdf()
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QCOMPARE(lines.value(0), "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
-                             "exact_trains,deviation_percent,real_pitch_mm,exact,threads");
+                             "exact_trains,deviation_percent,real_pitch_mm,exact,threads,dial");
     QVERIFY2(lines.value(14).startsWith("metric,1.5 mm,1.5,mm,"), lines.value(14).constData());
     auto *saved = inDialog<QLabel>("savedFile");
     QVERIFY(saved->isVisible());
