@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -66,11 +67,15 @@ std::vector<std::string> spellings(const Thread &t)
     const std::string size = normalized(t.size);
     const std::string pitch = shortest(t.pitch);
     std::vector<std::string> all{name};
-    auto sized = [&](std::string_view withSize) {
-        all.push_back(size + std::string(withSize));
-        if (size.starts_with('#')) // numbered sizes are written with or without their #
-            all.push_back(size.substr(1) + std::string(withSize));
+    // After the size; numbered sizes are written with or without their #.
+    auto sized = [&](std::initializer_list<std::string> tails) {
+        for (const std::string &tail : tails) {
+            all.push_back(size + tail);
+            if (size.starts_with('#'))
+                all.push_back(size.substr(1) + tail);
+        }
     };
+    const std::string count = "-" + pitch; // the threads per inch after a dash: "1/4-20"
     switch (t.series) {
     case Series::MetricCoarse:
         all.push_back(name + "x" + pitch);
@@ -79,37 +84,39 @@ std::vector<std::string> spellings(const Thread &t)
     case Series::Ba:
         break;
     case Series::Unc:
-        sized("-" + pitch), sized("-" + pitch + "unc"), sized("unc");
+        sized({count, count + "unc", "unc"});
         break;
     case Series::Unf:
-        sized("-" + pitch), sized("-" + pitch + "unf"), sized("unf");
+        sized({count, count + "unf", "unf"});
         break;
     case Series::Unef:
-        sized("-" + pitch), sized("-" + pitch + "unef"), sized("unef");
+        sized({count, count + "unef", "unef"});
         break;
     case Series::Bsw:
-        sized("-" + pitch + "bsw"), all.push_back("w" + size);
+        sized({count + "bsw"});
+        all.push_back("w" + size);
         break;
     case Series::Bsf:
-        sized("-" + pitch + "bsf");
+        sized({count + "bsf"});
         break;
     case Series::BspParallel:
-        sized("bsp"), sized("bspp");
+        sized({"bsp", "bspp"});
         break;
     case Series::BspTaper:
-        sized("bsp"), sized("bspt"), all.push_back("rc" + size);
+        sized({"bsp", "bspt"});
+        all.push_back("rc" + size);
         break;
     case Series::Npt:
-        sized("-" + pitch + "npt");
+        sized({count + "npt"});
         break;
     case Series::ModelEngineer:
-        sized("-" + pitch + "me");
+        sized({count + "me"});
         break;
     case Series::Trapezoidal:
         all.push_back("tr" + size);
         break;
     case Series::Acme:
-        sized("acme");
+        sized({"acme"});
         break;
     case Series::ModuleWorm:
         all.push_back("mod" + size);
