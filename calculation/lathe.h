@@ -12,6 +12,15 @@ inline constexpr double kLeadErrorLengthMm = 25;
 // at module 1.
 inline constexpr double kShaftClearanceMm = 8;
 
+// The threading dial on the lead screw: the teeth of its gear and the marks on its face.
+struct Threading_dial
+{
+    double teeth = 16;
+    double marks = 8;
+
+    friend bool operator==(const Threading_dial &, const Threading_dial &) = default;
+};
+
 struct Lathe
 {
     double module = 1; // of the gears
@@ -24,6 +33,7 @@ struct Lathe
     double leadScrewClearance = kShaftClearanceMm;
     std::optional<double> largest = std::nullopt; // teeth of the largest gear the cover takes
     double lengthMm = kLeadErrorLengthMm;         // of thread, for the lead error
+    std::optional<Threading_dial> dial = std::nullopt;
 };
 
 } // namespace calculation

@@ -1,7 +1,9 @@
 #include "chart/chart_records.h"
 
+#include "calculation/half_nut.h"
 #include "chart/row_idler.h"
 #include "results/number_format.h"
+#include "threads/thread_names.h"
 
 namespace chart {
 
@@ -44,6 +46,15 @@ QStringList bestTrainValues(const ChartRow &row)
     values.insert(kLeadErrorPlace, row.best ? figure(leadErrorUm(*row.best)) : QString());
     values.insert(kLeadErrorPlace + 1, figure(row.exactTrains));
     return values;
+}
+
+// Every thread of the row's pitch: a file has room for all.
+QString threadsOfPitch(const StandardPitch &thread)
+{
+    const std::vector<const threads::Thread *> named =
+        threads::Threads_of_pitch(thread.pitch, thread.pitchIsMetric);
+    return QString::fromStdString(
+        threads::Joined_names(named, std::string::npos, kThreadSeparator.toStdString()));
 }
 
 } // namespace
@@ -101,6 +112,15 @@ QString countWithGain(std::size_t count, std::size_t before)
     return QStringLiteral("%1 (%2%3)").arg(count).arg(gain < 0 ? "" : "+").arg(gain);
 }
 
+QString dialValue(const calculation::Train &train,
+                  const std::optional<calculation::Threading_dial> &dial)
+{
+    if (!dial)
+        return {};
+    const std::optional<int> marks = calculation::Dial_marks_to_wait(train, *dial);
+    return marks ? QString::number(*marks) : QStringLiteral("closed");
+}
+
 QString idlerValue(const RowIdler &idler)
 {
     switch (idler.kind) {
@@ -121,14 +141,16 @@ results::Records chartRecords(const ThreadingChart &chart, const calculation::Ge
 {
     results::Records records{{"series", "name", "pitch", "unit", "A", "B", "C", "D", "ratio",
                               "real_tpi", "lead_error_um_25mm", "exact_trains", "deviation_percent",
-                              "real_pitch_mm", "exact", "idler"},
+                              "real_pitch_mm", "exact", "idler", "threads", "dial"},
                              {}};
     for (const ChartRow &row : chart) {
         const StandardPitch &thread = row.thread;
         records.rows.append(
             QStringList{seriesName(thread.series), threadName(thread), figure(thread.pitch),
                         thread.pitchIsMetric ? QStringLiteral("mm") : QStringLiteral("tpi")} +
-            bestTrainValues(row) + QStringList{idlerValue(rowIdler(row, gears, lathe))});
+            bestTrainValues(row) +
+            QStringList{idlerValue(rowIdler(row, gears, lathe)), threadsOfPitch(thread),
+                        row.best ? dialValue(*row.best, lathe.dial) : QString()});
     }
     return records;
 }

@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <optional>
+
 namespace chart {
 
 // For example "1.5 mm", "11 tpi", "module 1.25" or "DP 16".
@@ -35,11 +37,17 @@ results::TrainTexts chartTrainTexts(const calculation::Train &best, bool pitchIs
 // For example "21 (+1)": a count and how it differs from the count before.
 QString countWithGain(std::size_t count, std::size_t before);
 
+// The marks of the threading dial on which the half-nut may close again, 1 for any; closed
+// where it must stay closed; empty without a dial: the dial field of every listing of trains.
+QString dialValue(const calculation::Train &train,
+                  const std::optional<calculation::Threading_dial> &dial);
+
 // The teeth of the chosen idler, "any" where the lathe has no distance to choose by, "none"
 // where no gear fits, empty for four gears.
 QString idlerValue(const RowIdler &idler);
 
-// The idler comes last, so that readers of the fields before it go on working.
+// The idler, the threads and the dial come last, so that readers of the fields before them go
+// on working; the dial is the lathe's.
 results::Records chartRecords(const ThreadingChart &chart, const calculation::Gear_list &gears,
                               const calculation::Lathe &lathe);
 results::Records suggestionRecords(const Suggestions &suggestions);

@@ -1,4 +1,5 @@
-// The standard threads a chart lists: ISO metric, inch series, and module and DP worms.
+// The standard pitches a chart lists: those of the catalogue's metric, inch and pipe threads,
+// and its module and DP worms.
 #pragma once
 
 #include <cstddef>

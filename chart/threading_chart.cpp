@@ -66,6 +66,19 @@ calculation::Calculation_inputs rowInputs(const StandardPitch &thread,
     return inputs;
 }
 
+calculation::Calculation_inputs
+threadInputs(const threads::Thread &thread, const calculation::Gear_list &gears, double leadScrewIn,
+             const calculation::Exact_lead_screw &exactLeadScrew, const calculation::Lathe &lathe)
+{
+    const bool metric = threads::Pitch_is_metric(thread);
+    const Series series = thread.series == threads::Series::ModuleWorm ? Series::Module
+                          : thread.series == threads::Series::DpWorm   ? Series::Dp
+                          : metric                                     ? Series::Metric
+                                                                       : Series::Inch;
+    return rowInputs({series, thread.pitch, thread.pitch, metric}, gears, leadScrewIn,
+                     exactLeadScrew, lathe);
+}
+
 std::optional<calculation::Train> bestTrain(const calculation::Result_table &shown)
 {
     const auto filled = shown.trains.begin() + static_cast<std::ptrdiff_t>(shown.filledSlots());

@@ -3,6 +3,7 @@
 
 #include "calculation/result_table.h"
 #include "chart/standard_pitches.h"
+#include "threads/catalogue.h"
 
 #include <bitset>
 #include <cstddef>
@@ -31,6 +32,13 @@ calculation::Calculation_inputs rowInputs(const StandardPitch &thread,
                                           const calculation::Gear_list &gears, double leadScrewIn,
                                           const calculation::Exact_lead_screw &exactLeadScrew,
                                           const calculation::Lathe &lathe = {});
+
+// The same for a thread of the catalogue, in its own unit.
+calculation::Calculation_inputs threadInputs(const threads::Thread &thread,
+                                             const calculation::Gear_list &gears,
+                                             double leadScrewIn,
+                                             const calculation::Exact_lead_screw &exactLeadScrew,
+                                             const calculation::Lathe &lathe = {});
 
 // The best train of a table of shown trains, as ChartRow::best says; none for an empty table.
 std::optional<calculation::Train> bestTrain(const calculation::Result_table &shown);

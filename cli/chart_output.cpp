@@ -96,6 +96,8 @@ void printCombinationTable(const chart::CombinedSuggestions &suggestions, QTextS
     }
 }
 
+} // namespace
+
 void printRecords(const results::Records &records, Format format, QTextStream &out)
 {
     if (format == Format::Json)
@@ -103,8 +105,6 @@ void printRecords(const results::Records &records, Format format, QTextStream &o
     else
         results::writeCsv(records, out);
 }
-
-} // namespace
 
 void printChart(const Request &request, QTextStream &out)
 {

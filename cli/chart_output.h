@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/gearcalc_options.h"
+#include "results/text_records.h"
 
 #include <QTextStream>
 
@@ -10,5 +11,7 @@ namespace cli {
 // For the gear list and lead screw of the request; the gear to buy is worked out on all cores.
 void printChart(const Request &request, QTextStream &out);
 void printSuggestions(const Request &request, QTextStream &out);
+// Records as CSV or JSON, for every listing of gearcalc that is not a table.
+void printRecords(const results::Records &records, Format format, QTextStream &out);
 
 } // namespace cli

@@ -3,6 +3,7 @@
 #include "calculation/result_table.h"
 #include "cli/chart_output.h"
 #include "cli/gearcalc_options.h"
+#include "cli/thread_output.h"
 #include "cli/train_output.h"
 
 #include <QCommandLineParser>
@@ -19,6 +20,7 @@ void printTrains(const Request &request, QTextStream &out)
     const calculation::Calculation_state state = calculation::Run_calculation(request.inputs);
     switch (request.format) {
     case Format::Table:
+        printThreadReading(request.namedThreads, out);
         printTable(state.results, request.inputs, out);
         printUnmounted(state.unmountedTrains, request.latheName, out);
         return;
@@ -71,12 +73,26 @@ int run(const QStringList &arguments, const QString &gearSetPath, QTextStream &o
         err << "gearcalc: " << error->message << '\n';
         return error->status;
     }
-    if (request.mode == Mode::Chart)
+    switch (request.mode) {
+    case Mode::Chart:
         printChart(request, out);
-    else if (request.mode == Mode::Suggest)
+        break;
+    case Mode::Suggest:
         printSuggestions(request, out);
-    else
+        break;
+    case Mode::Threads:
+        printThreads(request, out);
+        break;
+    case Mode::Identify:
+        printIdentified(request, out);
+        break;
+    case Mode::Feeds:
+        printFeeds(request, out);
+        break;
+    case Mode::Trains:
         printTrains(request, out);
+        break;
+    }
     return 0;
 }
 

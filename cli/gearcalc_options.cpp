@@ -3,6 +3,7 @@
 #include "cli/chart_options.h"
 #include "cli/lathe_options.h"
 #include "cli/stored_gears.h"
+#include "cli/thread_options.h"
 #include "results/gear_texts.h"
 #include "results/number_input.h"
 #include "storage/gears_table.h"
@@ -127,6 +128,8 @@ std::optional<ArgumentError> readPitch(const QCommandLineParser &parser, Request
     calculation::Calculation_inputs &inputs = request.inputs;
     const QString pitchText = optionValue(parser, QStringLiteral("pitch"));
     const results::NumberConversion pitch = results::textToPitch(pitchText, inputs.pitchIsMetric);
+    if (pitch.error == results::NumberError::NotANumber)
+        return readPitchName(pitchText, request);
     if (!pitch.ok())
         return ArgumentError{
             QStringLiteral("--pitch: %1 %2").arg(quoted(pitchText), describe(*pitch.error))};
@@ -175,6 +178,11 @@ constexpr std::array kExamples{
     "gearcalc --pitch 1.5 --starts 2",
     "gearcalc --suggest --teeth 20-80",
     "gearcalc --suggest --together 2 --lead-screw 1.5mm",
+    "gearcalc --pitch M8",
+    "gearcalc --pitch \"1/4-20\" --dial 16/8 --format csv",
+    "gearcalc --threads UNF",
+    "gearcalc --identify 12.7mm/10 --diameter 6.3",
+    "gearcalc --feeds --distance 110",
 };
 constexpr std::size_t kUsageExamples = 3;
 
@@ -198,9 +206,6 @@ std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
 {
     if (auto error = repeatedOption(parser))
         return error;
-    if (!parser.positionalArguments().isEmpty())
-        return ArgumentError{
-            QStringLiteral("unexpected argument %1").arg(quoted(parser.positionalArguments()[0]))};
     calculation::Calculation_inputs &inputs = request.inputs;
     if (auto error = readChoice(parser, QStringLiteral("unit"), QStringLiteral("mm"),
                                 QStringLiteral("tpi"), inputs.pitchIsMetric))
@@ -209,10 +214,19 @@ std::optional<ArgumentError> readRequest(const QCommandLineParser &parser,
         return error;
     if (auto error = readMode(parser, request))
         return error;
+    if (auto error = readThreadMode(parser, request))
+        return error;
+    if (request.mode == Mode::Threads)
+        return std::nullopt;
+    if (!parser.positionalArguments().isEmpty())
+        return ArgumentError{
+            QStringLiteral("unexpected argument %1").arg(quoted(parser.positionalArguments()[0]))};
     StoredLathe storedLathe;
     if (auto error = readGearsAndLathe(parser, gearSetPath, inputs.gears, storedLathe))
         return error;
     if (auto error = readLathe(parser, storedLathe, request))
+        return error;
+    if (auto error = readDial(parser, request))
         return error;
     if (request.mode == Mode::Trains) {
         if (auto error = readPitch(parser, request))
@@ -262,6 +276,7 @@ void addOptions(QCommandLineParser &parser, const QString &gearSetPath)
     }));
     addLatheOptions(parser);
     addChartOptions(parser);
+    addThreadOptions(parser);
 }
 
 QString shortUsage()

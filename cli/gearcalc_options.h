@@ -5,16 +5,19 @@
 #include "chart/gear_combinations.h"
 #include "chart/gear_suggestion.h"
 #include "cli/gearcalc_errors.h"
+#include "threads/catalogue.h"
 
 #include <QCommandLineParser>
 
 #include <optional>
+#include <vector>
 
 namespace cli {
 
 enum class Format { Table, Csv, Json };
-// The trains of one pitch, the threading chart, or the gear to buy.
-enum class Mode { Trains, Chart, Suggest };
+// The trains of one pitch, the threading chart, the gear to buy, the standard threads, a
+// thread named from a measurement, or the finest feeds.
+enum class Mode { Trains, Chart, Suggest, Threads, Identify, Feeds };
 
 struct Request
 {
@@ -26,6 +29,12 @@ struct Request
     chart::ToothRange teeth;  // the candidates of --suggest
     std::size_t together = 1; // gears bought together, by --together
     QString latheName;        // as the gear set's lathe has it; the trains that do not mount say it
+    // The threads --pitch names, the one calculated first; none for a pitch given as a number.
+    std::vector<const threads::Thread *> namedThreads;
+    QString threadsText; // the text --threads lists the matches of
+    // What --identify measured, and --diameter.
+    double measuredPitchMm = 0;
+    std::optional<double> measuredDiameterMm;
 };
 
 void addOptions(QCommandLineParser &parser, const QString &gearSetPath);

@@ -1,5 +1,6 @@
 #include "cli/train_output.h"
 
+#include "chart/chart_records.h"
 #include "cli/json_rows.h"
 #include "cli/train_columns.h"
 #include "results/echoed_text.h"
@@ -24,7 +25,8 @@ const QStringList kTrainFields = {QStringLiteral("number"),
                                   QStringLiteral("real_pitch_mm"),
                                   QStringLiteral("exact"),
                                   QStringLiteral("index_teeth"),
-                                  QStringLiteral("idler")};
+                                  QStringLiteral("idler"),
+                                  QStringLiteral("dial")};
 
 // How many teeth of A to turn past B between one start and the next: only a whole number of
 // teeth can be counted off, so none where the starts do not divide A.
@@ -44,7 +46,8 @@ results::Records trainRecords(const calculation::Result_table &table,
         records.rows << QStringList{QString::number(s + 1)} + results::trainValues(train) +
                             QStringList{indexTeeth(train, inputs.starts),
                                         train.idler > 0 ? results::formatShortest(train.idler)
-                                                        : QString()};
+                                                        : QString(),
+                                        chart::dialValue(train, inputs.lathe.dial)};
     }
     return records;
 }

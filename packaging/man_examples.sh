@@ -5,9 +5,10 @@
 set -eu
 program_dir=$1 template=$2 output=$3
 
-# Troff reads a backslash, a hyphen and a leading dot or quote as its own; the micro sign is
-# named, so that the page reads the same in any locale.
-troff_text() { sed -e 's/\\/\\e/g' -e 's/-/\\-/g' -e "s/^[.']/\\\\\\&&/" -e 's/µ/\\(mc/g'; }
+# Troff reads a backslash, a hyphen and a leading dot or quote as its own; the micro, degree
+# and minute signs are named, so that the page reads the same in any locale.
+troff_text() { sed -e 's/\\/\\e/g' -e 's/-/\\-/g' -e "s/^[.']/\\\\\\&&/" -e 's/µ/\\(mc/g' \
+    -e 's/°/\\(de/g' -e 's/′/\\(fm/g'; }
 
 # An empty data folder: the examples show the initial gear list, not the builder's own.
 data_home=$(mktemp -d)

@@ -997,5 +997,73 @@ The change is stored in the gear-set file at once.</translation>
         <comment>the shop page&apos;s column, as narrow as it can be</comment>
         <translation>Idler</translation>
     </message>
+    <message>
+        <source>Acme</source>
+        <translation>Acme</translation>
+    </message>
+    <message>
+        <source>BA</source>
+        <translation>BA</translation>
+    </message>
+    <message>
+        <source>BSF</source>
+        <translation>BSF</translation>
+    </message>
+    <message>
+        <source>BSP parallel</source>
+        <translation>BSP parallel</translation>
+    </message>
+    <message>
+        <source>BSP taper</source>
+        <translation>BSP taper</translation>
+    </message>
+    <message>
+        <source>BSW</source>
+        <translation>BSW</translation>
+    </message>
+    <message>
+        <source>DP worm</source>
+        <translation>DP worm</translation>
+    </message>
+    <message>
+        <source>ISO metric coarse</source>
+        <translation>ISO metric coarse</translation>
+    </message>
+    <message>
+        <source>ISO metric fine</source>
+        <translation>ISO metric fine</translation>
+    </message>
+    <message>
+        <source>ISO trapezoidal</source>
+        <translation>ISO trapezoidal</translation>
+    </message>
+    <message>
+        <source>Model Engineer</source>
+        <translation>Model Engineer</translation>
+    </message>
+    <message>
+        <source>NPT</source>
+        <translation>NPT</translation>
+    </message>
+    <message>
+        <source>UNC</source>
+        <translation>UNC</translation>
+    </message>
+    <message>
+        <source>UNEF</source>
+        <translation>UNEF</translation>
+    </message>
+    <message>
+        <source>UNF</source>
+        <translation>UNF</translation>
+    </message>
+    <message>
+        <source>module worm</source>
+        <translation>module worm</translation>
+    </message>
+    <message>
+        <source>taper 1 in %1 on the diameter: set the top slide to %2° %3′</source>
+        <translation>taper 1 in %1 on the diameter: set the top slide to %2° %3′</translation>
+    </message>
 </context>
 </TS>

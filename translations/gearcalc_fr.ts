@@ -997,5 +997,73 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <comment>the shop page&apos;s column, as narrow as it can be</comment>
         <translation>Interm.</translation>
     </message>
+    <message>
+        <source>Acme</source>
+        <translation>Acme</translation>
+    </message>
+    <message>
+        <source>BA</source>
+        <translation>BA</translation>
+    </message>
+    <message>
+        <source>BSF</source>
+        <translation>BSF</translation>
+    </message>
+    <message>
+        <source>BSP parallel</source>
+        <translation>BSP cylindrique</translation>
+    </message>
+    <message>
+        <source>BSP taper</source>
+        <translation>BSP conique</translation>
+    </message>
+    <message>
+        <source>BSW</source>
+        <translation>BSW</translation>
+    </message>
+    <message>
+        <source>DP worm</source>
+        <translation>vis sans fin au diametral pitch</translation>
+    </message>
+    <message>
+        <source>ISO metric coarse</source>
+        <translation>métrique ISO à pas gros</translation>
+    </message>
+    <message>
+        <source>ISO metric fine</source>
+        <translation>métrique ISO à pas fin</translation>
+    </message>
+    <message>
+        <source>ISO trapezoidal</source>
+        <translation>trapézoïdal ISO</translation>
+    </message>
+    <message>
+        <source>Model Engineer</source>
+        <translation>Model Engineer</translation>
+    </message>
+    <message>
+        <source>NPT</source>
+        <translation>NPT</translation>
+    </message>
+    <message>
+        <source>UNC</source>
+        <translation>UNC</translation>
+    </message>
+    <message>
+        <source>UNEF</source>
+        <translation>UNEF</translation>
+    </message>
+    <message>
+        <source>UNF</source>
+        <translation>UNF</translation>
+    </message>
+    <message>
+        <source>module worm</source>
+        <translation>vis sans fin au module</translation>
+    </message>
+    <message>
+        <source>taper 1 in %1 on the diameter: set the top slide to %2° %3′</source>
+        <translation>conicité de 1 sur %1 au diamètre : inclinez le petit chariot de %2° %3′</translation>
+    </message>
 </context>
 </TS>

@@ -248,10 +248,10 @@ std::vector<Calculation_inputs> randomInputs(int lists, int minGears, int maxGea
         const int count = gearCount(random);
         for (int i = 0; i < count; ++i)
             gears[static_cast<std::size_t>(i)] = teeth(random);
-        inputs.push_back({gears, list % 2 == 0 ? kMetricLeadScrewIn : kInchLeadScrewIn, true,
-                          0.5 + 0.25 * (list % 8)});
-        inputs.push_back({gears, list % 2 == 1 ? kMetricLeadScrewIn : kInchLeadScrewIn, false,
-                          8.0 + 4 * (list % 6)});
+        inputs.emplace_back(gears, list % 2 == 0 ? kMetricLeadScrewIn : kInchLeadScrewIn, true,
+                            0.5 + 0.25 * (list % 8));
+        inputs.emplace_back(gears, list % 2 == 1 ? kMetricLeadScrewIn : kInchLeadScrewIn, false,
+                            8.0 + 4 * (list % 6));
     }
     return inputs;
 }

@@ -68,12 +68,14 @@ TEST_F(ChartCommand, CsvHasARowForEveryStandardThread)
     const Outcome run = gearcalc({"--chart", "--format", "csv"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     ASSERT_EQ(run.lines.size(), 1 + 71);
-    EXPECT_EQ(run.lines[0], "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
-                            "exact_trains,deviation_percent,real_pitch_mm,exact,idler");
-    EXPECT_EQ(
-        run.lines.filter(QRegularExpression("^metric,1.5 mm,1.5,mm,.*,0,\\d+,0,1.5,true,any$"))
-            .size(),
-        1);
+    EXPECT_EQ(run.lines[0],
+              "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
+              "exact_trains,deviation_percent,real_pitch_mm,exact,idler,threads,dial");
+    EXPECT_EQ(run.lines
+                  .filter(QRegularExpression(
+                      "^metric,1.5 mm,1.5,mm,.*,0,\\d+,0,1.5,true,any,Tr8x1.5; M10; M12x1.5; .*,$"))
+                  .size(),
+              1);
     // The simplest exact train, one of those the pitch alone lists.
     EXPECT_EQ(chartTrain(run, "1.5 mm"), QString("80,0,0,80,1,16.9333333333").split(','));
     EXPECT_TRUE(trains({"--pitch", "1.5"}).contains(chartTrain(run, "1.5 mm")));
@@ -87,7 +89,7 @@ TEST_F(ChartCommand, ChartTakesTheGearsAndLeadScrewGiven)
 {
     const Outcome fewGears = gearcalc({"--chart", "--format=csv", "--gears=20,40,60"});
     ASSERT_EQ(fewGears.status, 0);
-    EXPECT_EQ(fewGears.lines[1], "metric,0.2 mm,0.2,mm,,,,,,,,0,,,,");
+    EXPECT_EQ(fewGears.lines[1], "metric,0.2 mm,0.2,mm,,,,,,,,0,,,,,M1x0.2; M1.2x0.2; M1.6x0.2,");
     const Outcome inchScrew = gearcalc({"--chart", "--format=csv", "--lead-screw=16tpi"});
     const Outcome metricScrew = gearcalc({"--chart", "--format=csv"});
     ASSERT_EQ(chartTrain(inchScrew, "16 tpi").size(), 6);
@@ -131,10 +133,11 @@ TEST_F(ChartCommand, TwoGearTrainsNameTheirIdlerOnTheLathe)
                             "--slot=42-80", "--spindle-clearance=4"};
     const Outcome csv = gearcalc(QStringList{"--chart", "--format=csv"} + lathe);
     ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
-    EXPECT_EQ(
-        csv.lines.filter(QRegularExpression("^metric,0.5 mm,.*,20,0,0,60,.*,true,65$")).size(), 1);
+    EXPECT_EQ(csv.lines.filter(QRegularExpression("^metric,0.5 mm,.*,20,0,0,60,.*,true,65,[^,]*,$"))
+                  .size(),
+              1);
     // A train of four gears has none.
-    EXPECT_EQ(csv.lines.filter(QRegularExpression("^metric,0.45 mm,.*,true,$")).size(), 1);
+    EXPECT_EQ(csv.lines.filter(QRegularExpression("^metric,0.45 mm,.*,true,,[^,]*,$")).size(), 1);
     const Outcome table = gearcalc(QStringList{"--chart"} + lathe);
     EXPECT_EQ(table.lines.filter(QRegularExpression("^0.5 mm          20     0     0    60 .* 65$"))
                   .size(),
@@ -203,7 +206,8 @@ TEST_F(ChartCommand, JsonCarriesTheFieldsOfTheCsv)
               "\"unit\": \"mm\", \"A\": null, \"B\": null, \"C\": null, \"D\": null, "
               "\"ratio\": null, \"real_tpi\": null, \"lead_error_um_25mm\": null, "
               "\"exact_trains\": 0, \"deviation_percent\": null, \"real_pitch_mm\": null, "
-              "\"exact\": null, \"idler\": null},");
+              "\"exact\": null, \"idler\": null, \"threads\": \"M1x0.2; M1.2x0.2; M1.6x0.2\", "
+              "\"dial\": null},");
     const Outcome suggest = gearcalc({"--suggest", "--teeth=55-55", "--format=json"});
     EXPECT_EQ(suggest.lines,
               QStringList({"[",

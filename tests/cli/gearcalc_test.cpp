@@ -26,7 +26,7 @@ using test_support::args;
 using test_support::Outcome;
 
 const QString kCsvHeader = QStringLiteral(
-    "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm,exact,index_teeth,idler\n");
+    "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm,exact,index_teeth,idler,dial\n");
 
 // Where no gear-set file exists: gearcalc then uses the initial list.
 QString missingGearSetFile()
@@ -88,8 +88,8 @@ TEST_F(GearcalcTest, CsvGivesEveryValue)
                   QStringLiteral("--gears=20,20,40,40,,0"), QStringLiteral("--lead-screw=16tpi"),
                   QStringLiteral("--format=csv")});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,40,0,0,40,1,16,0,1.5875,true,,\n"
-                                                   "2,20,0,0,20,1,16,0,1.5875,true,,\n"));
+    EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,40,0,0,40,1,16,0,1.5875,true,,,\n"
+                                                   "2,20,0,0,20,1,16,0,1.5875,true,,,\n"));
 }
 
 TEST_F(GearcalcTest, CsvAndJsonGiveTheSameFieldsAndValues)
@@ -100,15 +100,16 @@ TEST_F(GearcalcTest, CsvAndJsonGiveTheSameFieldsAndValues)
     EXPECT_EQ(json.status, 0);
     // The window shows 0.01250% and 1.00013 for these trains.
     EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
-        "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm,exact,index_teeth,idler\n"
-        "1,40,80,63,50,0.999875015623,25.3968253968,0.0124984376953,1.00013,false,,\n")))
+        "number,A,B,C,D,ratio,real_tpi,deviation_percent,real_pitch_mm,exact,index_teeth,idler,"
+        "dial\n"
+        "1,40,80,63,50,0.999875015623,25.3968253968,0.0124984376953,1.00013,false,,,\n")))
         << csv.out.toStdString();
     EXPECT_TRUE(json.out.startsWith(QStringLiteral(
         "[\n  {\"number\": 1, \"A\": 40, \"B\": 80, \"C\": 63, \"D\": 50, \"ratio\": "
         "0.999875015623, "
         "\"real_tpi\": 25.3968253968, \"deviation_percent\": 0.0124984376953, "
         "\"real_pitch_mm\": 1.00013, \"exact\": false, \"index_teeth\": null, \"idler\": "
-        "null},\n")))
+        "null, \"dial\": null},\n")))
         << json.out.toStdString();
     EXPECT_EQ(json.out.count(QLatin1Char('{')), csv.out.count(QLatin1Char('\n')) - 1);
     EXPECT_TRUE(json.out.endsWith(QStringLiteral("}\n]\n")));
@@ -163,20 +164,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The double ratio is a unit in the last place short of 1, or above it; the fractions
         // know the train exact, its ratio 1 and its deviation 0.
         ExactCase{"short_of_one", "C", args({"--gears=50,60,30,45", "--pitch=1.25"}),
-                  "1,50,0,0,60,1,20.32,0,1.25,true,,"},
-        ExactCase{"above_one", "C", args({"--pitch=0.2"}), "1,20,50,20,60,1,127,0,0.2,true,,"},
+                  "1,50,0,0,60,1,20.32,0,1.25,true,,,"},
+        ExactCase{"above_one", "C", args({"--pitch=0.2"}), "1,20,50,20,60,1,127,0,0.2,true,,,"},
         // 16 TPI is 1.5875 mm exactly: the lead screw counts as --lead-screw wrote it.
         ExactCase{"lead_screw_as_written", "C",
                   args({"--pitch=16", "--unit=tpi", "--lead-screw=1.5875mm"}),
-                  "1,80,40,30,60,1,16,0,1.5875,true,,"},
+                  "1,80,40,30,60,1,16,0,1.5875,true,,,"},
         ExactCase{"near_but_not_exact", "C", args({"--pitch=1", "--lead-screw=16tpi"}),
-                  "1,40,80,63,50,0.999875015623,25.3968253968,0.0124984376953,1.00013,false,,"},
+                  "1,40,80,63,50,0.999875015623,25.3968253968,0.0124984376953,1.00013,false,,,"},
         // The doubles give 5.000624999999999 and -0.012499999999993072.
         ExactCase{"noise_past_12_digits", "C", args({"--pitch=5", "--unit=tpi"}),
-                  "1,80,30,80,63,1.000125,5.000625,-0.0125,5.07937,false,,"},
+                  "1,80,30,80,63,1.000125,5.000625,-0.0125,5.07937,false,,,"},
         ExactCase{"decimal_commas", "fr_FR",
                   args({"--gears=50,60,30,45", "--pitch=1,25", "--lead-screw=1,5mm"}),
-                  "1,50,0,0,60,1,20.32,0,1.25,true,,"}),
+                  "1,50,0,0,60,1,20.32,0,1.25,true,,,"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Significant digits of a number as written: no sign, exponent, point, nor leading zeros.
@@ -280,9 +281,9 @@ TEST_F(GearcalcTest, SeveralStartsCutALeadOfThatManyPitches)
     EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
     const QStringList lines = csv.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 13);
-    EXPECT_EQ(lines[1], QStringLiteral("1,80,30,60,80,1,8.46666666667,0,3,true,40,"));
+    EXPECT_EQ(lines[1], QStringLiteral("1,80,30,60,80,1,8.46666666667,0,3,true,40,,"));
     // 2 starts do not divide 63 teeth into whole steps.
-    EXPECT_EQ(lines[8], QStringLiteral("8,63,42,40,30,1,8.46666666667,0,3,true,,"));
+    EXPECT_EQ(lines[8], QStringLiteral("8,63,42,40,30,1,8.46666666667,0,3,true,,,"));
     for (const QString &line : lines.mid(1))
         EXPECT_TRUE(line.contains(QStringLiteral(",true,"))) << line.toStdString();
 
@@ -356,7 +357,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GearcalcBadArgumentsTest,
     ::testing::Values(
         BadCase{"no_pitch", args({"--unit", "tpi"}), "--pitch is required"},
-        BadCase{"pitch_word", args({"--pitch", "fine"}), "--pitch: 'fine' is not a number"},
+        BadCase{"pitch_word", args({"--pitch", "fine"}),
+                "--pitch: 'fine' is neither a number nor a standard thread; gearcalc --threads "
+                "lists them"},
         BadCase{"pitch_zero_mm", args({"--pitch", "0"}),
                 "--pitch: '0' is not a pitch (a pitch of 0 has no thread)"},
         BadCase{"pitch_zero_tpi", args({"--pitch", "0", "--unit", "tpi"}),
@@ -378,11 +381,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"gear_underflow", args({"--pitch", "1", "--gears", "20,1e-400"}),
                 "--gears: position 2: '1e-400' is out of range"},
         BadCase{"pitch_control_characters", args({"--pitch", "1\n\x1b[2J"}),
-                "--pitch: '1\\n\\x1b[2J' is not a number"},
-        BadCase{"pitch_too_long_to_echo",
-                {QStringLiteral("--pitch"), QString(100, u'9') + QStringLiteral("x")},
-                "--pitch: '99999999999999999999999999999999999999999999999999999999999999999999999"
-                "999999999…' is not a number"},
+                "--pitch: '1\\n\\x1b[2J' is neither a number nor a standard thread; "
+                "gearcalc --threads lists them"},
+        BadCase{
+            "pitch_too_long_to_echo",
+            {QStringLiteral("--pitch"), QString(100, u'9') + QStringLiteral("x")},
+            "--pitch: '99999999999999999999999999999999999999999999999999999999999999999999999"
+            "999999999…' is neither a number nor a standard thread; gearcalc --threads lists them"},
         BadCase{"unit", args({"--pitch", "1", "--unit", "cm"}),
                 "--unit: 'cm' is not one of mm, tpi"},
         BadCase{"lead_screw_without_unit", args({"--pitch", "1", "--lead-screw", "2"}),
@@ -547,8 +552,8 @@ TEST_F(GearcalcTest, CalculatesOnAnyLeadScrew)
         gearcalc({QStringLiteral("--pitch=2"), QStringLiteral("--lead-screw=2mm"),
                   QStringLiteral("--gears=20,20,40,40"), QStringLiteral("--format=csv")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,40,0,0,40,1,12.7,0,2,true,,\n"
-                                                   "2,20,0,0,20,1,12.7,0,2,true,,\n"));
+    EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,40,0,0,40,1,12.7,0,2,true,,,\n"
+                                                   "2,20,0,0,20,1,12.7,0,2,true,,,\n"));
 }
 
 class GearcalcStoredListTest : public GearcalcTest
@@ -585,8 +590,8 @@ TEST_F(GearcalcStoredListTest, ReadsTheFirstRecordsGears)
                   QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")},
                  path);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.endsWith(QStringLiteral("1,40,0,0,40,1,16,0,1.5875,true,,\n"
-                                                "2,20,0,0,20,1,16,0,1.5875,true,,\n")))
+    EXPECT_TRUE(run.out.endsWith(QStringLiteral("1,40,0,0,40,1,16,0,1.5875,true,,,\n"
+                                                "2,20,0,0,20,1,16,0,1.5875,true,,,\n")))
         << run.out.toStdString();
     EXPECT_TRUE(gearcalc({QStringLiteral("--help")}, path).out.contains(path));
 }
@@ -648,8 +653,8 @@ TEST_F(GearcalcStoredListTest, DecimalCommaReadsAlikeInEveryLocale)
                       QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")},
                      path);
         EXPECT_EQ(run.status, 0) << locale << ": " << run.err.toStdString();
-        EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,41,0,0,41,1,16,0,1.5875,true,,\n"
-                                                       "2,20.5,0,0,20.5,1,16,0,1.5875,true,,\n"))
+        EXPECT_EQ(run.out, kCsvHeader + QStringLiteral("1,41,0,0,41,1,16,0,1.5875,true,,,\n"
+                                                       "2,20.5,0,0,20.5,1,16,0,1.5875,true,,,\n"))
             << locale;
     }
 }
@@ -672,8 +677,8 @@ TEST_F(GearcalcStoredListTest, SetChoosesTheRecordCountingFromOne)
                           QStringLiteral("--format=csv"), QStringLiteral("--lead-screw=16tpi")};
     const Outcome second = gearcalc(csv + QStringList{QStringLiteral("--set=2")}, path);
     EXPECT_EQ(second.status, 0) << second.err.toStdString();
-    EXPECT_EQ(second.out, kCsvHeader + QStringLiteral("1,66,0,0,66,1,16,0,1.5875,true,,\n"
-                                                      "2,33,0,0,33,1,16,0,1.5875,true,,\n"));
+    EXPECT_EQ(second.out, kCsvHeader + QStringLiteral("1,66,0,0,66,1,16,0,1.5875,true,,,\n"
+                                                      "2,33,0,0,33,1,16,0,1.5875,true,,,\n"));
     EXPECT_EQ(gearcalc(csv + QStringList{QStringLiteral("--set=1")}, path).out,
               gearcalc(csv, path).out);
 

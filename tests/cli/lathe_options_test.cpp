@@ -80,16 +80,18 @@ TEST_F(LatheOptionsTest, TheFirstTrainIsTheBestThatMounts)
         << run.out.toStdString();
 }
 
-// The idler ends each line: the stud 58.5 mm from the lead screw, nearest the slot's middle.
-TEST_F(LatheOptionsTest, CsvAndJsonEndWithTheIdler)
+// The idler comes before the dial, empty without one: the stud 58.5 mm from the lead screw, nearest
+// the slot's middle.
+TEST_F(LatheOptionsTest, CsvAndJsonGiveTheIdler)
 {
     const Outcome csv = gearcalc(miniLathe({"--pitch=1.25", "--format=csv"}), missingFile());
-    EXPECT_TRUE(csv.out.contains(QRegularExpression(QStringLiteral("\n\\d+,50,0,0,60,.*,57\n"))))
+    EXPECT_TRUE(csv.out.contains(QRegularExpression(QStringLiteral("\n\\d+,50,0,0,60,.*,57,\n"))))
         << csv.out.toStdString();
-    EXPECT_TRUE(csv.out.contains(QStringLiteral("\n1,80,60,50,80,1,20.32,0,1.25,true,,\n")))
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("\n1,80,60,50,80,1,20.32,0,1.25,true,,,\n")))
         << csv.out.toStdString();
     const Outcome json = gearcalc(miniLathe({"--pitch=1.25", "--format=json"}), missingFile());
-    EXPECT_TRUE(json.out.contains(QStringLiteral("\"idler\": 57}"))) << json.out.toStdString();
+    EXPECT_TRUE(json.out.contains(QStringLiteral("\"idler\": 57, \"dial\": null}")))
+        << json.out.toStdString();
 }
 
 TEST_F(LatheOptionsTest, TableSaysHowManyDoNotMount)

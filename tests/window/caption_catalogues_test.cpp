@@ -455,6 +455,25 @@ constexpr CaptionPair kCaptions[] = {
      "",
      "µm/25 mm : + le filet usiné est plus long que celui voulu, - plus court, de tant de µm sur "
      "25 mm."},
+    // The series of standard threads, and a tapered thread's setting.
+    {"Acme", "", "Acme"},
+    {"BA", "", "BA"},
+    {"BSF", "", "BSF"},
+    {"BSP parallel", "", "BSP cylindrique"},
+    {"BSP taper", "", "BSP conique"},
+    {"BSW", "", "BSW"},
+    {"DP worm", "", "vis sans fin au diametral pitch"},
+    {"ISO metric coarse", "", "métrique ISO à pas gros"},
+    {"ISO metric fine", "", "métrique ISO à pas fin"},
+    {"ISO trapezoidal", "", "trapézoïdal ISO"},
+    {"Model Engineer", "", "Model Engineer"},
+    {"NPT", "", "NPT"},
+    {"UNC", "", "UNC"},
+    {"UNEF", "", "UNEF"},
+    {"UNF", "", "UNF"},
+    {"module worm", "", "vis sans fin au module"},
+    {"taper 1 in %1 on the diameter: set the top slide to %2° %3′", "",
+     "conicité de 1 sur %1 au diamètre : inclinez le petit chariot de %2° %3′"},
 };
 
 } // namespace

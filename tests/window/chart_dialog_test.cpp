@@ -969,11 +969,12 @@ void ChartDialogTest::savesCsvAndPdf()
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
-    QCOMPARE(lines.value(0), "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
-                             "exact_trains,deviation_percent,real_pitch_mm,exact,idler");
+    QCOMPARE(lines.value(0),
+             "series,name,pitch,unit,A,B,C,D,ratio,real_tpi,lead_error_um_25mm,"
+             "exact_trains,deviation_percent,real_pitch_mm,exact,idler,threads,dial");
     QVERIFY2(lines.value(14).startsWith("metric,1.5 mm,1.5,mm,"), lines.value(14).constData());
     // Without a lathe's distance any gear serves as the idler of 80/80.
-    QVERIFY2(lines.value(14).endsWith(",true,any"), lines.value(14).constData());
+    QVERIFY2(lines.value(14).contains(",true,any,"), lines.value(14).constData());
     auto *saved = inDialog<QLabel>("savedFile");
     QVERIFY(saved->isVisible());
     // The line had its room from the start: the buttons stay under the pointer.
