@@ -11,8 +11,8 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 	libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra \
 	libgmp-dev libfontconfig-dev help2man man-db desktop-file-utils appstream bash-completion dpkg-dev file
 
-# Only to time the start on an X server.
-STARTUP_PACKAGES := xvfb
+# Only to time the start on an X server, bare and under a window manager.
+STARTUP_PACKAGES := xvfb openbox
 STARTUP_BUILD_DIR ?= build-release
 
 # Installs the packages named in $(1) that are missing.
