@@ -12,7 +12,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 	libgmp-dev libfontconfig-dev help2man man-db desktop-file-utils appstream bash-completion dpkg-dev file
 
 # Only to time the start on an X server, bare and under a window manager.
-STARTUP_PACKAGES := xvfb openbox
+STARTUP_PACKAGES := xvfb openbox libxcb1-dev
 STARTUP_BUILD_DIR ?= build-release
 
 # Installs the packages named in $(1) that are missing.
