@@ -9,10 +9,10 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins qt6-wayland libqt6sql6-sqlite \
 	qt6-l10n-tools qt6-tools-dev qt6-translations-l10n \
 	libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra \
-	libgmp-dev libfontconfig-dev help2man man-db desktop-file-utils appstream bash-completion dpkg-dev file
+	libgmp-dev libfontconfig-dev libxcb1-dev help2man man-db desktop-file-utils appstream bash-completion dpkg-dev file
 
-# Only to time the start on an X server.
-STARTUP_PACKAGES := xvfb
+# Only to time the start on an X server, bare and under a window manager.
+STARTUP_PACKAGES := xvfb openbox
 STARTUP_BUILD_DIR ?= build-release
 
 # Installs the packages named in $(1) that are missing.

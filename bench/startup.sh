@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the window's start as a user meets it: exec to the first frame on an X server (Xvfb,
-# the xcb platform), whole process, beside a bare Qt window with one label; then the same
-# pair on the offscreen platform, as whole processes and inside one process.
+# the xcb platform), whole process, beside a bare Qt window with one label; then the same pair
+# under a window manager (openbox), which maximises both as a desktop does; then on the offscreen
+# platform, as whole processes and inside one process.
 # Usage: bench/startup.sh BUILD_DIR [ROUNDS]   (a Release build with -DGEARCALC_BENCHMARKS=ON)
 set -euo pipefail
 build=${1:?usage: bench/startup.sh BUILD_DIR [ROUNDS]}
@@ -13,11 +14,15 @@ bare=$build/bench/bare_first_frame
 for program in "$gears" "$bare" "$build/bench/gearcalc_window_bench"; do
     [ -x "$program" ] || { echo "$program is not built" >&2; exit 1; }
 done
-command -v Xvfb > /dev/null || { echo "Xvfb is missing: make bench-startup installs it" >&2; exit 1; }
+for tool in Xvfb openbox; do
+    command -v $tool > /dev/null || { echo "$tool is missing: make bench-startup installs it" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 cleanup() {
+    [ -z "$wm_pid" ] || kill "$wm_pid" 2> /dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2> /dev/null || true
     rm -rf "$work"
 }
@@ -49,24 +54,46 @@ window_size=$(QT_QPA_PLATFORM=offscreen "$gears" "$store" --size)
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # In turn, so that a drift of the machine's speed falls on both alike; the ratio pair by pair.
+# Given a size, a bare window at that size is timed too.
 time_pair() {
-    local platform=$1
+    local label=$1 platform=$2 size=${3:-}
     for _ in $(seq "$rounds"); do
-        printf '%s %s %s\n' "$(QT_QPA_PLATFORM=$platform run_ms "$gears" "$store")" \
-            "$(QT_QPA_PLATFORM=$platform run_ms "$bare")" \
-            "$(QT_QPA_PLATFORM=$platform run_ms "$bare" "$window_size")"
+        printf '%s %s' "$(QT_QPA_PLATFORM=$platform run_ms "$gears" "$store")" \
+            "$(QT_QPA_PLATFORM=$platform run_ms "$bare")"
+        [ -z "$size" ] || printf ' %s' "$(QT_QPA_PLATFORM=$platform run_ms "$bare" "$size")"
+        echo
     done > "$work/times"
-    echo "$platform, exec to first frame, whole process, medians of $rounds:"
+    echo "$label, exec to first frame, whole process, medians of $rounds:"
     printf '  window %.1f ms, bare window %.1f ms, ratio %.2f x\n' \
         "$(awk '{ print $1 }' "$work/times" | median)" \
         "$(awk '{ print $2 }' "$work/times" | median)" \
         "$(awk '{ print $1 / $2 }' "$work/times" | median)"
-    printf '  bare window at the window'"'"'s size, %s: %.1f ms, ratio %.2f x\n' "$window_size" \
-        "$(awk '{ print $3 }' "$work/times" | median)" \
+    [ -z "$size" ] || printf '  bare window at the window'"'"'s size, %s: %.1f ms, ratio %.2f x\n' \
+        "$size" "$(awk '{ print $3 }' "$work/times" | median)" \
         "$(awk '{ print $1 / $3 }' "$work/times" | median)"
 }
-time_pair xcb
-time_pair offscreen
+
+# The window manager signals that it manages the screen by running its start-up command; its
+# own files go to the temporary folder, away from the user's.
+start_window_manager() {
+    XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work openbox --sm-disable \
+        --startup "touch $work/wm-ready" > "$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        [ -e "$work/wm-ready" ] && return
+        sleep 0.05
+    done
+    cat "$work/wm.log" >&2
+    echo "openbox did not start" >&2
+    exit 1
+}
+
+time_pair xcb xcb "$window_size"
+start_window_manager
+time_pair "xcb under openbox, both maximised" xcb
+kill "$wm_pid"
+wm_pid=
+time_pair offscreen offscreen "$window_size"
 
 echo "offscreen, inside one process (Google Benchmark), medians of 5:"
 QT_QPA_PLATFORM=offscreen "$build/bench/gearcalc_window_bench" --benchmark_repetitions=5 \
