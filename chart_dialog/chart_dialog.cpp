@@ -72,7 +72,8 @@ QList<double> sortKeys(const chart::ChartRow &row, int rowIndex)
 
 } // namespace
 
-ChartDialog::ChartDialog(const ChartSource &source, const GearAdding &adding, QWidget *parent)
+ChartDialog::ChartDialog(const ChartSource &source, const GearAdding &adding,
+                         std::shared_ptr<chart::GrantedThreads> team, QWidget *parent)
     : QDialog(parent), m_source(source),
       m_chart(chart::makeChart(source.gears, source.leadScrewIn, source.exactLeadScrew,
                                calculationLathe(source))),
@@ -108,7 +109,7 @@ ChartDialog::ChartDialog(const ChartSource &source, const GearAdding &adding, QW
     layout->addWidget(m_saved);
     m_suggestions = new GearSuggestionPanel(
         {source.gears, source.leadScrewIn, source.exactLeadScrew, {}, calculationLathe(source)},
-        chart::scoreChart(m_chart), adding, this);
+        chart::scoreChart(m_chart), adding, std::move(team), this);
     connect(m_suggestions, &GearSuggestionPanel::gearAdded, this, &ChartDialog::gearAdded);
     connect(m_suggestions, &GearSuggestionPanel::candidateChanged, this,
             &ChartDialog::candidateChanged);
@@ -279,7 +280,7 @@ ChartSource ChartDialog::shownSource() const
 {
     ChartSource source = m_source;
     if (m_whatIf) {
-        source.gears[m_whatIf->slot] = m_whatIf->teeth;
+        source.gears = chart::withCombination(source.gears, *m_whatIf);
         source.whatIf = whatIfLine(*m_whatIf);
     }
     return source;
@@ -309,7 +310,7 @@ void ChartDialog::gearAdded(const calculation::Gear_list &gears)
 }
 
 // Looking at a candidate stores nothing: the chart is made for a copy of the list.
-void ChartDialog::candidateChanged(const std::optional<chart::Placement> &candidate)
+void ChartDialog::candidateChanged(const std::optional<chart::Combination> &candidate)
 {
     m_whatIf = candidate;
     showChart();

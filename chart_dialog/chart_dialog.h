@@ -35,8 +35,10 @@ class ChartDialog : public QDialog
     Q_OBJECT
 
 public:
-    // A gear added from the gear to buy goes into the window's list through adding.
-    ChartDialog(const ChartSource &source, const GearAdding &adding, QWidget *parent = nullptr);
+    // A gear added from the gear to buy goes into the window's list through adding; gears bought
+    // together are searched for on the team.
+    ChartDialog(const ChartSource &source, const GearAdding &adding,
+                std::shared_ptr<chart::GrantedThreads> team, QWidget *parent = nullptr);
     ~ChartDialog() override;
 
     // The rows in the order on screen, as pages or as the shop page, whichever is checked;
@@ -59,7 +61,7 @@ private slots:
     void savePdfClicked();
     void saveCsvClicked();
     void gearAdded(const calculation::Gear_list &gears);
-    void candidateChanged(const std::optional<chart::Placement> &candidate);
+    void candidateChanged(const std::optional<chart::Combination> &candidate);
 
 private:
     void retranslate();
@@ -79,7 +81,7 @@ private:
 
     ChartSource m_source;
     chart::ThreadingChart m_chart; // of the list as it stands
-    std::optional<chart::Placement> m_whatIf;
+    std::optional<chart::Combination> m_whatIf;
     chart::ThreadingChart m_shown; // m_chart, or that of the list with m_whatIf
     chart::ChartRows m_gained;     // rows of m_shown that m_whatIf makes better
     QLabel *m_heading = nullptr;

@@ -61,6 +61,7 @@ constexpr std::array<Wording, SuggestionColumn::Count> kSuggestionHeadings = {{
     {QT_TRANSLATE_NOOP("gearcalc", "Exact")},
     {QT_TRANSLATE_NOOP("gearcalc", "Within 0.01 %")},
     {QT_TRANSLATE_NOOP("gearcalc", "Makes exact")},
+    {QT_TRANSLATE_NOOP("gearcalc", "Without each gear")},
 }};
 constexpr Wording kInEmptyBox{QT_TRANSLATE_NOOP("gearcalc", "in the empty box %1")};
 constexpr Wording kInPlaceOf{QT_TRANSLATE_NOOP("gearcalc", "in place of the %1 in box %2")};
@@ -73,6 +74,12 @@ constexpr Wording kWithInPlaceOf{
 constexpr Wording kRoom{
     QT_TRANSLATE_NOOP("gearcalc", "needs %1 mm of room across, more than any gear of your list")};
 constexpr Wording kConverts{QT_TRANSLATE_NOOP("gearcalc", "converts between metric and inch")};
+constexpr Wording kOfGear{QT_TRANSLATE_NOOP("gearcalc", "%1: %2")};
+constexpr Wording kAddsNothing{QT_TRANSLATE_NOOP("gearcalc", "%1 adds nothing")};
+constexpr Wording kWithout{QT_TRANSLATE_NOOP("gearcalc", "without %1: %2 exact, %3 within 0.01 %")};
+constexpr Wording kWithGears{QT_TRANSLATE_NOOP("gearcalc", "With %1 (not in your list)")};
+constexpr Wording kGearInBox{QT_TRANSLATE_NOOP("gearcalc", "%1 in box %2")};
+constexpr Wording kGearInPlaceOf{QT_TRANSLATE_NOOP("gearcalc", "%1 in place of the %2 in box %3")};
 
 // 127 teeth are 5 x 25.4: a gear of a multiple of them turns millimetres into inches exactly.
 constexpr double kInchTeeth = 127;
@@ -237,22 +244,76 @@ QString placementWords(const chart::Placement &candidate)
     return shown(kInPlaceOf).arg(results::formatNumber(candidate.replaced)).arg(box);
 }
 
-QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before,
+namespace {
+
+chart::Placement placementOf(const chart::Combination &combination, std::size_t gear)
+{
+    return {combination.teeth[gear], combination.boxes[gear], combination.replaced[gear],
+            combination.score};
+}
+
+// The text as it is for a single gear; for several, after the teeth of the gear it is about.
+QString ofGear(const chart::Combination &combination, std::size_t gear, const QString &text)
+{
+    if (combination.teeth.size() == 1)
+        return text;
+    return shown(kOfGear).arg(results::formatNumber(combination.teeth[gear]), text);
+}
+
+QString withoutEachWords(const chart::Combination &combination,
+                         const std::vector<chart::ChartScore> &without)
+{
+    if (combination.teeth.size() == 1)
+        return {};
+    QStringList words;
+    for (std::size_t g = 0; g < without.size(); ++g) {
+        const QString teeth = results::formatNumber(combination.teeth[g]);
+        const chart::ChartScore &score = without[g];
+        if (score.exact == combination.score.exact && score.close == combination.score.close)
+            words << shown(kAddsNothing).arg(teeth);
+        else
+            words << shown(kWithout).arg(
+                teeth, chart::countWithGain(score.exact, combination.score.exact),
+                chart::countWithGain(score.close, combination.score.close));
+    }
+    return words.join(chart::kThreadSeparator);
+}
+
+} // namespace
+
+QString placementWords(const chart::Combination &combination)
+{
+    QStringList words;
+    for (std::size_t g = 0; g < combination.teeth.size(); ++g)
+        words << ofGear(combination, g, placementWords(placementOf(combination, g)));
+    return words.join(chart::kThreadSeparator);
+}
+
+QStringList suggestionCells(const chart::Combination &combination,
+                            const std::vector<chart::ChartScore> &without,
+                            const chart::ChartScore &before,
                             const chart::SuggestionRequest &request)
 {
-    QStringList gained;
-    for (const chart::StandardPitch &thread : chart::gainedThreads(candidate.score, before))
-        gained << threadText(thread);
-    if (const std::optional<double> room =
-            chart::roomNeededMm(candidate.teeth, request.gears, request.lathe))
-        gained.prepend(shown(kRoom).arg(results::formatNumber(*room)));
-    const QString reason = candidateReason(candidate);
-    if (!reason.isEmpty())
-        gained.prepend(reason);
-    return {results::formatNumber(candidate.teeth), placementWords(candidate),
-            chart::countWithGain(candidate.score.exact, before.exact),
-            chart::countWithGain(candidate.score.close, before.close),
-            gained.join(chart::kThreadSeparator)};
+    QStringList madeExact;
+    QStringList teeth;
+    for (std::size_t g = 0; g < combination.teeth.size(); ++g) {
+        const double gear = combination.teeth[g];
+        teeth << results::formatNumber(gear);
+        const QString reason = candidateReason(gear);
+        if (!reason.isEmpty())
+            madeExact << ofGear(combination, g, reason);
+        if (const std::optional<double> room =
+                chart::roomNeededMm(gear, request.gears, request.lathe))
+            madeExact << ofGear(combination, g, shown(kRoom).arg(results::formatNumber(*room)));
+    }
+    for (const chart::StandardPitch &thread : chart::gainedThreads(combination.score, before))
+        madeExact << threadText(thread);
+    return {teeth.join(u'+'),
+            placementWords(combination),
+            chart::countWithGain(combination.score.exact, before.exact),
+            chart::countWithGain(combination.score.close, before.close),
+            madeExact.join(chart::kThreadSeparator),
+            withoutEachWords(combination, without)};
 }
 
 QString scoreLine(const chart::ChartScore &score)
@@ -260,18 +321,37 @@ QString scoreLine(const chart::ChartScore &score)
     return shown(kScore).arg(score.exact).arg(score.close);
 }
 
-QString whatIfLine(const chart::Placement &candidate)
+QString gearsInBoxes(const chart::Combination &combination)
 {
-    const QString teeth = results::formatNumber(candidate.teeth);
-    const int box = static_cast<int>(candidate.slot) + 1;
-    if (candidate.replaced == 0)
-        return shown(kWithInEmptyBox).arg(teeth).arg(box);
-    return shown(kWithInPlaceOf).arg(teeth, results::formatNumber(candidate.replaced)).arg(box);
+    QStringList gears;
+    for (std::size_t g = 0; g < combination.teeth.size(); ++g) {
+        const QString teeth = results::formatNumber(combination.teeth[g]);
+        const int box = static_cast<int>(combination.boxes[g]) + 1;
+        gears << (combination.replaced[g] == 0
+                      ? shown(kGearInBox).arg(teeth).arg(box)
+                      : shown(kGearInPlaceOf)
+                            .arg(teeth, results::formatNumber(combination.replaced[g]))
+                            .arg(box));
+    }
+    return gears.join(QStringLiteral(", "));
 }
 
-QString candidateReason(const chart::Placement &candidate)
+QString whatIfLine(const chart::Combination &combination)
 {
-    if (std::fmod(candidate.teeth, kInchTeeth) == 0)
+    if (combination.teeth.size() > 1)
+        return shown(kWithGears).arg(gearsInBoxes(combination));
+    const QString teeth = results::formatNumber(combination.teeth[0]);
+    const int box = static_cast<int>(combination.boxes[0]) + 1;
+    if (combination.replaced[0] == 0)
+        return shown(kWithInEmptyBox).arg(teeth).arg(box);
+    return shown(kWithInPlaceOf)
+        .arg(teeth, results::formatNumber(combination.replaced[0]))
+        .arg(box);
+}
+
+QString candidateReason(double teeth)
+{
+    if (std::fmod(teeth, kInchTeeth) == 0)
         return shown(kConverts);
     return {};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculation/train_mount.h"
+#include "chart/gear_combinations.h"
 #include "chart/gear_suggestion.h"
 #include "chart/threading_chart.h"
 #include <QString>
@@ -66,23 +67,31 @@ QString chartFileName(const ChartSource &source, const QString &suffix);
 // The shop page's own, so that saving one never overwrites the other: "shop-page-1.5mm.pdf".
 QString shopPageFileName(const ChartSource &source);
 
-// The columns of the gear to add, in order.
+// The columns of the gears to add, in order; a single gear has no column of the chart without
+// each.
 struct SuggestionColumn
 {
-    enum : int { Teeth, Where, Exact, Close, MadeExact, Count };
+    enum : int { Teeth, Where, Exact, Close, MadeExact, WithoutEach, Count };
 };
 
 QStringList suggestionHeadings();
-// Where the candidate goes, for example "in place of the 20 in box 1" or "in the empty box 14".
+// Where the gear goes, for example "in place of the 20 in box 1" or "in the empty box 14".
 QString placementWords(const chart::Placement &candidate);
-// The made-exact column leads with why the candidate helps and the room it needs, if any.
-QStringList suggestionCells(const chart::Placement &candidate, const chart::ChartScore &before,
+// Where each gear goes, the gear's teeth before its place when there are more than one.
+QString placementWords(const chart::Combination &combination);
+// The made-exact column leads with why the gears help and the room they need, if anything;
+// without holds the score of the chart without each gear, in the order of the gears.
+QStringList suggestionCells(const chart::Combination &combination,
+                            const std::vector<chart::ChartScore> &without,
+                            const chart::ChartScore &before,
                             const chart::SuggestionRequest &request);
 QString scoreLine(const chart::ChartScore &score);
-// "With 127 in box 14 (not in your list)": the gear a what-if chart assumes.
-QString whatIfLine(const chart::Placement &candidate);
-// Why the candidate helps beyond the threads it makes exact, if anything does: 127 teeth convert
+// "57 in box 14, 65 in place of the 20 in box 1": each gear and its box.
+QString gearsInBoxes(const chart::Combination &combination);
+// "With 127 in box 14 (not in your list)": the gears a what-if chart assumes.
+QString whatIfLine(const chart::Combination &combination);
+// Why the gear helps beyond the threads it makes exact, if anything does: 127 teeth convert
 // between metric and inch.
-QString candidateReason(const chart::Placement &candidate);
+QString candidateReason(double teeth);
 
 } // namespace chart_dialog

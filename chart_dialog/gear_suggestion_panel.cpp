@@ -8,6 +8,7 @@
 #include "chart_dialog/chart_texts.h"
 #include "window_shared/plain_text.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,6 +49,20 @@ constexpr Wording kAddQuestion{QT_TRANSLATE_NOOP(
     "gearcalc",
     "Add the %1-tooth gear to your list, %2?\nThe change is stored in the gear-set file at once.")};
 constexpr Wording kAddButton{QT_TRANSLATE_NOOP("gearcalc", "Add")};
+constexpr Wording kCount{QT_TRANSLATE_NOOP("gearcalc", "Gears at once")};
+constexpr Wording kCombining{
+    QT_TRANSLATE_NOOP("gearcalc", "Trying every combination of gears on the chart…")};
+constexpr Wording kAddTogetherQuestion{QT_TRANSLATE_NOOP(
+    "gearcalc",
+    "Add these gears to your list: %1?\nThe change is stored in the gear-set file at once.")};
+constexpr Wording kNoRoom{QT_TRANSLATE_NOOP(
+    "gearcalc", "The box %1 has changed since the search: nothing was added to your list.")};
+
+// A single gear as the gears bought together are, so that both are shown and added alike.
+FoundCombination asCombination(const chart::Placement &p)
+{
+    return {{{p.teeth}, {p.slot}, {p.replaced}, p.score}, {}};
+}
 
 // A whole number of digits; one too long to hold reads as more than any range allows.
 std::optional<long long> wholeNumber(const QString &text)
@@ -64,8 +79,10 @@ std::optional<long long> wholeNumber(const QString &text)
 
 GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request,
                                          const chart::ChartScore &before, const GearAdding &adding,
+                                         std::shared_ptr<chart::GrantedThreads> team,
                                          QWidget *parent)
-    : QWidget(parent), m_request(request), m_before(before), m_adding(adding)
+    : QWidget(parent), m_request(request), m_before(before), m_adding(adding),
+      m_team(std::move(team))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -84,6 +101,7 @@ GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request
     row->addWidget(m_toCaption);
     m_to = addRangeBox("Suggest_to", request.teeth.to);
     row->addWidget(m_to);
+    addCountChoice(row);
     row->addStretch();
     m_add = new QPushButton(this);
     m_add->setObjectName(QStringLiteral("Add_gear"));
@@ -118,14 +136,19 @@ GearSuggestionPanel::GearSuggestionPanel(const chart::SuggestionRequest &request
     layout->addWidget(m_candidates);
     connect(&m_scoring, &QFutureWatcher<chart::Placement>::finished, this,
             &GearSuggestionPanel::scoringFinished);
+    connect(&m_combining, &QFutureWatcher<FoundCombination>::finished, this,
+            &GearSuggestionPanel::combiningFinished);
     retranslate();
 }
 
-// The scoring holds its own copy of the request; what is left of it only has to end.
+// The searches hold their own copies of the request; what is left of them only has to end.
 GearSuggestionPanel::~GearSuggestionPanel()
 {
     m_scoring.cancel();
+    if (m_combiningCancelled)
+        *m_combiningCancelled = true;
     m_scoring.waitForFinished();
+    m_combining.waitForFinished();
 }
 
 QLineEdit *GearSuggestionPanel::addRangeBox(const char *name, int teeth)
@@ -136,6 +159,22 @@ QLineEdit *GearSuggestionPanel::addRangeBox(const char *name, int teeth)
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
                          2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
     return box;
+}
+
+void GearSuggestionPanel::addCountChoice(QBoxLayout *row)
+{
+    m_countCaption = new QLabel(this);
+    row->addWidget(m_countCaption);
+    m_count = new QComboBox(this);
+    m_count->setObjectName(QStringLiteral("Suggest_count"));
+    for (std::size_t count = 1; count <= chart::kMostTogether; ++count)
+        m_count->addItem(QString::number(count));
+    row->addWidget(m_count);
+}
+
+std::size_t GearSuggestionPanel::gearCount() const
+{
+    return static_cast<std::size_t>(m_count->currentIndex()) + 1;
 }
 
 // Refuses the range as gearcalc's --teeth does, naming the box and what it holds.
@@ -181,6 +220,7 @@ void GearSuggestionPanel::retranslate()
     m_suggest->setText(shown(kSuggest));
     m_fromCaption->setText(shown(kFrom));
     m_toCaption->setText(shown(kTo));
+    m_countCaption->setText(shown(kCount));
     m_add->setText(shown(kAdd));
     m_cancelled->setText(shown(kCancelled));
     m_candidates->setHorizontalHeaderLabels(suggestionHeadings());
@@ -211,7 +251,8 @@ void GearSuggestionPanel::selectionChanged()
 {
     const QList<QTableWidgetItem *> selected = m_candidates->selectedItems();
     const auto row = selected.isEmpty() ? m_shown.size() : std::size_t(selected.front()->row());
-    emit candidateChanged(row < m_shown.size() ? std::optional(m_shown[row]) : std::nullopt);
+    emit candidateChanged(row < m_shown.size() ? std::optional(m_shown[row].combination)
+                                               : std::nullopt);
 }
 
 void GearSuggestionPanel::suggestClicked()
@@ -222,37 +263,72 @@ void GearSuggestionPanel::suggestClicked()
     m_request.teeth = chart::offeredTeeth(*range, m_request.lathe);
     showFound(nullptr);
     m_suggest->setEnabled(false);
-    m_scoring.setFuture(chart::startScoring(m_request));
-    m_progress =
-        new QProgressDialog(shown(kScoring), shown(kCancel), 0, m_scoring.progressMaximum(), this);
+    const std::size_t count = gearCount();
+    if (count == 1) {
+        m_scoring.setFuture(chart::startScoring(m_request));
+        openProgress(shown(kScoring), m_scoring);
+        return;
+    }
+    m_combiningCancelled = std::make_shared<std::atomic<bool>>(false);
+    m_combining.setFuture(startTogether(m_request, count, m_team, m_combiningCancelled));
+    openProgress(shown(kCombining), m_combining);
+    connect(m_progress, &QProgressDialog::canceled, this,
+            [flag = m_combiningCancelled] { *flag = true; });
+}
+
+template <typename Watcher>
+void GearSuggestionPanel::openProgress(const QString &text, Watcher &search)
+{
+    m_progress = new QProgressDialog(text, shown(kCancel), 0, search.progressMaximum(), this);
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setAutoReset(false);
     m_progress->setMinimumDuration(300);
     m_progress->setValue(0);
-    connect(&m_scoring, &QFutureWatcher<chart::Placement>::progressRangeChanged, m_progress,
-            &QProgressDialog::setRange);
-    connect(&m_scoring, &QFutureWatcher<chart::Placement>::progressValueChanged, m_progress,
-            &QProgressDialog::setValue);
-    connect(m_progress, &QProgressDialog::canceled, &m_scoring,
-            &QFutureWatcher<chart::Placement>::cancel);
+    connect(&search, &Watcher::progressRangeChanged, m_progress, &QProgressDialog::setRange);
+    connect(&search, &Watcher::progressValueChanged, m_progress, &QProgressDialog::setValue);
+    connect(m_progress, &QProgressDialog::canceled, &search, &Watcher::cancel);
 }
 
-void GearSuggestionPanel::scoringFinished()
+void GearSuggestionPanel::searchEnded()
 {
     m_progress->deleteLater();
     m_progress = nullptr;
     m_suggest->setEnabled(true);
-    if (m_scoring.isCanceled())
-        showFound(m_cancelled);
-    else
-        showCandidates(chart::rankCandidates(m_scoring.future().results()));
 }
 
-void GearSuggestionPanel::showCandidates(const std::vector<chart::Placement> &ranked)
+void GearSuggestionPanel::scoringFinished()
 {
-    m_shown.assign(ranked.begin(),
-                   ranked.begin() + std::min<std::ptrdiff_t>(kShownCandidates, ranked.size()));
+    searchEnded();
+    if (m_scoring.isCanceled()) {
+        showFound(m_cancelled);
+        return;
+    }
+    std::vector<FoundCombination> ranked;
+    for (const chart::Placement &p : chart::rankCandidates(m_scoring.future().results()))
+        ranked.push_back(asCombination(p));
+    showCandidates(std::move(ranked));
+}
+
+void GearSuggestionPanel::combiningFinished()
+{
+    searchEnded();
+    if (*m_combiningCancelled) {
+        showFound(m_cancelled);
+        return;
+    }
+    const QList<FoundCombination> found = m_combining.future().results();
+    showCandidates({found.begin(), found.end()});
+}
+
+void GearSuggestionPanel::showCandidates(std::vector<FoundCombination> ranked)
+{
+    ranked.resize(std::min<std::size_t>(kShownCandidates, ranked.size()));
+    m_shown = std::move(ranked);
+    const bool together = !m_shown.empty() && m_shown.front().combination.teeth.size() > 1;
+    m_candidates->setColumnCount(together ? SuggestionColumn::Count
+                                          : SuggestionColumn::WithoutEach);
+    m_candidates->setHorizontalHeaderLabels(suggestionHeadings());
     m_candidates->setRowCount(static_cast<int>(m_shown.size()));
     showCandidateTexts();
     showFound(m_candidates);
@@ -270,11 +346,13 @@ void GearSuggestionPanel::showCandidateTexts()
 {
     m_score->setText(scoreLine(m_before));
     for (int r = 0; r < static_cast<int>(m_shown.size()); ++r) {
+        const FoundCombination &found = m_shown[static_cast<std::size_t>(r)];
         const QStringList cells =
-            suggestionCells(m_shown[static_cast<std::size_t>(r)], m_before, m_request);
-        for (int c = 0; c < cells.size(); ++c) {
+            suggestionCells(found.combination, found.without, m_before, m_request);
+        for (int c = 0; c < m_candidates->columnCount(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
-            const bool words = c == SuggestionColumn::Where || c == SuggestionColumn::MadeExact;
+            const bool words = c == SuggestionColumn::Where || c == SuggestionColumn::MadeExact ||
+                               c == SuggestionColumn::WithoutEach;
             item->setTextAlignment((words ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
             item->setToolTip(cells[c]);
             m_candidates->setItem(r, c, item);
@@ -296,11 +374,15 @@ void GearSuggestionPanel::fitRows()
 void GearSuggestionPanel::addClicked()
 {
     const auto row = static_cast<std::size_t>(std::max(0, m_candidates->currentRow()));
-    const chart::Placement candidate = m_shown.at(row);
-    QMessageBox *box = window_shared::plainMessage(
-        QMessageBox::Question, QStringLiteral("addGear"), shown(kAdd),
-        shown(kAddQuestion).arg(results::formatNumber(candidate.teeth), placementWords(candidate)),
-        QMessageBox::NoButton, this);
+    const chart::Combination candidate = m_shown.at(row).combination;
+    const QString question =
+        candidate.teeth.size() == 1
+            ? shown(kAddQuestion)
+                  .arg(results::formatNumber(candidate.teeth[0]), placementWords(candidate))
+            : shown(kAddTogetherQuestion).arg(gearsInBoxes(candidate));
+    QMessageBox *box =
+        window_shared::plainMessage(QMessageBox::Question, QStringLiteral("addGear"), shown(kAdd),
+                                    question, QMessageBox::NoButton, this);
     QPushButton *addButton = box->addButton(shown(kAddButton), QMessageBox::AcceptRole);
     addButton->setObjectName(QStringLiteral("add"));
     QPushButton *cancelButton = box->addButton(shown(kCancel), QMessageBox::RejectRole);
@@ -311,13 +393,23 @@ void GearSuggestionPanel::addClicked()
 }
 
 // A question asked before the list stopped taking gears adds nothing when answered after.
-void GearSuggestionPanel::add(const chart::Placement &candidate)
+void GearSuggestionPanel::add(const chart::Combination &candidate)
 {
     if (!m_adding.refusal.isEmpty())
         return;
-    m_adding.add(candidate.slot, candidate.teeth);
-    m_request.gears[candidate.slot] = candidate.teeth;
+    if (const std::optional<std::size_t> taken = m_adding.add(candidate)) {
+        sayNoRoom(*taken);
+        return;
+    }
+    m_request.gears = chart::withCombination(m_request.gears, candidate);
     emit gearAdded(m_request.gears);
+}
+
+void GearSuggestionPanel::sayNoRoom(std::size_t box)
+{
+    window_shared::plainMessage(QMessageBox::Warning, QStringLiteral("noRoom"), shown(kAdd),
+                                shown(kNoRoom).arg(box + 1), QMessageBox::Ok, this)
+        ->open();
 }
 
 void GearSuggestionPanel::refuseAdding(const QString &reason)

@@ -15,6 +15,8 @@
 #include "main_window/gear_set_controls.h"
 #include "main_window/accessible_names.h"
 #include "main_window/card_opening.h"
+#include "chart/gear_combinations.h"
+#include "chart/granted_threads.h"
 #include "chart_dialog/chart_dialog.h"
 #include "window_layout/control_factory.h"
 #include "window_layout/control_layout.h"
@@ -39,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QThread>
 
 #include <utility>
 #include <vector>
@@ -609,16 +612,32 @@ void GearsWindow::chartClicked()
                                            m_gearSetModel->shownLatheTexts(),
                                            {}};
     const chart_dialog::GearAdding adding{
-        [this](std::size_t slot, double teeth) {
-            m_gearSetModel->setGearText(static_cast<int>(slot), results::formatNumber(teeth));
-        },
+        [this](const chart::Combination &candidate) { return addGears(candidate); },
         gearAddingRefusal()};
-    auto *dialog = new chart_dialog::ChartDialog(source, adding, this);
+    // Started with the first chart, so that its first search does not wait for the threads.
+    if (!m_team)
+        m_team = std::make_shared<chart::GrantedThreads>(QThread::idealThreadCount() - 1);
+    auto *dialog = new chart_dialog::ChartDialog(source, adding, m_team, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setZoom(m_zoom->zoom());
     connect(m_zoom, &window_layout::LayoutZoom::zoomChanged, dialog,
             &chart_dialog::ChartDialog::setZoom);
     dialog->open();
+}
+
+std::optional<std::size_t> GearsWindow::addGears(const chart::Combination &candidate)
+{
+    storage::FieldTexts texts;
+    for (std::size_t g = 0; g < candidate.teeth.size(); ++g) {
+        const int slot = static_cast<int>(candidate.boxes[g]);
+        const results::GearListConversion held =
+            results::textsToGearList({m_gearSetModel->gearText(slot)});
+        if (!held.ok() || held.gears[0] != candidate.replaced[g])
+            return candidate.boxes[g];
+        texts.insert(slot, results::formatNumber(candidate.teeth[g]));
+    }
+    m_gearSetModel->setGearTexts(texts);
+    return std::nullopt;
 }
 
 QString GearsWindow::gearAddingRefusal() const

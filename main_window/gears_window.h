@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -17,6 +19,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+
+namespace chart {
+struct Combination;
+class GrantedThreads;
+} // namespace chart
 
 namespace settings {
 class GearSetModel;
@@ -99,6 +106,8 @@ private:
                         results::NumberError error);
     // Why a gear cannot be added to the list from the chart; empty when it can.
     QString gearAddingRefusal() const;
+    // The candidate's gears in their boxes, in one save; see chart_dialog::GearAdding.
+    std::optional<std::size_t> addGears(const chart::Combination &candidate);
     void watchGridForTheCard();
     // Built on first use, so that start-up pays nothing for it.
     void openTrainCard(int row);
@@ -177,6 +186,8 @@ private:
     bool m_firstFrameDone = false;
     // The fault last met, which may have stopped the saving of changes.
     std::optional<storage::DatabaseFault> m_lastFault;
+    // The gears to buy together are searched for on it; made when a chart first opens.
+    std::shared_ptr<chart::GrantedThreads> m_team;
 };
 
 } // namespace main_window

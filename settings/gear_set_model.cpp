@@ -42,7 +42,24 @@ void GearSetModel::setGearText(int slot, const QString &text)
         return;
     m_texts[slot] = text;
     announce(slot);
-    emit edited(slot, text);
+    emit edited({{slot, text}});
+}
+
+// Every text is in before the first is announced, as for a record shown.
+void GearSetModel::setGearTexts(const storage::FieldTexts &texts)
+{
+    storage::FieldTexts changed;
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+        if (m_texts.at(text.key()) != text.value())
+            changed.insert(text.key(), text.value());
+    }
+    if (changed.isEmpty())
+        return;
+    for (auto text = changed.cbegin(); text != changed.cend(); ++text)
+        m_texts[text.key()] = text.value();
+    for (int slot : changed.keys())
+        announce(slot);
+    emit edited(changed);
 }
 
 void GearSetModel::setChoiceText(Choice choice, const QString &text)
@@ -52,7 +69,7 @@ void GearSetModel::setChoiceText(Choice choice, const QString &text)
         return;
     m_texts[field] = text;
     announce(field);
-    emit edited(field, text);
+    emit edited({{field, text}});
 }
 
 void GearSetModel::setLatheText(calculation::Lathe_field latheField, const QString &text)
@@ -66,7 +83,7 @@ void GearSetModel::setLatheText(calculation::Lathe_field latheField, const QStri
     }
     m_texts[field] = text;
     announce(field);
-    emit edited(field, text);
+    emit edited({{field, text}});
 }
 
 void GearSetModel::setRefusedLatheText(calculation::Lathe_field field, const QString &text)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calculation/lathe_fields.h"
+#include "storage/gear_database.h"
 #include "storage/gears_table.h"
 
 #include <QMap>
@@ -44,6 +45,9 @@ public:
 
     // An edit, announced and handed on to be stored; a text equal to the one held is no edit.
     void setGearText(int slot, const QString &text);
+    // As setGearText for each text, under its slot, but handed on as one edit, to be stored
+    // together.
+    void setGearTexts(const storage::FieldTexts &texts);
     // As setGearText, except that a text reading as the same number as the one held is no
     // edit either, so that applying a stored choice never rewrites it.
     void setChoiceText(Choice choice, const QString &text);
@@ -63,9 +67,9 @@ signals:
     void latheTextChanged(calculation::Lathe_field field, const QString &text);
     // shownLatheTexts() differ.
     void shownLatheChanged();
-    // An edit of the field, counted in the file's order, the lathe's after those of "Gears",
+    // An edit of the fields, counted in the file's order, the lathe's after those of "Gears",
     // for the binding to store.
-    void edited(int field, const QString &text);
+    void edited(const storage::FieldTexts &fields);
     // A record was put in, even one whose texts were already held.
     void recordShown();
 

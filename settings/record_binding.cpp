@@ -142,15 +142,15 @@ void RecordBinding::moveRequested(int index)
         emit fileFault(*fault);
 }
 
-void RecordBinding::save(int field, const QString &text)
+void RecordBinding::save(const storage::FieldTexts &fields)
 {
-    if (!runWriteCheck() || !catchUp(field, text))
+    if (!runWriteCheck() || !catchUp(fields))
         return;
-    if (auto fault = m_database.writeField(shownKey(), field, text))
+    if (auto fault = m_database.writeFields(shownKey(), fields))
         stopSaving(*fault);
 }
 
-bool RecordBinding::catchUp(std::optional<int> field, const QString &text)
+bool RecordBinding::catchUp(const storage::FieldTexts &edit)
 {
     if (!m_database.changedElsewhere())
         return true;
@@ -163,21 +163,21 @@ bool RecordBinding::catchUp(std::optional<int> field, const QString &text)
         showReplacement();
         return false;
     }
-    if (auto fault = takeOtherChanges(field, text)) {
+    if (auto fault = takeOtherChanges(edit)) {
         stopSaving(*fault);
         return false;
     }
     return true;
 }
 
-std::optional<storage::DatabaseFault> RecordBinding::takeOtherChanges(std::optional<int> field,
-                                                                      const QString &text)
+std::optional<storage::DatabaseFault>
+RecordBinding::takeOtherChanges(const storage::FieldTexts &edit)
 {
     storage::RecordTexts record = m_database.readRecord(shownKey());
     if (record.fault)
         return record.fault;
-    if (field)
-        record.texts[*field] = text;
+    for (auto text = edit.cbegin(); text != edit.cend(); ++text)
+        record.texts[text.key()] = text.value();
     m_model.showRecord(record.texts);
     emit positionChanged();
     if (!std::exchange(m_otherChangesSaid, true))

@@ -71,12 +71,11 @@ private:
     bool runWriteCheck();
     QString shownKey() const { return m_database.recordKeys().at(m_current); }
     void moveRequested(int index);
-    void save(int field, const QString &text);
+    void save(const storage::FieldTexts &fields);
     // When another copy changed the file, shows what it stored (its sets too), with the edit
     // at hand on top. False when the edit cannot go on to the record on view.
-    bool catchUp(std::optional<int> field = std::nullopt, const QString &text = {});
-    std::optional<storage::DatabaseFault> takeOtherChanges(std::optional<int> field,
-                                                           const QString &text);
+    bool catchUp(const storage::FieldTexts &edit = {});
+    std::optional<storage::DatabaseFault> takeOtherChanges(const storage::FieldTexts &edit);
     void showReplacement();
     // After the file took changes, or another copy changed it, the record on view is found
     // again by its key; false when the file no longer holds it.

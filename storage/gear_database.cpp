@@ -292,11 +292,20 @@ RecordTexts GearDatabase::readRecord(const QString &key) const
 std::optional<DatabaseFault> GearDatabase::writeField(const QString &key, int field,
                                                       const QString &text)
 {
+    return writeFields(key, {{field, text}});
+}
+
+std::optional<DatabaseFault> GearDatabase::writeFields(const QString &key, const FieldTexts &texts)
+{
+    QStringList assignments;
+    for (int field : texts.keys())
+        assignments << quoted(setFieldNames().at(field)) + QStringLiteral(" = ?");
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 = ?")
-                      .arg(quoted(gearsTableName()), quoted(setFieldNames().at(field))) +
+    query.prepare(QStringLiteral("UPDATE %1 SET %2")
+                      .arg(quoted(gearsTableName()), assignments.join(QStringLiteral(", "))) +
                   whereRecord(key));
-    query.addBindValue(text);
+    for (const QString &text : texts)
+        query.addBindValue(text);
     bindRecord(query, key);
     return changeOneRecord(query);
 }

@@ -5,6 +5,7 @@
 #include "storage/file_reach.h"
 
 #include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,9 @@ class QSqlError;
 class QSqlQuery;
 
 namespace storage {
+
+// Texts of a record's fields, each under its place in the order of setFieldNames().
+using FieldTexts = QMap<int, QString>;
 
 struct RecordTexts
 {
@@ -62,6 +66,8 @@ public:
     RecordTexts readRecord(const QString &key) const;
     // field counts in the order of setFieldNames().
     std::optional<DatabaseFault> writeField(const QString &key, int field, const QString &text);
+    // In one statement, so that the record takes all of the texts or none.
+    std::optional<DatabaseFault> writeFields(const QString &key, const FieldTexts &texts);
 
     // A copy of the record, with its lathe, as a new last record under a key of its own, which
     // then ends recordKeys().

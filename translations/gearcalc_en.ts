@@ -1065,5 +1065,47 @@ The change is stored in the gear-set file at once.</translation>
         <source>taper 1 in %1 on the diameter: set the top slide to %2° %3′</source>
         <translation>taper 1 in %1 on the diameter: set the top slide to %2° %3′</translation>
     </message>
+    <message>
+        <source>Gears at once</source>
+        <translation>Gears at once</translation>
+    </message>
+    <message>
+        <source>Trying every combination of gears on the chart…</source>
+        <translation>Trying every combination of gears on the chart…</translation>
+    </message>
+    <message>
+        <source>Add these gears to your list: %1?
+The change is stored in the gear-set file at once.</source>
+        <translation>Add these gears to your list: %1?
+The change is stored in the gear-set file at once.</translation>
+    </message>
+    <message>
+        <source>The box %1 has changed since the search: nothing was added to your list.</source>
+        <translation>The box %1 has changed since the search: nothing was added to your list.</translation>
+    </message>
+    <message>
+        <source>Without each gear</source>
+        <translation>Without each gear</translation>
+    </message>
+    <message>
+        <source>%1 adds nothing</source>
+        <translation>%1 adds nothing</translation>
+    </message>
+    <message>
+        <source>without %1: %2 exact, %3 within 0.01 %</source>
+        <translation>without %1: %2 exact, %3 within 0.01 %</translation>
+    </message>
+    <message>
+        <source>With %1 (not in your list)</source>
+        <translation>With %1 (not in your list)</translation>
+    </message>
+    <message>
+        <source>%1 in box %2</source>
+        <translation>%1 in box %2</translation>
+    </message>
+    <message>
+        <source>%1 in place of the %2 in box %3</source>
+        <translation>%1 in place of the %2 in box %3</translation>
+    </message>
 </context>
 </TS>

@@ -1065,5 +1065,47 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <source>taper 1 in %1 on the diameter: set the top slide to %2° %3′</source>
         <translation>conicité de 1 sur %1 au diamètre : inclinez le petit chariot de %2° %3′</translation>
     </message>
+    <message>
+        <source>Gears at once</source>
+        <translation>Engrenages à la fois</translation>
+    </message>
+    <message>
+        <source>Trying every combination of gears on the chart…</source>
+        <translation>Chaque combinaison d&apos;engrenages est essayée sur le tableau…</translation>
+    </message>
+    <message>
+        <source>Add these gears to your list: %1?
+The change is stored in the gear-set file at once.</source>
+        <translation>Ajouter ces engrenages à votre liste : %1 ?
+Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engrenages.</translation>
+    </message>
+    <message>
+        <source>The box %1 has changed since the search: nothing was added to your list.</source>
+        <translation>La case %1 a changé depuis la recherche : rien n&apos;a été ajouté à votre liste.</translation>
+    </message>
+    <message>
+        <source>Without each gear</source>
+        <translation>Sans chaque engrenage</translation>
+    </message>
+    <message>
+        <source>%1 adds nothing</source>
+        <translation>%1 n&apos;apporte rien</translation>
+    </message>
+    <message>
+        <source>without %1: %2 exact, %3 within 0.01 %</source>
+        <translation>sans %1 : %2 exacts, %3 à 0,01 % près</translation>
+    </message>
+    <message>
+        <source>With %1 (not in your list)</source>
+        <translation>Avec %1 (absent de votre liste)</translation>
+    </message>
+    <message>
+        <source>%1 in box %2</source>
+        <translation>%1 dans la case %2</translation>
+    </message>
+    <message>
+        <source>%1 in place of the %2 in box %3</source>
+        <translation>%1 à la place du %2 de la case %3</translation>
+    </message>
 </context>
 </TS>

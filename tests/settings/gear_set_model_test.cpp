@@ -39,6 +39,7 @@ private slots:
     void textCountsAsAnEditUnlessItMeansTheSame();
     void shownRecordAnnouncesOnlyTheFieldsThatChanged_data();
     void shownRecordAnnouncesOnlyTheFieldsThatChanged();
+    void gearsSetTogetherAreOneEditOfThoseThatChanged();
 };
 
 void GearSetModelTest::textCountsAsAnEditUnlessItMeansTheSame_data()
@@ -87,7 +88,8 @@ void GearSetModelTest::textCountsAsAnEditUnlessItMeansTheSame()
     QCOMPARE(fieldText(model, field), edit ? typed : held);
     QCOMPARE(edits.size(), edit ? 1 : 0);
     if (edit)
-        QCOMPARE(edits.first(), (QVariantList{field, typed}));
+        QCOMPARE(edits.first().first().value<storage::FieldTexts>(),
+                 (storage::FieldTexts{{field, typed}}));
     QCOMPARE(gearAnnouncements.size() + choiceAnnouncements.size(), edit ? 1 : 0);
 }
 
@@ -137,6 +139,28 @@ void GearSetModelTest::shownRecordAnnouncesOnlyTheFieldsThatChanged()
     for (int field = 0; field < storage::kFieldCount; ++field)
         QCOMPARE(fieldText(model, field), record.at(field));
     QCOMPARE(model.latheTexts(), record.mid(storage::kFieldCount));
+}
+
+// Gears bought together are stored in one save: a view that answers an announcement finds every
+// gear of them already held.
+void GearSetModelTest::gearsSetTogetherAreOneEditOfThoseThatChanged()
+{
+    GearSetModel model;
+    model.setGearText(13, QStringLiteral("57"));
+    QStringList heldWhenAnnounced;
+    connect(&model, &GearSetModel::gearTextChanged, this,
+            [&] { heldWhenAnnounced << model.gearText(14) + "," + model.gearText(20); });
+    QSignalSpy edits(&model, &GearSetModel::edited);
+    model.setGearTexts({{13, "57"}, {14, "65"}, {20, "127"}});
+    QCOMPARE(model.gearText(14), "65");
+    QCOMPARE(model.gearText(20), "127");
+    QCOMPARE(edits.size(), 1);
+    QCOMPARE(edits.first().first().value<storage::FieldTexts>(),
+             (storage::FieldTexts{{14, "65"}, {20, "127"}}));
+    QCOMPARE(heldWhenAnnounced, (QStringList{"65,127", "65,127"}));
+
+    model.setGearTexts({{14, "65"}});
+    QCOMPARE(edits.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(GearSetModelTest)

@@ -208,12 +208,18 @@ void GearDatabaseTest::textsComeBackUnchanged()
         const int FMI = storage::kGearFieldCount;
         VERIFY_NO_FAULT(database.writeField(second, 3, text));
         VERIFY_NO_FAULT(database.writeField(second, FMI, text));
+        // Several at once, each text to its own field.
+        VERIFY_NO_FAULT(database.writeFields(second, {{7, text + "7"}, {5, text + "5"}}));
         const QStringList read = database.readRecord(second).texts;
         QCOMPARE(read.at(3), text);
         QCOMPARE(read.at(FMI), text);
+        QCOMPARE(read.at(5), text + "5");
+        QCOMPARE(read.at(7), text + "7");
     }
     QStringList expected = storage::initialRecord();
     expected[3] = text;
+    expected[5] = text + "5";
+    expected[7] = text + "7";
     expected[storage::kGearFieldCount] = text;
     // The first record is the same as the second was: only the record written may change.
     QCOMPARE(gearfile::records(filePath()),

@@ -2,16 +2,19 @@
 #include "chart_dialog/chart_dialog.h"
 
 #include "chart/chart_records.h"
+#include "chart/gear_combinations.h"
 #include "chart/what_if_gains.h"
 #include "tests/settings/gear_file.h"
 #include "chart_dialog/gear_suggestion_panel.h"
 #include "main_window/gears_window.h"
+#include "settings/gear_set_model.h"
 #include "train_card/train_card.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -29,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -145,6 +149,12 @@ private slots:
     void printoutsNameTheSetsLathe();
     void readOnlyFileTakesNoGear();
     void anOpenChartTakesNoGearOnceSavingStops();
+    void gearsTogetherAreTheBestOnAWholeChart_data();
+    void gearsTogetherAreTheBestOnAWholeChart();
+    void gearsTogetherAreAddedInOneSave();
+    void gearsTogetherAreRefusedAsAWhole_data();
+    void gearsTogetherAreRefusedAsAWhole();
+    void cancelledGearsTogetherLeaveThePanelWorking();
 
 private:
     template <typename T = QWidget> T *get(const char *name) const;
@@ -157,6 +167,8 @@ private:
     chart_dialog::ChartDialog *openChart();
     // Searches the tooth counts from..to and waits for the list of candidates.
     QTableWidget *suggest(const QString &from, const QString &to);
+    // As suggest, for count gears bought together, chosen as a user types it.
+    QTableWidget *suggestTogether(int count, const QString &from, const QString &to);
     int chartRow(const QString &thread) const;
     QString cell(int row, int column) const;
     QStringList rowOnScreen(int row) const;
@@ -243,6 +255,17 @@ QTableWidget *ChartDialogTest::suggest(const QString &from, const QString &to)
     if (!QTest::qWaitFor([candidates] { return candidates->isVisible(); }, 60000))
         qWarning("no candidates shown");
     return candidates;
+}
+
+QTableWidget *ChartDialogTest::suggestTogether(int count, const QString &from, const QString &to)
+{
+    auto *choice = inDialog<QComboBox>("Suggest_count");
+    QTest::keyClick(choice, Qt::Key_Home);
+    for (int more = 1; more < count; ++more)
+        QTest::keyClick(choice, Qt::Key_Down);
+    if (choice->currentText() != QString::number(count))
+        qWarning("the choice holds %s", qPrintable(choice->currentText()));
+    return suggest(from, to);
 }
 
 int ChartDialogTest::chartRow(const QString &thread) const
@@ -1423,18 +1446,21 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
                                                                calculation::kMetricLeadScrew,
                                                                {127, 127},
                                                                judgedOn});
-        return chart_dialog::suggestionCells(judged.candidates.at(0), judged.before,
-                                             {kInitialList,
-                                              calculation::kMetricLeadScrewIn,
-                                              calculation::kMetricLeadScrew,
-                                              {127, 127},
-                                              judgedOn});
+        const chart::Placement &best = judged.candidates.at(0);
+        return chart_dialog::suggestionCells(
+            {{best.teeth}, {best.slot}, {best.replaced}, best.score}, {}, judged.before,
+            {kInitialList,
+             calculation::kMetricLeadScrewIn,
+             calculation::kMetricLeadScrew,
+             {127, 127},
+             judgedOn});
     };
     QStringList shown;
     for (int c = 0; c < candidates->columnCount(); ++c)
         shown << candidates->item(0, c)->text();
-    QCOMPARE(shown, cellsOf(calculation::Lathe{1, 95, 40, 80}));
-    QVERIFY(shown != cellsOf(calculation::Lathe{}));
+    // One gear at a time shows no column of the chart without each gear.
+    QCOMPARE(shown, cellsOf(calculation::Lathe{1, 95, 40, 80}).mid(0, shown.size()));
+    QVERIFY(shown != cellsOf(calculation::Lathe{}).mid(0, shown.size()));
 }
 
 void ChartDialogTest::printoutsNameTheSetsLathe_data()
@@ -1462,6 +1488,260 @@ void ChartDialogTest::printoutsNameTheSetsLathe()
                  "Lathe: Mini lathe, module 1 mm, spindle to lead screw 95 mm, slot up to 80 mm");
         QVERIFY(page.heading.value(3).startsWith("Date: "));
     }
+}
+
+namespace {
+
+const calculation::Lathe kSevenByLathe = [] {
+    calculation::Lathe lathe;
+    lathe.distance = 88;
+    lathe.slotMin = 42;
+    lathe.slotMax = 80;
+    lathe.spindleClearance = 4;
+    return lathe;
+}();
+
+calculation::Gear_list gearsOf(const QStringList &texts)
+{
+    calculation::Gear_list gears{};
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        gears[static_cast<std::size_t>(i)] = texts[i].toDouble();
+    return gears;
+}
+
+chart::ThreadingChart wholeChart(const calculation::Gear_list &gears,
+                                 const calculation::Lathe &lathe)
+{
+    return chart::makeChart(gears, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew,
+                            lathe);
+}
+
+// What the core finds for the list; the core's own tests hold it to every combination tried.
+chart::CombinedSuggestions together(const calculation::Gear_list &gears,
+                                    const calculation::Lathe &lathe, std::size_t count, int from,
+                                    int to)
+{
+    chart::GrantedThreads team(0);
+    return chart::suggestTogether(
+        {gears, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {from, to}, lathe},
+        count, team);
+}
+
+} // namespace
+
+void ChartDialogTest::gearsTogetherAreTheBestOnAWholeChart_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("sevenBy");
+    QTest::newRow("a pair on the initial list") << 2 << 127 << false;
+    QTest::newRow("a triple of few teeth") << 3 << 60 << false;
+    QTest::newRow("a pair on a 7x") << 2 << 127 << true;
+}
+
+// The list and the what-if of the combinations, each held to a whole chart with its gears.
+void ChartDialogTest::gearsTogetherAreTheBestOnAWholeChart()
+{
+    QFETCH(int, count);
+    QFETCH(int, to);
+    QFETCH(bool, sevenBy);
+    m_window->Set_english_captions();
+    if (sevenBy)
+        setUpSevenByLathe();
+    const calculation::Gear_list gears = sevenBy ? gearsOf(kStockList) : kInitialList;
+    const calculation::Lathe lathe = sevenBy ? kSevenByLathe : calculation::Lathe{};
+    QVERIFY(openChart());
+    const QString path = m_store->filePath("gearset.sqlite");
+    const QByteArray stored = gearfile::bytes(path);
+    const QList<QStringList> listRows = rowsOnScreen();
+    QTableWidget *candidates = suggestTogether(count, "20", QString::number(to));
+
+    const chart::CombinedSuggestions expected = together(gears, lathe, std::size_t(count), 20, to);
+    QCOMPARE(candidates->rowCount(), int(chart::kCombinationsShown));
+    QCOMPARE(candidates->horizontalHeaderItem(chart_dialog::SuggestionColumn::WithoutEach)->text(),
+             "Without each gear");
+    const chart::ThreadingChart ofTheList = wholeChart(gears, lathe);
+    for (int r = 0; r < candidates->rowCount(); ++r) {
+        const chart::Combination &c = expected.best[std::size_t(r)];
+        QStringList teeth;
+        QStringList where;
+        QStringList withoutEach;
+        for (std::size_t g = 0; g < c.teeth.size(); ++g) {
+            teeth << QString::number(c.teeth[g]);
+            QVERIFY(c.replaced[g] == 0);
+            where << QStringLiteral("%1: in the empty box %2").arg(c.teeth[g]).arg(c.boxes[g] + 1);
+            // The others alone, in the boxes they take with it.
+            calculation::Gear_list others = chart::withCombination(gears, c);
+            others[c.boxes[g]] = 0;
+            const chart::ChartScore without = chart::scoreChart(wholeChart(others, lathe));
+            withoutEach << (without.exact == c.score.exact && without.close == c.score.close
+                                ? QStringLiteral("%1 adds nothing").arg(c.teeth[g])
+                                : QStringLiteral("without %1: %2 exact, %3 within 0.01 %")
+                                      .arg(c.teeth[g])
+                                      .arg(chart::countWithGain(without.exact, c.score.exact),
+                                           chart::countWithGain(without.close, c.score.close)));
+        }
+        const chart::ChartScore whole =
+            chart::scoreChart(wholeChart(chart::withCombination(gears, c), lathe));
+        QCOMPARE(candidates->item(r, 0)->text(), teeth.join('+'));
+        QCOMPARE(candidates->item(r, 1)->text(), where.join("; "));
+        QCOMPARE(candidates->item(r, 2)->text(),
+                 chart::countWithGain(whole.exact, expected.before.exact));
+        QCOMPARE(candidates->item(r, 3)->text(),
+                 chart::countWithGain(whole.close, expected.before.close));
+        QVERIFY(candidates->item(r, 4)->text().endsWith(
+            chart::gainedThreadNames(c.score, expected.before)));
+        QCOMPARE(candidates->item(r, 5)->text(), withoutEach.join("; "));
+    }
+
+    // The best is selected, and the chart is that of the list with all its gears, marked only
+    // where they better it.
+    QCOMPARE(candidates->currentRow(), 0);
+    const chart::Combination &best = expected.best.front();
+    QStringList inBoxes;
+    for (std::size_t g = 0; g < best.teeth.size(); ++g)
+        inBoxes << QStringLiteral("%1 in box %2").arg(best.teeth[g]).arg(best.boxes[g] + 1);
+    QCOMPARE(inDialog<QLabel>("whatIf")->text(),
+             QStringLiteral("With %1 (not in your list)").arg(inBoxes.join(", ")));
+    chart_dialog::ChartSource source;
+    source.gears = chart::withCombination(gears, best);
+    if (sevenBy)
+        source.lathe = chart_dialog::ChartLathe{QString(), kSevenByLathe};
+    const chart::ThreadingChart withBest = wholeChart(source.gears, lathe);
+    int gained = 0;
+    for (std::size_t r = 0; r < withBest.size(); ++r) {
+        const bool gains = chart::gainsOver(withBest[r], ofTheList[r]);
+        gained += gains;
+        QCOMPARE(rowOnScreen(int(r)),
+                 chart_dialog::chartCells(gains ? withBest[r] : ofTheList[r], source));
+        QCOMPARE(isMarked(int(r)), gains);
+    }
+    QVERIFY(gained > 0);
+    // Another combination charts its own gears; none selected, the list's own chart.
+    candidates->selectRow(1);
+    QVERIFY(inDialog<QLabel>("whatIf")->text().contains(
+        QString::number(expected.best[1].teeth.back())));
+    candidates->clearSelection();
+    QVERIFY(!inDialog<QLabel>("whatIf")->isVisible());
+    QCOMPARE(rowsOnScreen(), listRows);
+    QCOMPARE(gearfile::bytes(path), stored);
+}
+
+void ChartDialogTest::gearsTogetherAreAddedInOneSave()
+{
+    m_window->Set_english_captions();
+    QVERIFY(openChart());
+    const QString path = m_store->filePath("gearset.sqlite");
+    const QStringList before = gearfile::records(path).value(0);
+    QTableWidget *candidates = suggestTogether(2, "20", "127");
+    const chart::Combination best = together(kInitialList, {}, 2, 20, 127).best.front();
+    QCOMPARE(candidates->item(0, 0)->text(),
+             QStringLiteral("%1+%2").arg(best.teeth[0]).arg(best.teeth[1]));
+
+    auto *add = inDialog<QPushButton>("Add_gear");
+    QTest::mouseClick(add, Qt::LeftButton);
+    auto *asked = m_dialog->findChild<QMessageBox *>("addGear");
+    QVERIFY(asked);
+    QCOMPARE(asked->text(), QStringLiteral("Add these gears to your list: %1 in box %2, %3 in box "
+                                           "%4?\nThe change is stored in the gear-set file at "
+                                           "once.")
+                                .arg(best.teeth[0])
+                                .arg(best.boxes[0] + 1)
+                                .arg(best.teeth[1])
+                                .arg(best.boxes[1] + 1));
+    auto *model = m_window->findChild<settings::GearSetModel *>();
+    QVERIFY(model);
+    QSignalSpy edits(model, &settings::GearSetModel::edited);
+    asked->findChild<QPushButton *>("add")->click();
+    QCOMPARE(edits.size(), 1);
+    QStringList after = before;
+    for (std::size_t g = 0; g < 2; ++g) {
+        after[qsizetype(best.boxes[g])] = QString::number(best.teeth[g]);
+        QCOMPARE(
+            get<QLineEdit>(qPrintable(QStringLiteral("Gear_set_%1").arg(best.boxes[g])))->text(),
+            QString::number(best.teeth[g]));
+    }
+    QCOMPARE(gearfile::records(path).value(0), after);
+    // The chart is now the list's own, with both gears.
+    QCOMPARE(inDialog<QLabel>("score")->text(),
+             QStringLiteral("List as it stands: %1 threads exact, %2 within 0.01 %.")
+                 .arg(best.score.exact)
+                 .arg(best.score.close));
+    QVERIFY(!candidates->isVisible());
+    QVERIFY(!add->isEnabled());
+}
+
+void ChartDialogTest::gearsTogetherAreRefusedAsAWhole_data()
+{
+    QTest::addColumn<bool>("fileGone");
+    QTest::newRow("a box taken since the search") << false;
+    QTest::newRow("saving stopped") << true;
+}
+
+// Neither gear goes in: not the one whose box is still free, nor any once saving has stopped.
+void ChartDialogTest::gearsTogetherAreRefusedAsAWhole()
+{
+    QFETCH(bool, fileGone);
+    m_window->Set_english_captions();
+    QVERIFY(openChart());
+    const QString path = m_store->filePath("gearset.sqlite");
+    suggestTogether(2, "20", "127");
+    const chart::Combination best = together(kInitialList, {}, 2, 20, 127).best.front();
+    QTest::mouseClick(inDialog<QPushButton>("Add_gear"), Qt::LeftButton);
+    auto *asked = m_dialog->findChild<QMessageBox *>("addGear");
+    QVERIFY(asked);
+
+    const int taken = int(best.boxes[1]);
+    if (fileGone)
+        QVERIFY(QFile::remove(path));
+    get<QLineEdit>(qPrintable(QStringLiteral("Gear_set_%1").arg(taken)))->setText("45");
+    if (fileGone) {
+        auto *fault = m_window->findChild<QMessageBox *>("fileFault");
+        QVERIFY(fault);
+        fault->accept();
+    }
+    const QStringList stored = fileGone ? QStringList() : gearfile::records(path).value(0);
+    asked->findChild<QPushButton *>("add")->click();
+    if (!fileGone) {
+        auto *noRoom = m_dialog->findChild<QMessageBox *>("noRoom");
+        QVERIFY(noRoom);
+        QCOMPARE(noRoom->text(),
+                 QStringLiteral(
+                     "The box %1 has changed since the search: nothing was added to your list.")
+                     .arg(taken + 1));
+        noRoom->accept();
+        QCOMPARE(gearfile::records(path).value(0), stored);
+    }
+    QCOMPARE(get<QLineEdit>(qPrintable(QStringLiteral("Gear_set_%1").arg(best.boxes[0])))->text(),
+             "0");
+    QCOMPARE(get<QLineEdit>(qPrintable(QStringLiteral("Gear_set_%1").arg(taken)))->text(), "45");
+    QVERIFY(inDialog<QTableWidget>("candidateTable")->isVisible());
+    QCOMPARE(QFileInfo::exists(path), !fileGone);
+}
+
+// Cancel is taken at once, before the search can say it has ended; the next search runs.
+void ChartDialogTest::cancelledGearsTogetherLeaveThePanelWorking()
+{
+    m_window->Set_english_captions();
+    QVERIFY(openChart());
+    auto *choice = inDialog<QComboBox>("Suggest_count");
+    QTest::keyClick(choice, Qt::Key_End);
+    QCOMPARE(choice->currentText(), "3");
+    auto *suggestButton = inDialog<QPushButton>("suggest");
+    QTest::mouseClick(suggestButton, Qt::LeftButton);
+    auto *progress = m_dialog->findChild<QProgressDialog *>("progress");
+    QVERIFY(progress);
+    QCOMPARE(progress->labelText(), "Trying every combination of gears on the chart…");
+    progress->findChild<QPushButton *>()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(suggestButton->isEnabled(), 60000);
+    QVERIFY(inDialog<QLabel>("cancelled")->isVisible());
+    QVERIFY(!inDialog<QTableWidget>("candidateTable")->isVisible());
+    QVERIFY(!inDialog<QPushButton>("Add_gear")->isEnabled());
+
+    QTableWidget *candidates = suggestTogether(2, "50", "60");
+    QVERIFY(candidates->isVisible());
+    QCOMPARE(candidates->item(0, 0)->text().count('+'), 1);
+    QVERIFY(!inDialog<QLabel>("cancelled")->isVisible());
 }
 
 QTEST_MAIN(ChartDialogTest)

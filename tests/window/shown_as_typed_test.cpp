@@ -249,12 +249,13 @@ void ShownAsTypedTest::aRefusalTipShowsItsTextAsWritten()
         QStringLiteral("File <b>gears</b>.sqlite: read-only.\nThe gear list stays on screen.");
     chart_dialog::ChartSource source;
     source.gears = {20, 40, 30, 35, 80};
-    const auto add = [](std::size_t, double) {};
+    const auto add = [](const chart::Combination &) { return std::optional<std::size_t>(); };
+    const auto team = std::make_shared<chart::GrantedThreads>(0);
 
-    chart_dialog::ChartDialog refusing(source, {add, refusal});
+    chart_dialog::ChartDialog refusing(source, {add, refusal}, team);
     QCOMPARE(shownTip(windowtest::control<QPushButton>(refusing, "Add_gear")->toolTip()), refusal);
 
-    chart_dialog::ChartDialog taking(source, {add, {}});
+    chart_dialog::ChartDialog taking(source, {add, {}}, team);
     taking.refuseGearAdding(refusal);
     QCOMPARE(shownTip(windowtest::control<QPushButton>(taking, "Add_gear")->toolTip()), refusal);
 }
