@@ -28,6 +28,7 @@
 #include "main_window/pitch_history.h"
 #include "window_layout/layout_zoom.h"
 #include "window_layout/record_navigator.h"
+#include "window_layout/shape_widget.h"
 #include "train_card/train_card.h"
 
 #include <QAbstractItemView>
@@ -84,11 +85,6 @@ QString languageChoice(window_shared::Language language)
     return language == window_shared::Language::French ? QStringLiteral("1") : QStringLiteral("2");
 }
 
-QString indexed(const char *name, std::size_t index)
-{
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
-}
-
 } // namespace
 
 GearsWindow::GearsWindow(const QString &databasePath, const QString &preferencesPath,
@@ -105,27 +101,26 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     setMinimumSize(window_layout::layoutSize(1.0));
     resize(window_layout::layoutSize(1.0));
     std::vector<window_layout::LayoutEntry> layout = window_layout::controlLayout();
-    std::vector<QWidget *> controls = window_layout::buildControls(this, layout);
+    window_layout::BuiltControls built = window_layout::buildControls(this, layout);
+    m_controls = built.held;
     // Owned by the window, which it rescales as it grows.
-    m_zoom =
-        new window_layout::LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
-    findControls();
-    m_pitchHistory = new PitchHistory(*m_preferences, *m_pitch, *m_metricPitch,
-                                      *control<QRadioButton>(QStringLiteral("Impe")));
+    m_zoom = new window_layout::LayoutZoom(this, std::move(layout), std::move(built.inOrder),
+                                           *m_preferences);
+    m_pitchHistory =
+        new PitchHistory(*m_preferences, *m_controls.Pitch, *m_controls.Metr, *m_controls.Impe);
     connectControls();
     setUpKeyboard();
     watchGridForTheCard();
     bindGearSets(databasePath);
     m_unsaidPreferencesFault = m_preferences->notKeptReason();
-    m_pitch->setFocus();
+    m_controls.Pitch->setFocus();
 }
 
 void GearsWindow::bindGearSets(const QString &databasePath)
 {
     m_gearSetModel = new settings::GearSetModel(this);
-    showGearSet(*m_gearSetModel, {m_gearSet,
-                                  {control<QLabel>(QStringLiteral("FILET_CHOIX")),
-                                   control<QLabel>(QStringLiteral("LSP_CHOIX")), m_lang}});
+    showGearSet(*m_gearSetModel, {m_controls.Gear_set,
+                                  {m_controls.FILET_CHOIX, m_controls.LSP_CHOIX, m_controls.lang}});
     const GearSetControls controls = gearSetControls();
     m_binding = bindGearSetControls(
         *m_gearSetModel, controls, [this] { confirmDelete(); }, this);
@@ -155,7 +150,7 @@ void GearsWindow::connectBinding()
 {
     using settings::RecordBinding;
     using window_layout::RecordNavigator;
-    const auto *Data1 = control<RecordNavigator>(QStringLiteral("Data1"));
+    const auto *Data1 = m_controls.Data1;
     connect(Data1, &RecordNavigator::firstRequested, m_binding, &RecordBinding::moveFirst);
     connect(Data1, &RecordNavigator::previousRequested, m_binding, &RecordBinding::movePrevious);
     connect(Data1, &RecordNavigator::nextRequested, m_binding, &RecordBinding::moveNext);
@@ -180,55 +175,19 @@ void GearsWindow::connectBinding()
     });
 }
 
-// A missing control is a fault of the layout table, met at the first start in any build.
-template <typename T> T *GearsWindow::control(const QString &name) const
-{
-    T *found = findChild<T *>(name);
-    if (!found)
-        qFatal("The window has no control %s of the kind asked for", qPrintable(name));
-    return found;
-}
-
-void GearsWindow::findControls()
-{
-    for (std::size_t i = 0; i < m_gearSet.size(); ++i)
-        m_gearSet[i] = control<QLineEdit>(indexed("Gear_set", i));
-    for (std::size_t r = 0; r < m_rows.size(); ++r)
-        for (std::size_t b = 0; b < m_rows[r].size(); ++b)
-            m_rows[r][b] = control<QLineEdit>(
-                indexed(window_layout::rowBoxName(static_cast<window_layout::RowBox>(b)), r));
-    m_pitch = control<QLineEdit>(QStringLiteral("Pitch"));
-    m_starts = control<QLineEdit>(QStringLiteral("Starts"));
-    m_metricLeadScrew = control<QRadioButton>(QStringLiteral("mm"));
-    m_inchLeadScrew = control<QRadioButton>(QStringLiteral("tpi"));
-    m_otherLeadScrew = control<QLabel>(QStringLiteral("LSP_other"));
-    m_unmounted = control<QLabel>(QStringLiteral("Unmounted"));
-    m_metricPitch = control<QRadioButton>(QStringLiteral("Metr"));
-    m_prompt = control<QLabel>(QStringLiteral("Pr"));
-    m_calcul = control<QPushButton>(QStringLiteral("Calcul"));
-    m_scroll = control<QScrollBar>(QStringLiteral("VScroll1"));
-    m_upToDate = control<QWidget>(QStringLiteral("temoin_OK"));
-    m_waiting = control<QWidget>(QStringLiteral("temoin_attend"));
-    m_lang = control<QLabel>(QStringLiteral("lang"));
-    m_setPosition = control<QLabel>(QStringLiteral("Set_position"));
-    m_noResult = control<QLabel>(QStringLiteral("No_result"));
-    m_shownFor = control<QLabel>(QStringLiteral("Shown_for"));
-    m_startsLead = control<QLabel>(QStringLiteral("Starts_lead"));
-}
-
 // The read-only grid stays out of the Tab chain; its paging keys and the wheel over it go to
 // the scroll bar. Both show where the focus is.
 void GearsWindow::setUpKeyboard()
 {
-    QList<QWidget *> marked{m_scroll};
-    for (const auto &row : m_rows) {
+    QList<QWidget *> marked{m_controls.VScroll1};
+    for (const auto &row : m_controls.rows) {
         for (QLineEdit *box : row) {
             box->setFocusPolicy(Qt::ClickFocus);
             box->installEventFilter(this);
             marked << box;
         }
     }
-    m_scroll->setFocusPolicy(Qt::StrongFocus);
+    m_controls.VScroll1->setFocusPolicy(Qt::StrongFocus);
     new FocusRing(marked, this);
 }
 
@@ -239,27 +198,26 @@ bool GearsWindow::eventFilter(QObject *watched, QEvent *event)
         (event->type() == QEvent::KeyPress && pagesTheGrid(static_cast<QKeyEvent *>(event)->key()));
     if (!pages)
         return QWidget::eventFilter(watched, event);
-    QCoreApplication::sendEvent(m_scroll, event);
+    QCoreApplication::sendEvent(m_controls.VScroll1, event);
     return true;
 }
 
 GearSetControls GearsWindow::gearSetControls() const
 {
-    return {m_gearSet,
-            {m_metricPitch, control<QRadioButton>(QStringLiteral("Impe")), m_metricLeadScrew,
-             m_inchLeadScrew, control<QRadioButton>(QStringLiteral("Option5")),
-             control<QRadioButton>(QStringLiteral("Option6"))},
-            control<QPushButton>(QStringLiteral("Mod_gear")),
-            control<QPushButton>(QStringLiteral("Mod_fin")),
-            m_setPosition,
-            control<QPushButton>(QStringLiteral("Set_add")),
-            control<QPushButton>(QStringLiteral("Set_delete"))};
+    return {m_controls.Gear_set,
+            {m_controls.Metr, m_controls.Impe, m_controls.mm, m_controls.tpi, m_controls.Option5,
+             m_controls.Option6},
+            m_controls.Mod_gear,
+            m_controls.Mod_fin,
+            m_controls.Set_position,
+            m_controls.Set_add,
+            m_controls.Set_delete};
 }
 
 // Opened without an event loop of its own, so that a test can answer it.
 void GearsWindow::confirmDelete()
 {
-    const DeleteQuestion question = deleteQuestion(m_setPosition->text());
+    const DeleteQuestion question = deleteQuestion(m_controls.Set_position->text());
     QMessageBox *box =
         window_shared::plainMessage(QMessageBox::Question, QStringLiteral("deleteSet"),
                                     question.title, question.text, QMessageBox::NoButton, this);
@@ -274,28 +232,23 @@ void GearsWindow::confirmDelete()
 
 void GearsWindow::connectControls()
 {
-    connect(m_pitch, &QLineEdit::textChanged, this, &GearsWindow::pitchChanged);
-    connect(m_pitch, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
-    connect(m_calcul, &QPushButton::clicked, this, &GearsWindow::calculateClicked);
-    connect(m_starts, &QLineEdit::textChanged, this, &GearsWindow::inputsChanged);
+    connect(m_controls.Pitch, &QLineEdit::textChanged, this, &GearsWindow::pitchChanged);
+    connect(m_controls.Pitch, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
+    connect(m_controls.Calcul, &QPushButton::clicked, this, &GearsWindow::calculateClicked);
+    connect(m_controls.Starts, &QLineEdit::textChanged, this, &GearsWindow::inputsChanged);
     // Return in the starts calculates, as it does in the pitch.
-    connect(m_starts, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
+    connect(m_controls.Starts, &QLineEdit::returnPressed, this, &GearsWindow::pitchEntered);
     connect(m_preferences, &settings::Preferences::keepingStopped, this,
             &GearsWindow::preferencesFaultReported);
-    connect(control<QPushButton>(QStringLiteral("Chart")), &QPushButton::clicked, this,
-            &GearsWindow::chartClicked);
-    connect(control<QPushButton>(QStringLiteral("Lathe_edit")), &QPushButton::clicked, this,
-            &GearsWindow::latheEditClicked);
+    connect(m_controls.Chart, &QPushButton::clicked, this, &GearsWindow::chartClicked);
+    connect(m_controls.Lathe_edit, &QPushButton::clicked, this, &GearsWindow::latheEditClicked);
     // One button of each pair toggles whenever the choice changes.
-    connect(m_metricPitch, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
-    connect(m_metricLeadScrew, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
-    connect(control<QPushButton>(QStringLiteral("Sortir")), &QPushButton::clicked, this,
-            &GearsWindow::exitClicked);
-    connect(m_scroll, &QScrollBar::valueChanged, this, &GearsWindow::scrollChanged);
-    connect(control<QRadioButton>(QStringLiteral("Option5")), &QRadioButton::clicked, this,
-            &GearsWindow::Set_french_captions);
-    connect(control<QRadioButton>(QStringLiteral("Option6")), &QRadioButton::clicked, this,
-            &GearsWindow::Set_english_captions);
+    connect(m_controls.Metr, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
+    connect(m_controls.mm, &QRadioButton::toggled, this, &GearsWindow::inputsChanged);
+    connect(m_controls.Sortir, &QPushButton::clicked, this, &GearsWindow::exitClicked);
+    connect(m_controls.VScroll1, &QScrollBar::valueChanged, this, &GearsWindow::scrollChanged);
+    connect(m_controls.Option5, &QRadioButton::clicked, this, &GearsWindow::Set_french_captions);
+    connect(m_controls.Option6, &QRadioButton::clicked, this, &GearsWindow::Set_english_captions);
 }
 
 void GearsWindow::Set_french_captions()
@@ -318,22 +271,10 @@ void GearsWindow::applyCaptions(window_shared::Language language)
     }
     m_language = language;
     m_pitchHistory->retranslate();
-    for (const CaptionRow &row : captionRows()) {
-        const QString text = shown(row.text);
-        const QString name = QString::fromLatin1(row.control);
-        if (name == objectName()) {
-            setWindowTitle(text);
-        } else if (name == m_lang->objectName()) {
-            // The caption set writes its language's choice into the gear set.
-            m_gearSetModel->setChoiceText(settings::Choice::Language, languageChoice(language));
-        } else if (auto *label = findChild<QLabel *>(name)) {
-            label->setText(text);
-            if (label->property("sizeToText").toBool())
-                label->adjustSize();
-        } else {
-            control<QAbstractButton>(name)->setText(text);
-        }
-    }
+    // The caption set writes its language's choice into the gear set.
+    showCaptions(*this, m_controls, [this, language] {
+        m_gearSetModel->setChoiceText(settings::Choice::Language, languageChoice(language));
+    });
     nameBoxesForAssistiveTools();
     rewordGridTips();
     showShownFor();
@@ -347,23 +288,23 @@ void GearsWindow::applyCaptions(window_shared::Language language)
 
 void GearsWindow::nameBoxesForAssistiveTools()
 {
-    for (std::size_t i = 0; i < m_gearSet.size(); ++i)
-        m_gearSet[i]->setAccessibleName(gearBoxName(static_cast<int>(i) + 1));
-    m_pitch->setAccessibleName(pitchBoxName());
-    m_starts->setAccessibleName(startsBoxName());
-    for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        for (std::size_t b = 0; b < m_rows[r].size(); ++b)
-            m_rows[r][b]->setAccessibleName(
+    for (std::size_t i = 0; i < m_controls.Gear_set.size(); ++i)
+        m_controls.Gear_set[i]->setAccessibleName(gearBoxName(static_cast<int>(i) + 1));
+    m_controls.Pitch->setAccessibleName(pitchBoxName());
+    m_controls.Starts->setAccessibleName(startsBoxName());
+    for (std::size_t r = 0; r < m_controls.rows.size(); ++r) {
+        for (std::size_t b = 0; b < m_controls.rows[r].size(); ++b)
+            m_controls.rows[r][b]->setAccessibleName(
                 gridCellName(static_cast<int>(r) + 1, static_cast<window_layout::RowBox>(b)));
     }
 }
 
 void GearsWindow::pitchChanged(const QString &text)
 {
-    m_prompt->setVisible(text.isEmpty());
-    m_calcul->setVisible(!text.isEmpty());
-    m_upToDate->hide();
-    m_waiting->show();
+    m_controls.Pr->setVisible(text.isEmpty());
+    m_controls.Calcul->setVisible(!text.isEmpty());
+    m_controls.temoin_OK->hide();
+    m_controls.temoin_attend->show();
     showGridStale(true);
     showStartsLead();
 }
@@ -371,21 +312,20 @@ void GearsWindow::pitchChanged(const QString &text)
 // The grid then shows trains for the choice or gear list before: the same as an edit of the pitch.
 void GearsWindow::inputsChanged()
 {
-    pitchChanged(m_pitch->text());
+    pitchChanged(m_controls.Pitch->text());
 }
 
 // While the starts are more than one, the lead they make of the pitch typed stays in view.
 void GearsWindow::showStartsLead()
 {
-    const results::NumberConversion starts = results::textToStarts(m_starts->text());
+    const results::NumberConversion starts = results::textToStarts(m_controls.Starts->text());
     const results::NumberConversion pitch =
-        results::textToPitch(m_pitch->text(), m_metricPitch->isChecked());
+        results::textToPitch(m_controls.Pitch->text(), m_controls.Metr->isChecked());
     const bool shows = starts.ok() && starts.value > 1 && pitch.ok();
-    m_startsLead->setVisible(shows);
+    m_controls.Starts_lead->setVisible(shows);
     if (shows)
-        m_startsLead->setText(
-            startsLeadText(starts.value, pitch.value, m_metricPitch->isChecked(),
-                           control<QRadioButton>(QStringLiteral("Impe"))->text()));
+        m_controls.Starts_lead->setText(startsLeadText(
+            starts.value, pitch.value, m_controls.Metr->isChecked(), m_controls.Impe->text()));
 }
 
 // As after any other change of input; the card judges by the lathe at once.
@@ -425,16 +365,16 @@ void GearsWindow::openLatheDialog(QWidget &above)
 void GearsWindow::makeLatheDialog()
 {
     m_latheDialog = new lathe_dialog::LatheDialog(*m_gearSetModel, this);
-    m_latheDialog->showOptionInUse(!m_inchLeadScrew->isChecked());
+    m_latheDialog->showOptionInUse(!m_controls.tpi->isChecked());
     m_latheDialog->setZoom(m_zoom->zoom());
     m_latheDialog->setCopying([this] { return addSetCopy(); });
     connect(m_zoom, &window_layout::LayoutZoom::zoomChanged, m_latheDialog,
             &lathe_dialog::LatheDialog::setZoom);
     connect(m_latheDialog, &lathe_dialog::LatheDialog::optionLeadScrewChosen, this,
-            [this](bool metric) { (metric ? m_metricLeadScrew : m_inchLeadScrew)->click(); });
-    for (QRadioButton *option : {m_metricLeadScrew, m_inchLeadScrew})
+            [this](bool metric) { (metric ? m_controls.mm : m_controls.tpi)->click(); });
+    for (QRadioButton *option : {m_controls.mm, m_controls.tpi})
         connect(option, &QRadioButton::toggled, m_latheDialog,
-                [this] { m_latheDialog->showOptionInUse(!m_inchLeadScrew->isChecked()); });
+                [this] { m_latheDialog->showOptionInUse(!m_controls.tpi->isChecked()); });
 }
 
 bool GearsWindow::addSetCopy()
@@ -450,36 +390,36 @@ void GearsWindow::showLatheLeadScrew()
     if (!m_gearSetModel)
         return;
     const bool other = settings::hasOtherLeadScrew(*m_gearSetModel);
-    m_otherLeadScrew->setVisible(other);
+    m_controls.LSP_other->setVisible(other);
     if (!other) {
         // A set without one after a set with another: the stored choice again.
-        if (!m_metricLeadScrew->isChecked() && !m_inchLeadScrew->isChecked())
-            (m_gearSetModel->choiceReadsAs(settings::Choice::LeadScrew, 2) ? m_inchLeadScrew
-                                                                           : m_metricLeadScrew)
+        if (!m_controls.mm->isChecked() && !m_controls.tpi->isChecked())
+            (m_gearSetModel->choiceReadsAs(settings::Choice::LeadScrew, 2) ? m_controls.tpi
+                                                                           : m_controls.mm)
                 ->setChecked(true);
         return;
     }
     // Neither option, which an exclusive pair allows only while it is not exclusive.
-    for (QRadioButton *option : {m_metricLeadScrew, m_inchLeadScrew}) {
+    for (QRadioButton *option : {m_controls.mm, m_controls.tpi}) {
         option->setAutoExclusive(false);
         option->setChecked(false);
         option->setAutoExclusive(true);
     }
     const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
-    m_otherLeadScrew->setText(lathe.leadScrew && !lathe.leadScrew->error
-                                  ? window_shared::leadScrewName(*lathe.leadScrew)
-                                  : results::echoedText(m_gearSetModel->shownLatheTexts().at(
-                                        int(calculation::Lathe_field::LeadScrew))));
+    m_controls.LSP_other->setText(lathe.leadScrew && !lathe.leadScrew->error
+                                      ? window_shared::leadScrewName(*lathe.leadScrew)
+                                      : results::echoedText(m_gearSetModel->shownLatheTexts().at(
+                                            int(calculation::Lathe_field::LeadScrew))));
 }
 
 // Return that chooses a completion only completes; the next one calculates.
 void GearsWindow::pitchEntered()
 {
-    const QAbstractItemView *completions = m_pitch->completer()->popup();
+    const QAbstractItemView *completions = m_controls.Pitch->completer()->popup();
     if (completions->isVisible() && completions->currentIndex().isValid())
         return;
-    if (!m_calcul->isHidden())
-        m_calcul->click();
+    if (!m_controls.Calcul->isHidden())
+        m_controls.Calcul->click();
 }
 
 // Says which box does not read as a tooth count, as the calculation and the chart refuse it.
@@ -506,11 +446,11 @@ void GearsWindow::calculateClicked()
     inputs.lathe = *lathe;
     const LeadScrewChoice leadScrew = chosenLeadScrew();
     inputs.leadScrewIn = leadScrew.inches;
-    inputs.pitchIsMetric = m_metricPitch->isChecked();
+    inputs.pitchIsMetric = m_controls.Metr->isChecked();
     const results::NumberConversion pitch =
-        results::textToPitch(m_pitch->text(), inputs.pitchIsMetric);
+        results::textToPitch(m_controls.Pitch->text(), inputs.pitchIsMetric);
     if (!pitch.ok()) {
-        showInputError(std::nullopt, m_pitch->text(), *pitch.error);
+        showInputError(std::nullopt, m_controls.Pitch->text(), *pitch.error);
         return;
     }
     inputs.pitch = pitch.value;
@@ -518,11 +458,11 @@ void GearsWindow::calculateClicked()
     if (!starts)
         return;
     inputs.starts = *starts;
-    if (const auto exactPitch = results::textToExactDecimal(m_pitch->text()))
+    if (const auto exactPitch = results::textToExactDecimal(m_controls.Pitch->text()))
         inputs.exact = calculation::Exact_inputs{leadScrew.exact, *exactPitch};
     m_grid.Show_results(calculation::Run_calculation(inputs), inputs.starts);
     m_shownInputs = inputs;
-    m_pitchHistory->remember(m_pitch->text(), inputs.pitchIsMetric);
+    m_pitchHistory->remember(m_controls.Pitch->text(), inputs.pitchIsMetric);
     m_shownLeadScrew = leadScrew.exact;
     m_shownLatheName = m_gearSetModel->latheText(calculation::Lathe_field::Name);
     if (m_card)
@@ -545,10 +485,12 @@ std::optional<calculation::Lathe> GearsWindow::readLathe()
 void GearsWindow::showUnmounted()
 {
     const std::size_t unmounted = m_shownInputs ? m_grid.state().unmountedTrains : 0;
-    m_noResult->setVisible(m_shownInputs && m_grid.state().Result_count == 0 && unmounted == 0);
-    m_unmounted->setVisible(unmounted > 0);
+    m_controls.No_result->setVisible(m_shownInputs && m_grid.state().Result_count == 0 &&
+                                     unmounted == 0);
+    m_controls.Unmounted->setVisible(unmounted > 0);
     if (unmounted > 0)
-        m_unmounted->setText(unmountedText(unmounted, window_shared::latheName(m_shownLatheName)));
+        m_controls.Unmounted->setText(
+            unmountedText(unmounted, window_shared::latheName(m_shownLatheName)));
 }
 
 GearsWindow::LeadScrewChoice GearsWindow::chosenLeadScrew() const
@@ -556,7 +498,7 @@ GearsWindow::LeadScrewChoice GearsWindow::chosenLeadScrew() const
     const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
     if (lathe.leadScrew && !lathe.leadScrew->error)
         return leadScrewChoice(lathe.leadScrew->inches, lathe.leadScrew->exact);
-    const bool metric = m_metricLeadScrew->isChecked();
+    const bool metric = m_controls.mm->isChecked();
     return leadScrewChoice(metric ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn,
                            metric ? calculation::kMetricLeadScrew : calculation::kInchLeadScrew);
 }
@@ -567,18 +509,19 @@ GearsWindow::LeadScrewChoice
 GearsWindow::leadScrewChoice(double inches, const calculation::Exact_lead_screw &exact) const
 {
     if (inches == calculation::kMetricLeadScrewIn)
-        return {inches, exact, m_metricLeadScrew->text()};
+        return {inches, exact, m_controls.mm->text()};
     if (inches == calculation::kInchLeadScrewIn)
-        return {inches, exact, m_inchLeadScrew->text()};
+        return {inches, exact, m_controls.tpi->text()};
     return {inches, exact,
             window_shared::leadScrewName({inches, exact, std::nullopt, std::nullopt})};
 }
 
 std::optional<double> GearsWindow::readStarts()
 {
-    const results::NumberConversion starts = results::textToStarts(m_starts->text());
+    const results::NumberConversion starts = results::textToStarts(m_controls.Starts->text());
     if (!starts.ok()) {
-        const InputErrorMessage message = startsErrorMessage(m_starts->text(), *starts.error);
+        const InputErrorMessage message =
+            startsErrorMessage(m_controls.Starts->text(), *starts.error);
         openMessage(QStringLiteral("inputError"), message.title, message.text);
         return std::nullopt;
     }
@@ -629,15 +572,15 @@ QString GearsWindow::gearAddingRefusal() const
 void GearsWindow::watchGridForTheCard()
 {
     auto *opening = new CardOpening([this](int row) { openTrainCard(row); }, this);
-    for (std::size_t r = 0; r < m_rows.size(); ++r)
-        for (QLineEdit *box : m_rows[r])
+    for (std::size_t r = 0; r < m_controls.rows.size(); ++r)
+        for (QLineEdit *box : m_controls.rows[r])
             opening->watchBox(box, static_cast<int>(r));
-    opening->watchReturn(m_scroll);
+    opening->watchReturn(m_controls.VScroll1);
 }
 
 void GearsWindow::openTrainCard(int row)
 {
-    const std::size_t slot = static_cast<std::size_t>(m_scroll->value() + row);
+    const std::size_t slot = static_cast<std::size_t>(m_controls.VScroll1->value() + row);
     if (!m_grid.state().results.slot(slot).isFilled())
         return;
     m_cardSlot = slot;
@@ -659,14 +602,14 @@ void GearsWindow::openTrainCard(int row)
 
 QList<QRect> GearsWindow::cardKeepsClear() const
 {
-    QRect grid = m_scroll->geometry() | m_upToDate->geometry();
-    for (const auto &row : m_rows)
+    QRect grid = m_controls.VScroll1->geometry() | m_controls.temoin_OK->geometry();
+    for (const auto &row : m_controls.rows)
         for (const QLineEdit *box : row)
             grid |= box->geometry();
     const auto onScreen = [this](const QRect &inWindow) {
         return QRect(mapToGlobal(inWindow.topLeft()), inWindow.size());
     };
-    return {onScreen(grid), onScreen(m_pitch->geometry())};
+    return {onScreen(grid), onScreen(m_controls.Pitch->geometry())};
 }
 
 // After a calculation the card shows the train now at the same number, if there is one.
@@ -682,7 +625,7 @@ void GearsWindow::showCardTrain()
                                         m_shownInputs->starts,
                                         m_shownInputs->pitch,
                                         m_shownInputs->pitchIsMetric,
-                                        control<QRadioButton>(QStringLiteral("Impe"))->text()};
+                                        m_controls.Impe->text()};
     m_card->showTrain(source, number);
 }
 
@@ -764,35 +707,35 @@ void GearsWindow::scrollChanged()
 
 void GearsWindow::setScrollMaximum(int maximum)
 {
-    m_scroll->setMaximum(maximum);
+    m_controls.VScroll1->setMaximum(maximum);
 }
 
 void GearsWindow::setScrollPosition(int position)
 {
-    m_scroll->setValue(position);
+    m_controls.VScroll1->setValue(position);
 }
 
 int GearsWindow::scrollPosition() const
 {
-    return m_scroll->value();
+    return m_controls.VScroll1->value();
 }
 
 bool GearsWindow::pitchIsMetric() const
 {
-    return m_metricPitch->isChecked();
+    return m_controls.Metr->isChecked();
 }
 
 void GearsWindow::setRowTexts(int row, const RowTexts &texts)
 {
     for (std::size_t b = 0; b < texts.size(); ++b)
-        m_rows[static_cast<std::size_t>(row)][b]->setText(texts[b]);
+        m_controls.rows[static_cast<std::size_t>(row)][b]->setText(texts[b]);
     setRowTips(row);
 }
 
 void GearsWindow::setRowTips(int row)
 {
     const calculation::Train *train = m_grid.trainInRow(row);
-    const auto &boxes = m_rows[static_cast<std::size_t>(row)];
+    const auto &boxes = m_controls.rows[static_cast<std::size_t>(row)];
     QLineEdit *marge = boxes[static_cast<std::size_t>(window_layout::RowBox::Marge)];
     QLineEdit *realPitch = boxes[static_cast<std::size_t>(window_layout::RowBox::Real_pitch)];
     const QString idler = train ? idlerTip(*train) : QString();
@@ -824,14 +767,14 @@ void GearsWindow::rewordGridTips()
 void GearsWindow::showGridStale(bool stale)
 {
     const bool dim = stale && m_shownInputs;
-    m_shownFor->setVisible(dim);
+    m_controls.Shown_for->setVisible(dim);
     showShownFor();
     if (dim == m_gridDimmed)
         return;
     m_gridDimmed = dim;
     QPalette dimmed;
     dimmed.setColor(QPalette::Text, palette().color(QPalette::Disabled, QPalette::Text));
-    for (const auto &row : m_rows)
+    for (const auto &row : m_controls.rows)
         for (QLineEdit *box : row)
             box->setPalette(dim ? dimmed : QPalette());
 }
@@ -842,14 +785,14 @@ void GearsWindow::showShownFor()
         return;
     const ShownCaptions captions{
         leadScrewChoice(m_shownInputs->leadScrewIn, m_shownLeadScrew).caption,
-        control<QRadioButton>(QStringLiteral("Impe"))->text(), m_calcul->text()};
-    m_shownFor->setText(shownForText(*m_shownInputs, captions));
+        m_controls.Impe->text(), m_controls.Calcul->text()};
+    m_controls.Shown_for->setText(shownForText(*m_shownInputs, captions));
 }
 
 void GearsWindow::showResultsUpToDate()
 {
-    m_upToDate->show();
-    m_waiting->hide();
+    m_controls.temoin_OK->show();
+    m_controls.temoin_attend->hide();
     showGridStale(false);
 }
 

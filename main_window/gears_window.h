@@ -5,6 +5,7 @@
 #include "main_window/result_grid.h"
 #include "results/number_input.h"
 #include "storage/database_fault.h"
+#include "window_layout/window_controls.h"
 #include "window_shared/caption_language.h"
 
 #include <QWidget>
@@ -74,8 +75,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    template <typename T> T *control(const QString &name) const;
-    void findControls();
     // Opened above the window it was asked from: the main window or the card.
     void openLatheDialog(QWidget &above);
     void makeLatheDialog();
@@ -138,27 +137,8 @@ private:
     window_shared::Language m_language = window_shared::Language::French;
     bool m_captionsShown = false;
     ResultGrid m_grid{*this};
-    std::array<QLineEdit *, calculation::kGearSlots> m_gearSet{};
-    std::array<std::array<QLineEdit *, window_layout::kRowBoxes>, window_layout::kGridRows>
-        m_rows{};
-    QLineEdit *m_pitch = nullptr;
-    QLineEdit *m_starts = nullptr;
-    QRadioButton *m_metricLeadScrew = nullptr;
-    QRadioButton *m_inchLeadScrew = nullptr;
-    QLabel *m_otherLeadScrew = nullptr;
-    QLabel *m_unmounted = nullptr;
-    QRadioButton *m_metricPitch = nullptr;
-    QLabel *m_prompt = nullptr;
-    QPushButton *m_calcul = nullptr;
-    QScrollBar *m_scroll = nullptr;
+    window_layout::WindowControls m_controls;
     PitchHistory *m_pitchHistory = nullptr;
-    QWidget *m_upToDate = nullptr;
-    QWidget *m_waiting = nullptr;
-    QLabel *m_lang = nullptr;
-    QLabel *m_setPosition = nullptr;
-    QLabel *m_noResult = nullptr;
-    QLabel *m_shownFor = nullptr;
-    QLabel *m_startsLead = nullptr;
     bool m_gridDimmed = false;
     settings::GearSetModel *m_gearSetModel = nullptr;
     settings::Preferences *m_preferences = nullptr;
