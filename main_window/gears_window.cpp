@@ -14,6 +14,7 @@
 #include "storage/driver_preload.h"
 #include "main_window/gear_set_controls.h"
 #include "main_window/accessible_names.h"
+#include "main_window/card_host.h"
 #include "main_window/card_opening.h"
 #include "chart_dialog/chart_dialog.h"
 #include "window_layout/control_factory.h"
@@ -89,7 +90,8 @@ QString languageChoice(window_shared::Language language)
 
 GearsWindow::GearsWindow(const QString &databasePath, const QString &preferencesPath,
                          QWidget *parent)
-    : QWidget(parent), m_preferences(new settings::Preferences(preferencesPath, this))
+    : QWidget(parent), m_preferences(new settings::Preferences(preferencesPath, this)),
+      m_gearSetModel(new settings::GearSetModel(this))
 {
     // Loaded while the controls are built; the gear-set file is opened after them.
     const std::jthread driverLoad = storage::preloadDriver();
@@ -108,17 +110,20 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
                                            *m_preferences);
     m_pitchHistory =
         new PitchHistory(*m_preferences, *m_controls.Pitch, *m_controls.Metr, *m_controls.Impe);
+    m_cardHost = new CardHost(*this, m_controls, *m_zoom, m_grid, m_shown);
+    connect(m_cardHost, &CardHost::latheEditRequested, this,
+            [this] { openLatheDialog(*m_cardHost->card()); });
     connectControls();
     setUpKeyboard();
     watchGridForTheCard();
     bindGearSets(databasePath);
-    m_unsaidPreferencesFault = m_preferences->notKeptReason();
+    if (auto fault = m_preferences->notKeptReason())
+        m_faults.preferencesFault(*fault, false);
     m_controls.Pitch->setFocus();
 }
 
 void GearsWindow::bindGearSets(const QString &databasePath)
 {
-    m_gearSetModel = new settings::GearSetModel(this);
     showGearSet(*m_gearSetModel, {m_controls.Gear_set,
                                   {m_controls.FILET_CHOIX, m_controls.LSP_CHOIX, m_controls.lang}});
     const GearSetControls controls = gearSetControls();
@@ -130,7 +135,7 @@ void GearsWindow::bindGearSets(const QString &databasePath)
                                [this] { Set_english_captions(); }};
     if (auto fault = startUp(*m_binding, databasePath, controls.choices, captions))
         fileFaultReported(*fault);
-    showLatheLeadScrew();
+    m_inputs.showLatheLeadScrew();
 }
 
 // After the check whether the file takes changes, as the first frame then waits for no write
@@ -276,14 +281,11 @@ void GearsWindow::applyCaptions(window_shared::Language language)
         m_gearSetModel->setChoiceText(settings::Choice::Language, languageChoice(language));
     });
     nameBoxesForAssistiveTools();
-    rewordGridTips();
-    showShownFor();
+    m_shown.reword();
     showStartsLead();
     // The card's title gives the unit in the option's words.
-    if (m_card)
-        showCardTrain();
-    showLatheLeadScrew();
-    showUnmounted();
+    m_cardHost->showTrain();
+    m_inputs.showLatheLeadScrew();
 }
 
 void GearsWindow::nameBoxesForAssistiveTools()
@@ -305,7 +307,7 @@ void GearsWindow::pitchChanged(const QString &text)
     m_controls.Calcul->setVisible(!text.isEmpty());
     m_controls.temoin_OK->hide();
     m_controls.temoin_attend->show();
-    showGridStale(true);
+    m_shown.showStale(true);
     showStartsLead();
 }
 
@@ -318,24 +320,19 @@ void GearsWindow::inputsChanged()
 // While the starts are more than one, the lead they make of the pitch typed stays in view.
 void GearsWindow::showStartsLead()
 {
-    const results::NumberConversion starts = results::textToStarts(m_controls.Starts->text());
-    const results::NumberConversion pitch =
-        results::textToPitch(m_controls.Pitch->text(), m_controls.Metr->isChecked());
-    const bool shows = starts.ok() && starts.value > 1 && pitch.ok();
-    m_controls.Starts_lead->setVisible(shows);
-    if (shows)
-        m_controls.Starts_lead->setText(startsLeadText(
-            starts.value, pitch.value, m_controls.Metr->isChecked(), m_controls.Impe->text()));
+    const std::optional<QString> lead = m_inputs.startsLeadText();
+    m_controls.Starts_lead->setVisible(lead.has_value());
+    if (lead)
+        m_controls.Starts_lead->setText(*lead);
 }
 
 // As after any other change of input; the card judges by the lathe at once.
 void GearsWindow::latheChanged()
 {
     inputsChanged();
-    showLatheLeadScrew();
-    rewordGridTips();
-    if (m_card)
-        m_card->setLathe(m_gearSetModel->shownLatheTexts());
+    m_inputs.showLatheLeadScrew();
+    m_shown.rewordTips();
+    m_cardHost->setLathe(m_gearSetModel->shownLatheTexts());
 }
 
 // One dialog, opened from here or from the card, that follows the set on view.
@@ -385,33 +382,6 @@ bool GearsWindow::addSetCopy()
            m_binding->currentRecord() == count;
 }
 
-void GearsWindow::showLatheLeadScrew()
-{
-    if (!m_gearSetModel)
-        return;
-    const bool other = settings::hasOtherLeadScrew(*m_gearSetModel);
-    m_controls.LSP_other->setVisible(other);
-    if (!other) {
-        // A set without one after a set with another: the stored choice again.
-        if (!m_controls.mm->isChecked() && !m_controls.tpi->isChecked())
-            (m_gearSetModel->choiceReadsAs(settings::Choice::LeadScrew, 2) ? m_controls.tpi
-                                                                           : m_controls.mm)
-                ->setChecked(true);
-        return;
-    }
-    // Neither option, which an exclusive pair allows only while it is not exclusive.
-    for (QRadioButton *option : {m_controls.mm, m_controls.tpi}) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
-    const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
-    m_controls.LSP_other->setText(lathe.leadScrew && !lathe.leadScrew->error
-                                      ? window_shared::leadScrewName(*lathe.leadScrew)
-                                      : results::echoedText(m_gearSetModel->shownLatheTexts().at(
-                                            int(calculation::Lathe_field::LeadScrew))));
-}
-
 // Return that chooses a completion only completes; the next one calculates.
 void GearsWindow::pitchEntered()
 {
@@ -422,130 +392,38 @@ void GearsWindow::pitchEntered()
         m_controls.Calcul->click();
 }
 
-// Says which box does not read as a tooth count, as the calculation and the chart refuse it.
-std::optional<calculation::Gear_list> GearsWindow::readGearList()
-{
-    const results::GearListConversion read = results::textsToGearList(m_gearSetModel->gearTexts());
-    if (!read.ok()) {
-        showInputError(read.error->position, read.error->text, read.error->error);
-        return std::nullopt;
-    }
-    return read.gears;
-}
-
 void GearsWindow::calculateClicked()
 {
-    calculation::Calculation_inputs inputs;
-    const std::optional<calculation::Gear_list> gears = readGearList();
-    if (!gears)
-        return;
-    inputs.gears = *gears;
-    const std::optional<calculation::Lathe> lathe = readLathe();
-    if (!lathe)
-        return;
-    inputs.lathe = *lathe;
-    const LeadScrewChoice leadScrew = chosenLeadScrew();
-    inputs.leadScrewIn = leadScrew.inches;
-    inputs.pitchIsMetric = m_controls.Metr->isChecked();
-    const results::NumberConversion pitch =
-        results::textToPitch(m_controls.Pitch->text(), inputs.pitchIsMetric);
-    if (!pitch.ok()) {
-        showInputError(std::nullopt, m_controls.Pitch->text(), *pitch.error);
-        return;
-    }
-    inputs.pitch = pitch.value;
-    const std::optional<double> starts = readStarts();
-    if (!starts)
-        return;
-    inputs.starts = *starts;
-    if (const auto exactPitch = results::textToExactDecimal(m_controls.Pitch->text()))
-        inputs.exact = calculation::Exact_inputs{leadScrew.exact, *exactPitch};
+    const Reading<calculation::Calculation_inputs> read = m_inputs.calculationInputs();
+    if (!read.value)
+        return refuseInput(read.refusal);
+    const calculation::Calculation_inputs &inputs = *read.value;
     m_grid.Show_results(calculation::Run_calculation(inputs), inputs.starts);
-    m_shownInputs = inputs;
     m_pitchHistory->remember(m_controls.Pitch->text(), inputs.pitchIsMetric);
-    m_shownLeadScrew = leadScrew.exact;
-    m_shownLatheName = m_gearSetModel->latheText(calculation::Lathe_field::Name);
-    if (m_card)
-        showCardTrain();
-    showUnmounted();
-}
-
-std::optional<calculation::Lathe> GearsWindow::readLathe()
-{
-    const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
-    if (!lathe.error)
-        return lathe.lathe;
-    const InputErrorMessage message =
-        latheErrorMessage(window_shared::latheFault(lathe, m_gearSetModel->shownLatheTexts()));
-    openMessage(QStringLiteral("inputError"), message.title, message.text);
-    return std::nullopt;
-}
-
-// Where no train is shown, the line says why in No_result's place.
-void GearsWindow::showUnmounted()
-{
-    const std::size_t unmounted = m_shownInputs ? m_grid.state().unmountedTrains : 0;
-    m_controls.No_result->setVisible(m_shownInputs && m_grid.state().Result_count == 0 &&
-                                     unmounted == 0);
-    m_controls.Unmounted->setVisible(unmounted > 0);
-    if (unmounted > 0)
-        m_controls.Unmounted->setText(
-            unmountedText(unmounted, window_shared::latheName(m_shownLatheName)));
-}
-
-GearsWindow::LeadScrewChoice GearsWindow::chosenLeadScrew() const
-{
-    const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
-    if (lathe.leadScrew && !lathe.leadScrew->error)
-        return leadScrewChoice(lathe.leadScrew->inches, lathe.leadScrew->exact);
-    const bool metric = m_controls.mm->isChecked();
-    return leadScrewChoice(metric ? calculation::kMetricLeadScrewIn : calculation::kInchLeadScrewIn,
-                           metric ? calculation::kMetricLeadScrew : calculation::kInchLeadScrew);
-}
-
-// A lead screw in the forms the calculation, the chart and the captions need, named as the
-// options name theirs.
-GearsWindow::LeadScrewChoice
-GearsWindow::leadScrewChoice(double inches, const calculation::Exact_lead_screw &exact) const
-{
-    if (inches == calculation::kMetricLeadScrewIn)
-        return {inches, exact, m_controls.mm->text()};
-    if (inches == calculation::kInchLeadScrewIn)
-        return {inches, exact, m_controls.tpi->text()};
-    return {inches, exact,
-            window_shared::leadScrewName({inches, exact, std::nullopt, std::nullopt})};
-}
-
-std::optional<double> GearsWindow::readStarts()
-{
-    const results::NumberConversion starts = results::textToStarts(m_controls.Starts->text());
-    if (!starts.ok()) {
-        const InputErrorMessage message =
-            startsErrorMessage(m_controls.Starts->text(), *starts.error);
-        openMessage(QStringLiteral("inputError"), message.title, message.text);
-        return std::nullopt;
-    }
-    return starts.value;
+    m_shown.calculated(inputs, m_inputs.leadScrew().exact,
+                       m_gearSetModel->latheText(calculation::Lathe_field::Name));
+    m_cardHost->showTrain();
+    m_shown.showWhyNoTrain();
 }
 
 void GearsWindow::chartClicked()
 {
-    const std::optional<calculation::Gear_list> gears = readGearList();
-    if (!gears)
-        return;
-    const std::optional<calculation::Lathe> lathe = readLathe();
-    if (!lathe)
-        return;
-    const LeadScrewChoice leadScrew = chosenLeadScrew();
+    const Reading<calculation::Gear_list> gears = m_inputs.gearList();
+    if (!gears.value)
+        return refuseInput(gears.refusal);
+    const Reading<calculation::Lathe> lathe = m_inputs.lathe();
+    if (!lathe.value)
+        return refuseInput(lathe.refusal);
+    const LeadScrewChoice leadScrew = m_inputs.leadScrew();
     // The shop page names the lathe and its idlers only where the set's lathe has a distance.
     const std::optional<chart_dialog::ChartLathe> chartLathe =
-        lathe->distance ? std::optional<chart_dialog::ChartLathe>(chart_dialog::ChartLathe{
-                              window_shared::latheName(
-                                  m_gearSetModel->latheText(calculation::Lathe_field::Name)),
-                              *lathe})
-                        : std::nullopt;
-    const chart_dialog::ChartSource source{
-        *gears, leadScrew.inches, leadScrew.exact, leadScrew.caption, chartLathe, {}};
+        lathe.value->distance ? std::optional<chart_dialog::ChartLathe>(chart_dialog::ChartLathe{
+                                    window_shared::latheName(
+                                        m_gearSetModel->latheText(calculation::Lathe_field::Name)),
+                                    *lathe.value})
+                              : std::nullopt;
+    const chart_dialog::ChartSource source{*gears.value,      leadScrew.inches, leadScrew.exact,
+                                           leadScrew.caption, chartLathe,       {}};
     const chart_dialog::GearAdding adding{
         [this](std::size_t slot, double teeth) {
             m_gearSetModel->setGearText(static_cast<int>(slot), results::formatNumber(teeth));
@@ -559,14 +437,15 @@ void GearsWindow::chartClicked()
     dialog->open();
 }
 
+FileFaultOutcome GearsWindow::faultOutcome() const
+{
+    return {.showsInitialList = m_binding->currentRecord() < 0,
+            .savesChanges = m_binding->savesChanges()};
+}
+
 QString GearsWindow::gearAddingRefusal() const
 {
-    if (m_binding->savesChanges())
-        return {};
-    return fileFaultMessage(
-               m_lastFault.value_or(storage::DatabaseFault{}),
-               {.showsInitialList = m_binding->currentRecord() < 0, .savesChanges = false})
-        .text;
+    return m_binding->savesChanges() ? QString() : m_faults.savingRefusal();
 }
 
 void GearsWindow::watchGridForTheCard()
@@ -581,68 +460,19 @@ void GearsWindow::watchGridForTheCard()
 void GearsWindow::openTrainCard(int row)
 {
     const std::size_t slot = static_cast<std::size_t>(m_controls.VScroll1->value() + row);
-    if (!m_grid.state().results.slot(slot).isFilled())
-        return;
-    m_cardSlot = slot;
-    const bool first = !m_card;
-    if (first) {
-        m_card = new train_card::TrainCard(*this);
-        m_card->setZoom(m_zoom->zoom());
-        connect(m_zoom, &window_layout::LayoutZoom::zoomChanged, m_card,
-                &train_card::TrainCard::setZoom);
-        m_card->setLathe(m_gearSetModel->shownLatheTexts());
-        connect(m_card, &train_card::TrainCard::latheEditRequested, this,
-                [this] { openLatheDialog(*m_card); });
-    }
-    showCardTrain();
-    if (first)
-        m_card->placeBeside(*this, cardKeepsClear());
-    m_card->show();
+    if (m_grid.state().results.slot(slot).isFilled())
+        m_cardHost->open(slot, m_gearSetModel->shownLatheTexts());
 }
 
-QList<QRect> GearsWindow::cardKeepsClear() const
+void GearsWindow::refuseInput(const InputErrorMessage &refusal)
 {
-    QRect grid = m_controls.VScroll1->geometry() | m_controls.temoin_OK->geometry();
-    for (const auto &row : m_controls.rows)
-        for (const QLineEdit *box : row)
-            grid |= box->geometry();
-    const auto onScreen = [this](const QRect &inWindow) {
-        return QRect(mapToGlobal(inWindow.topLeft()), inWindow.size());
-    };
-    return {onScreen(grid), onScreen(m_controls.Pitch->geometry())};
-}
-
-// After a calculation the card shows the train now at the same number, if there is one.
-void GearsWindow::showCardTrain()
-{
-    const calculation::Train &train = m_grid.state().results.slot(m_cardSlot);
-    const int number = static_cast<int>(m_cardSlot) + 1;
-    std::optional<train_card::CardSource> source;
-    if (train.isFilled() && m_shownInputs)
-        source = train_card::CardSource{train,
-                                        number,
-                                        m_shownInputs->gears,
-                                        m_shownInputs->starts,
-                                        m_shownInputs->pitch,
-                                        m_shownInputs->pitchIsMetric,
-                                        m_controls.Impe->text()};
-    m_card->showTrain(source, number);
-}
-
-void GearsWindow::showInputError(std::optional<int> gearPosition, const QString &text,
-                                 results::NumberError error)
-{
-    const InputErrorMessage message = inputErrorMessage(gearPosition, text, error);
-    openMessage(QStringLiteral("inputError"), message.title, message.text);
+    openMessage(QStringLiteral("inputError"), refusal.title, refusal.text);
 }
 
 void GearsWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (auto fault = std::exchange(m_unsaidFault, std::nullopt))
-        fileFaultReported(*fault);
-    if (auto fault = std::exchange(m_unsaidPreferencesFault, std::nullopt))
-        preferencesFaultReported(*fault);
+    m_faults.windowShown();
 }
 
 // The icon goes to the display after the first frame: an X server is sent it drawn at every
@@ -667,25 +497,16 @@ void GearsWindow::paintEvent(QPaintEvent *event)
 
 void GearsWindow::fileFaultReported(const storage::DatabaseFault &fault)
 {
-    m_lastFault = fault;
+    m_faults.fileFault(fault, isVisible());
     if (!m_binding->savesChanges()) {
         for (chart_dialog::ChartDialog *chart : findChildren<chart_dialog::ChartDialog *>())
             chart->refuseGearAdding(gearAddingRefusal());
     }
-    if (!isVisible()) {
-        m_unsaidFault = fault;
-        return;
-    }
-    const FileFaultMessage message =
-        fileFaultMessage(fault, {.showsInitialList = m_binding->currentRecord() < 0,
-                                 .savesChanges = m_binding->savesChanges()});
-    openMessage(QStringLiteral("fileFault"), message.title, message.text);
 }
 
 void GearsWindow::preferencesFaultReported(const storage::DatabaseFault &fault)
 {
-    const FileFaultMessage message = preferencesFaultMessage(fault);
-    openMessage(QStringLiteral("preferencesFault"), message.title, message.text);
+    m_faults.preferencesFault(fault, isVisible());
 }
 
 // Opened without an event loop of its own, so that a test can read the message and close it.
@@ -729,71 +550,14 @@ void GearsWindow::setRowTexts(int row, const RowTexts &texts)
 {
     for (std::size_t b = 0; b < texts.size(); ++b)
         m_controls.rows[static_cast<std::size_t>(row)][b]->setText(texts[b]);
-    setRowTips(row);
-}
-
-void GearsWindow::setRowTips(int row)
-{
-    const calculation::Train *train = m_grid.trainInRow(row);
-    const auto &boxes = m_controls.rows[static_cast<std::size_t>(row)];
-    QLineEdit *marge = boxes[static_cast<std::size_t>(window_layout::RowBox::Marge)];
-    QLineEdit *realPitch = boxes[static_cast<std::size_t>(window_layout::RowBox::Real_pitch)];
-    const QString idler = train ? idlerTip(*train) : QString();
-    for (window_layout::RowBox stud :
-         {window_layout::RowBox::Gear_B, window_layout::RowBox::Gear_C})
-        boxes[static_cast<std::size_t>(stud)]->setToolTip(idler);
-    if (!train) {
-        marge->setToolTip({});
-        realPitch->setToolTip({});
-        return;
-    }
-    // A wrong length is said where the lathe is read; the tip meanwhile takes the default.
-    const results::LatheReading lathe = settings::latheOf(*m_gearSetModel);
-    const double length = lathe.error ? calculation::kLeadErrorLengthMm : lathe.lathe.lengthMm;
-    marge->setToolTip(deviationTip(*train, length));
-    realPitch->setToolTip(realPitchTip(*train, m_grid.starts(), m_grid.rowsAreMetric()));
-}
-
-// Before the first calculation the rows are blank and have no tips to reword.
-void GearsWindow::rewordGridTips()
-{
-    if (!m_shownInputs)
-        return;
-    for (int row = 0; row < window_layout::kGridRows; ++row)
-        setRowTips(row);
-}
-
-// Before the first calculation there is nothing to dim, and start-up pays nothing for it.
-void GearsWindow::showGridStale(bool stale)
-{
-    const bool dim = stale && m_shownInputs;
-    m_controls.Shown_for->setVisible(dim);
-    showShownFor();
-    if (dim == m_gridDimmed)
-        return;
-    m_gridDimmed = dim;
-    QPalette dimmed;
-    dimmed.setColor(QPalette::Text, palette().color(QPalette::Disabled, QPalette::Text));
-    for (const auto &row : m_controls.rows)
-        for (QLineEdit *box : row)
-            box->setPalette(dim ? dimmed : QPalette());
-}
-
-void GearsWindow::showShownFor()
-{
-    if (!m_shownInputs)
-        return;
-    const ShownCaptions captions{
-        leadScrewChoice(m_shownInputs->leadScrewIn, m_shownLeadScrew).caption,
-        m_controls.Impe->text(), m_controls.Calcul->text()};
-    m_controls.Shown_for->setText(shownForText(*m_shownInputs, captions));
+    m_shown.setRowTips(row);
 }
 
 void GearsWindow::showResultsUpToDate()
 {
     m_controls.temoin_OK->show();
     m_controls.temoin_attend->hide();
-    showGridStale(false);
+    m_shown.showStale(false);
 }
 
 } // namespace main_window

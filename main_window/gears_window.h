@@ -2,7 +2,10 @@
 #pragma once
 
 #include "main_window/captions.h"
+#include "main_window/fault_queue.h"
 #include "main_window/result_grid.h"
+#include "main_window/shown_results.h"
+#include "main_window/window_inputs.h"
 #include "results/number_input.h"
 #include "storage/database_fault.h"
 #include "window_layout/window_controls.h"
@@ -28,15 +31,13 @@ class RecordBinding;
 namespace lathe_dialog {
 class LatheDialog;
 }
-namespace train_card {
-class TrainCard;
-}
 namespace window_layout {
 class LayoutZoom;
 }
 
 namespace main_window {
 
+class CardHost;
 class PitchHistory;
 struct GearSetControls;
 
@@ -93,39 +94,13 @@ private:
     void confirmDelete();
     void openMessage(const QString &name, const QString &title, const QString &text);
     void applyCaptions(window_shared::Language language);
-    std::optional<calculation::Gear_list> readGearList();
-    void showInputError(std::optional<int> gearPosition, const QString &text,
-                        results::NumberError error);
+    void refuseInput(const InputErrorMessage &refusal);
+    FileFaultOutcome faultOutcome() const;
     // Why a gear cannot be added to the list from the chart; empty when it can.
     QString gearAddingRefusal() const;
     void watchGridForTheCard();
-    // Built on first use, so that start-up pays nothing for it.
     void openTrainCard(int row);
-    void showCardTrain();
-    struct LeadScrewChoice
-    {
-        double inches;
-        calculation::Exact_lead_screw exact;
-        QString caption;
-    };
-    // The lathe's lead screw where it has one, else the option chosen.
-    LeadScrewChoice chosenLeadScrew() const;
-    LeadScrewChoice leadScrewChoice(double inches,
-                                    const calculation::Exact_lead_screw &exact) const;
-    // What the card must not cover: the grid with its scroll bar, and the pitch box.
-    QList<QRect> cardKeepsClear() const;
     void showStartsLead();
-    // The options show the lathe's lead screw where it is one of theirs, else the label does.
-    void showLatheLeadScrew();
-    // The lathe to calculate with; nothing, and the fault said, where it holds a bad value.
-    std::optional<calculation::Lathe> readLathe();
-    void showUnmounted();
-    std::optional<double> readStarts();
-    // Dims the grid's texts and says what they were calculated for, or undoes both.
-    void showGridStale(bool stale);
-    void showShownFor();
-    void setRowTips(int row);
-    void rewordGridTips();
 
     void setScrollMaximum(int maximum) override;
     void setScrollPosition(int position) override;
@@ -136,27 +111,22 @@ private:
 
     window_shared::Language m_language = window_shared::Language::French;
     bool m_captionsShown = false;
-    ResultGrid m_grid{*this};
-    window_layout::WindowControls m_controls;
-    PitchHistory *m_pitchHistory = nullptr;
-    bool m_gridDimmed = false;
-    settings::GearSetModel *m_gearSetModel = nullptr;
     settings::Preferences *m_preferences = nullptr;
-    // What the results on view were calculated for.
-    std::optional<calculation::Calculation_inputs> m_shownInputs;
-    calculation::Exact_lead_screw m_shownLeadScrew;
-    QString m_shownLatheName;
+    settings::GearSetModel *m_gearSetModel = nullptr;
+    window_layout::WindowControls m_controls;
+    ResultGrid m_grid{*this};
+    WindowInputs m_inputs{*m_gearSetModel, m_controls};
+    ShownResults m_shown{*this, m_controls, m_grid, *m_gearSetModel, m_inputs};
+    FaultQueue m_faults{[this](const QString &name, const FileFaultMessage &message) {
+                            openMessage(name, message.title, message.text);
+                        },
+                        [this] { return faultOutcome(); }};
+    PitchHistory *m_pitchHistory = nullptr;
     settings::RecordBinding *m_binding = nullptr;
     window_layout::LayoutZoom *m_zoom = nullptr;
-    train_card::TrainCard *m_card = nullptr;
+    CardHost *m_cardHost = nullptr;
     lathe_dialog::LatheDialog *m_latheDialog = nullptr;
-    std::size_t m_cardSlot = 0;
-    // A fault met before the window first shows, said when it shows so that it is not hidden.
-    std::optional<storage::DatabaseFault> m_unsaidFault;
-    std::optional<storage::DatabaseFault> m_unsaidPreferencesFault;
     bool m_firstFrameDone = false;
-    // The fault last met, which may have stopped the saving of changes.
-    std::optional<storage::DatabaseFault> m_lastFault;
 };
 
 } // namespace main_window
