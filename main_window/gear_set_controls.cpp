@@ -28,6 +28,18 @@ void connectSetButtons(const GearSetControls &controls, const std::function<void
 
 } // namespace
 
+GearSetControls gearSetControlsOf(const window_layout::WindowControls &controls)
+{
+    return {controls.Gear_set,
+            {controls.Metr, controls.Impe, controls.mm, controls.tpi, controls.Option5,
+             controls.Option6},
+            controls.Mod_gear,
+            controls.Mod_fin,
+            controls.Set_position,
+            controls.Set_add,
+            controls.Set_delete};
+}
+
 settings::RecordBinding *bindGearSetControls(settings::GearSetModel &model,
                                              const GearSetControls &controls,
                                              const std::function<void()> &confirmDelete,

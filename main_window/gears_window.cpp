@@ -1,41 +1,31 @@
 #include "main_window/gears_window.h"
 
-#include "lathe_dialog/lathe_dialog.h"
-#include "results/wording.h"
-#include "window_shared/lathe_words.h"
-#include "results/echoed_text.h"
-#include "results/gear_texts.h"
+#include "chart_dialog/chart_dialog.h"
+#include "main_window/accessible_names.h"
+#include "main_window/card_host.h"
+#include "main_window/card_opening.h"
+#include "main_window/gear_set_controls.h"
+#include "main_window/gear_set_view.h"
+#include "main_window/grid_keys.h"
+#include "main_window/lathe_dialog_host.h"
+#include "main_window/pitch_history.h"
 #include "results/number_format.h"
 #include "settings/card_geometry_move.h"
 #include "settings/gear_set_model.h"
 #include "settings/preferences.h"
 #include "settings/record_binding.h"
-#include "settings/set_lathe.h"
 #include "storage/driver_preload.h"
-#include "main_window/gear_set_controls.h"
-#include "main_window/accessible_names.h"
-#include "main_window/card_host.h"
-#include "main_window/card_opening.h"
-#include "chart_dialog/chart_dialog.h"
+#include "train_card/train_card.h"
 #include "window_layout/control_factory.h"
-#include "window_layout/control_layout.h"
-#include "main_window/file_faults.h"
-#include "main_window/focus_ring.h"
-#include "main_window/gear_set_view.h"
-#include "window_shared/gears_icon.h"
-#include "window_shared/plain_text.h"
-#include "main_window/grid_words.h"
-#include "main_window/input_errors.h"
-#include "main_window/pitch_history.h"
 #include "window_layout/layout_zoom.h"
 #include "window_layout/record_navigator.h"
 #include "window_layout/shape_widget.h"
-#include "train_card/train_card.h"
+#include "window_shared/gears_icon.h"
+#include "window_shared/plain_text.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,13 +63,6 @@ QPalette windowColours()
     return colours;
 }
 
-// The keys that move the scroll bar, and so the grid, by a row or a page.
-bool pagesTheGrid(int key)
-{
-    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up ||
-           key == Qt::Key_Down;
-}
-
 // What the gear set stores for the caption language.
 QString languageChoice(window_shared::Language language)
 {
@@ -112,11 +95,12 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
         new PitchHistory(*m_preferences, *m_controls.Pitch, *m_controls.Metr, *m_controls.Impe);
     m_cardHost = new CardHost(*this, m_controls, *m_zoom, m_grid, m_shown);
     connect(m_cardHost, &CardHost::latheEditRequested, this,
-            [this] { openLatheDialog(*m_cardHost->card()); });
+            [this] { m_latheDialogs->open(*m_cardHost->card()); });
     connectControls();
-    setUpKeyboard();
+    new GridKeys(m_controls, *this);
     watchGridForTheCard();
     bindGearSets(databasePath);
+    m_latheDialogs = new LatheDialogHost(*this, *m_gearSetModel, *m_binding, m_controls, *m_zoom);
     if (auto fault = m_preferences->notKeptReason())
         m_faults.preferencesFault(*fault, false);
     m_controls.Pitch->setFocus();
@@ -126,7 +110,7 @@ void GearsWindow::bindGearSets(const QString &databasePath)
 {
     showGearSet(*m_gearSetModel, {m_controls.Gear_set,
                                   {m_controls.FILET_CHOIX, m_controls.LSP_CHOIX, m_controls.lang}});
-    const GearSetControls controls = gearSetControls();
+    const GearSetControls controls = gearSetControlsOf(m_controls);
     m_binding = bindGearSetControls(
         *m_gearSetModel, controls, [this] { confirmDelete(); }, this);
     connectBinding();
@@ -178,45 +162,6 @@ void GearsWindow::connectBinding()
         const FileFaultMessage message = otherCopyDeletedMessage();
         openMessage(QStringLiteral("otherCopyDeleted"), message.title, message.text);
     });
-}
-
-// The read-only grid stays out of the Tab chain; its paging keys and the wheel over it go to
-// the scroll bar. Both show where the focus is.
-void GearsWindow::setUpKeyboard()
-{
-    QList<QWidget *> marked{m_controls.VScroll1};
-    for (const auto &row : m_controls.rows) {
-        for (QLineEdit *box : row) {
-            box->setFocusPolicy(Qt::ClickFocus);
-            box->installEventFilter(this);
-            marked << box;
-        }
-    }
-    m_controls.VScroll1->setFocusPolicy(Qt::StrongFocus);
-    new FocusRing(marked, this);
-}
-
-bool GearsWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool pages =
-        event->type() == QEvent::Wheel ||
-        (event->type() == QEvent::KeyPress && pagesTheGrid(static_cast<QKeyEvent *>(event)->key()));
-    if (!pages)
-        return QWidget::eventFilter(watched, event);
-    QCoreApplication::sendEvent(m_controls.VScroll1, event);
-    return true;
-}
-
-GearSetControls GearsWindow::gearSetControls() const
-{
-    return {m_controls.Gear_set,
-            {m_controls.Metr, m_controls.Impe, m_controls.mm, m_controls.tpi, m_controls.Option5,
-             m_controls.Option6},
-            m_controls.Mod_gear,
-            m_controls.Mod_fin,
-            m_controls.Set_position,
-            m_controls.Set_add,
-            m_controls.Set_delete};
 }
 
 // Opened without an event loop of its own, so that a test can answer it.
@@ -280,25 +225,12 @@ void GearsWindow::applyCaptions(window_shared::Language language)
     showCaptions(*this, m_controls, [this, language] {
         m_gearSetModel->setChoiceText(settings::Choice::Language, languageChoice(language));
     });
-    nameBoxesForAssistiveTools();
+    nameForAssistiveTools(m_controls);
     m_shown.reword();
     showStartsLead();
     // The card's title gives the unit in the option's words.
     m_cardHost->showTrain();
     m_inputs.showLatheLeadScrew();
-}
-
-void GearsWindow::nameBoxesForAssistiveTools()
-{
-    for (std::size_t i = 0; i < m_controls.Gear_set.size(); ++i)
-        m_controls.Gear_set[i]->setAccessibleName(gearBoxName(static_cast<int>(i) + 1));
-    m_controls.Pitch->setAccessibleName(pitchBoxName());
-    m_controls.Starts->setAccessibleName(startsBoxName());
-    for (std::size_t r = 0; r < m_controls.rows.size(); ++r) {
-        for (std::size_t b = 0; b < m_controls.rows[r].size(); ++b)
-            m_controls.rows[r][b]->setAccessibleName(
-                gridCellName(static_cast<int>(r) + 1, static_cast<window_layout::RowBox>(b)));
-    }
 }
 
 void GearsWindow::pitchChanged(const QString &text)
@@ -338,48 +270,7 @@ void GearsWindow::latheChanged()
 // One dialog, opened from here or from the card, that follows the set on view.
 void GearsWindow::latheEditClicked()
 {
-    openLatheDialog(*this);
-}
-
-void GearsWindow::openLatheDialog(QWidget &above)
-{
-    if (!m_latheDialog)
-        makeLatheDialog();
-    // A window manager keeps a window above the one it is transient for, and the card, a tool
-    // window, above the main window's other windows.
-    if (m_latheDialog->parentWidget() != &above) {
-        const QPoint place = m_latheDialog->pos();
-        const bool shown = m_latheDialog->isVisible();
-        m_latheDialog->setParent(&above, m_latheDialog->windowFlags());
-        if (shown)
-            m_latheDialog->move(place);
-    }
-    m_latheDialog->show();
-    m_latheDialog->raise();
-    m_latheDialog->activateWindow();
-}
-
-void GearsWindow::makeLatheDialog()
-{
-    m_latheDialog = new lathe_dialog::LatheDialog(*m_gearSetModel, this);
-    m_latheDialog->showOptionInUse(!m_controls.tpi->isChecked());
-    m_latheDialog->setZoom(m_zoom->zoom());
-    m_latheDialog->setCopying([this] { return addSetCopy(); });
-    connect(m_zoom, &window_layout::LayoutZoom::zoomChanged, m_latheDialog,
-            &lathe_dialog::LatheDialog::setZoom);
-    connect(m_latheDialog, &lathe_dialog::LatheDialog::optionLeadScrewChosen, this,
-            [this](bool metric) { (metric ? m_controls.mm : m_controls.tpi)->click(); });
-    for (QRadioButton *option : {m_controls.mm, m_controls.tpi})
-        connect(option, &QRadioButton::toggled, m_latheDialog,
-                [this] { m_latheDialog->showOptionInUse(!m_controls.tpi->isChecked()); });
-}
-
-bool GearsWindow::addSetCopy()
-{
-    const int count = m_binding->recordCount();
-    m_binding->addCopy();
-    return m_binding->savesChanges() && m_binding->recordCount() == count + 1 &&
-           m_binding->currentRecord() == count;
+    m_latheDialogs->open(*this);
 }
 
 // Return that chooses a completion only completes; the next one calculates.
@@ -408,28 +299,15 @@ void GearsWindow::calculateClicked()
 
 void GearsWindow::chartClicked()
 {
-    const Reading<calculation::Gear_list> gears = m_inputs.gearList();
-    if (!gears.value)
-        return refuseInput(gears.refusal);
-    const Reading<calculation::Lathe> lathe = m_inputs.lathe();
-    if (!lathe.value)
-        return refuseInput(lathe.refusal);
-    const LeadScrewChoice leadScrew = m_inputs.leadScrew();
-    // The shop page names the lathe and its idlers only where the set's lathe has a distance.
-    const std::optional<chart_dialog::ChartLathe> chartLathe =
-        lathe.value->distance ? std::optional<chart_dialog::ChartLathe>(chart_dialog::ChartLathe{
-                                    window_shared::latheName(
-                                        m_gearSetModel->latheText(calculation::Lathe_field::Name)),
-                                    *lathe.value})
-                              : std::nullopt;
-    const chart_dialog::ChartSource source{*gears.value,      leadScrew.inches, leadScrew.exact,
-                                           leadScrew.caption, chartLathe,       {}};
+    const Reading<chart_dialog::ChartSource> source = m_inputs.chartSource();
+    if (!source.value)
+        return refuseInput(source.refusal);
     const chart_dialog::GearAdding adding{
         [this](std::size_t slot, double teeth) {
             m_gearSetModel->setGearText(static_cast<int>(slot), results::formatNumber(teeth));
         },
         gearAddingRefusal()};
-    auto *dialog = new chart_dialog::ChartDialog(source, adding, this);
+    auto *dialog = new chart_dialog::ChartDialog(*source.value, adding, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setZoom(m_zoom->zoom());
     connect(m_zoom, &window_layout::LayoutZoom::zoomChanged, dialog,

@@ -28,9 +28,6 @@ class Preferences;
 class RecordBinding;
 } // namespace settings
 
-namespace lathe_dialog {
-class LatheDialog;
-}
 namespace window_layout {
 class LayoutZoom;
 }
@@ -38,6 +35,7 @@ class LayoutZoom;
 namespace main_window {
 
 class CardHost;
+class LatheDialogHost;
 class PitchHistory;
 struct GearSetControls;
 
@@ -73,18 +71,9 @@ private slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Opened above the window it was asked from: the main window or the card.
-    void openLatheDialog(QWidget &above);
-    void makeLatheDialog();
-    // For a lathe preset's gears: a copy of the set on view, shown; whether it is.
-    bool addSetCopy();
     void connectControls();
-    void setUpKeyboard();
-    void nameBoxesForAssistiveTools();
-    GearSetControls gearSetControls() const;
     // The one start-up order, after which the stored choices are on view.
     void bindGearSets(const QString &databasePath);
     void connectBinding();
@@ -125,7 +114,7 @@ private:
     settings::RecordBinding *m_binding = nullptr;
     window_layout::LayoutZoom *m_zoom = nullptr;
     CardHost *m_cardHost = nullptr;
-    lathe_dialog::LatheDialog *m_latheDialog = nullptr;
+    LatheDialogHost *m_latheDialogs = nullptr;
     bool m_firstFrameDone = false;
 };
 

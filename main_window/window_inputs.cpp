@@ -1,5 +1,6 @@
 #include "main_window/window_inputs.h"
 
+#include "chart_dialog/chart_texts.h"
 #include "main_window/grid_words.h"
 #include "results/echoed_text.h"
 #include "results/gear_texts.h"
@@ -86,6 +87,26 @@ Reading<calculation::Calculation_inputs> WindowInputs::calculationInputs() const
     if (const auto exactPitch = results::textToExactDecimal(pitchText))
         inputs.exact = calculation::Exact_inputs{chosen.exact, *exactPitch};
     return {inputs, {}};
+}
+
+Reading<chart_dialog::ChartSource> WindowInputs::chartSource() const
+{
+    const Reading<calculation::Gear_list> gears = gearList();
+    if (!gears.value)
+        return {std::nullopt, gears.refusal};
+    const Reading<calculation::Lathe> lathe = this->lathe();
+    if (!lathe.value)
+        return {std::nullopt, lathe.refusal};
+    const LeadScrewChoice chosen = leadScrew();
+    // The shop page names the lathe and its idlers only where the set's lathe has a distance.
+    std::optional<chart_dialog::ChartLathe> chartLathe;
+    if (lathe.value->distance)
+        chartLathe = chart_dialog::ChartLathe{
+            window_shared::latheName(m_model.latheText(calculation::Lathe_field::Name)),
+            *lathe.value};
+    return {chart_dialog::ChartSource{
+                *gears.value, chosen.inches, chosen.exact, chosen.caption, chartLathe, {}},
+            {}};
 }
 
 std::optional<QString> WindowInputs::startsLeadText() const

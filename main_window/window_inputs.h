@@ -10,6 +10,9 @@
 
 #include <optional>
 
+namespace chart_dialog {
+struct ChartSource;
+}
 namespace settings {
 class GearSetModel;
 }
@@ -45,6 +48,9 @@ public:
     LeadScrewChoice leadScrew(double inches, const calculation::Exact_lead_screw &exact) const;
     // In the order gear list, lathe, pitch, starts; the first refusal is the one given.
     Reading<calculation::Calculation_inputs> calculationInputs() const;
+    // What the chart is drawn for: the gear list, the lead screw and, where it has a distance,
+    // the set's lathe.
+    Reading<chart_dialog::ChartSource> chartSource() const;
     // The starts and pitch as typed, while both read and the starts are more than one.
     std::optional<QString> startsLeadText() const;
 
