@@ -37,6 +37,9 @@ struct GearSetControls
     QPushButton *Set_delete = nullptr;
 };
 
+// "2 / 3": the set on view, of how many.
+QString setPosition(const settings::RecordBinding &binding);
+
 // The main window's own.
 GearSetControls gearSetControlsOf(const window_layout::WindowControls &controls);
 

@@ -167,7 +167,7 @@ void GearsWindow::connectBinding()
 // Opened without an event loop of its own, so that a test can answer it.
 void GearsWindow::confirmDelete()
 {
-    const DeleteQuestion question = deleteQuestion(m_controls.Set_position->text());
+    const DeleteQuestion question = deleteQuestion(setPosition(*m_binding));
     QMessageBox *box =
         window_shared::plainMessage(QMessageBox::Question, QStringLiteral("deleteSet"),
                                     question.title, question.text, QMessageBox::NoButton, this);
