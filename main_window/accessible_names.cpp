@@ -2,6 +2,8 @@
 
 #include "results/wording.h"
 
+#include <QLineEdit>
+
 #include <array>
 
 namespace main_window {
@@ -45,6 +47,19 @@ QString startsBoxName()
 QString gridCellName(int row, window_layout::RowBox column)
 {
     return shown(kGridCell).arg(row).arg(shown(kColumns[static_cast<std::size_t>(column)]));
+}
+
+void nameForAssistiveTools(const window_layout::WindowControls &controls)
+{
+    for (std::size_t i = 0; i < controls.Gear_set.size(); ++i)
+        controls.Gear_set[i]->setAccessibleName(gearBoxName(static_cast<int>(i) + 1));
+    controls.Pitch->setAccessibleName(pitchBoxName());
+    controls.Starts->setAccessibleName(startsBoxName());
+    for (std::size_t r = 0; r < controls.rows.size(); ++r) {
+        for (std::size_t b = 0; b < controls.rows[r].size(); ++b)
+            controls.rows[r][b]->setAccessibleName(
+                gridCellName(static_cast<int>(r) + 1, static_cast<window_layout::RowBox>(b)));
+    }
 }
 
 } // namespace main_window

@@ -16,17 +16,33 @@ void connectSetButtons(const GearSetControls &controls, const std::function<void
     QObject::connect(controls.Set_add, &QPushButton::clicked, binding,
                      &settings::RecordBinding::addCopy);
     QObject::connect(controls.Set_delete, &QPushButton::clicked, binding, confirmDelete);
-    QObject::connect(
-        binding, &settings::RecordBinding::positionChanged, binding, [controls, binding] {
-            const int count = binding->recordCount();
-            controls.Set_position->setText(
-                QStringLiteral("%1 / %2").arg(binding->currentRecord() + 1).arg(count));
-            controls.Set_add->setEnabled(binding->savesChanges());
-            controls.Set_delete->setEnabled(binding->savesChanges() && count > 1);
-        });
+    QObject::connect(binding, &settings::RecordBinding::positionChanged, binding,
+                     [controls, binding] {
+                         const int count = binding->recordCount();
+                         controls.Set_position->setText(setPosition(*binding));
+                         controls.Set_add->setEnabled(binding->savesChanges());
+                         controls.Set_delete->setEnabled(binding->savesChanges() && count > 1);
+                     });
 }
 
 } // namespace
+
+QString setPosition(const settings::RecordBinding &binding)
+{
+    return QStringLiteral("%1 / %2").arg(binding.currentRecord() + 1).arg(binding.recordCount());
+}
+
+GearSetControls gearSetControlsOf(const window_layout::WindowControls &controls)
+{
+    return {controls.Gear_set,
+            {controls.Metr, controls.Impe, controls.mm, controls.tpi, controls.Option5,
+             controls.Option6},
+            controls.Mod_gear,
+            controls.Mod_fin,
+            controls.Set_position,
+            controls.Set_add,
+            controls.Set_delete};
+}
 
 settings::RecordBinding *bindGearSetControls(settings::GearSetModel &model,
                                              const GearSetControls &controls,

@@ -5,6 +5,7 @@
 #include "main_window/stored_choices.h"
 #include "storage/database_fault.h"
 #include "storage/gears_table.h"
+#include "window_layout/window_controls.h"
 
 #include <QString>
 
@@ -35,6 +36,12 @@ struct GearSetControls
     QPushButton *Set_add = nullptr;
     QPushButton *Set_delete = nullptr;
 };
+
+// "2 / 3": the set on view, of how many.
+QString setPosition(const settings::RecordBinding &binding);
+
+// The main window's own.
+GearSetControls gearSetControlsOf(const window_layout::WindowControls &controls);
 
 struct CaptionSets
 {

@@ -2,9 +2,13 @@
 #pragma once
 
 #include "main_window/captions.h"
+#include "main_window/fault_queue.h"
 #include "main_window/result_grid.h"
+#include "main_window/shown_results.h"
+#include "main_window/window_inputs.h"
 #include "results/number_input.h"
 #include "storage/database_fault.h"
+#include "window_layout/window_controls.h"
 #include "window_shared/caption_language.h"
 
 #include <QWidget>
@@ -31,18 +35,14 @@ class Preferences;
 class RecordBinding;
 } // namespace settings
 
-namespace lathe_dialog {
-class LatheDialog;
-}
-namespace train_card {
-class TrainCard;
-}
 namespace window_layout {
 class LayoutZoom;
 }
 
 namespace main_window {
 
+class CardHost;
+class LatheDialogHost;
 class PitchHistory;
 struct GearSetControls;
 
@@ -78,20 +78,9 @@ private slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    template <typename T> T *control(const QString &name) const;
-    void findControls();
-    // Opened above the window it was asked from: the main window or the card.
-    void openLatheDialog(QWidget &above);
-    void makeLatheDialog();
-    // For a lathe preset's gears: a copy of the set on view, shown; whether it is.
-    bool addSetCopy();
     void connectControls();
-    void setUpKeyboard();
-    void nameBoxesForAssistiveTools();
-    GearSetControls gearSetControls() const;
     // The one start-up order, after which the stored choices are on view.
     void bindGearSets(const QString &databasePath);
     void connectBinding();
@@ -101,41 +90,15 @@ private:
     void confirmDelete();
     void openMessage(const QString &name, const QString &title, const QString &text);
     void applyCaptions(window_shared::Language language);
-    std::optional<calculation::Gear_list> readGearList();
-    void showInputError(std::optional<int> gearPosition, const QString &text,
-                        results::NumberError error);
+    void refuseInput(const InputErrorMessage &refusal);
+    FileFaultOutcome faultOutcome() const;
     // Why a gear cannot be added to the list from the chart; empty when it can.
     QString gearAddingRefusal() const;
     // The candidate's gears in their boxes, in one save; see chart_dialog::GearAdding.
     std::optional<std::size_t> addGears(const chart::Combination &candidate);
     void watchGridForTheCard();
-    // Built on first use, so that start-up pays nothing for it.
     void openTrainCard(int row);
-    void showCardTrain();
-    struct LeadScrewChoice
-    {
-        double inches;
-        calculation::Exact_lead_screw exact;
-        QString caption;
-    };
-    // The lathe's lead screw where it has one, else the option chosen.
-    LeadScrewChoice chosenLeadScrew() const;
-    LeadScrewChoice leadScrewChoice(double inches,
-                                    const calculation::Exact_lead_screw &exact) const;
-    // What the card must not cover: the grid with its scroll bar, and the pitch box.
-    QList<QRect> cardKeepsClear() const;
     void showStartsLead();
-    // The options show the lathe's lead screw where it is one of theirs, else the label does.
-    void showLatheLeadScrew();
-    // The lathe to calculate with; nothing, and the fault said, where it holds a bad value.
-    std::optional<calculation::Lathe> readLathe();
-    void showUnmounted();
-    std::optional<double> readStarts();
-    // Dims the grid's texts and says what they were calculated for, or undoes both.
-    void showGridStale(bool stale);
-    void showShownFor();
-    void setRowTips(int row);
-    void rewordGridTips();
 
     void setScrollMaximum(int maximum) override;
     void setScrollPosition(int position) override;
@@ -146,46 +109,22 @@ private:
 
     window_shared::Language m_language = window_shared::Language::French;
     bool m_captionsShown = false;
-    ResultGrid m_grid{*this};
-    std::array<QLineEdit *, calculation::kGearSlots> m_gearSet{};
-    std::array<std::array<QLineEdit *, window_layout::kRowBoxes>, window_layout::kGridRows>
-        m_rows{};
-    QLineEdit *m_pitch = nullptr;
-    QLineEdit *m_starts = nullptr;
-    QRadioButton *m_metricLeadScrew = nullptr;
-    QRadioButton *m_inchLeadScrew = nullptr;
-    QLabel *m_otherLeadScrew = nullptr;
-    QLabel *m_unmounted = nullptr;
-    QRadioButton *m_metricPitch = nullptr;
-    QLabel *m_prompt = nullptr;
-    QPushButton *m_calcul = nullptr;
-    QScrollBar *m_scroll = nullptr;
-    PitchHistory *m_pitchHistory = nullptr;
-    QWidget *m_upToDate = nullptr;
-    QWidget *m_waiting = nullptr;
-    QLabel *m_lang = nullptr;
-    QLabel *m_setPosition = nullptr;
-    QLabel *m_noResult = nullptr;
-    QLabel *m_shownFor = nullptr;
-    QLabel *m_startsLead = nullptr;
-    bool m_gridDimmed = false;
-    settings::GearSetModel *m_gearSetModel = nullptr;
     settings::Preferences *m_preferences = nullptr;
-    // What the results on view were calculated for.
-    std::optional<calculation::Calculation_inputs> m_shownInputs;
-    calculation::Exact_lead_screw m_shownLeadScrew;
-    QString m_shownLatheName;
+    settings::GearSetModel *m_gearSetModel = nullptr;
+    window_layout::WindowControls m_controls;
+    ResultGrid m_grid{*this};
+    WindowInputs m_inputs{*m_gearSetModel, m_controls};
+    ShownResults m_shown{*this, m_controls, m_grid, *m_gearSetModel, m_inputs};
+    FaultQueue m_faults{[this](const QString &name, const FileFaultMessage &message) {
+                            openMessage(name, message.title, message.text);
+                        },
+                        [this] { return faultOutcome(); }};
+    PitchHistory *m_pitchHistory = nullptr;
     settings::RecordBinding *m_binding = nullptr;
     window_layout::LayoutZoom *m_zoom = nullptr;
-    train_card::TrainCard *m_card = nullptr;
-    lathe_dialog::LatheDialog *m_latheDialog = nullptr;
-    std::size_t m_cardSlot = 0;
-    // A fault met before the window first shows, said when it shows so that it is not hidden.
-    std::optional<storage::DatabaseFault> m_unsaidFault;
-    std::optional<storage::DatabaseFault> m_unsaidPreferencesFault;
+    CardHost *m_cardHost = nullptr;
+    LatheDialogHost *m_latheDialogs = nullptr;
     bool m_firstFrameDone = false;
-    // The fault last met, which may have stopped the saving of changes.
-    std::optional<storage::DatabaseFault> m_lastFault;
     // The gears to buy together are searched for on it; made when a chart first opens.
     std::shared_ptr<chart::GrantedThreads> m_team;
 };

@@ -132,9 +132,10 @@ int penWidth(int base, double zoom)
     return qMax(1, qRound(base * zoom));
 }
 
+// Each kind is built as its type in KindWidgets, or one derived from it.
 QWidget *makeControl(const LayoutEntry &entry, QWidget *parent)
 {
-    switch (entry.kind) {
+    switch (entry.built.kind()) {
     case ControlKind::Frame:
         return makeFrame(entry, parent);
     case ControlKind::Label:
@@ -184,6 +185,31 @@ void placeControl(const LayoutEntry &entry, QWidget *control, const QFont &windo
     control->setGeometry(place);
 }
 
+template <typename... Handlers> struct Overloaded : Handlers...
+{
+    using Handlers::operator()...;
+};
+
+// The control goes where its entry says; it was built as the kind the member's type gives.
+void hold(const BuiltControl &built, QWidget *control, WindowControls &held)
+{
+    std::visit(
+        Overloaded{
+            [](std::monostate) {},
+            [&](BuiltControl::GearBox box) {
+                held.Gear_set[static_cast<std::size_t>(box.slot)] =
+                    static_cast<QLineEdit *>(control);
+            },
+            [&](BuiltControl::GridBox box) {
+                held.rows[static_cast<std::size_t>(box.row)][static_cast<std::size_t>(box.box)] =
+                    static_cast<QLineEdit *>(control);
+            },
+            [&]<typename Widget>(ControlMember<Widget> member) {
+                held.*member = static_cast<Widget *>(control);
+            }},
+        built.holder());
+}
+
 } // namespace
 
 // Rounded down, as the base layout's twips were always cut to whole pixels.
@@ -198,19 +224,20 @@ QRect toPixels(const TwipRect &twips, double zoom)
                  toPixels(twips.height, zoom));
 }
 
-std::vector<QWidget *> buildControls(QWidget *window, const std::vector<LayoutEntry> &layout)
+BuiltControls buildControls(QWidget *window, const std::vector<LayoutEntry> &layout)
 {
     const ApplicationTypeWhileBuilding windowType(window->font());
-    std::vector<QWidget *> controls;
-    controls.reserve(layout.size());
+    BuiltControls controls;
+    controls.inOrder.reserve(layout.size());
     for (const LayoutEntry &entry : layout) {
-        QWidget *parent =
-            entry.parent.isEmpty() ? window : window->findChild<QWidget *>(entry.parent);
+        // A frame comes before the controls it holds.
+        QWidget *parent = entry.parent ? controls.held.*entry.parent : window;
         QWidget *control = makeControl(entry, parent);
         control->setObjectName(entry.name);
         placeControl(entry, control, window->font(), 1.0);
         control->setVisible(!entry.style.hidden);
-        controls.push_back(control);
+        hold(entry.built, control, controls.held);
+        controls.inOrder.push_back(control);
     }
     return controls;
 }

@@ -17,9 +17,14 @@ namespace window_layout {
 int toPixels(int twips, double zoom);
 QRect toPixels(const TwipRect &twips, double zoom = 1.0);
 
-// Builds every control as a child of window (or of its frame), named as in the table, at zoom 1;
-// returns them in the table's order.
-std::vector<QWidget *> buildControls(QWidget *window, const std::vector<LayoutEntry> &layout);
+struct BuiltControls
+{
+    std::vector<QWidget *> inOrder; // in the table's order
+    WindowControls held;
+};
+
+// Builds every control as a child of window (or of its frame), named as in the table, at zoom 1.
+BuiltControls buildControls(QWidget *window, const std::vector<LayoutEntry> &layout);
 
 // Puts the controls that buildControls made from layout at their places, fonts and line widths for
 // zoom; the window's own font is expected to be at that zoom already.

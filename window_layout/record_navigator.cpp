@@ -35,19 +35,21 @@ RecordNavigator::RecordNavigator(QWidget *parent) : QWidget(parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    static_assert(kButtons.size() == std::tuple_size_v<decltype(m_buttons)>);
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         if (i == 2) {
-            auto *caption = new QLabel(QStringLiteral("Set of gear"), this);
-            caption->setAlignment(Qt::AlignCenter);
-            caption->setFrameShape(QFrame::Panel);
-            caption->setFrameShadow(QFrame::Sunken);
-            layout->addWidget(caption, 1);
+            m_caption = new QLabel(QStringLiteral("Set of gear"), this);
+            m_caption->setAlignment(Qt::AlignCenter);
+            m_caption->setFrameShape(QFrame::Panel);
+            m_caption->setFrameShadow(QFrame::Sunken);
+            layout->addWidget(m_caption, 1);
         }
         auto *button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(kButtons[i].name));
         button->setText(QString::fromUtf8(kButtons[i].glyph));
         connect(button, &QToolButton::clicked, this, kButtons[i].signal);
         layout->addWidget(button);
+        m_buttons[i] = button;
     }
     setZoom(1.0, kSize);
 }
@@ -57,12 +59,11 @@ void RecordNavigator::setZoom(double zoom, QSize size)
     setFixedSize(size);
     QFont small = font();
     small.setPixelSize(qRound(8 * zoom));
-    findChild<QLabel *>()->setFont(small);
+    m_caption->setFont(small);
     QFont glyphs = font();
     glyphs.setPixelSize(qRound(13 * zoom));
     glyphs.setBold(true);
-    const auto buttons = findChildren<QToolButton *>();
-    for (QToolButton *button : buttons) {
+    for (QToolButton *button : m_buttons) {
         button->setFont(glyphs);
         button->setFixedSize(qRound(kButtonWidth * zoom), size.height());
     }

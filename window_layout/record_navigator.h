@@ -3,6 +3,11 @@
 
 #include <QWidget>
 
+#include <array>
+
+class QLabel;
+class QToolButton;
+
 namespace window_layout {
 
 class RecordNavigator : public QWidget
@@ -20,6 +25,10 @@ signals:
     void previousRequested();
     void nextRequested();
     void lastRequested();
+
+private:
+    QLabel *m_caption = nullptr;
+    std::array<QToolButton *, 4> m_buttons{};
 };
 
 } // namespace window_layout
