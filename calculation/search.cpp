@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace calculation {
@@ -106,15 +108,100 @@ void prepareTables(Search_tables &tables, const Gear_list &gears)
             static_cast<std::uint16_t>(p);
 }
 
+// One edge of the band, met by the threads per inch 1 / x of a train whose quotients and lead
+// screw multiply to x. A division takes several times a product's time, so x is compared with
+// the edge's reciprocal instead wherever it lies more than a hair from it: rounding moves 1 / x
+// by far less than that, and 1 / x falls as x grows. Within the hair, or where the reciprocal
+// is no comfortable double, it divides as the definition does.
+class Band_edge
+{
+public:
+    Band_edge(double tpi, bool onPositiveProducts) : m_tpi(tpi)
+    {
+        const double reciprocal = 1 / tpi;
+        if (onPositiveProducts && reciprocal > kLeastTrusted && reciprocal < kMostTrusted) {
+            m_productsBelow = reciprocal * (1 - kHair);
+            m_productsAbove = reciprocal * (1 + kHair);
+        }
+    }
+
+    // Whether 1 / x < the edge.
+    bool tpiBelow(double x) const
+    {
+        if (surelyPasses(x))
+            return true;
+        if (!mayPass(x))
+            return false;
+        return 1 / x < m_tpi;
+    }
+
+    // Whether 1 / x is not above the edge.
+    bool tpiNotAbove(double x) const
+    {
+        if (surelyPasses(x))
+            return true;
+        if (!mayPass(x))
+            return false;
+        return !(1 / x > m_tpi);
+    }
+
+    // Whether 1 / x is surely below the edge, and whether it may be at or below it.
+    bool surelyPasses(double x) const { return x > m_productsAbove; }
+    bool mayPass(double x) const { return !(x < m_productsBelow); }
+
+private:
+    static constexpr double kHair = 1e-12;
+    static constexpr double kLeastTrusted = 1e-300;
+    static constexpr double kMostTrusted = 1e300;
+
+    double m_tpi;
+    // Where the edge is not trusted, every product lies between them.
+    double m_productsBelow = -std::numeric_limits<double>::infinity();
+    double m_productsAbove = std::numeric_limits<double>::infinity();
+};
+
 struct Band
 {
     double leadScrewIn, low, high;
+    // The products the edges are decided on are never negative: the quotients are ordered,
+    // so above 0, as is a finite lead screw above 0.
+    Band_edge lowEdge{low, std::isfinite(leadScrewIn) && leadScrewIn > 0};
+    Band_edge highEdge{high, std::isfinite(leadScrewIn) && leadScrewIn > 0};
 
     // The same operations, in the same order, as the definition of the search.
-    double tpiOf(double q1, double q2) const { return 1 / ((q1 * q2) * leadScrewIn); }
-    double tpiOf(double q) const { return 1 / (q * leadScrewIn); }
+    double productOf(double q1, double q2) const { return (q1 * q2) * leadScrewIn; }
+    double productOf(double q) const { return q * leadScrewIn; }
+    double tpiOf(double q1, double q2) const { return 1 / productOf(q1, q2); }
+    double tpiOf(double q) const { return 1 / productOf(q); }
     bool holds(double tpi) const { return tpi > low && tpi < high; }
 };
+
+// With the quotients ordered, steps down from index past every pair whose train with q2 passes
+// the edge, as passes says of the product. Four pairs at a time while none lies within a hair
+// of the edge, so that where the walk stops costs no branch the processor mispredicts.
+template <typename Passes>
+std::size_t stepDownPassing(const std::vector<Gear_pair> &pairs, std::size_t index, double q2,
+                            const Band &band, const Band_edge &edge, Passes passes)
+{
+    constexpr std::size_t kStep = 4;
+    while (index >= kStep) {
+        std::size_t sure = 0;
+        std::size_t possible = 0;
+        for (std::size_t k = 1; k <= kStep; ++k) {
+            const double x = band.productOf(pairs[index - k].quotient, q2);
+            sure += edge.surelyPasses(x) ? 1 : 0;
+            possible += edge.mayPass(x) ? 1 : 0;
+        }
+        if (sure != possible)
+            break;
+        index -= sure;
+        if (sure < kStep)
+            return index;
+    }
+    while (index > 0 && passes(band.productOf(pairs[index - 1].quotient, q2)))
+        --index;
+    return index;
+}
 
 // With the quotients ordered, every rounding step of tpiOf is monotone, so for each outer
 // quotient the inner pairs in the band form one run, and its ends only move down as the outer
@@ -130,14 +217,14 @@ void findRuns(Search_tables &tables, const Band &band)
     tables.ratioOfInner.resize(n);
     if (!tables.quotientsOrdered)
         return;
+    const auto belowHigh = [&](double x) { return band.highEdge.tpiBelow(x); };
+    const auto notAboveLow = [&](double x) { return band.lowEdge.tpiNotAbove(x); };
     std::size_t begin = n;
     std::size_t end = n;
     for (std::size_t outer = 0; outer < n; ++outer) {
         const double q2 = pairs[outer].quotient;
-        while (begin > 0 && band.tpiOf(pairs[begin - 1].quotient, q2) < band.high)
-            --begin;
-        while (end > 0 && !(band.tpiOf(pairs[end - 1].quotient, q2) > band.low))
-            --end;
+        begin = stepDownPassing(pairs, begin, q2, band, band.highEdge, belowHigh);
+        end = stepDownPassing(pairs, end, q2, band, band.lowEdge, notAboveLow);
         tables.runBegin[outer] = static_cast<std::uint16_t>(begin);
         tables.runEnd[outer] = static_cast<std::uint16_t>(end);
     }
@@ -253,10 +340,11 @@ std::pair<std::size_t, std::size_t> shortFormRun(const Search_tables &tables, co
     if (!tables.quotientsOrdered)
         return {0, pairs.size()};
     const auto begin = std::partition_point(pairs.begin(), pairs.end(), [&](const Gear_pair &p) {
-        return !(band.tpiOf(p.quotient) < band.high);
+        return !band.highEdge.tpiBelow(band.productOf(p.quotient));
     });
-    const auto end = std::partition_point(
-        begin, pairs.end(), [&](const Gear_pair &p) { return band.tpiOf(p.quotient) > band.low; });
+    const auto end = std::partition_point(begin, pairs.end(), [&](const Gear_pair &p) {
+        return !band.lowEdge.tpiNotAbove(band.productOf(p.quotient));
+    });
     return {static_cast<std::size_t>(begin - pairs.begin()),
             static_cast<std::size_t>(end - pairs.begin())};
 }
