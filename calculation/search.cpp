@@ -215,8 +215,10 @@ void findRuns(Search_tables &tables, const Band &band)
     tables.runEnd.assign(n, static_cast<std::uint16_t>(n));
     tables.tpiOfInner.resize(n);
     tables.ratioOfInner.resize(n);
+    tables.bSlotsWithTrains.fill(tables.gearSlots);
     if (!tables.quotientsOrdered)
         return;
+    tables.bSlotsWithTrains.fill(0);
     const auto belowHigh = [&](double x) { return band.highEdge.tpiBelow(x); };
     const auto notAboveLow = [&](double x) { return band.lowEdge.tpiNotAbove(x); };
     std::size_t begin = n;
@@ -227,6 +229,9 @@ void findRuns(Search_tables &tables, const Band &band)
         end = stepDownPassing(pairs, end, q2, band, band.lowEdge, notAboveLow);
         tables.runBegin[outer] = static_cast<std::uint16_t>(begin);
         tables.runEnd[outer] = static_cast<std::uint16_t>(end);
+        if (begin < end)
+            tables.bSlotsWithTrains[pairs[outer].numerator] |=
+                tables.slotsOfRank[pairs[outer].denominator];
     }
 }
 
@@ -286,13 +291,12 @@ Fits fitsOf(Search_tables &tables, const Band &band, double targetTpi, std::size
     return fits;
 }
 
-// Stores the trains with A and B in slots i and j, in the order of their C and D slots.
+// Stores the trains with A and B in slots i and j, in the order of their C and D slots; their
+// run of inner pairs is not empty.
 void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_tables &tables,
                    const Band &band, std::size_t i, std::size_t j)
 {
     const std::size_t outer = tables.pairOfRanks[tables.rankOfSlot[i]][tables.rankOfSlot[j]];
-    if (tables.runBegin[outer] >= tables.runEnd[outer])
-        return;
     const Fits fits =
         fitsOf(tables, band, state.Target_tpi, outer, bitOf(i) | bitOf(j), store.isStoring());
     const Gear_list &g = state.gears;
@@ -372,7 +376,8 @@ void Search_distinct_trains(Calculation_state &state, Search_tables &tables)
     std::array<Slot_mask, kGearSlots> outerRanksMet{};
     for (Slot_mask is = tables.gearSlots; is != 0; is &= is - 1) {
         const std::size_t i = lowestSlot(is);
-        for (Slot_mask js = tables.gearSlots & ~bitOf(i); js != 0; js &= js - 1) {
+        const Slot_mask bSlots = tables.bSlotsWithTrains[tables.rankOfSlot[i]] & ~bitOf(i);
+        for (Slot_mask js = bSlots; js != 0; js &= js - 1) {
             const std::size_t j = lowestSlot(js);
             Slot_mask &met = outerRanksMet[tables.rankOfSlot[i]];
             store.storeOuterPair((met & bitOf(tables.rankOfSlot[j])) == 0);
