@@ -112,10 +112,8 @@ void printChart(const Request &request, QTextStream &out)
 
 namespace {
 
-// The team lives as long as the command, which asks it once.
-void printCombinations(const Request &request, QTextStream &out)
+void printCombinations(const Request &request, chart::GrantedThreads &team, QTextStream &out)
 {
-    chart::GrantedThreads team(QThread::idealThreadCount() - 1);
     const chart::CombinedSuggestions suggestions =
         chart::suggestTogether({request.inputs.gears, request.inputs.leadScrewIn,
                                 request.exactLeadScrew, request.teeth, request.inputs.lathe},
@@ -128,15 +126,18 @@ void printCombinations(const Request &request, QTextStream &out)
 
 } // namespace
 
+// The team lives as long as the command, which asks it once.
 void printSuggestions(const Request &request, QTextStream &out)
 {
+    chart::GrantedThreads team(QThread::idealThreadCount() - 1);
     if (request.together > 1) {
-        printCombinations(request, out);
+        printCombinations(request, team, out);
         return;
     }
     const chart::Suggestions suggestions =
         chart::suggestGears({request.inputs.gears, request.inputs.leadScrewIn,
-                             request.exactLeadScrew, request.teeth, request.inputs.lathe});
+                             request.exactLeadScrew, request.teeth, request.inputs.lathe},
+                            team);
     if (request.format == Format::Table)
         printSuggestionTable(suggestions, out);
     else

@@ -827,8 +827,10 @@ void ChartDialogTest::tenBestGearsToAdd()
     QTest::mouseClick(inDialog<QPushButton>("suggest"), Qt::LeftButton);
     auto *candidates = inDialog<QTableWidget>("candidateTable");
     QTRY_VERIFY_WITH_TIMEOUT(candidates->isVisible(), 60000);
+    chart::GrantedThreads team(3);
     const chart::Suggestions expected = chart::suggestGears(
-        {kInitialList, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}});
+        {kInitialList, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}},
+        team);
     QCOMPARE(inDialog<QLabel>("score")->text(),
              QStringLiteral("List as it stands: %1 threads exact, %2 within 0.01 %.")
                  .arg(expected.before.exact)
