@@ -16,6 +16,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace chart {
@@ -33,6 +34,32 @@ using calculation::Train;
 using Rank_mask = std::uint32_t;
 
 using Ranks = std::array<std::uint8_t, 3>;
+
+// Sorts by value in counts rather than comparisons, a byte at a time from the lowest: the bits
+// of a positive double order as the double does. A byte that every value shares is passed over.
+void sortByValue(std::vector<std::pair<double, Ranks>> &triples)
+{
+    constexpr std::size_t kBytes = sizeof(double);
+    const auto byteOf = [](double value, std::size_t b) {
+        return static_cast<std::size_t>(std::bit_cast<std::uint64_t>(value) >> (8 * b) & 0xff);
+    };
+    std::array<std::array<std::uint32_t, 256>, kBytes> counts{};
+    for (const auto &triple : triples)
+        for (std::size_t b = 0; b < kBytes; ++b)
+            ++counts[b][byteOf(triple.first, b)];
+    std::vector<std::pair<double, Ranks>> sorted(triples.size());
+    for (std::size_t b = 0; b < kBytes; ++b) {
+        std::array<std::uint32_t, 256> &places = counts[b];
+        if (std::find(places.begin(), places.end(), triples.size()) != places.end())
+            continue;
+        std::uint32_t place = 0;
+        for (std::uint32_t &count : places)
+            place += std::exchange(count, place);
+        for (const auto &triple : triples)
+            sorted[places[byteOf(triple.first, b)]++] = triple;
+        triples.swap(sorted);
+    }
+}
 
 // Quotients of products of three tooth counts, ascending, each with the ranks of its distinct
 // counts: n / (d1 x d2) for the counts around a new gear that drives, n1 x n2 / d for one that
@@ -53,8 +80,7 @@ struct Triples
 
     void assign(std::vector<std::pair<double, Ranks>> triples)
     {
-        std::sort(triples.begin(), triples.end(),
-                  [](const auto &x, const auto &y) { return x.first < y.first; });
+        sortByValue(triples);
         for (const auto &[value, r] : triples) {
             values.push_back(value);
             ranks.push_back(r);
@@ -71,7 +97,7 @@ struct Triples
         }
     }
 
-    // The first value not below low, which is above 0.
+    // The first value not below low; every value is above 0.
     std::size_t firstNotBelow(double low) const
     {
         const std::uint64_t key = keyOf(low);
@@ -146,6 +172,7 @@ struct TrainsThrough
 {
     std::vector<NewGearTrains> trains;
     std::array<std::uint32_t, kStandardPitchCount + 1> rowBegin{};
+    std::vector<std::uint8_t> rows; // that have any
 
     std::span<const NewGearTrains> ofRow(std::size_t r) const
     {
@@ -426,9 +453,12 @@ Rank_mask PlacementScorer::Tables::idlerRanks(double a, double d) const
 void PlacementScorer::Tables::findTrainsThrough(double teeth, TrainsThrough &through) const
 {
     through.trains.clear();
+    through.rows.clear();
     for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
         through.rowBegin[r] = static_cast<std::uint32_t>(through.trains.size());
         addTrainsThrough(r, teeth, through.trains);
+        if (through.trains.size() > through.rowBegin[r])
+            through.rows.push_back(static_cast<std::uint8_t>(r));
     }
     through.rowBegin[kStandardPitchCount] = static_cast<std::uint32_t>(through.trains.size());
 }
@@ -562,27 +592,30 @@ ChartScore PlacementScorer::Tables::scoreWith(std::size_t slot, double teeth,
     const SlotRows &clearOfSlot = slotRows[slot];
     const CountsBesides &counts = besides[slot];
     std::array<RowFacts, kStandardPitchCount> facts;
-    ChartRows reached{};
+    std::array<bool, kStandardPitchCount> isReached{};
+    std::array<std::uint8_t, kStandardPitchCount> reachedRows;
+    std::size_t reachedCount = 0;
     const auto reach = [&](std::size_t r, const RowFacts &more) {
-        if (!reached[r])
+        if (!isReached[r]) {
+            isReached[r] = true;
             facts[r] = clearOfSlot.facts[r];
-        reached[r] = true;
+            reachedRows[reachedCount++] = static_cast<std::uint8_t>(r);
+        }
         facts[r].add(more);
     };
     for (const ShortFormWanting &shortForm : clearOfSlot.wantingIdler)
         if (servesAsIdler(shortForm.driver, shortForm.driven, teeth))
             reach(shortForm.row, shortForm.facts);
-    for (std::size_t r = 0; r < kStandardPitchCount; ++r)
+    for (const std::uint8_t r : through.rows)
         for (const NewGearTrains &train : through.ofRow(r))
             if (train.heldIn(counts))
                 reach(r, train.facts);
     ChartScore score;
-    score.exactRows = clearOfSlot.exact & ~reached;
-    ChartRows close = clearOfSlot.close & ~reached;
-    ChartRows open = clearOfSlot.open & ~reached;
-    for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
-        if (!reached[r])
-            continue;
+    score.exactRows = clearOfSlot.exact;
+    ChartRows close = clearOfSlot.close;
+    ChartRows open = clearOfSlot.open;
+    for (std::size_t n = 0; n < reachedCount; ++n) {
+        const std::size_t r = reachedRows[n];
         const std::optional<RowAnswer> answer = answerOf(facts[r]);
         open[r] = !answer;
         score.exactRows[r] = answer && answer->exact;
