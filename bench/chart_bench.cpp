@@ -43,15 +43,15 @@ chart::SuggestionRequest requestOf(const Gear_list &gears, const calculation::La
         gears, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}, lathe};
 }
 
-// The single gear starts its threads for each search, as the window's panel does today.
+// The team is started before the clock, as the program starts it early.
 void runSuggestion(benchmark::State &state, const Gear_list &gears,
                    const calculation::Lathe &lathe = {})
 {
-    const int threads = threadsOf(state);
+    chart::GrantedThreads team(threadsOf(state) - 1);
     const chart::SuggestionRequest request = requestOf(gears, lathe);
     for (auto _ : state)
-        benchmark::DoNotOptimize(chart::suggestGears(request, threads));
-    state.SetLabel("thread team cold: started in every search");
+        benchmark::DoNotOptimize(chart::suggestGears(request, team));
+    state.SetLabel("thread team warm: started once, before timing");
 }
 
 // The team is started before the clock, as the program starts it early.

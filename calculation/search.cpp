@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace calculation {
@@ -106,15 +108,100 @@ void prepareTables(Search_tables &tables, const Gear_list &gears)
             static_cast<std::uint16_t>(p);
 }
 
+// One edge of the band, met by the threads per inch 1 / x of a train whose quotients and lead
+// screw multiply to x. A division takes several times a product's time, so x is compared with
+// the edge's reciprocal instead wherever it lies more than a hair from it: rounding moves 1 / x
+// by far less than that, and 1 / x falls as x grows. Within the hair, or where the reciprocal
+// is no comfortable double, it divides as the definition does.
+class Band_edge
+{
+public:
+    Band_edge(double tpi, bool onPositiveProducts) : m_tpi(tpi)
+    {
+        const double reciprocal = 1 / tpi;
+        if (onPositiveProducts && reciprocal > kLeastTrusted && reciprocal < kMostTrusted) {
+            m_productsBelow = reciprocal * (1 - kHair);
+            m_productsAbove = reciprocal * (1 + kHair);
+        }
+    }
+
+    // Whether 1 / x < the edge.
+    bool tpiBelow(double x) const
+    {
+        if (surelyPasses(x))
+            return true;
+        if (!mayPass(x))
+            return false;
+        return 1 / x < m_tpi;
+    }
+
+    // Whether 1 / x is not above the edge.
+    bool tpiNotAbove(double x) const
+    {
+        if (surelyPasses(x))
+            return true;
+        if (!mayPass(x))
+            return false;
+        return !(1 / x > m_tpi);
+    }
+
+    // Whether 1 / x is surely below the edge, and whether it may be at or below it.
+    bool surelyPasses(double x) const { return x > m_productsAbove; }
+    bool mayPass(double x) const { return !(x < m_productsBelow); }
+
+private:
+    static constexpr double kHair = 1e-12;
+    static constexpr double kLeastTrusted = 1e-300;
+    static constexpr double kMostTrusted = 1e300;
+
+    double m_tpi;
+    // Where the edge is not trusted, every product lies between them.
+    double m_productsBelow = -std::numeric_limits<double>::infinity();
+    double m_productsAbove = std::numeric_limits<double>::infinity();
+};
+
 struct Band
 {
     double leadScrewIn, low, high;
+    // The products the edges are decided on are never negative: the quotients are ordered,
+    // so above 0, as is a finite lead screw above 0.
+    Band_edge lowEdge{low, std::isfinite(leadScrewIn) && leadScrewIn > 0};
+    Band_edge highEdge{high, std::isfinite(leadScrewIn) && leadScrewIn > 0};
 
     // The same operations, in the same order, as the definition of the search.
-    double tpiOf(double q1, double q2) const { return 1 / ((q1 * q2) * leadScrewIn); }
-    double tpiOf(double q) const { return 1 / (q * leadScrewIn); }
+    double productOf(double q1, double q2) const { return (q1 * q2) * leadScrewIn; }
+    double productOf(double q) const { return q * leadScrewIn; }
+    double tpiOf(double q1, double q2) const { return 1 / productOf(q1, q2); }
+    double tpiOf(double q) const { return 1 / productOf(q); }
     bool holds(double tpi) const { return tpi > low && tpi < high; }
 };
+
+// With the quotients ordered, steps down from index past every pair whose train with q2 passes
+// the edge, as passes says of the product. Four pairs at a time while none lies within a hair
+// of the edge, so that where the walk stops costs no branch the processor mispredicts.
+template <typename Passes>
+std::size_t stepDownPassing(const std::vector<Gear_pair> &pairs, std::size_t index, double q2,
+                            const Band &band, const Band_edge &edge, Passes passes)
+{
+    constexpr std::size_t kStep = 4;
+    while (index >= kStep) {
+        std::size_t sure = 0;
+        std::size_t possible = 0;
+        for (std::size_t k = 1; k <= kStep; ++k) {
+            const double x = band.productOf(pairs[index - k].quotient, q2);
+            sure += edge.surelyPasses(x) ? 1 : 0;
+            possible += edge.mayPass(x) ? 1 : 0;
+        }
+        if (sure != possible)
+            break;
+        index -= sure;
+        if (sure < kStep)
+            return index;
+    }
+    while (index > 0 && passes(band.productOf(pairs[index - 1].quotient, q2)))
+        --index;
+    return index;
+}
 
 // With the quotients ordered, every rounding step of tpiOf is monotone, so for each outer
 // quotient the inner pairs in the band form one run, and its ends only move down as the outer
@@ -128,18 +215,23 @@ void findRuns(Search_tables &tables, const Band &band)
     tables.runEnd.assign(n, static_cast<std::uint16_t>(n));
     tables.tpiOfInner.resize(n);
     tables.ratioOfInner.resize(n);
+    tables.bSlotsWithTrains.fill(tables.gearSlots);
     if (!tables.quotientsOrdered)
         return;
+    tables.bSlotsWithTrains.fill(0);
+    const auto belowHigh = [&](double x) { return band.highEdge.tpiBelow(x); };
+    const auto notAboveLow = [&](double x) { return band.lowEdge.tpiNotAbove(x); };
     std::size_t begin = n;
     std::size_t end = n;
     for (std::size_t outer = 0; outer < n; ++outer) {
         const double q2 = pairs[outer].quotient;
-        while (begin > 0 && band.tpiOf(pairs[begin - 1].quotient, q2) < band.high)
-            --begin;
-        while (end > 0 && !(band.tpiOf(pairs[end - 1].quotient, q2) > band.low))
-            --end;
+        begin = stepDownPassing(pairs, begin, q2, band, band.highEdge, belowHigh);
+        end = stepDownPassing(pairs, end, q2, band, band.lowEdge, notAboveLow);
         tables.runBegin[outer] = static_cast<std::uint16_t>(begin);
         tables.runEnd[outer] = static_cast<std::uint16_t>(end);
+        if (begin < end)
+            tables.bSlotsWithTrains[pairs[outer].numerator] |=
+                tables.slotsOfRank[pairs[outer].denominator];
     }
 }
 
@@ -199,13 +291,12 @@ Fits fitsOf(Search_tables &tables, const Band &band, double targetTpi, std::size
     return fits;
 }
 
-// Stores the trains with A and B in slots i and j, in the order of their C and D slots.
+// Stores the trains with A and B in slots i and j, in the order of their C and D slots; their
+// run of inner pairs is not empty.
 void storeTrainsOf(Train_store &store, const Calculation_state &state, Search_tables &tables,
                    const Band &band, std::size_t i, std::size_t j)
 {
     const std::size_t outer = tables.pairOfRanks[tables.rankOfSlot[i]][tables.rankOfSlot[j]];
-    if (tables.runBegin[outer] >= tables.runEnd[outer])
-        return;
     const Fits fits =
         fitsOf(tables, band, state.Target_tpi, outer, bitOf(i) | bitOf(j), store.isStoring());
     const Gear_list &g = state.gears;
@@ -253,10 +344,11 @@ std::pair<std::size_t, std::size_t> shortFormRun(const Search_tables &tables, co
     if (!tables.quotientsOrdered)
         return {0, pairs.size()};
     const auto begin = std::partition_point(pairs.begin(), pairs.end(), [&](const Gear_pair &p) {
-        return !(band.tpiOf(p.quotient) < band.high);
+        return !band.highEdge.tpiBelow(band.productOf(p.quotient));
     });
-    const auto end = std::partition_point(
-        begin, pairs.end(), [&](const Gear_pair &p) { return band.tpiOf(p.quotient) > band.low; });
+    const auto end = std::partition_point(begin, pairs.end(), [&](const Gear_pair &p) {
+        return !band.lowEdge.tpiNotAbove(band.productOf(p.quotient));
+    });
     return {static_cast<std::size_t>(begin - pairs.begin()),
             static_cast<std::size_t>(end - pairs.begin())};
 }
@@ -284,7 +376,8 @@ void Search_distinct_trains(Calculation_state &state, Search_tables &tables)
     std::array<Slot_mask, kGearSlots> outerRanksMet{};
     for (Slot_mask is = tables.gearSlots; is != 0; is &= is - 1) {
         const std::size_t i = lowestSlot(is);
-        for (Slot_mask js = tables.gearSlots & ~bitOf(i); js != 0; js &= js - 1) {
+        const Slot_mask bSlots = tables.bSlotsWithTrains[tables.rankOfSlot[i]] & ~bitOf(i);
+        for (Slot_mask js = bSlots; js != 0; js &= js - 1) {
             const std::size_t j = lowestSlot(js);
             Slot_mask &met = outerRanksMet[tables.rankOfSlot[i]];
             store.storeOuterPair((met & bitOf(tables.rankOfSlot[j])) == 0);

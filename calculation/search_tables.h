@@ -36,6 +36,9 @@ struct Search_tables
     // For each outer pair, the run of inner pairs whose trains may lie in the band.
     std::vector<std::uint16_t> runBegin;
     std::vector<std::uint16_t> runEnd;
+    // By the rank at A, the slots at B whose outer pair has any inner pair in its run: the
+    // other outer pairs store and count nothing.
+    std::array<Slot_mask, kGearSlots> bSlotsWithTrains{};
     // Threads per inch and Ratio of the trains of the outer pair at hand, by inner pair.
     std::vector<double> tpiOfInner;
     std::vector<double> ratioOfInner;

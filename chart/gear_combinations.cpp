@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -433,19 +434,24 @@ void Search::findRowTrains(std::size_t row, std::vector<NearTrain> &found) const
                 if (m != k)
                     addShortForm(target, row, candidate(k), candidate(m), found);
         }
-    // Compound trains: driving products over driven ones, as many new gears as chosen.
-    const auto within = [&](const std::vector<Product> &products, double lo, double hi, auto use) {
-        auto p = std::lower_bound(products.begin(), products.end(), lo * (1 - kWindowSlack),
-                                  [](const Product &x, double v) { return x.value < v; });
-        for (; p != products.end() && p->value <= hi * (1 + kWindowSlack); ++p)
-            use(*p);
-    };
+    // Compound trains: driving products over driven ones, as many new gears as chosen. The
+    // driven products ascend, so the first driving one in the window only moves on; a window
+    // that starts lower than the last, as no positive products make, starts the search again.
     const auto pairs = [&](const std::vector<Product> &driving,
                            const std::vector<Product> &driven) {
-        for (const Product &den : driven)
-            within(driving, low * den.value, high * den.value, [&](const Product &num) {
-                addCompound(target, row, {num.first, num.second, den.first, den.second}, found);
-            });
+        auto first = driving.begin();
+        double lastLow = -std::numeric_limits<double>::infinity();
+        for (const Product &den : driven) {
+            const double windowLow = (low * den.value) * (1 - kWindowSlack);
+            const double windowHigh = (high * den.value) * (1 + kWindowSlack);
+            if (!(windowLow >= lastLow))
+                first = driving.begin();
+            lastLow = windowLow;
+            while (first != driving.end() && first->value < windowLow)
+                ++first;
+            for (auto num = first; num != driving.end() && num->value <= windowHigh; ++num)
+                addCompound(target, row, {num->first, num->second, den.first, den.second}, found);
+        }
     };
     const std::size_t classes = std::min<std::size_t>(m_count, 2);
     for (std::size_t numNew = 0; numNew <= classes; ++numNew)

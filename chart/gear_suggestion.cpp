@@ -80,12 +80,12 @@ struct Scored
 // Each thread takes the next tooth count not yet taken, so that none waits for a thread that
 // never came, and each looks at the cancel before every count. A fault on any thread, such as
 // memory refused, stops the others and is thrown here. Nothing is scored once cancelled.
-Scored scoreAll(QPromise<Placement> &promise, const SuggestionRequest &request, int threads)
+Scored scoreAll(QPromise<Placement> &promise, const SuggestionRequest &request,
+                GrantedThreads &team)
 {
     Scored scored{{}, placements(request)};
     std::vector<Placement> &all = scored.all;
     promise.setProgressRange(0, static_cast<int>(all.size()));
-    GrantedThreads team(threads - 1);
     const PlacementScorer scorer(request.gears, request.leadScrewIn, request.exactLeadScrew,
                                  request.lathe, team);
     const std::vector<ToothRun> runs = toothRuns(all);
@@ -127,7 +127,8 @@ QFuture<Placement> startScoring(const SuggestionRequest &request, int threads)
     promise->start();
     const auto task = [promise, request, threads] {
         try {
-            for (const Placement &p : scoreAll(*promise, request, threads).all)
+            GrantedThreads team(threads - 1);
+            for (const Placement &p : scoreAll(*promise, request, team).all)
                 promise->addResult(p);
         } catch (...) {
             promise->setException(std::current_exception());
@@ -170,11 +171,11 @@ std::vector<StandardPitch> gainedThreads(const ChartScore &score, const ChartSco
     return threads;
 }
 
-Suggestions suggestGears(const SuggestionRequest &request, int threads)
+Suggestions suggestGears(const SuggestionRequest &request, GrantedThreads &team)
 {
     QPromise<Placement> promise;
     promise.start();
-    const Scored scored = scoreAll(promise, request, threads);
+    const Scored scored = scoreAll(promise, request, team);
     promise.finish();
     return {scored.before, rankCandidates(scored.all)};
 }

@@ -1,6 +1,7 @@
 // The gear to buy: each candidate tooth count scored by what it adds to the threading chart.
 #pragma once
 
+#include "chart/granted_threads.h"
 #include "chart/suggestion_request.h"
 #include "chart/threading_chart.h"
 
@@ -41,13 +42,13 @@ std::vector<Placement> rankCandidates(std::span<const Placement> scored);
 // The threads that the candidate's score has exact and before had not, in the chart's order.
 std::vector<StandardPitch> gainedThreads(const ChartScore &score, const ChartScore &before);
 
-// Scores the list as it stands and ranks every candidate, waiting for the result.
+// Scores the list as it stands and ranks every candidate on the team, waiting for the result.
+// The team is the program's, kept from one search to the next.
 struct Suggestions
 {
     ChartScore before;
     std::vector<Placement> candidates;
 };
-Suggestions suggestGears(const SuggestionRequest &request,
-                         int threads = QThread::idealThreadCount());
+Suggestions suggestGears(const SuggestionRequest &request, GrantedThreads &team);
 
 } // namespace chart

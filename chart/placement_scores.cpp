@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace chart {
@@ -32,6 +34,32 @@ using calculation::Train;
 using Rank_mask = std::uint32_t;
 
 using Ranks = std::array<std::uint8_t, 3>;
+
+// Sorts by value in counts rather than comparisons, a byte at a time from the lowest: the bits
+// of a positive double order as the double does. A byte that every value shares is passed over.
+void sortByValue(std::vector<std::pair<double, Ranks>> &triples)
+{
+    constexpr std::size_t kBytes = sizeof(double);
+    const auto byteOf = [](double value, std::size_t b) {
+        return static_cast<std::size_t>(std::bit_cast<std::uint64_t>(value) >> (8 * b) & 0xff);
+    };
+    std::array<std::array<std::uint32_t, 256>, kBytes> counts{};
+    for (const auto &triple : triples)
+        for (std::size_t b = 0; b < kBytes; ++b)
+            ++counts[b][byteOf(triple.first, b)];
+    std::vector<std::pair<double, Ranks>> sorted(triples.size());
+    for (std::size_t b = 0; b < kBytes; ++b) {
+        std::array<std::uint32_t, 256> &places = counts[b];
+        if (std::find(places.begin(), places.end(), triples.size()) != places.end())
+            continue;
+        std::uint32_t place = 0;
+        for (std::uint32_t &count : places)
+            place += std::exchange(count, place);
+        for (const auto &triple : triples)
+            sorted[places[byteOf(triple.first, b)]++] = triple;
+        triples.swap(sorted);
+    }
+}
 
 // Quotients of products of three tooth counts, ascending, each with the ranks of its distinct
 // counts: n / (d1 x d2) for the counts around a new gear that drives, n1 x n2 / d for one that
@@ -52,8 +80,7 @@ struct Triples
 
     void assign(std::vector<std::pair<double, Ranks>> triples)
     {
-        std::sort(triples.begin(), triples.end(),
-                  [](const auto &x, const auto &y) { return x.first < y.first; });
+        sortByValue(triples);
         for (const auto &[value, r] : triples) {
             values.push_back(value);
             ranks.push_back(r);
@@ -70,7 +97,7 @@ struct Triples
         }
     }
 
-    // The first value not below low, which is above 0.
+    // The first value not below low; every value is above 0.
     std::size_t firstNotBelow(double low) const
     {
         const std::uint64_t key = keyOf(low);
@@ -139,7 +166,59 @@ struct NewGearTrains
     }
 };
 
-using TrainsThrough = std::array<std::vector<NewGearTrains>, kStandardPitchCount>;
+// The trains through the new gear of every row, one row after another in one buffer that each
+// thread keeps from one tooth count to the next.
+struct TrainsThrough
+{
+    std::vector<NewGearTrains> trains;
+    std::array<std::uint32_t, kStandardPitchCount + 1> rowBegin{};
+    std::vector<std::uint8_t> rows; // that have any
+
+    std::span<const NewGearTrains> ofRow(std::size_t r) const
+    {
+        return {trains.data() + rowBegin[r], trains.data() + rowBegin[r + 1]};
+    }
+};
+
+// A row's answer, where rounding does not leave it open.
+struct RowAnswer
+{
+    bool exact = false;
+    bool close = false;
+};
+
+std::optional<RowAnswer> answerOf(const RowFacts &facts)
+{
+    if (facts.exact) {
+        if (facts.nearInexact)
+            return std::nullopt;
+        return RowAnswer{true, true};
+    }
+    if (std::fabs(facts.leastError - kCloseError) <= kCloseGuard)
+        return std::nullopt;
+    return RowAnswer{false, facts.leastError <= kCloseError};
+}
+
+// A short form of the list that keeps clear of a slot, and, on a lathe, has no idler among
+// the other gears: it counts only where the new gear serves.
+struct ShortFormWanting
+{
+    std::size_t row = 0;
+    double driver = 0, driven = 0;
+    RowFacts facts;
+};
+
+// What the list offers every row once a slot is emptied for the new gear, made once: the
+// facts and answers of the trains that keep clear of it. A row the new gear reaches is worked
+// out again; every other row keeps these answers.
+struct SlotRows
+{
+    std::array<RowFacts, kStandardPitchCount> facts;
+    ChartRows exact{};
+    ChartRows close{};
+    ChartRows open{}; // rounding leaves them to the chart's calculation
+    std::vector<ShortFormWanting> wantingIdler;
+};
 
 } // namespace
 
@@ -161,6 +240,7 @@ struct PlacementScorer::Tables
     std::array<std::array<RowFacts, kStandardPitchCount>, kGearSlots> avoiding;
     std::array<RowFacts, kStandardPitchCount> compoundFacts; // of every compound train
     std::array<std::vector<ListShortForm>, kStandardPitchCount> shortForms;
+    std::array<SlotRows, kGearSlots> slotRows;
     Triples driving; // n / (d1 x d2), d1 <= d2 by rank
     Triples driven;  // n1 x n2 / d, n1 <= n2 by rank
 
@@ -169,10 +249,11 @@ struct PlacementScorer::Tables
     void setExactLead(std::size_t row);
     void weighListTrains(GrantedThreads &threads);
     void makeTriples(bool drivingOnes);
+    void setSlotRows(std::size_t slot);
 
     bool servesAsIdler(double a, double d, double idler) const;
     Rank_mask idlerRanks(double a, double d) const;
-    TrainsThrough trainsThrough(double teeth) const;
+    void findTrainsThrough(double teeth, TrainsThrough &through) const;
     void addTrainsThrough(std::size_t row, double teeth, std::vector<NewGearTrains> &trains) const;
     ChartScore scoreWith(std::size_t slot, double teeth, const TrainsThrough &through) const;
     bool decide(std::size_t row, const RowFacts &facts, ChartScore &score) const;
@@ -369,12 +450,17 @@ Rank_mask PlacementScorer::Tables::idlerRanks(double a, double d) const
 }
 
 // The fit trains through the new gear near every row's lead, whichever slot it takes.
-TrainsThrough PlacementScorer::Tables::trainsThrough(double teeth) const
+void PlacementScorer::Tables::findTrainsThrough(double teeth, TrainsThrough &through) const
 {
-    TrainsThrough through;
-    for (std::size_t r = 0; r < kStandardPitchCount; ++r)
-        addTrainsThrough(r, teeth, through[r]);
-    return through;
+    through.trains.clear();
+    through.rows.clear();
+    for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
+        through.rowBegin[r] = static_cast<std::uint32_t>(through.trains.size());
+        addTrainsThrough(r, teeth, through.trains);
+        if (through.trains.size() > through.rowBegin[r])
+            through.rows.push_back(static_cast<std::uint8_t>(r));
+    }
+    through.rowBegin[kStandardPitchCount] = static_cast<std::uint32_t>(through.trains.size());
 }
 
 void PlacementScorer::Tables::addTrainsThrough(std::size_t r, double n,
@@ -459,16 +545,11 @@ void PlacementScorer::Tables::addTrainsThrough(std::size_t r, double n,
 // Adds the row to the score, or returns false when rounding leaves the answer open.
 bool PlacementScorer::Tables::decide(std::size_t r, const RowFacts &facts, ChartScore &score) const
 {
-    if (facts.exact) {
-        if (facts.nearInexact)
-            return false;
-        score.exactRows[r] = true;
-        ++score.close;
-        return true;
-    }
-    if (std::fabs(facts.leastError - kCloseError) <= kCloseGuard)
+    const std::optional<RowAnswer> answer = answerOf(facts);
+    if (!answer)
         return false;
-    score.close += facts.leastError <= kCloseError ? 1 : 0;
+    score.exactRows[r] = answer->exact;
+    score.close += answer->close ? 1 : 0;
     return true;
 }
 
@@ -478,28 +559,76 @@ void PlacementScorer::Tables::scoreOnChart(std::size_t r, const Gear_list &list,
     scoreRowOnChart(r, list, leadScrewIn, exactLeadScrew, lathe, score, calculator);
 }
 
+// The short forms of the list that keep clear of the slot: those with an idler among the other
+// gears count whatever the new gear, the others only where it serves (any third gear serves
+// without a distance).
+void PlacementScorer::Tables::setSlotRows(std::size_t slot)
+{
+    SlotRows &clearOfSlot = slotRows[slot];
+    for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
+        RowFacts facts = avoiding[slot][r];
+        for (const ListShortForm &shortForm : shortForms[r]) {
+            if (shortForm.driver == slot || shortForm.driven == slot)
+                continue;
+            if ((shortForm.idlers & ~bitOf(slot)) != 0 || !lathe.distance)
+                facts.add(shortForm.facts);
+            else
+                clearOfSlot.wantingIdler.push_back(
+                    {r, gears[shortForm.driver], gears[shortForm.driven], shortForm.facts});
+        }
+        clearOfSlot.facts[r] = facts;
+        const std::optional<RowAnswer> answer = answerOf(facts);
+        clearOfSlot.open[r] = !answer;
+        clearOfSlot.exact[r] = answer && answer->exact;
+        clearOfSlot.close[r] = answer && answer->close;
+    }
+}
+
 // The list's own trains that keep clear of the slot, and the trains through the new gear that
-// the other slots can make.
+// the other slots can make; only the rows these reach are worked out again.
 ChartScore PlacementScorer::Tables::scoreWith(std::size_t slot, double teeth,
                                               const TrainsThrough &through) const
 {
-    Gear_list changed = gears;
-    changed[slot] = teeth;
+    const SlotRows &clearOfSlot = slotRows[slot];
     const CountsBesides &counts = besides[slot];
-    ChartScore score;
-    std::optional<calculation::Calculator> calculator;
-    for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
-        RowFacts facts = avoiding[slot][r];
-        for (const ListShortForm &shortForm : shortForms[r])
-            if (shortForm.driver != slot && shortForm.driven != slot &&
-                ((shortForm.idlers & ~bitOf(slot)) != 0 ||
-                 servesAsIdler(gears[shortForm.driver], gears[shortForm.driven], teeth)))
-                facts.add(shortForm.facts);
-        for (const NewGearTrains &train : through[r])
+    std::array<RowFacts, kStandardPitchCount> facts;
+    std::array<bool, kStandardPitchCount> isReached{};
+    std::array<std::uint8_t, kStandardPitchCount> reachedRows;
+    std::size_t reachedCount = 0;
+    const auto reach = [&](std::size_t r, const RowFacts &more) {
+        if (!isReached[r]) {
+            isReached[r] = true;
+            facts[r] = clearOfSlot.facts[r];
+            reachedRows[reachedCount++] = static_cast<std::uint8_t>(r);
+        }
+        facts[r].add(more);
+    };
+    for (const ShortFormWanting &shortForm : clearOfSlot.wantingIdler)
+        if (servesAsIdler(shortForm.driver, shortForm.driven, teeth))
+            reach(shortForm.row, shortForm.facts);
+    for (const std::uint8_t r : through.rows)
+        for (const NewGearTrains &train : through.ofRow(r))
             if (train.heldIn(counts))
-                facts.add(train.facts);
-        if (!decide(r, facts, score))
-            scoreOnChart(r, changed, score, calculator);
+                reach(r, train.facts);
+    ChartScore score;
+    score.exactRows = clearOfSlot.exact;
+    ChartRows close = clearOfSlot.close;
+    ChartRows open = clearOfSlot.open;
+    for (std::size_t n = 0; n < reachedCount; ++n) {
+        const std::size_t r = reachedRows[n];
+        const std::optional<RowAnswer> answer = answerOf(facts[r]);
+        open[r] = !answer;
+        score.exactRows[r] = answer && answer->exact;
+        close[r] = answer && answer->close;
+    }
+    score.close = close.count();
+    if (open.any()) {
+        Gear_list changed = gears;
+        changed[slot] = teeth;
+        std::optional<calculation::Calculator> calculator;
+        for (std::size_t r = 0; r < kStandardPitchCount; ++r)
+            if (open[r])
+                scoreOnChart(r, changed, score, calculator);
     }
     score.exact = score.exactRows.count();
     return score;
@@ -524,6 +653,8 @@ PlacementScorer::PlacementScorer(const Gear_list &gears, double leadScrewIn,
     }
     if (tables->byDifference) {
         tables->weighListTrains(threads);
+        for (std::size_t slot = 0; slot < kGearSlots; ++slot)
+            tables->setSlotRows(slot);
     }
     m_tables = std::move(tables);
 }
@@ -545,7 +676,8 @@ std::vector<ChartScore> PlacementScorer::scores(double teeth,
         }
         return scored;
     }
-    const TrainsThrough through = m.trainsThrough(teeth);
+    thread_local TrainsThrough through;
+    m.findTrainsThrough(teeth, through);
     for (std::size_t slot : slotsOfTeeth)
         scored.push_back(m.scoreWith(slot, teeth, through));
     return scored;

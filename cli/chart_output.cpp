@@ -120,10 +120,8 @@ void printChart(const Request &request, QTextStream &out)
 
 namespace {
 
-// The team lives as long as the command, which asks it once.
-void printCombinations(const Request &request, QTextStream &out)
+void printCombinations(const Request &request, chart::GrantedThreads &team, QTextStream &out)
 {
-    chart::GrantedThreads team(QThread::idealThreadCount() - 1);
     const chart::CombinedSuggestions suggestions = chart::suggestTogether(
         {request.inputs.gears, request.inputs.leadScrewIn, request.exactLeadScrew,
          chart::offeredTeeth(request.teeth, request.inputs.lathe), request.inputs.lathe},
@@ -136,15 +134,18 @@ void printCombinations(const Request &request, QTextStream &out)
 
 } // namespace
 
+// The team lives as long as the command, which asks it once.
 void printSuggestions(const Request &request, QTextStream &out)
 {
+    chart::GrantedThreads team(QThread::idealThreadCount() - 1);
     if (request.together > 1) {
-        printCombinations(request, out);
+        printCombinations(request, team, out);
         return;
     }
     const chart::Suggestions suggestions = chart::suggestGears(
         {request.inputs.gears, request.inputs.leadScrewIn, request.exactLeadScrew,
-         chart::offeredTeeth(request.teeth, request.inputs.lathe), request.inputs.lathe});
+         chart::offeredTeeth(request.teeth, request.inputs.lathe), request.inputs.lathe},
+        team);
     if (request.format == Format::Table)
         printSuggestionTable(suggestions, out);
     else

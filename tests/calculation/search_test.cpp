@@ -271,6 +271,11 @@ std::vector<SearchCase> fixedCases()
         {"band_low_edge", {gearsOf({18, 24, 40, 40}), kInchLeadScrewIn, false, 21.440536013400333}},
         {"band_low_edge_unordered",
          {gearsOf({18, 24, 40, 40, -20}), kInchLeadScrewIn, false, 21.440536013400333}},
+        // A train on the edge whose product lies a rounding away from the edge's reciprocal.
+        {"band_edge_by_rounding",
+         {gearsOf({18, 20, 20, 40}), kInchLeadScrewIn, false, 35.378662244333889}},
+        {"band_low_edge_by_rounding",
+         {gearsOf({18, 20, 20, 25}), kInchLeadScrewIn, false, 22.333891680625346}},
         {"three_gears", {gearsOf({20, 0, 40, 40}), kInchLeadScrewIn, false, 16}},
         {"two_gears_no_idler", {gearsOf({50, 60}), kMetricLeadScrewIn, true, 1.25}},
         {"all_counts_different", {gearsOf({50, 60, 30, 45}), kMetricLeadScrewIn, true, 1.25}},

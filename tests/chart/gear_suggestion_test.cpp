@@ -16,6 +16,13 @@ using calculation::kMetricLeadScrewIn;
 
 const Gear_list kInitialList = {20, 40, 30, 35, 80, 40, 42, 50, 54, 60, 63, 80, 20};
 
+// One team for every search, as the program keeps one.
+GrantedThreads &team()
+{
+    static GrantedThreads shared(3);
+    return shared;
+}
+
 std::size_t rowOf(const QString &name)
 {
     const auto pitches = standardPitches();
@@ -91,8 +98,9 @@ TEST(RankCandidates, BestSlotOfEachToothCountCountsTiesToTheLowest)
 TEST(SuggestGears, ScoresAreThoseOfTheChartWithTheGearAdded)
 {
     const SuggestionRequest request{kInitialList, kMetricLeadScrewIn, kMetricLeadScrew, {20, 40}};
-    const Suggestions suggestions = suggestGears(request);
-    const Suggestions onOneThread = suggestGears(request, 1);
+    const Suggestions suggestions = suggestGears(request, team());
+    GrantedThreads alone(0);
+    const Suggestions onOneThread = suggestGears(request, alone);
     ASSERT_EQ(onOneThread.candidates.size(), suggestions.candidates.size());
     for (std::size_t i = 0; i < suggestions.candidates.size(); ++i) {
         EXPECT_EQ(onOneThread.candidates[i].teeth, suggestions.candidates[i].teeth);
@@ -121,7 +129,7 @@ TEST(SuggestGears, ScoresAreThoseOfTheChartWithTheGearAdded)
 TEST(SuggestGears, InitialListGains127AboveAll)
 {
     const Suggestions suggestions =
-        suggestGears({kInitialList, kMetricLeadScrewIn, kMetricLeadScrew, {20, 127}});
+        suggestGears({kInitialList, kMetricLeadScrewIn, kMetricLeadScrew, {20, 127}}, team());
     EXPECT_EQ(suggestions.before.exact, 23u);
     ASSERT_FALSE(suggestions.candidates.empty());
     const Placement &best = suggestions.candidates.front();
@@ -143,7 +151,7 @@ TEST(GearSuggestion, OnALatheScoresTheChartOfThatLathe)
 {
     SuggestionRequest request{kInitialList, kMetricLeadScrewIn, kMetricLeadScrew, {20, 40}};
     request.lathe = calculation::Lathe{1, 95, 40, 80};
-    const Suggestions suggestions = suggestGears(request);
+    const Suggestions suggestions = suggestGears(request, team());
     EXPECT_EQ(suggestions.before, scoreChart(makeChart(request.gears, kMetricLeadScrewIn,
                                                        kMetricLeadScrew, request.lathe)));
     EXPECT_NE(suggestions.before,

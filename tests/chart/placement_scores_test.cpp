@@ -70,7 +70,8 @@ void expectAsWholeCharts(const SuggestionRequest &request)
         SCOPED_TRACE("every placement");
         expectSamePlacements({fast.begin(), fast.end()}, {reference.begin(), reference.end()});
     }
-    const Suggestions suggestions = suggestGears(request);
+    GrantedThreads team(3);
+    const Suggestions suggestions = suggestGears(request, team);
     EXPECT_EQ(suggestions.before, scoreChart(makeChart(request.gears, request.leadScrewIn,
                                                        request.exactLeadScrew, request.lathe)));
     SCOPED_TRACE("ranked");

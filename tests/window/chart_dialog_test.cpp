@@ -1043,8 +1043,10 @@ void ChartDialogTest::tenBestGearsToAdd()
     QTest::mouseClick(inDialog<QPushButton>("suggest"), Qt::LeftButton);
     auto *candidates = inDialog<QTableWidget>("candidateTable");
     QTRY_VERIFY_WITH_TIMEOUT(candidates->isVisible(), 60000);
+    chart::GrantedThreads team(3);
     const chart::Suggestions expected = chart::suggestGears(
-        {kInitialList, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}});
+        {kInitialList, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 127}},
+        team);
     QCOMPARE(inDialog<QLabel>("score")->text(),
              QStringLiteral("List as it stands: %1 threads exact, %2 within 0.01 %.")
                  .arg(expected.before.exact)
@@ -1440,12 +1442,14 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
                  chart_dialog::chartCells(gains ? expected[r] : ofTheList[r], source));
     }
     // And the candidate is scored on it: with the lathe it gains other threads than without.
+    chart::GrantedThreads team(0);
     const auto cellsOf = [&](const calculation::Lathe &judgedOn) {
         const chart::Suggestions judged = chart::suggestGears({kInitialList,
                                                                calculation::kMetricLeadScrewIn,
                                                                calculation::kMetricLeadScrew,
                                                                {127, 127},
-                                                               judgedOn});
+                                                               judgedOn},
+                                                              team);
         const chart::Placement &best = judged.candidates.at(0);
         return chart_dialog::suggestionCells(
             {{best.teeth}, {best.slot}, {best.replaced}, best.score}, {}, judged.before,
