@@ -121,18 +121,21 @@ Scored scoreAll(QPromise<Placement> &promise, const SuggestionRequest &request,
 
 } // namespace
 
-QFuture<Placement> startScoring(const SuggestionRequest &request, int threads)
+QFuture<Placement> startScoring(const SuggestionRequest &request,
+                                std::shared_ptr<GrantedThreads> team)
 {
     auto promise = std::make_shared<QPromise<Placement>>();
     promise->start();
-    const auto task = [promise, request, threads] {
+    auto task = [promise, request, team]() mutable {
         try {
-            GrantedThreads team(threads - 1);
-            for (const Placement &p : scoreAll(*promise, request, team).all)
+            for (const Placement &p : scoreAll(*promise, request, *team).all)
                 promise->addResult(p);
         } catch (...) {
             promise->setException(std::current_exception());
         }
+        // Let go before the end is announced, so that whoever waits for the end may then end
+        // the team with the program.
+        team.reset();
         promise->finish();
     };
     QFuture<Placement> future = promise->future();

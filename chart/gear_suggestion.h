@@ -6,7 +6,7 @@
 #include "chart/threading_chart.h"
 
 #include <QFuture>
-#include <QThread>
+#include <memory>
 
 #include <cstddef>
 #include <optional>
@@ -28,12 +28,12 @@ struct Placement
 // tooth count, since another slot of that count gives the same list and never wins a tie.
 std::vector<Placement> placements(const SuggestionRequest &request);
 
-// Scores every placement on up to `threads` threads, as many as the system grants, or on the
-// calling thread when it grants none; cancelling the future stops the work. The threads are
-// our own, not a QThreadPool's: a pool loses the task of a thread the system refuses, and
-// whoever waits for that task waits forever.
+// Scores every placement on a thread of its own and the team, which it holds until the work
+// ends; cancelling the future stops the work. The threads are our own, not a QThreadPool's: a
+// pool loses the task of a thread the system refuses, and whoever waits for that task waits
+// forever.
 QFuture<Placement> startScoring(const SuggestionRequest &request,
-                                int threads = QThread::idealThreadCount());
+                                std::shared_ptr<GrantedThreads> team);
 
 // The best placement of each tooth count (ties go to the lowest slot), ordered by exact,
 // then close, both descending, then by tooth count.

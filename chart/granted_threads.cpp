@@ -26,6 +26,7 @@ GrantedThreads::~GrantedThreads()
 
 void GrantedThreads::run(const std::function<void()> &work)
 {
+    const std::lock_guard oneJob(m_oneJob);
     {
         const std::lock_guard lock(m_mutex);
         m_work = &work;

@@ -22,13 +22,15 @@ public:
     GrantedThreads &operator=(const GrantedThreads &) = delete;
 
     // Runs work on the calling thread and on every helper that has come, and returns once all
-    // of them have ended it. The work must not throw, and must not mind a late helper.
+    // of them have ended it. The work must not throw, and must not mind a late helper. Jobs
+    // asked for from two threads at once run one after the other.
     void run(const std::function<void()> &work);
 
 private:
     void startOthers(int others);
     void serve();
 
+    std::mutex m_oneJob; // held by the caller whose job is under way
     std::mutex m_mutex;
     std::condition_variable m_started;
     std::condition_variable m_ended;

@@ -265,7 +265,7 @@ void GearSuggestionPanel::suggestClicked()
     m_suggest->setEnabled(false);
     const std::size_t count = gearCount();
     if (count == 1) {
-        m_scoring.setFuture(chart::startScoring(m_request));
+        m_scoring.setFuture(chart::startScoring(m_request, m_team));
         openProgress(shown(kScoring), m_scoring);
         return;
     }

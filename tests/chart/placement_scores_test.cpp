@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <random>
 #include <string>
 
@@ -65,13 +67,13 @@ void expectSamePlacements(const std::vector<Placement> &fast,
 void expectAsWholeCharts(const SuggestionRequest &request)
 {
     const QList<Placement> reference = wholeChartScores(request);
-    const QList<Placement> fast = startScoring(request).results();
+    const auto team = std::make_shared<GrantedThreads>(3);
+    const QList<Placement> fast = startScoring(request, team).results();
     {
         SCOPED_TRACE("every placement");
         expectSamePlacements({fast.begin(), fast.end()}, {reference.begin(), reference.end()});
     }
-    GrantedThreads team(3);
-    const Suggestions suggestions = suggestGears(request, team);
+    const Suggestions suggestions = suggestGears(request, *team);
     EXPECT_EQ(suggestions.before, scoreChart(makeChart(request.gears, request.leadScrewIn,
                                                        request.exactLeadScrew, request.lathe)));
     SCOPED_TRACE("ranked");
