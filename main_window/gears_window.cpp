@@ -15,8 +15,7 @@
 #include "settings/preferences.h"
 #include "settings/record_binding.h"
 #include "storage/driver_preload.h"
-#include "chart/gear_combinations.h"
-#include "results/gear_texts.h"
+#include "main_window/gears_to_buy.h"
 #include "chart/granted_threads.h"
 #include "chart_dialog/chart_dialog.h"
 #include "train_card/train_card.h"
@@ -307,9 +306,10 @@ void GearsWindow::chartClicked()
     const Reading<chart_dialog::ChartSource> source = m_inputs.chartSource();
     if (!source.value)
         return refuseInput(source.refusal);
-    const chart_dialog::GearAdding adding{
-        [this](const chart::Combination &candidate) { return addGears(candidate); },
-        gearAddingRefusal()};
+    const chart_dialog::GearAdding adding{[this](const chart::Combination &candidate) {
+                                              return addGearsToBuy(*m_gearSetModel, candidate);
+                                          },
+                                          gearAddingRefusal()};
     // Started with the first chart, so that its first search does not wait for the threads.
     if (!m_team)
         m_team = std::make_shared<chart::GrantedThreads>(QThread::idealThreadCount() - 1);
@@ -319,21 +319,6 @@ void GearsWindow::chartClicked()
     connect(m_zoom, &window_layout::LayoutZoom::zoomChanged, dialog,
             &chart_dialog::ChartDialog::setZoom);
     dialog->open();
-}
-
-std::optional<std::size_t> GearsWindow::addGears(const chart::Combination &candidate)
-{
-    storage::FieldTexts texts;
-    for (std::size_t g = 0; g < candidate.teeth.size(); ++g) {
-        const int slot = static_cast<int>(candidate.boxes[g]);
-        const results::GearListConversion held =
-            results::textsToGearList({m_gearSetModel->gearText(slot)});
-        if (!held.ok() || held.gears[0] != candidate.replaced[g])
-            return candidate.boxes[g];
-        texts.insert(slot, results::formatNumber(candidate.teeth[g]));
-    }
-    m_gearSetModel->setGearTexts(texts);
-    return std::nullopt;
 }
 
 FileFaultOutcome GearsWindow::faultOutcome() const

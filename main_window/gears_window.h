@@ -25,7 +25,6 @@ class QRadioButton;
 class QScrollBar;
 
 namespace chart {
-struct Combination;
 class GrantedThreads;
 } // namespace chart
 
@@ -95,7 +94,6 @@ private:
     // Why a gear cannot be added to the list from the chart; empty when it can.
     QString gearAddingRefusal() const;
     // The candidate's gears in their boxes, in one save; see chart_dialog::GearAdding.
-    std::optional<std::size_t> addGears(const chart::Combination &candidate);
     void watchGridForTheCard();
     void openTrainCard(int row);
     void showStartsLead();
