@@ -30,9 +30,7 @@
 #include "window_layout/record_navigator.h"
 #include "train_card/train_card.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,8 +108,9 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     m_zoom =
         new window_layout::LayoutZoom(this, std::move(layout), std::move(controls), *m_preferences);
     findControls();
-    m_pitchHistory = new PitchHistory(*m_preferences, *m_pitch, *m_metricPitch,
-                                      *control<QRadioButton>(QStringLiteral("Impe")));
+    m_pitchHistory = new PitchHistory(
+        *m_preferences, *m_pitch, *control<QPushButton>(QStringLiteral("Recent_pitches")),
+        *m_metricPitch, *control<QRadioButton>(QStringLiteral("Impe")));
     connectControls();
     setUpKeyboard();
     watchGridForTheCard();
@@ -472,12 +471,8 @@ void GearsWindow::showLatheLeadScrew()
                                         int(calculation::Lathe_field::LeadScrew))));
 }
 
-// Return that chooses a completion only completes; the next one calculates.
 void GearsWindow::pitchEntered()
 {
-    const QAbstractItemView *completions = m_pitch->completer()->popup();
-    if (completions->isVisible() && completions->currentIndex().isValid())
-        return;
     if (!m_calcul->isHidden())
         m_calcul->click();
 }

@@ -972,5 +972,13 @@ The change is stored in the gear-set file at once.</translation>
         <source>7x mini-lathe, 16 TPI</source>
         <translation>7x mini-lathe, 16 TPI</translation>
     </message>
+    <message>
+        <source>Recent pitches</source>
+        <translation>Recent pitches</translation>
+    </message>
+    <message>
+        <source>The last pitches calculated; the Down key in the pitch box opens them too.</source>
+        <translation>The last pitches calculated; the Down key in the pitch box opens them too.</translation>
+    </message>
 </context>
 </TS>

@@ -972,5 +972,13 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <source>7x mini-lathe, 16 TPI</source>
         <translation>Mini-tour 7x, 16 F/po</translation>
     </message>
+    <message>
+        <source>Recent pitches</source>
+        <translation>Pas récents</translation>
+    </message>
+    <message>
+        <source>The last pitches calculated; the Down key in the pitch box opens them too.</source>
+        <translation>Les derniers pas calculés ; la touche Bas dans la case du pas les ouvre aussi.</translation>
+    </message>
 </context>
 </TS>
