@@ -661,7 +661,9 @@ QList<QRect> GearsWindow::cardKeepsClear() const
     const auto onScreen = [this](const QRect &inWindow) {
         return QRect(mapToGlobal(inWindow.topLeft()), inWindow.size());
     };
-    return {onScreen(grid), onScreen(m_pitch->geometry())};
+    const QRect starts = control<QWidget>(QStringLiteral("Starts_caption"))->geometry() |
+                         m_starts->geometry() | m_startsLead->geometry();
+    return {onScreen(grid), onScreen(m_pitch->geometry()), onScreen(starts)};
 }
 
 // After a calculation the card shows the train now at the same number, if there is one.
