@@ -6,6 +6,7 @@
 #include "window_layout/layout_zoom.h"
 #include "window_layout/shape_widget.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -77,7 +78,10 @@ QList<QRect> CardHost::keepsClear() const
     const auto onScreen = [this](const QRect &inWindow) {
         return QRect(m_window.mapToGlobal(inWindow.topLeft()), inWindow.size());
     };
-    return {onScreen(grid), onScreen(m_controls.Pitch->geometry())};
+    const QRect starts = m_controls.Starts_caption->geometry() | m_controls.Starts->geometry() |
+                         m_controls.Starts_lead->geometry();
+    // In the order they give way where the screen has no room for the card clear of all.
+    return {onScreen(grid), onScreen(m_controls.Pitch->geometry()), onScreen(starts)};
 }
 
 } // namespace main_window

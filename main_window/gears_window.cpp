@@ -26,9 +26,7 @@
 #include "window_shared/gears_icon.h"
 #include "window_shared/plain_text.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,8 +93,8 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     // Owned by the window, which it rescales as it grows.
     m_zoom = new window_layout::LayoutZoom(this, std::move(layout), std::move(built.inOrder),
                                            *m_preferences);
-    m_pitchHistory =
-        new PitchHistory(*m_preferences, *m_controls.Pitch, *m_controls.Metr, *m_controls.Impe);
+    m_pitchHistory = new PitchHistory(*m_preferences, *m_controls.Pitch, *m_controls.Recent_pitches,
+                                      *m_controls.Metr, *m_controls.Impe);
     m_cardHost = new CardHost(*this, m_controls, *m_zoom, m_grid, m_shown);
     connect(m_cardHost, &CardHost::latheEditRequested, this,
             [this] { m_latheDialogs->open(*m_cardHost->card()); });
@@ -277,12 +275,8 @@ void GearsWindow::latheEditClicked()
     m_latheDialogs->open(*this);
 }
 
-// Return that chooses a completion only completes; the next one calculates.
 void GearsWindow::pitchEntered()
 {
-    const QAbstractItemView *completions = m_controls.Pitch->completer()->popup();
-    if (completions->isVisible() && completions->currentIndex().isValid())
-        return;
     if (!m_controls.Calcul->isHidden())
         m_controls.Calcul->click();
 }

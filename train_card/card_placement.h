@@ -8,9 +8,10 @@
 
 namespace train_card {
 
-// The top left corner of a card of size card, in the screen's coordinates: beside the window,
-// or else beside the rectangles of keepClear (the grid, the pitch box), where the screen has
-// room for it clear of them all; otherwise as near the window's right as the screen allows. The
+// The top left corner of a card of size card, in the screen's coordinates. Of the places beside
+// the window or beside the rectangles of keepClear, most important first (the grid, the pitch
+// box, the starts), the card takes one clear of them all that covers the least of the window;
+// where the screen has no such room it gives up the last rectangle, then the one before. The
 // card never reaches beyond the screen's edge, unless it is larger than the screen.
 QPoint cardPlace(const QRect &screen, const QRect &window, const QList<QRect> &keepClear,
                  const QSize &card);

@@ -1107,5 +1107,13 @@ The change is stored in the gear-set file at once.</translation>
         <source>%1 in place of the %2 in box %3</source>
         <translation>%1 in place of the %2 in box %3</translation>
     </message>
+    <message>
+        <source>Recent pitches</source>
+        <translation>Recent pitches</translation>
+    </message>
+    <message>
+        <source>The last pitches calculated; the Down key in the pitch box opens them too.</source>
+        <translation>The last pitches calculated; the Down key in the pitch box opens them too.</translation>
+    </message>
 </context>
 </TS>

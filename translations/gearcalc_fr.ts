@@ -1107,5 +1107,13 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <source>%1 in place of the %2 in box %3</source>
         <translation>%1 à la place du %2 de la case %3</translation>
     </message>
+    <message>
+        <source>Recent pitches</source>
+        <translation>Pas récents</translation>
+    </message>
+    <message>
+        <source>The last pitches calculated; the Down key in the pitch box opens them too.</source>
+        <translation>Les derniers pas calculés ; la touche Bas dans la case du pas les ouvre aussi.</translation>
+    </message>
 </context>
 </TS>

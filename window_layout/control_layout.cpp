@@ -125,6 +125,14 @@ void addInputs(std::vector<LayoutEntry> &c)
     c.push_back({"Impe", &Held::Impe, &Held::Frame2, {1200, 150, 990, 240}, kChosenOption, {}});
     c.push_back(
         {"FILET_CHOIX", &Held::FILET_CHOIX, {}, {3225, 3525, 1065, 240}, kHiddenLabel, "1"});
+    // Opens the recent pitches; just under the pitch box, in the free space left of the hint,
+    // where a word would not fit. Its tooltip says what it opens.
+    c.push_back({"Recent_pitches",
+                 &Held::Recent_pitches,
+                 {},
+                 {2550, 3585, 615, 270},
+                 kButton,
+                 QStringLiteral("▾")});
     c.push_back({"Calcul",
                  &Held::Calcul,
                  {},

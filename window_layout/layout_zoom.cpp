@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QScreen>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -43,6 +44,16 @@ std::optional<double> zoomFromText(const QString &text)
     return std::clamp(std::floor(zoom * kStepsPerUnit) / kStepsPerUnit, 1.0, kMaxZoom);
 }
 
+// Tooltips are windows of their own, which take their type from no window: every one, in every
+// window the main one opens, grows by its zoom.
+void zoomTooltips(double zoom)
+{
+    static const QFont base = QToolTip::font();
+    QFont font = base;
+    font.setPointSizeF(base.pointSizeF() * zoom);
+    QToolTip::setFont(font);
+}
+
 } // namespace
 
 QSize layoutSize(double zoom)
@@ -64,6 +75,7 @@ LayoutZoom::LayoutZoom(QWidget *window, std::vector<LayoutEntry> layout,
     addAction("zoomOut", QKeySequence::keyBindings(QKeySequence::ZoomOut), &LayoutZoom::zoomOut);
     addAction("zoomToFit", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &LayoutZoom::fitToWindow);
     window->installEventFilter(this);
+    zoomTooltips(m_zoom);
     apply();
 }
 
@@ -140,6 +152,7 @@ void LayoutZoom::apply()
         font.setPointSizeF(m_baseFont.pointSizeF() * zoom);
         m_window->setFont(font);
         placeControls(m_window, m_layout, m_controls, zoom);
+        zoomTooltips(zoom);
         emit zoomChanged(zoom);
     }
     // A zoom chosen by hand keeps the window large enough to show all of the layout.

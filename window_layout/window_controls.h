@@ -55,6 +55,7 @@ struct WindowControls
     QRadioButton *Metr = nullptr;
     QRadioButton *Impe = nullptr;
     QLabel *FILET_CHOIX = nullptr;
+    QPushButton *Recent_pitches = nullptr;
     QPushButton *Calcul = nullptr;
     QLabel *Pr = nullptr;
     QLabel *Label3 = nullptr;

@@ -67,6 +67,8 @@ constexpr CaptionPair kCaptions[] = {
      "",
      "La longueur de filet sur laquelle l'erreur de pas est donnée, en mm : environ la longueur de "
      "l'écrou qui s'y vissera. 25 mm si la case est vide."},
+    {"The last pitches calculated; the Down key in the pitch box opens them too.", "",
+     "Les derniers pas calculés ; la touche Bas dans la case du pas les ouvre aussi."},
     {"The stud to lead screw distance \"from\"", "",
      "L'entraxe axe intermédiaire – vis mère « de »"},
     {"The stud to lead screw distance \"to\"", "", "L'entraxe axe intermédiaire – vis mère « à »"},
@@ -288,6 +290,7 @@ constexpr CaptionPair kCaptions[] = {
     {"Real lead (%3 starts): %1 mm — %2 TPI", "",
      "Pas réel de l'hélice (%3 filets) : %1 mm — %2 F/po"},
     {"Real pitch", "", "Pas réel"},
+    {"Recent pitches", "", "Pas récents"},
     {"Real pitch: %1 mm — %2 TPI", "", "Pas réel : %1 mm — %2 F/po"},
     {"Result %1, %2", "", "Résultat %1, %2"},
     {"Save as CSV…", "", "Enregistrer en CSV…"},

@@ -8,6 +8,7 @@
 #include "window_layout/layout_zoom.h"
 #include "window_layout/shape_widget.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -45,11 +46,11 @@ class CardHostTest : public QObject
     Q_OBJECT
 
 private slots:
-    void keepsTheGridAndThePitchBoxClear()
+    void keepsTheGridThePitchBoxAndTheStartsClear()
     {
         Hosted hosted;
         const QList<QRect> clear = hosted.host.keepsClear();
-        QCOMPARE(clear.size(), 2);
+        QCOMPARE(clear.size(), 3);
         for (const auto &row : hosted.controls.rows)
             for (const QLineEdit *box : row)
                 QVERIFY(clear[0].contains(hosted.onScreen(box)));
@@ -57,6 +58,10 @@ private slots:
         QVERIFY(clear[0].contains(hosted.onScreen(hosted.controls.temoin_OK)));
         QVERIFY(!clear[0].intersects(hosted.onScreen(hosted.controls.Starts)));
         QCOMPARE(clear[1], hosted.onScreen(hosted.controls.Pitch));
+        for (const QWidget *starts : std::initializer_list<const QWidget *>{
+                 hosted.controls.Starts_caption, hosted.controls.Starts,
+                 hosted.controls.Starts_lead})
+            QVERIFY(clear[2].contains(hosted.onScreen(starts)));
     }
 
     void opensOnceBesideTheWindowThenStaysWhereMoved()

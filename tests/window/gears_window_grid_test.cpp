@@ -5,16 +5,18 @@
 #include "main_window/pitch_history.h"
 
 #include <QAbstractItemView>
-#include <QCompleter>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -22,6 +24,7 @@
 namespace {
 
 using windowtest::kRowBoxes;
+using windowtest::typeOver;
 
 // The darkest pixel inside a box's border: its text's ink.
 int darkestInk(QWidget *box)
@@ -56,6 +59,8 @@ private slots:
     void startsRefusedLikeThePitch();
     void twoStartsLookForALeadOfTwoPitches();
     void lastPitchesAreOfferedWithTheirUnit();
+    void recentPitchesOpenOnlyWhenAsked();
+    void clickOrWheelWithTheListOpenReachesItsTarget();
     void startsBeginAtOneAndAnOldStoredValueGoes();
     void severalStartsShowThePitchAndSayTheLead_data();
     void severalStartsShowThePitchAndSayTheLead();
@@ -74,6 +79,10 @@ private:
     void start(const QString &preferencesPath = {});
     void type(const char *name, const QString &text);
     void calculate(const QString &pitch, const char *unit, const char *leadScrew);
+    QAbstractItemView *recentList() const;
+    // Through the window's own handle, as the platform delivers a click, so that an open popup
+    // sees it first.
+    void clickThroughTheWindow(QWidget *target);
 
     std::unique_ptr<QTemporaryDir> m_store;
     std::unique_ptr<main_window::GearsWindow> m_window;
@@ -114,10 +123,24 @@ void GearsWindowGridTest::calculate(const QString &pitch, const char *unit, cons
     windowtest::calculate(*m_window, pitch, unit, leadScrew);
 }
 
+QAbstractItemView *GearsWindowGridTest::recentList() const
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == "Recent_pitches_list")
+            return qobject_cast<QAbstractItemView *>(top);
+    qFatal("no list of recent pitches");
+}
+
+void GearsWindowGridTest::clickThroughTheWindow(QWidget *target)
+{
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
+                      target->mapTo(m_window.get(), target->rect().center()));
+}
+
 void GearsWindowGridTest::newControlsSitInFreeSpace()
 {
     for (const char *name : {"Starts_caption", "Starts", "Shown_for", "Starts_lead", "LSP_other",
-                             "Lathe_edit", "Unmounted"}) {
+                             "Lathe_edit", "Unmounted", "Recent_pitches"}) {
         const QWidget *added = get(name);
         QVERIFY(QRect(QPoint(0, 0), m_window->minimumSize()).contains(added->geometry()));
         const auto controls = m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -429,7 +452,7 @@ void GearsWindowGridTest::lastPitchesAreOfferedWithTheirUnit()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     const auto offered = [this] {
-        const QAbstractItemModel *model = get<QLineEdit>("Pitch")->completer()->model();
+        const QAbstractItemModel *model = recentList()->model();
         QStringList texts;
         for (int r = 0; r < model->rowCount(); ++r)
             texts << model->index(r, 0).data().toString();
@@ -463,14 +486,15 @@ void GearsWindowGridTest::lastPitchesAreOfferedWithTheirUnit()
     get<QRadioButton>("Metr")->click();
     auto *pitch = get<QLineEdit>("Pitch");
     pitch->clear();
-    QTest::keyClicks(pitch, "1");
-    QAbstractItemView *popup = pitch->completer()->popup();
-    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(pitch, Qt::Key_Down);
+    QAbstractItemView *list = recentList();
+    QVERIFY(list->isVisible());
     const QModelIndexList inch =
-        popup->model()->match(popup->model()->index(0, 0), Qt::DisplayRole, "11 TPI");
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, "11 TPI");
     QCOMPARE(inch.size(), 1);
-    popup->setCurrentIndex(inch.front());
-    QTest::keyClick(popup, Qt::Key_Return);
+    list->setCurrentIndex(inch.front());
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(!list->isVisible());
     QCOMPARE(pitch->text(), "11");
     QVERIFY(get<QRadioButton>("Impe")->isChecked());
     // The Return that chose it calculated nothing; the next one does.
@@ -485,6 +509,80 @@ void GearsWindowGridTest::lastPitchesAreOfferedWithTheirUnit()
     QCOMPARE(offered().size(), main_window::PitchHistory::kKept);
     QCOMPARE(offered().front(), "0.22 mm");
     QCOMPARE(offered().back(), "0.13 mm");
+}
+
+// Typing never opens the list, over the way of the next click; the Down key or the button under
+// the box does, and the list stands under the button, in the box's type.
+void GearsWindowGridTest::recentPitchesOpenOnlyWhenAsked()
+{
+    auto *opener = get<QPushButton>("Recent_pitches");
+    QVERIFY2(!opener->isEnabled(), "nothing to offer yet");
+    calculate("1.5", "Metr", "mm");
+    calculate("1.25", "Metr", "mm");
+    QVERIFY(opener->isEnabled());
+    QAbstractItemView *list = recentList();
+    auto *pitch = get<QLineEdit>("Pitch");
+    typeOver(pitch, "1");
+    QVERIFY2(!list->isVisible(), "typing a pitch that the list holds opens nothing");
+
+    QTest::keyClick(pitch, Qt::Key_Down);
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->model()->rowCount(), 2);
+    QVERIFY2(!list->currentIndex().isValid(), "Return still calculates what is typed");
+    QCOMPARE(list->font(), pitch->font());
+    const QRect shown = list->geometry();
+    QCOMPARE(shown.top(), opener->mapToGlobal(QPoint(0, opener->height())).y());
+    QVERIFY(
+        !shown.intersects(QRect(get("Calcul")->mapToGlobal(QPoint(0, 0)), get("Calcul")->size())));
+    QTest::keyClicks(pitch, "2");
+    QVERIFY2(!list->isVisible(), "typing closes it");
+    QCOMPARE(pitch->text(), "12");
+
+    clickThroughTheWindow(opener);
+    QVERIFY(list->isVisible());
+    QVERIFY2(pitch->hasFocus(), "the keys that move in the list stay with the box");
+    clickThroughTheWindow(opener);
+    QVERIFY2(!list->isVisible(), "the button closes what it opened");
+    QTest::keyClick(pitch, Qt::Key_Down);
+    QVERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(pitch->text(), "12");
+}
+
+// The click or the wheel turn that closes the list also does what it would with the list shut.
+void GearsWindowGridTest::clickOrWheelWithTheListOpenReachesItsTarget()
+{
+    calculate("1.5", "Metr", "mm");
+    typeOver(get<QLineEdit>("Pitch"), "1");
+    QVERIFY(!upToDate());
+    QAbstractItemView *list = recentList();
+    QTest::keyClick(get("Pitch"), Qt::Key_Down);
+    QVERIFY(list->isVisible());
+    clickThroughTheWindow(get("Calcul"));
+    QVERIFY(!list->isVisible());
+    QVERIFY2(upToDate(), "the first click calculates");
+    QCOMPARE(box("Real_pitch", 0)->text(), "1");
+
+    auto *bar = get<QScrollBar>("VScroll1");
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(get("Pitch"), Qt::Key_Down);
+    QVERIFY(list->isVisible());
+    QLineEdit *gridBox = box("Marge", 4);
+    const QPointF inWindow = gridBox->mapTo(m_window.get(), gridBox->rect().center());
+    QWheelEvent turn(inWindow, gridBox->mapToGlobal(gridBox->rect().center()).toPointF(), {},
+                     {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_window->windowHandle(), &turn);
+    QVERIFY(!list->isVisible());
+    QVERIFY2(bar->value() > 0, "the wheel pages the grid");
+
+    // A click elsewhere: the option clicked is chosen.
+    QTest::keyClick(get("Pitch"), Qt::Key_Down);
+    QVERIFY(list->isVisible());
+    clickThroughTheWindow(get("Impe"));
+    QVERIFY(!list->isVisible());
+    QVERIFY(get<QRadioButton>("Impe")->isChecked());
 }
 
 QTEST_MAIN(GearsWindowGridTest)

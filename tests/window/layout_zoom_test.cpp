@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -41,6 +43,7 @@ private slots:
     void keyStepsToTheNextEighth_data();
     void keyStepsToTheNextEighth();
     void theCardAndTheChartFollowTheZoom();
+    void tooltipsAndTheRecentPitchesFollowTheZoom();
 
 private:
     void start();
@@ -300,6 +303,50 @@ void LayoutZoomTest::theCardAndTheChartFollowTheZoom()
     for (QWidget *part : grown)
         QVERIFY2(part->font().pointSizeF() == type, qPrintable(part->objectName()));
     QCOMPARE(in("Train_card", "Card_drawing")->minimumSize(), QSize(360, 240));
+}
+
+namespace {
+
+// The tooltip that a hover over widget shows, as the tooltip window shows it.
+QWidget *hoverTip(QWidget *widget)
+{
+    const QPoint centre = widget->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
+    QCoreApplication::sendEvent(widget, &hover);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible())
+            return top;
+    qFatal("no tooltip shows");
+}
+
+bool tipShows()
+{
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    return std::any_of(tops.begin(), tops.end(), [](const QWidget *top) {
+        return top->inherits("QTipLabel") && top->isVisible();
+    });
+}
+
+} // namespace
+
+void LayoutZoomTest::tooltipsAndTheRecentPitchesFollowTheZoom()
+{
+    windowtest::calculate(*m_window, "1.5", "Metr", "mm");
+    QWidget *opener = get("Recent_pitches");
+    const double type = hoverTip(opener)->font().pointSizeF();
+    QToolTip::hideText();
+    QTRY_VERIFY(!tipShows());
+    m_window->resize(kBaseSize * 2);
+    QCOMPARE(hoverTip(opener)->font().pointSizeF(), type * 2);
+    QToolTip::hideText();
+    QTRY_VERIFY(!tipShows());
+    QTest::keyClick(get("Pitch"), Qt::Key_Down);
+    QWidget *list = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == "Recent_pitches_list")
+            list = top;
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(list->font().pointSizeF(), kBaseType * 2);
 }
 
 QTEST_MAIN(LayoutZoomTest)

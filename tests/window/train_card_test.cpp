@@ -456,11 +456,13 @@ void TrainCardTest::isAToolWindowThatStaysInView()
 
 namespace {
 
-// The grid with its scroll bar, and the pitch box, of a window at zoom.
-QList<QRect> gridAndPitch(const QRect &window, double zoom)
+// The grid with its scroll bar, the pitch box, and the starts with their caption and lead, of a
+// window at zoom: what the main window keeps clear, most important first.
+QList<QRect> keptClear(const QRect &window, double zoom)
 {
     QList<QRect> kept;
-    for (const QRect &base : {QRect(150, 300, 331, 241), QRect(170, 215, 41, 21)})
+    for (const QRect &base :
+         {QRect(150, 300, 331, 241), QRect(170, 215, 41, 21), QRect(485, 190, 102, 75)})
         kept << QRect((QPointF(base.topLeft()) * zoom).toPoint(),
                       (QSizeF(base.size()) * zoom).toSize())
                     .translated(window.topLeft());
@@ -476,23 +478,30 @@ void TrainCardTest::opensClearOfTheGridAndOnScreen_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QSize>("card");
     QTest::addColumn<QPoint>("place");
+    // How many of the kept rectangles, from the first, the card leaves clear.
+    QTest::addColumn<int>("clearOf");
     const QRect fullHd(0, 0, 1920, 1080);
     const QRect laptop(0, 0, 1366, 768);
-    QTest::newRow("maximised: right of the grid")
-        << fullHd << fullHd << 1.875 << QSize(940, 900) << QPoint(980, 0);
+    QTest::newRow("maximised, narrow card: at the right, clear of the starts")
+        << fullHd << fullHd << 1.5 << QSize(600, 500) << QPoint(1320, 0) << 3;
+    QTest::newRow("maximised: right of the grid, over the starts where nothing leaves them clear")
+        << fullHd << fullHd << 1.875 << QSize(940, 900) << QPoint(980, 0) << 2;
+    QTest::newRow("laptop: right of the grid and under the starts")
+        << laptop << laptop << 1.3125 << QSize(700, 400) << QPoint(666, 368) << 3;
     QTest::newRow("room beside the window")
-        << fullHd << QRect(100, 100, 760, 573) << 1.0 << QSize(500, 700) << QPoint(860, 100);
+        << fullHd << QRect(100, 100, 760, 573) << 1.0 << QSize(500, 700) << QPoint(860, 100) << 3;
     QTest::newRow("window at the right edge: left of it")
-        << fullHd << QRect(1100, 300, 760, 573) << 1.0 << QSize(500, 700) << QPoint(600, 300);
+        << fullHd << QRect(1100, 300, 760, 573) << 1.0 << QSize(500, 700) << QPoint(600, 300) << 3;
     QTest::newRow("too wide beside the grid: under it")
-        << QRect(0, 0, 1366, 1400) << laptop << 1.3125 << QSize(1000, 500) << QPoint(0, 710);
+        << QRect(0, 0, 1366, 1400) << laptop << 1.3125 << QSize(1000, 500) << QPoint(366, 710) << 3;
     QTest::newRow("no room: at the right edge")
-        << laptop << laptop << 1.3125 << QSize(1000, 700) << QPoint(366, 0);
+        << laptop << laptop << 1.3125 << QSize(1000, 700) << QPoint(366, 0) << 0;
     QTest::newRow("larger than the screen: its top left")
-        << QRect(0, 0, 800, 600) << QRect(0, 0, 760, 573) << 1.0 << QSize(900, 700) << QPoint(0, 0);
+        << QRect(0, 0, 800, 600) << QRect(0, 0, 760, 573) << 1.0 << QSize(900, 700) << QPoint(0, 0)
+        << 0;
     QTest::newRow("a second screen to the right")
         << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 1280, 1024) << 1.5 << QSize(500, 700)
-        << QPoint(2700, 0);
+        << QPoint(2700, 0) << 2;
 }
 
 void TrainCardTest::opensClearOfTheGridAndOnScreen()
@@ -502,15 +511,16 @@ void TrainCardTest::opensClearOfTheGridAndOnScreen()
     QFETCH(double, zoom);
     QFETCH(QSize, card);
     QFETCH(QPoint, place);
-    const QList<QRect> keepClear = gridAndPitch(window, zoom);
+    QFETCH(int, clearOf);
+    const QList<QRect> keepClear = keptClear(window, zoom);
     const QPoint placed = train_card::cardPlace(screen, window, keepClear, card);
     QCOMPARE(placed, place);
     const QRect opened(placed, card);
-    if (card.width() <= screen.width() && card.height() <= screen.height()) {
+    if (card.width() <= screen.width() && card.height() <= screen.height())
         QVERIFY2(screen.contains(opened), "never beyond the screen's edge");
-        const bool roomLeft = QTest::currentDataTag() != QByteArray("no room: at the right edge");
-        QCOMPARE(!opened.intersects(keepClear[0]) && !opened.intersects(keepClear[1]), roomLeft);
-    }
+    // Clear of the first clearOf, and over the next: one given up only where it had to be.
+    for (int k = 0; k < keepClear.size() && k <= clearOf; ++k)
+        QCOMPARE(!opened.intersects(keepClear[k]), k < clearOf);
 }
 
 namespace {
