@@ -71,6 +71,7 @@ FeedList::FeedList(QWidget *parent) : QWidget(parent)
     m_table->setObjectName(QStringLiteral("feedTable"));
     m_table->setModel(m_model);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_title->setBuddy(m_table);
