@@ -13,6 +13,14 @@ using Kind = Lathe_field_kind;
 
 // A clearance past the largest distance could never be met.
 constexpr Value_bounds kDistanceBounds{0, true, 2000};
+// Counts, as the dial's teeth and marks are.
+constexpr Value_bounds kDialBounds{1, true, 1000, true};
+
+// The half of a dial given, none while it holds the 0 of a half not given.
+std::optional<double> given(double half)
+{
+    return half > 0 ? std::optional<double>(half) : std::nullopt;
+}
 
 constexpr std::array<Lathe_field_description, kLatheFieldCount> kFields{{
     {Lathe_field::Name,
@@ -159,6 +167,26 @@ constexpr std::array<Lathe_field_description, kLatheFieldCount> kFields{{
      {0, false, 10000},
      [](const Lathe &l) -> std::optional<double> { return l.lengthMm; },
      [](Lathe &l, double v) { l.lengthMm = v; }},
+    {Lathe_field::DialTeeth, Kind::Number, "Lathe_dial_teeth", nullptr, nullptr, nullptr, nullptr,
+     "Lathe_dial_teeth", QT_TRANSLATE_NOOP("gearcalc", "Threading dial: teeth of its gear"),
+     QT_TRANSLATE_NOOP("gearcalc", "The threading dial's teeth"),
+     QT_TRANSLATE_NOOP("gearcalc",
+                       "The teeth of the dial's gear that meshes the lead screw, counted on the "
+                       "gear: with its marks, the card tells on which marks the half-nut may "
+                       "close again. No dial when blank."),
+     "teeth", kDialBounds, [](const Lathe &l) { return given(l.dial ? l.dial->teeth : 0); },
+     [](Lathe &l, double v) {
+         l.dial = Threading_dial{v, l.dial ? l.dial->marks : 0};
+     }},
+    {Lathe_field::DialMarks, Kind::Number, "Lathe_dial_marks", nullptr, nullptr, nullptr, nullptr,
+     "Lathe_dial_marks", QT_TRANSLATE_NOOP("gearcalc", "marks on its face"),
+     QT_TRANSLATE_NOOP("gearcalc", "The threading dial's marks"),
+     QT_TRANSLATE_NOOP("gearcalc", "The marks on the face of the threading dial, numbered or not, "
+                                   "counted once round. No dial when blank."),
+     "", kDialBounds, [](const Lathe &l) { return given(l.dial ? l.dial->marks : 0); },
+     [](Lathe &l, double v) {
+         l.dial = Threading_dial{l.dial ? l.dial->teeth : 0, v};
+     }},
 }};
 
 constexpr bool isInFieldOrder()
@@ -181,6 +209,13 @@ const std::array<Lathe_field_description, kLatheFieldCount> &Lathe_fields()
 const Lathe_field_description &Describe(Lathe_field field)
 {
     return kFields[std::size_t(field)];
+}
+
+std::optional<Threading_dial> Whole_dial(const std::optional<Threading_dial> &given)
+{
+    if (!given || !(given->teeth > 0) || !(given->marks > 0))
+        return std::nullopt;
+    return given;
 }
 
 } // namespace calculation

@@ -22,8 +22,10 @@ enum class Lathe_field {
     LeadScrewClearance,
     Largest,
     Length,
+    DialTeeth,
+    DialMarks,
 };
-inline constexpr int kLatheFieldCount = int(Lathe_field::Length) + 1;
+inline constexpr int kLatheFieldCount = int(Lathe_field::DialMarks) + 1;
 
 enum class Lathe_field_kind {
     Name,      // any text
@@ -48,8 +50,10 @@ struct Lathe_field_description
 {
     Lathe_field field;
     Lathe_field_kind kind;
-    const char *column;    // of the table "Gears"
-    const char *oldColumn; // of the table "Lathes" that a file of the version before may hold
+    const char *column; // of the table "Gears"
+    // Of the table "Lathes" that a file of the version before may hold; none for a field that
+    // came after it, whose column a file of the versions before lacks.
+    const char *oldColumn;
     // gearcalc's option, its value's name and its help; none for the name, and the slot's
     // two ends share --slot, which the start describes.
     const char *option;
@@ -64,11 +68,15 @@ struct Lathe_field_description
     // vanishes; for numbers only.
     Value_bounds bounds;
     // The lathe's value and its setting, for numbers only; a default Lathe holds the default.
+    // The dial's two halves each hold 0 until both are given: see Whole_dial.
     std::optional<double> (*value)(const Lathe &);
     void (*setValue)(Lathe &, double);
 };
 
 const std::array<Lathe_field_description, kLatheFieldCount> &Lathe_fields();
+
+// A dial needs both its teeth and its marks: one given alone is no dial yet.
+std::optional<Threading_dial> Whole_dial(const std::optional<Threading_dial> &given);
 const Lathe_field_description &Describe(Lathe_field field);
 
 } // namespace calculation

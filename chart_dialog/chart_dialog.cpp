@@ -5,6 +5,7 @@
 #include "chart/chart_records.h"
 #include "chart/what_if_gains.h"
 #include "chart_dialog/chart_card.h"
+#include "chart_dialog/feed_list.h"
 #include "train_card/train_card.h"
 #include "window_shared/pdf_file.h"
 #include "window_shared/plain_text.h"
@@ -56,6 +57,7 @@ QList<double> sortKeys(const chart::ChartRow &row, int rowIndex)
 {
     QList<double> keys(ChartColumn::Count, kNoValue);
     keys[ChartColumn::Thread] = rowIndex;
+    keys[ChartColumn::Threads] = rowIndex;
     keys[ChartColumn::ExactTrains] = static_cast<double>(row.exactTrains);
     if (row.best) {
         const calculation::Train &t = *row.best;
@@ -95,6 +97,9 @@ ChartDialog::ChartDialog(const ChartSource &source, const GearAdding &adding,
     m_table->setObjectName(QStringLiteral("chartTable"));
     layout->addWidget(m_table, 1);
     buildChartTable();
+    m_feeds = new FeedList(this);
+    m_feeds->showFeeds(source.gears, source.leadScrewIn, calculationLathe(source));
+    layout->addWidget(m_feeds);
     m_buttons = new QHBoxLayout;
     layout->addLayout(m_buttons);
     connect(addButton("print"), &QPushButton::clicked, this, &ChartDialog::printClicked);
@@ -147,6 +152,7 @@ void ChartDialog::retranslate()
         findChild<QPushButton *>(QLatin1String(name))->setText(shown(wording));
     m_shopPage->setText(shown(kShopPage));
     m_suggestions->retranslate();
+    m_feeds->retranslate();
     m_model->setHorizontalHeaderLabels(chartHeadings());
     const ChartSource source = shownSource();
     for (int r = 0; r < m_model->rowCount(); ++r) {
@@ -209,8 +215,12 @@ void ChartDialog::fillChartRows()
                 item->setBackground(changedBackground);
             }
             item->setEditable(false);
-            item->setTextAlignment(c == ChartColumn::Thread ? Qt::AlignLeft | Qt::AlignVCenter
-                                                            : Qt::AlignRight | Qt::AlignVCenter);
+            if (c == ChartColumn::Threads)
+                item->setToolTip(allThreadNames(m_shown[r].thread));
+            const bool words =
+                c == ChartColumn::Thread || c == ChartColumn::Threads || c == ChartColumn::HalfNut;
+            item->setTextAlignment(words ? Qt::AlignLeft | Qt::AlignVCenter
+                                         : Qt::AlignRight | Qt::AlignVCenter);
             items << item;
         }
         m_model->appendRow(items);
@@ -304,6 +314,7 @@ void ChartDialog::gearAdded(const calculation::Gear_list &gears)
     m_chart = chart::makeChart(gears, m_source.leadScrewIn, m_source.exactLeadScrew,
                                calculationLathe(m_source));
     m_heading->setText(chartSourceLine(m_source));
+    m_feeds->showFeeds(gears, m_source.leadScrewIn, calculationLathe(m_source));
     m_whatIf.reset();
     showChart();
     m_suggestions->showListScore(chart::scoreChart(m_chart));

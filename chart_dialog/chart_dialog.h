@@ -30,6 +30,8 @@ class TrainCard;
 
 namespace chart_dialog {
 
+class FeedList;
+
 class ChartDialog : public QDialog
 {
     Q_OBJECT
@@ -93,6 +95,7 @@ private:
     QCheckBox *m_shopPage = nullptr;
     QHBoxLayout *m_buttons = nullptr;
     GearSuggestionPanel *m_suggestions = nullptr;
+    FeedList *m_feeds = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     train_card::TrainCard *m_card = nullptr;
     double m_zoom = 1;

@@ -5,6 +5,7 @@
 #include "chart/row_idler.h"
 #include "results/wording.h"
 #include "window_shared/lathe_words.h"
+#include "window_shared/thread_words.h"
 #include "results/number_format.h"
 #include "results/train_texts.h"
 
@@ -37,7 +38,12 @@ constexpr std::array<Wording, ChartColumn::Count> kChartHeadings = {{
     {QT_TRANSLATE_NOOP("gearcalc", "Real pitch")},
     {QT_TRANSLATE_NOOP("gearcalc", "Error µm/25 mm")},
     {QT_TRANSLATE_NOOP("gearcalc", "Exact trains")},
+    {QT_TRANSLATE_NOOP("gearcalc", "Standard threads")},
+    {QT_TRANSLATE_NOOP("gearcalc", "Half-nut")},
 }};
+// The column holds so many characters of names, so that the chart's printout fits its page;
+// the cell's tooltip holds them all.
+constexpr std::size_t kChartNames = 18;
 constexpr Wording kPerInch{QT_TRANSLATE_NOOP("gearcalc", "tpi")};
 constexpr Wording kNoTrain{QT_TRANSLATE_NOOP("gearcalc", "no train")};
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Threading chart")};
@@ -155,6 +161,8 @@ QStringList chartCells(const chart::ChartRow &row, const ChartSource &source)
     QStringList cells(ChartColumn::Count, QString());
     cells[ChartColumn::Thread] = threadText(thread);
     cells[ChartColumn::ExactTrains] = QString::number(row.exactTrains);
+    cells[ChartColumn::Threads] =
+        window_shared::threadNames(thread.pitch, thread.pitchIsMetric, kChartNames);
     if (!row.best) {
         cells[ChartColumn::Deviation] = shown(kNoTrain);
         return cells;
@@ -167,7 +175,14 @@ QStringList chartCells(const chart::ChartRow &row, const ChartSource &source)
     cells[ChartColumn::Idler] =
         idlerText(chart::rowIdler(row, source.gears, calculationLathe(source)));
     cells[ChartColumn::LeadError] = results::formatLeadError(chart::leadErrorUm(*row.best));
+    cells[ChartColumn::HalfNut] =
+        window_shared::halfNutCell(*row.best, calculationLathe(source).dial);
     return cells;
+}
+
+QString allThreadNames(const chart::StandardPitch &thread)
+{
+    return window_shared::threadNames(thread.pitch, thread.pitchIsMetric, std::size_t(-1));
 }
 
 QString chartSourceLine(const ChartSource &source)

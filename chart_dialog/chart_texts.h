@@ -34,7 +34,21 @@ struct ChartSource
 // The columns of the chart, in order; plain numbers, as tables index them.
 struct ChartColumn
 {
-    enum : int { Thread, A, B, C, D, Idler, Deviation, RealPitch, LeadError, ExactTrains, Count };
+    enum : int {
+        Thread,
+        A,
+        B,
+        C,
+        D,
+        Idler,
+        Deviation,
+        RealPitch,
+        LeadError,
+        ExactTrains,
+        Threads, // the standard threads of the pitch
+        HalfNut, // on which marks of the dial the half-nut may close again
+        Count
+    };
 };
 
 // The lathe the chart's trains are judged by: none known, the built-in rules.
@@ -48,6 +62,8 @@ QStringList chartHeadings();
 // One text a column; a row without a train says so in the deviation column. The idler of a
 // two-gear train is chosen on the source's lathe.
 QStringList chartCells(const chart::ChartRow &row, const ChartSource &source);
+// Every standard thread of the row's pitch, where its column has room for the first only.
+QString allThreadNames(const chart::StandardPitch &thread);
 // The gear list as its boxes hold it, empty slots left out, and the lead screw.
 QString chartSourceLine(const ChartSource &source);
 // The lathe's name and what is known of its geometry; empty without a lathe.

@@ -91,9 +91,11 @@ void addThreadOptions(QCommandLineParser &parser)
                         "(0.25in); the threads nearest to it come first."),
          QStringLiteral("D")},
         {kDialOption,
-         QStringLiteral("The threading dial: the teeth of its gear on the lead screw and the "
-                        "marks on its face. CSV and JSON then say in a column dial on which "
-                        "marks the half-nut may close again: every k-th, or closed."),
+         QStringLiteral(
+             "The threading dial: the teeth of its gear on the lead screw and the "
+             "marks on its face. CSV and JSON then say in a column dial on which "
+             "marks the half-nut may close again: every k-th, or closed. Default: the dial of "
+             "the gear set's lathe, where it has one."),
          QStringLiteral("TEETH/MARKS")},
         {kFeedsOption,
          QStringLiteral("Prints the ten finest feeds the gears give that mount, finest first.")},

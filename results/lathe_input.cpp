@@ -133,6 +133,7 @@ LatheReading readLathe(const QStringList &texts, const QLocale &userLocale)
             return reading;
         }
     }
+    reading.lathe.dial = calculation::Whole_dial(reading.lathe.dial);
     const calculation::Lathe &lathe = reading.lathe;
     if (lathe.slotMin && lathe.slotMax && *lathe.slotMin > *lathe.slotMax) {
         reading.error = LatheTextError::SlotReversed;

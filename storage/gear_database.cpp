@@ -270,9 +270,13 @@ void GearDatabase::bindRecord(QSqlQuery &query, const QString &key)
 RecordTexts GearDatabase::readRecord(const QString &key) const
 {
     const QStringList fields = m_setColumns ? setFieldNames() : gearsFieldNames();
+    QStringList selected;
+    for (const QString &name : fields)
+        selected << (m_missingLaterColumns.contains(name) ? QStringLiteral("NULL")
+                                                          : qualified(gearsTableName(), name));
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT rowid, %1 FROM %2")
-                      .arg(qualifiedList(gearsTableName(), fields), quoted(gearsTableName())) +
+                      .arg(selected.join(u", "), quoted(gearsTableName())) +
                   whereRecord(key));
     bindRecord(query, key);
     if (!query.exec())

@@ -119,6 +119,9 @@ private:
     // The file's records hold their lathes and keys; otherwise the table "Lathes" may hold the
     // lathes, by rowid.
     bool m_setColumns = false;
+    // Lathe columns added since the key came, which a file of that version lacks until its
+    // layout is upgraded; read as blank meanwhile.
+    QStringList m_missingLaterColumns;
     QStringList m_recordKeys;
     QList<qint64> m_recordRowids; // of recordKeys(), read with them
     bool m_writable = false;

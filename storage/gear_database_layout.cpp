@@ -22,10 +22,21 @@ QStringList missingFrom(const QStringList &present, const QStringList &wanted)
     return missing;
 }
 
+// The lathe's columns that came with the key, all together, or those added since.
+QStringList latheColumns(bool cameWithKey)
+{
+    QStringList names;
+    for (const calculation::Lathe_field_description &field : calculation::Lathe_fields()) {
+        if (bool(field.oldColumn) == cameWithKey)
+            names << QString::fromLatin1(field.column);
+    }
+    return names;
+}
+
 // The columns a version before knew nothing of: the lathe's and the key.
 QStringList setColumnNames()
 {
-    return latheColumnNames() + QStringList{setKeyName()};
+    return latheColumns(true) + QStringList{setKeyName()};
 }
 
 } // namespace
@@ -69,6 +80,7 @@ std::optional<DatabaseFault> GearDatabase::checkTables()
     if (!missing.isEmpty())
         return fault(DatabaseFault::Kind::FieldMissing, missing.join(u", "));
     m_setColumns = missingSetColumns.isEmpty();
+    m_missingLaterColumns = missingFrom(present, latheColumns(false));
     if (auto failed = checkOldLathes())
         return failed;
     return readRecordKeys();
@@ -82,8 +94,9 @@ std::optional<DatabaseFault> GearDatabase::checkOldLathes()
         return std::nullopt;
     if (!holds(oldLathesTableName()))
         return fault(DatabaseFault::Kind::OldLathesNotATable, oldLathesTableName());
-    const QStringList missing = missingFrom(columnsOf(oldLathesTableName()),
-                                            QStringList{oldLatheKeyName()} + oldLatheFieldNames());
+    QStringList wanted = QStringList{oldLatheKeyName()} + oldLatheFieldNames();
+    wanted.removeAll(QString());
+    const QStringList missing = missingFrom(columnsOf(oldLathesTableName()), wanted);
     if (!missing.isEmpty())
         return fault(DatabaseFault::Kind::OldLathesFieldMissing, missing.join(u", "));
     return std::nullopt;
@@ -97,7 +110,8 @@ std::optional<DatabaseFault> GearDatabase::readOldLathe(qint64 rowid, QStringLis
     }
     QStringList fields;
     for (const QString &name : oldLatheFieldNames())
-        fields << quoted(oldLathesTableName()) + u'.' + quoted(name);
+        fields << (name.isEmpty() ? QStringLiteral("NULL")
+                                  : quoted(oldLathesTableName()) + u'.' + quoted(name));
     QSqlQuery query(m_db);
     query.prepare(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
@@ -132,13 +146,15 @@ std::optional<DatabaseFault> GearDatabase::upgradeLayout()
 // Another copy may have added them since the file was opened.
 std::optional<DatabaseFault> GearDatabase::addSetColumns(QSqlQuery &query)
 {
-    const QStringList missing = missingFrom(columnsOf(gearsTableName()), setColumnNames());
+    const QStringList missing =
+        missingFrom(columnsOf(gearsTableName()), setColumnNames() + latheColumns(false));
     for (const QString &name : missing) {
         if (!query.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT")
                             .arg(quoted(gearsTableName()), quoted(name))))
             return fault(query.lastError(), DatabaseFault::Kind::SaveFailed);
     }
     m_setColumns = true;
+    m_missingLaterColumns.clear();
     return std::nullopt;
 }
 
@@ -153,6 +169,8 @@ std::optional<DatabaseFault> GearDatabase::moveOldLathes(QSqlQuery &query)
     const QStringList oldFields = oldLatheFieldNames();
     QStringList sets;
     for (int i = 0; i < calculation::kLatheFieldCount; ++i) {
+        if (oldFields.at(i).isEmpty())
+            continue;
         sets << QStringLiteral("%1 = coalesce((SELECT %2.%3 FROM %2 WHERE %2.%4 = %5.rowid), %1)")
                     .arg(quoted(latheColumnNames().at(i)), quoted(oldLathesTableName()),
                          quoted(oldFields.at(i)), quoted(oldLatheKeyName()),

@@ -142,8 +142,9 @@ void paintCardPage(QPainter &painter, const QRectF &page, const CardTexts &texts
     font.setPointSizeF(15);
     font.setBold(false);
     painter.setFont(font);
-    for (const QString &text : {texts.gears, texts.ratio, texts.stepUp, texts.error, texts.pitch,
-                                texts.index, texts.lathe, texts.gearList, texts.mount})
+    for (const QString &text :
+         {texts.threads, texts.taper, texts.gears, texts.ratio, texts.stepUp, texts.error,
+          texts.pitch, texts.index, texts.lathe, texts.gearList, texts.mount, texts.halfNut})
         write(text);
     font.setPointSizeF(13);
     painter.setFont(font);

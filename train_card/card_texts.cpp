@@ -2,6 +2,7 @@
 
 #include "results/wording.h"
 #include "window_shared/lathe_words.h"
+#include "window_shared/thread_words.h"
 #include "results/number_format.h"
 #include "results/thread_lead.h"
 #include "results/train_texts.h"
@@ -18,6 +19,12 @@ using results::Wording;
 constexpr Wording kTitle{QT_TRANSLATE_NOOP("gearcalc", "Train card")};
 // %1 the thread wanted, %2 the train: what the window title and the page are named.
 constexpr Wording kThreadTitle{QT_TRANSLATE_NOOP("gearcalc", "%1: %2")};
+// %1 the pitch, %2 the standard threads that have it.
+constexpr Wording kNamedThread{QT_TRANSLATE_NOOP("gearcalc", "%1 (%2)")};
+constexpr Wording kThreadNames{QT_TRANSLATE_NOOP("gearcalc", "Standard threads of this pitch: %1")};
+// A window's title and a card's line hold so many characters of names.
+constexpr std::size_t kTitleNames = 24;
+constexpr std::size_t kLineNames = 60;
 constexpr Wording kSeveralStartsThread{QT_TRANSLATE_NOOP("gearcalc", "%1, %2 starts (lead %3)")};
 constexpr Wording kGearList{QT_TRANSLATE_NOOP("gearcalc", "Judged for the gears: %1")};
 constexpr Wording kHeading{QT_TRANSLATE_NOOP("gearcalc", "Train %1: %2")};
@@ -253,13 +260,24 @@ QString latheText(const GeometryReading &geometry)
 QString threadText(const CardSource &source)
 {
     using results::pitchWithUnit;
-    const QString pitch = pitchWithUnit(source.pitch, source.pitchIsMetric, source.perInch);
+    QString pitch = pitchWithUnit(source.pitch, source.pitchIsMetric, source.perInch);
+    const QString names =
+        window_shared::threadNames(source.pitch, source.pitchIsMetric, kTitleNames);
+    if (!names.isEmpty())
+        pitch = shown(kNamedThread).arg(pitch, names);
     if (source.starts <= 1)
         return pitch;
     const double lead = results::leadOf(source.pitch, source.starts, source.pitchIsMetric);
     return shown(kSeveralStartsThread)
         .arg(pitch, number(source.starts),
              pitchWithUnit(lead, source.pitchIsMetric, source.perInch));
+}
+
+QString threadNamesText(const CardSource &source)
+{
+    const QString names =
+        window_shared::threadNames(source.pitch, source.pitchIsMetric, kLineNames);
+    return names.isEmpty() ? QString() : shown(kThreadNames).arg(names);
 }
 
 QString gearListText(const calculation::Gear_list &gears)
@@ -295,7 +313,10 @@ CardPage cardPage(const CardSource &source, const GeometryReading &geometry)
                           indexText(source),
                           latheText(geometry),
                           gearListText(source.gears),
-                          mountText(source, geometry, verdict)};
+                          mountText(source, geometry, verdict),
+                          threadNamesText(source),
+                          window_shared::taperText(source.pitch, source.pitchIsMetric),
+                          window_shared::halfNutText(t, lathe.dial)};
     return {texts, calculation::Draw_train(t, verdict, lathe)};
 }
 

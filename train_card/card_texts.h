@@ -50,6 +50,9 @@ struct CardTexts
     QString lathe;    // the geometry given, for the page
     QString gearList; // the list it was judged for, for the page
     QString mount;
+    QString threads; // the standard threads of the pitch; empty where none has it
+    QString taper;   // how to cut a tapered one among them; empty for none
+    QString halfNut; // what to do with the half-nut between passes
 };
 
 struct CardPage

@@ -102,6 +102,8 @@ void TrainCard::buildControls()
 {
     auto *layout = new QVBoxLayout(this);
     m_heading = addLabel(layout, "Card_heading", this);
+    m_threads = addLabel(layout, "Card_threads", this);
+    m_taper = addLabel(layout, "Card_taper", this);
     m_gears = addLabel(layout, "Card_gears", this);
     m_ratio = addLabel(layout, "Card_ratio", this);
     m_stepUp = addLabel(layout, "Card_step_up", this);
@@ -112,6 +114,7 @@ void TrainCard::buildControls()
     layout->addWidget(m_drawing, 1);
     m_lathe = addLabel(layout, "Card_lathe", this);
     m_mount = addLabel(layout, "Card_mount", this);
+    m_halfNut = addLabel(layout, "Card_half_nut", this);
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     const auto addButton = [&](const char *name) {
@@ -204,7 +207,8 @@ void TrainCard::refresh()
     const bool shows = m_source.has_value();
     for (QWidget *part : {static_cast<QWidget *>(m_gears), static_cast<QWidget *>(m_ratio),
                           static_cast<QWidget *>(m_error), static_cast<QWidget *>(m_pitch),
-                          static_cast<QWidget *>(m_mount), static_cast<QWidget *>(m_drawing)})
+                          static_cast<QWidget *>(m_mount), static_cast<QWidget *>(m_drawing),
+                          static_cast<QWidget *>(m_halfNut)})
         part->setVisible(shows);
     m_print->setEnabled(shows);
     m_savePdf->setEnabled(shows);
@@ -212,8 +216,8 @@ void TrainCard::refresh()
     if (!shows) {
         setWindowTitle(cardTitle());
         m_heading->setText(noTrainText(m_number));
-        m_index->hide();
-        m_stepUp->hide();
+        for (QLabel *line : {m_index, m_stepUp, m_threads, m_taper})
+            line->hide();
         return;
     }
     const CardPage page = currentPage();
@@ -229,6 +233,12 @@ void TrainCard::refresh()
     m_index->setText(texts.index);
     m_index->setVisible(!texts.index.isEmpty());
     m_mount->setText(texts.mount);
+    m_halfNut->setText(texts.halfNut);
+    for (const auto &[line, text] :
+         {std::pair{m_threads, texts.threads}, std::pair{m_taper, texts.taper}}) {
+        line->setText(text);
+        line->setVisible(!text.isEmpty());
+    }
     m_drawing->setDrawing(page.drawing);
     growToTexts();
 }

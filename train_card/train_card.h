@@ -72,6 +72,8 @@ private:
     int m_number = 1;
     double m_zoom = 1;
     QLabel *m_heading = nullptr;
+    QLabel *m_threads = nullptr;
+    QLabel *m_taper = nullptr;
     QLabel *m_gears = nullptr;
     QLabel *m_ratio = nullptr;
     QLabel *m_stepUp = nullptr;
@@ -79,6 +81,7 @@ private:
     QLabel *m_pitch = nullptr;
     QLabel *m_index = nullptr;
     QLabel *m_mount = nullptr;
+    QLabel *m_halfNut = nullptr;
     TrainDrawing *m_drawing = nullptr;
     QLabel *m_lathe = nullptr;
     QPushButton *m_latheEdit = nullptr;

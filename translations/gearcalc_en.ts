@@ -1115,5 +1115,97 @@ The change is stored in the gear-set file at once.</translation>
         <source>The last pitches calculated; the Down key in the pitch box opens them too.</source>
         <translation>The last pitches calculated; the Down key in the pitch box opens them too.</translation>
     </message>
+    <message>
+        <source>Threading dial: teeth of its gear</source>
+        <translation>Threading dial: teeth of its gear</translation>
+    </message>
+    <message>
+        <source>The threading dial&apos;s teeth</source>
+        <translation>The threading dial&apos;s teeth</translation>
+    </message>
+    <message>
+        <source>The teeth of the dial&apos;s gear that meshes the lead screw, counted on the gear: with its marks, the card tells on which marks the half-nut may close again. No dial when blank.</source>
+        <translation>The teeth of the dial&apos;s gear that meshes the lead screw, counted on the gear: with its marks, the card tells on which marks the half-nut may close again. No dial when blank.</translation>
+    </message>
+    <message>
+        <source>marks on its face</source>
+        <translation>marks on its face</translation>
+    </message>
+    <message>
+        <source>The threading dial&apos;s marks</source>
+        <translation>The threading dial&apos;s marks</translation>
+    </message>
+    <message>
+        <source>The marks on the face of the threading dial, numbered or not, counted once round. No dial when blank.</source>
+        <translation>The marks on the face of the threading dial, numbered or not, counted once round. No dial when blank.</translation>
+    </message>
+    <message>
+        <source>Half-nut: it may be opened between passes and closed again on any mark of the threading dial.</source>
+        <translation>Half-nut: it may be opened between passes and closed again on any mark of the threading dial.</translation>
+    </message>
+    <message>
+        <source>Half-nut: it may be opened between passes and closed again once every %1 marks of the threading dial, counted from the mark it was first closed on.</source>
+        <translation>Half-nut: it may be opened between passes and closed again once every %1 marks of the threading dial, counted from the mark it was first closed on.</translation>
+    </message>
+    <message>
+        <source>Half-nut: it may be opened between passes and closed again only on the mark of the threading dial it was first closed on, once every %1 marks.</source>
+        <translation>Half-nut: it may be opened between passes and closed again only on the mark of the threading dial it was first closed on, once every %1 marks.</translation>
+    </message>
+    <message>
+        <source>Half-nut: keep it closed from the first pass to the last, as no mark of the threading dial brings the tool back into its groove; bring the carriage back by running the spindle in reverse.</source>
+        <translation>Half-nut: keep it closed from the first pass to the last, as no mark of the threading dial brings the tool back into its groove; bring the carriage back by running the spindle in reverse.</translation>
+    </message>
+    <message>
+        <source>Half-nut: keep it closed from the first pass to the last, as this train&apos;s ratio holds the factor 127 or is not exact; bring the carriage back by running the spindle in reverse.</source>
+        <translation>Half-nut: keep it closed from the first pass to the last, as this train&apos;s ratio holds the factor 127 or is not exact; bring the carriage back by running the spindle in reverse.</translation>
+    </message>
+    <message>
+        <source>Half-nut: some marks of a threading dial would let it be opened between passes; enter the dial&apos;s teeth and marks in the lathe dialog to know which.</source>
+        <translation>Half-nut: some marks of a threading dial would let it be opened between passes; enter the dial&apos;s teeth and marks in the lathe dialog to know which.</translation>
+    </message>
+    <message>
+        <source>any mark</source>
+        <translation>any mark</translation>
+    </message>
+    <message>
+        <source>every %1 marks</source>
+        <translation>every %1 marks</translation>
+    </message>
+    <message>
+        <source>keep closed</source>
+        <translation>keep closed</translation>
+    </message>
+    <message>
+        <source>a dial would serve</source>
+        <translation>a dial would serve</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Standard threads of this pitch: %1</source>
+        <translation>Standard threads of this pitch: %1</translation>
+    </message>
+    <message>
+        <source>Standard threads</source>
+        <translation>Standard threads</translation>
+    </message>
+    <message>
+        <source>Half-nut</source>
+        <translation>Half-nut</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>mm/rev</source>
+        <translation>mm/rev</translation>
+    </message>
+    <message>
+        <source>in/rev</source>
+        <translation>in/rev</translation>
+    </message>
 </context>
 </TS>

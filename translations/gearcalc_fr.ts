@@ -1115,5 +1115,97 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <source>The last pitches calculated; the Down key in the pitch box opens them too.</source>
         <translation>Les derniers pas calculés ; la touche Bas dans la case du pas les ouvre aussi.</translation>
     </message>
+    <message>
+        <source>Threading dial: teeth of its gear</source>
+        <translation>Indicateur de filetage : dents de son pignon</translation>
+    </message>
+    <message>
+        <source>The threading dial&apos;s teeth</source>
+        <translation>Les dents de l&apos;indicateur de filetage</translation>
+    </message>
+    <message>
+        <source>The teeth of the dial&apos;s gear that meshes the lead screw, counted on the gear: with its marks, the card tells on which marks the half-nut may close again. No dial when blank.</source>
+        <translation>Les dents du pignon de l&apos;indicateur qui engrène la vis mère, comptées sur le pignon : avec ses repères, la fiche dit sur quels repères le demi-écrou peut se refermer. Pas d&apos;indicateur si la case est vide.</translation>
+    </message>
+    <message>
+        <source>marks on its face</source>
+        <translation>repères sur son cadran</translation>
+    </message>
+    <message>
+        <source>The threading dial&apos;s marks</source>
+        <translation>Les repères de l&apos;indicateur de filetage</translation>
+    </message>
+    <message>
+        <source>The marks on the face of the threading dial, numbered or not, counted once round. No dial when blank.</source>
+        <translation>Les repères du cadran de l&apos;indicateur de filetage, numérotés ou non, comptés sur un tour. Pas d&apos;indicateur si la case est vide.</translation>
+    </message>
+    <message>
+        <source>Half-nut: it may be opened between passes and closed again on any mark of the threading dial.</source>
+        <translation>Demi-écrou : il peut être ouvert entre les passes et refermé sur n&apos;importe quel repère de l&apos;indicateur de filetage.</translation>
+    </message>
+    <message>
+        <source>Half-nut: it may be opened between passes and closed again once every %1 marks of the threading dial, counted from the mark it was first closed on.</source>
+        <translation>Demi-écrou : il peut être ouvert entre les passes et refermé tous les %1 repères de l&apos;indicateur de filetage, comptés depuis le repère de la première fermeture.</translation>
+    </message>
+    <message>
+        <source>Half-nut: it may be opened between passes and closed again only on the mark of the threading dial it was first closed on, once every %1 marks.</source>
+        <translation>Demi-écrou : il peut être ouvert entre les passes et refermé seulement sur le repère de l&apos;indicateur de filetage de la première fermeture, tous les %1 repères.</translation>
+    </message>
+    <message>
+        <source>Half-nut: keep it closed from the first pass to the last, as no mark of the threading dial brings the tool back into its groove; bring the carriage back by running the spindle in reverse.</source>
+        <translation>Demi-écrou : gardez-le fermé de la première passe à la dernière, car aucun repère de l&apos;indicateur de filetage ne ramène l&apos;outil dans son sillon ; ramenez le chariot en inversant le sens de la broche.</translation>
+    </message>
+    <message>
+        <source>Half-nut: keep it closed from the first pass to the last, as this train&apos;s ratio holds the factor 127 or is not exact; bring the carriage back by running the spindle in reverse.</source>
+        <translation>Demi-écrou : gardez-le fermé de la première passe à la dernière, car le rapport de ce train contient le facteur 127 ou n&apos;est pas exact ; ramenez le chariot en inversant le sens de la broche.</translation>
+    </message>
+    <message>
+        <source>Half-nut: some marks of a threading dial would let it be opened between passes; enter the dial&apos;s teeth and marks in the lathe dialog to know which.</source>
+        <translation>Demi-écrou : certains repères d&apos;un indicateur de filetage permettraient de l&apos;ouvrir entre les passes ; entrez les dents et les repères de l&apos;indicateur dans la fenêtre du tour pour savoir lesquels.</translation>
+    </message>
+    <message>
+        <source>any mark</source>
+        <translation>tout repère</translation>
+    </message>
+    <message>
+        <source>every %1 marks</source>
+        <translation>tous les %1 repères</translation>
+    </message>
+    <message>
+        <source>keep closed</source>
+        <translation>rester fermé</translation>
+    </message>
+    <message>
+        <source>a dial would serve</source>
+        <translation>indicateur utile</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Standard threads of this pitch: %1</source>
+        <translation>Filetages normalisés de ce pas : %1</translation>
+    </message>
+    <message>
+        <source>Standard threads</source>
+        <translation>Filetages</translation>
+    </message>
+    <message>
+        <source>Half-nut</source>
+        <translation>Demi-écrou</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>Avances</translation>
+    </message>
+    <message>
+        <source>mm/rev</source>
+        <translation>mm/tour</translation>
+    </message>
+    <message>
+        <source>in/rev</source>
+        <translation>po/tour</translation>
+    </message>
 </context>
 </TS>

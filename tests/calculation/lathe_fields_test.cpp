@@ -15,11 +15,12 @@ TEST(LatheFields, EachNameIsGivenOnce)
 {
     std::set<std::string> columns, oldColumns, boxes, options, captions, tips;
     for (const Lathe_field_description &field : calculation::Lathe_fields()) {
-        ASSERT_TRUE(field.column && field.oldColumn && field.box && field.caption && field.inText &&
-                    field.tip);
+        ASSERT_TRUE(field.column && field.box && field.caption && field.inText && field.tip);
         EXPECT_TRUE(std::string(field.column).starts_with("Lathe_")) << field.column;
         EXPECT_TRUE(columns.insert(field.column).second) << field.column;
-        EXPECT_TRUE(oldColumns.insert(field.oldColumn).second) << field.oldColumn;
+        if (field.oldColumn) {
+            EXPECT_TRUE(oldColumns.insert(field.oldColumn).second) << field.oldColumn;
+        }
         EXPECT_TRUE(boxes.insert(field.box).second) << field.box;
         EXPECT_TRUE(captions.insert(field.caption).second) << field.caption;
         EXPECT_TRUE(tips.insert(field.tip).second) << field.tip;

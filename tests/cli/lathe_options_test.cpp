@@ -138,6 +138,31 @@ TEST_F(LatheOptionsTest, TheSetBringsItsLatheAndOptionsGoOverIt)
     EXPECT_NE(inch.out, metric.out);
 }
 
+// Without --dial the set's own dial says on which marks the half-nut closes again; --dial goes
+// over it. 16 TPI on the 8 TPI lead screw turns it half a turn: with 16 teeth and 8 marks any
+// mark serves, with 15 teeth only every 4th, as 4 x 15 / (8 x 1/2) is the first whole.
+TEST_F(LatheOptionsTest, TheSetBringsItsDialAndTheOptionGoesOverIt)
+{
+    const QString path = m_folder.filePath(QStringLiteral("gearset.sqlite"));
+    using LatheField = calculation::Lathe_field;
+    writeMiniLatheSet(path, {{storage::setFieldOf(LatheField::LeadScrew), QStringLiteral("8tpi")},
+                             {storage::setFieldOf(LatheField::DialTeeth), QStringLiteral("16")},
+                             {storage::setFieldOf(LatheField::DialMarks), QStringLiteral("8")}});
+    const QStringList arguments{QStringLiteral("--pitch=16"), QStringLiteral("--unit=tpi"),
+                                QStringLiteral("--format=csv")};
+    const auto firstDial = [](const Outcome &run) {
+        return run.out.section(u'\n', 1, 1).section(u',', -1);
+    };
+    EXPECT_EQ(firstDial(gearcalc(arguments, path)), QStringLiteral("1"));
+    EXPECT_EQ(firstDial(gearcalc(arguments + QStringList{QStringLiteral("--dial=15/8")}, path)),
+              QStringLiteral("4"));
+    // The teeth alone are no dial yet.
+    writeMiniLatheSet(path, {{storage::setFieldOf(LatheField::LeadScrew), QStringLiteral("8tpi")},
+                             {storage::setFieldOf(LatheField::DialTeeth), QStringLiteral("16")},
+                             {storage::setFieldOf(LatheField::DialMarks), QString()}});
+    EXPECT_EQ(firstDial(gearcalc(arguments, path)), QString());
+}
+
 struct BadValueCase
 {
     const char *name;
@@ -362,6 +387,9 @@ INSTANTIATE_TEST_SUITE_P(
         // No option gives the length: the field is named by its column.
         StoredBadValueCase{"length", LatheField::Length, "far",
                            "the gear set's lathe, length: 'far' is not a number of mm"},
+        StoredBadValueCase{"dial_teeth", LatheField::DialTeeth, "16.5",
+                           "the gear set's lathe, dial_teeth: '16.5' is not a whole number of "
+                           "teeth"},
         StoredBadValueCase{"slot_end", LatheField::SlotMax, "x",
                            "the gear set's lathe, slot: 'x' is not a number of mm"},
         StoredBadValueCase{"lead_screw", LatheField::LeadScrew, "2",

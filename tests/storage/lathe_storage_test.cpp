@@ -133,6 +133,7 @@ private slots:
     void damagedFileNamesWhatIsWrong_data();
     void damagedFileNamesWhatIsWrong();
     void columnDroppedWhileOpenIsNoValue();
+    void fileWithoutTheDialGetsItsColumns();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("gearset.sqlite")); }
@@ -339,6 +340,29 @@ void LatheStorageTest::columnDroppedWhileOpenIsNoValue()
     QCOMPARE(record.fault->kind, Kind::Unreadable);
     QVERIFY2(record.fault->detail.contains(QLatin1String("Lathe_length")),
              qPrintable(record.fault->detail));
+}
+
+// The file of the version before the dial: read as it stands, its dial blank, until it may be
+// written, when the dial's columns are added and its lathes kept.
+void LatheStorageTest::fileWithoutTheDialGetsItsColumns()
+{
+    writeThreeLathes();
+    runElsewhere(filePath(), {QStringLiteral("ALTER TABLE Gears DROP COLUMN Lathe_dial_teeth"),
+                              QStringLiteral("ALTER TABLE Gears DROP COLUMN Lathe_dial_marks")});
+    const QStringList before{joined(lathe("L1", "100")), joined(lathe("L2", "102")),
+                             joined(lathe("L3", "103"))};
+    QCOMPARE(lathesIn(filePath()), before);
+    storage::GearDatabase database;
+    VERIFY_NO_FAULT(database.open(filePath()));
+    QCOMPARE(lathesOf(database), before);
+    const QString key = database.recordKeys().at(1);
+    VERIFY_NO_FAULT(database.writeField(key, storage::setFieldOf(LatheField::DialTeeth), "16"));
+    VERIFY_NO_FAULT(database.writeField(key, storage::setFieldOf(LatheField::DialMarks), "8"));
+    QStringList withDial = lathe("L2", "102");
+    withDial[int(LatheField::DialTeeth)] = "16";
+    withDial[int(LatheField::DialMarks)] = "8";
+    QCOMPARE(lathesIn(filePath()), (QStringList{before[0], joined(withDial), before[2]}));
+    QCOMPARE(gearfile::integrityCheck(filePath()), QStringLiteral("ok"));
 }
 
 QTEST_GUILESS_MAIN(LatheStorageTest)

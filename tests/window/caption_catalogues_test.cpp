@@ -491,6 +491,66 @@ constexpr CaptionPair kCaptions[] = {
     {"module worm", "", "vis sans fin au module"},
     {"taper 1 in %1 on the diameter: set the top slide to %2° %3′", "",
      "conicité de 1 sur %1 au diamètre : inclinez le petit chariot de %2° %3′"},
+    {"Threading dial: teeth of its gear", "", "Indicateur de filetage : dents de son pignon"},
+    {"The threading dial's teeth", "", "Les dents de l'indicateur de filetage"},
+    {"The teeth of the dial's gear that meshes the lead screw, counted on the gear: with its "
+     "marks, the card tells on which marks the half-nut may close again. No dial when blank.",
+     "",
+     "Les dents du pignon de l'indicateur qui engrène la vis mère, comptées sur le pignon : avec "
+     "ses repères, la fiche dit sur quels repères le demi-écrou peut se refermer. Pas d'indicateur "
+     "si la case est vide."},
+    {"marks on its face", "", "repères sur son cadran"},
+    {"The threading dial's marks", "", "Les repères de l'indicateur de filetage"},
+    {"The marks on the face of the threading dial, numbered or not, counted once round. No dial "
+     "when blank.",
+     "",
+     "Les repères du cadran de l'indicateur de filetage, numérotés ou non, comptés sur un tour. "
+     "Pas d'indicateur si la case est vide."},
+    {"Half-nut: it may be opened between passes and closed again on any mark of the threading "
+     "dial.",
+     "",
+     "Demi-écrou : il peut être ouvert entre les passes et refermé sur n'importe quel repère de "
+     "l'indicateur de filetage."},
+    {"Half-nut: it may be opened between passes and closed again once every %1 marks of the "
+     "threading dial, counted from the mark it was first closed on.",
+     "",
+     "Demi-écrou : il peut être ouvert entre les passes et refermé tous les %1 repères de "
+     "l'indicateur de filetage, comptés depuis le repère de la première fermeture."},
+    {"Half-nut: it may be opened between passes and closed again only on the mark of the threading "
+     "dial it was first closed on, once every %1 marks.",
+     "",
+     "Demi-écrou : il peut être ouvert entre les passes et refermé seulement sur le repère de "
+     "l'indicateur de filetage de la première fermeture, tous les %1 repères."},
+    {"Half-nut: keep it closed from the first pass to the last, as no mark of the threading dial "
+     "brings the tool back into its groove; bring the carriage back by running the spindle in "
+     "reverse.",
+     "",
+     "Demi-écrou : gardez-le fermé de la première passe à la dernière, car aucun repère de "
+     "l'indicateur de filetage ne ramène l'outil dans son sillon ; ramenez le chariot en inversant "
+     "le sens de la broche."},
+    {"Half-nut: keep it closed from the first pass to the last, as this train's ratio holds the "
+     "factor 127 or is not exact; bring the carriage back by running the spindle in reverse.",
+     "",
+     "Demi-écrou : gardez-le fermé de la première passe à la dernière, car le rapport de ce train "
+     "contient le facteur 127 ou n'est pas exact ; ramenez le chariot en inversant le sens de la "
+     "broche."},
+    {"Half-nut: some marks of a threading dial would let it be opened between passes; enter the "
+     "dial's teeth and marks in the lathe dialog to know which.",
+     "",
+     "Demi-écrou : certains repères d'un indicateur de filetage permettraient de l'ouvrir entre "
+     "les passes ; entrez les dents et les repères de l'indicateur dans la fenêtre du tour pour "
+     "savoir lesquels."},
+    {"any mark", "", "tout repère"},
+    {"every %1 marks", "", "tous les %1 repères"},
+    {"keep closed", "", "rester fermé"},
+    {"a dial would serve", "", "indicateur utile"},
+    {"%1 (%2)", "", "%1 (%2)"},
+    {"Standard threads of this pitch: %1", "", "Filetages normalisés de ce pas : %1"},
+    {"Standard threads", "", "Filetages"},
+    {"Half-nut", "", "Demi-écrou"},
+    {"Feeds", "", "Avances"},
+    {"mm/rev", "", "mm/tour"},
+    {"in/rev", "", "po/tour"},
 };
 
 } // namespace

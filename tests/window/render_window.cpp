@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 
 namespace {
@@ -81,9 +82,20 @@ int main(int argc, char *argv[])
     preset->setCurrentIndex(0);
     emit preset->activated(0);
     gears.findChild<QLineEdit *>("Lathe_name")->setText("7x14 mini-lathe");
+    // Its threading dial, typed as a user types it, so that the card says the half-nut's marks.
+    QTest::keyClicks(gears.findChild<QLineEdit *>("Lathe_dial_teeth"), "16");
+    QTest::keyClicks(gears.findChild<QLineEdit *>("Lathe_dial_marks"), "8");
     lathe->resize(lathe->sizeHint());
-    if (!savedChart || !saveShopPage(out.filePath("shop-page-en.png")) ||
-        !lathe->grab().save(out.filePath("lathe-en.png"))) {
+    const bool savedLathe = lathe->grab().save(out.filePath("lathe-en.png"));
+    lathe->close();
+    // The card of 1.25 mm, which names M8 among its threads.
+    gears.findChild<QLineEdit *>("Pitch")->setText("1.25");
+    gears.findChild<QPushButton *>("Calcul")->click();
+    QTest::mouseClick(gears.findChild<QWidget *>("Gear_A_0"), Qt::LeftButton);
+    auto *card = gears.findChild<QWidget *>("Train_card");
+    const bool savedCard = card && card->grab().save(out.filePath("card-en.png"));
+    if (!savedChart || !saveShopPage(out.filePath("shop-page-en.png")) || !savedLathe ||
+        !savedCard) {
         QTextStream(stderr) << "render_window: cannot write into " << out.path() << '\n';
         return 1;
     }

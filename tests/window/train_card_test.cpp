@@ -197,12 +197,14 @@ void TrainCardTest::captionsFollowTheLanguage()
 {
     calculate("11", "Impe");
     QTest::mouseClick(get(m_window.get(), "Gear_A_0"), Qt::LeftButton);
-    QCOMPARE(card()->windowTitle(), "11 /pouce : 80/35 x 54/80");
+    QCOMPARE(card()->windowTitle(),
+             QString::fromUtf8("11 /pouce (5/8-11 UNC, 5/8 BSW, …) : 80/35 x 54/80"));
     QCOMPARE(get<QPushButton>(card(), "Card_print")->text(), QString::fromUtf8("Imprimer…"));
     QTest::mouseClick(get(m_window.get(), "Option6"), Qt::LeftButton);
     // The card follows the LanguageChange that the switch posts to every window.
     QTRY_COMPARE(get<QPushButton>(card(), "Card_print")->text(), QString::fromUtf8("Print…"));
-    QCOMPARE(card()->windowTitle(), "11 /inch: 80/35 x 54/80");
+    QCOMPARE(card()->windowTitle(),
+             QString::fromUtf8("11 /inch (5/8-11 UNC, 5/8 BSW, …): 80/35 x 54/80"));
     QCOMPARE(get<QPushButton>(card(), "Card_save_pdf")->text(), QString::fromUtf8("Save as PDF…"));
     QCOMPARE(cardText("Card_ratio"), "Gear ratio: 54/35");
     QVERIFY(cardText("Card_gears").contains("on the stud, B meshing A"));
@@ -394,20 +396,22 @@ void TrainCardTest::titleAndPageNameTheThread_data()
     const calculation::Gear_list list{80, 60, 50, 80};
     QTest::newRow("one start of 1.25 mm")
         << train_card::CardSource{compound, 3, list, 1, 1.25, true, "/inch"} << Language::English
-        << "1.25 mm: 80/60 x 50/80"
+        << "1.25 mm (M8, M10x1.25, M12x1.25): 80/60 x 50/80"
         << "train-card-80-60-50-80.pdf";
     QTest::newRow("two starts of 1.25 mm")
         << train_card::CardSource{compound, 3, list, 2, 1.25, true, "/inch"} << Language::English
-        << "1.25 mm, 2 starts (lead 2.5 mm): 80/60 x 50/80"
+        << "1.25 mm (M8, M10x1.25, M12x1.25), 2 starts (lead 2.5 mm): 80/60 x 50/80"
         << "train-card-80-60-50-80.pdf";
     QTest::newRow("two starts of 11 /inch")
         << train_card::CardSource{compound, 3, list, 2, 11, false, "/inch"} << Language::English
-        << "11 /inch, 2 starts (lead 5.5 /inch): 80/60 x 50/80"
+        << QString::fromUtf8("11 /inch (5/8-11 UNC, 5/8 BSW, …), 2 starts (lead 5.5 /inch): "
+                             "80/60 x 50/80")
         << "train-card-80-60-50-80.pdf";
     QTest::newRow("French, two gears")
         << train_card::CardSource{{40, 0, 0, 50, 1, 1, true}, 3, list, 3, 11, false, "/pouce"}
         << Language::French
-        << QString::fromUtf8("11 /pouce, 3 filets (pas de l'hélice 3.66666666666667 /pouce) : "
+        << QString::fromUtf8("11 /pouce (5/8-11 UNC, 5/8 BSW, …), 3 filets (pas de l'hélice "
+                             "3.66666666666667 /pouce) : "
                              "40 / 50 (deux engrenages)")
         << "train-card-40-50.pdf";
 }
@@ -439,7 +443,7 @@ void TrainCardTest::isAToolWindowThatStaysInView()
     QCOMPARE(card()->parentWidget(), m_window.get());
     QVERIFY(card()->windowHandle());
     QCOMPARE(card()->windowHandle()->transientParent(), m_window->windowHandle());
-    QCOMPARE(card()->windowTitle(), "1.25 mm : 40/30 x 50/80");
+    QCOMPARE(card()->windowTitle(), "1.25 mm (M8, M10x1.25, M12x1.25) : 40/30 x 50/80");
 
     QTest::mouseClick(get(m_window.get(), "Marge_4"), Qt::LeftButton);
     QVERIFY2(card()->isVisible(), "a click in the grid leaves it in view");
