@@ -117,7 +117,7 @@ void GearsWindowGridTest::calculate(const QString &pitch, const char *unit, cons
 void GearsWindowGridTest::newControlsSitInFreeSpace()
 {
     for (const char *name : {"Starts_caption", "Starts", "Shown_for", "Starts_lead", "LSP_other",
-                             "Lathe_edit", "Unmounted"}) {
+                             "Lathe_edit", "Unmounted", "Thread_names", "Identify"}) {
         const QWidget *added = get(name);
         QVERIFY(QRect(QPoint(0, 0), m_window->minimumSize()).contains(added->geometry()));
         const auto controls = m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
