@@ -2,11 +2,11 @@
 
 #include "calculation/feeds.h"
 #include "chart/chart_records.h"
+#include "chart/identified_trains.h"
 #include "cli/chart_output.h"
 #include "cli/train_columns.h"
 #include "results/number_format.h"
 #include "results/text_records.h"
-#include "threads/identify.h"
 #include "threads/thread_names.h"
 
 namespace cli {
@@ -59,17 +59,6 @@ std::vector<const threads::Thread *> listed(const Request &request)
     for (const threads::Thread &t : threads::Catalogue())
         all.push_back(&t);
     return all;
-}
-
-// The best train of the list for the thread, as a chart row would give it.
-std::optional<calculation::Train> bestTrainFor(const threads::Thread &t, const Request &request,
-                                               calculation::Calculator &calculator)
-{
-    const calculation::Calculation_inputs &inputs = request.inputs;
-    return chart::bestTrain(calculator
-                                .run(chart::threadInputs(t, inputs.gears, inputs.leadScrewIn,
-                                                         request.exactLeadScrew, inputs.lathe))
-                                .results);
 }
 
 QString percent(double value)
@@ -133,9 +122,10 @@ void printThreads(const Request &request, QTextStream &out)
 
 void printIdentified(const Request &request, QTextStream &out)
 {
-    const std::vector<threads::Identified_thread> found =
-        threads::Identify_thread(request.measuredPitchMm, request.measuredDiameterMm);
-    calculation::Calculator calculator;
+    const calculation::Calculation_inputs &inputs = request.inputs;
+    const std::vector<chart::IdentifiedTrain> found =
+        chart::identifiedTrains(request.measuredPitchMm, request.measuredDiameterMm, inputs.gears,
+                                inputs.leadScrewIn, request.exactLeadScrew, inputs.lathe);
     const bool table = request.format == Format::Table;
     results::Records records{{"name", "series", "pitch", "unit", "diameter_mm",
                               "difference_percent", "A", "B", "C", "D", "ratio", "real_tpi",
@@ -154,9 +144,10 @@ void printIdentified(const Request &request, QTextStream &out)
                    .arg(QStringLiteral("difference"), 11)
             << trainColumnHeadings() << "  series\n";
     }
-    for (const threads::Identified_thread &i : found) {
+    for (const chart::IdentifiedTrain &row : found) {
+        const threads::Identified_thread &i = row.identified;
         const threads::Thread &t = *i.thread;
-        const std::optional<calculation::Train> best = bestTrainFor(t, request, calculator);
+        const std::optional<calculation::Train> &best = row.best;
         if (table) {
             const QString train =
                 best ? trainColumns(chart::chartTrainTexts(*best, threads::Pitch_is_metric(t),

@@ -60,6 +60,7 @@ constexpr auto kCaptionRows = std::to_array<CaptionRow>({
     {&Held::Chart, {QT_TRANSLATE_NOOP("gearcalc", "Threading chart")}},
     {&Held::Starts_caption, {QT_TRANSLATE_NOOP("gearcalc", "Starts")}},
     {&Held::Lathe_edit, {QT_TRANSLATE_NOOP("gearcalc", "Lathe…")}},
+    {&Held::Identify, {QT_TRANSLATE_NOOP("gearcalc", "Identify…")}},
 });
 
 } // namespace

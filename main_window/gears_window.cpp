@@ -9,6 +9,7 @@
 #include "main_window/grid_keys.h"
 #include "main_window/lathe_dialog_host.h"
 #include "main_window/pitch_history.h"
+#include "main_window/pitch_names.h"
 #include "results/number_format.h"
 #include "settings/card_geometry_move.h"
 #include "settings/gear_set_model.h"
@@ -98,6 +99,11 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     m_cardHost = new CardHost(*this, m_controls, *m_zoom, m_grid, m_shown);
     connect(m_cardHost, &CardHost::latheEditRequested, this,
             [this] { m_latheDialogs->open(*m_cardHost->card()); });
+    m_pitchNames = new PitchNames(
+        {*m_controls.Pitch, *m_controls.Metr, *m_controls.Impe, *m_controls.Thread_names,
+         *m_controls.Identify},
+        m_inputs, *m_zoom, [this](const InputErrorMessage &refusal) { refuseInput(refusal); },
+        [this] { calculateClicked(); }, *this);
     connectControls();
     new GridKeys(m_controls, *this);
     watchGridForTheCard();
@@ -223,6 +229,7 @@ void GearsWindow::applyCaptions(window_shared::Language language)
     }
     m_language = language;
     m_pitchHistory->retranslate();
+    m_pitchNames->retranslate();
     // The caption set writes its language's choice into the gear set.
     showCaptions(*this, m_controls, [this, language] {
         m_gearSetModel->setChoiceText(settings::Choice::Language, languageChoice(language));
@@ -283,7 +290,8 @@ void GearsWindow::pitchEntered()
 
 void GearsWindow::calculateClicked()
 {
-    const Reading<calculation::Calculation_inputs> read = m_inputs.calculationInputs();
+    const Reading<calculation::Calculation_inputs> read =
+        m_inputs.calculationInputs(m_pitchNames->takeName());
     if (!read.value)
         return refuseInput(read.refusal);
     const calculation::Calculation_inputs &inputs = *read.value;
@@ -293,6 +301,7 @@ void GearsWindow::calculateClicked()
                        m_gearSetModel->latheText(calculation::Lathe_field::Name));
     m_cardHost->showTrain();
     m_shown.showWhyNoTrain();
+    m_pitchNames->calculated(inputs);
 }
 
 void GearsWindow::chartClicked()

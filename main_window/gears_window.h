@@ -43,6 +43,7 @@ namespace main_window {
 class CardHost;
 class LatheDialogHost;
 class PitchHistory;
+class PitchNames;
 struct GearSetControls;
 
 class GearsWindow : public QWidget, private GridView
@@ -118,6 +119,7 @@ private:
                         },
                         [this] { return faultOutcome(); }};
     PitchHistory *m_pitchHistory = nullptr;
+    PitchNames *m_pitchNames = nullptr;
     settings::RecordBinding *m_binding = nullptr;
     window_layout::LayoutZoom *m_zoom = nullptr;
     CardHost *m_cardHost = nullptr;

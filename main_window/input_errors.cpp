@@ -1,6 +1,7 @@
 #include "main_window/input_errors.h"
 
 #include "results/echoed_text.h"
+#include "results/pitch_names.h"
 #include "results/wording.h"
 
 namespace main_window {
@@ -49,6 +50,11 @@ InputErrorMessage namedBoxMessage(const QString &box, const QString &boxText,
                                QLatin1Char('\n') + shown(kNotStarted)};
 }
 
+InputErrorMessage notStartedMessage(const QString &why)
+{
+    return {shown(kTitle), why + QLatin1Char('\n') + shown(kNotStarted)};
+}
+
 } // namespace
 
 InputErrorMessage inputErrorMessage(std::optional<int> gearPosition, const QString &boxText,
@@ -63,9 +69,15 @@ InputErrorMessage startsErrorMessage(const QString &boxText, results::NumberErro
     return namedBoxMessage(shown(kStartsBox), boxText, error);
 }
 
+InputErrorMessage unknownThreadMessage(const QString &pitchText)
+{
+    return notStartedMessage(
+        results::unknownThreadText(pitchText, results::readPitchText(pitchText).name.nearNames));
+}
+
 InputErrorMessage latheErrorMessage(const QString &fault)
 {
-    return {shown(kTitle), fault + QLatin1Char('\n') + shown(kNotStarted)};
+    return notStartedMessage(fault);
 }
 
 } // namespace main_window

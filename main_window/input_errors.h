@@ -20,6 +20,8 @@ struct InputErrorMessage
 InputErrorMessage inputErrorMessage(std::optional<int> gearPosition, const QString &boxText,
                                     results::NumberError error);
 InputErrorMessage startsErrorMessage(const QString &boxText, results::NumberError error);
+// A pitch box's text that is no number and names no standard thread, with the names near it.
+InputErrorMessage unknownThreadMessage(const QString &pitchText);
 // A lathe stored with a value that it cannot hold, worded by the lathe's own fault.
 InputErrorMessage latheErrorMessage(const QString &fault);
 

@@ -1,5 +1,6 @@
 #include "main_window/window_inputs.h"
 
+#include "chart/threading_chart.h"
 #include "chart_dialog/chart_texts.h"
 #include "main_window/grid_words.h"
 #include "results/echoed_text.h"
@@ -60,7 +61,8 @@ LeadScrewChoice WindowInputs::leadScrew(double inches,
             window_shared::leadScrewName({inches, exact, std::nullopt, std::nullopt})};
 }
 
-Reading<calculation::Calculation_inputs> WindowInputs::calculationInputs() const
+Reading<calculation::Calculation_inputs>
+WindowInputs::calculationInputs(const threads::Thread *named) const
 {
     calculation::Calculation_inputs inputs;
     const Reading<calculation::Gear_list> gears = gearList();
@@ -75,17 +77,28 @@ Reading<calculation::Calculation_inputs> WindowInputs::calculationInputs() const
     inputs.leadScrewIn = chosen.inches;
     inputs.pitchIsMetric = m_controls.Metr->isChecked();
     const QString pitchText = m_controls.Pitch->text();
-    const results::NumberConversion pitch = results::textToPitch(pitchText, inputs.pitchIsMetric);
-    if (!pitch.ok())
-        return {std::nullopt, inputErrorMessage(std::nullopt, pitchText, *pitch.error)};
-    inputs.pitch = pitch.value;
+    if (named) {
+        const calculation::Calculation_inputs thread = chart::threadInputs(
+            *named, inputs.gears, inputs.leadScrewIn, chosen.exact, inputs.lathe);
+        inputs.pitchIsMetric = thread.pitchIsMetric;
+        inputs.pitch = thread.pitch;
+        inputs.exact = thread.exact;
+    } else {
+        const results::NumberConversion pitch =
+            results::textToPitch(pitchText, inputs.pitchIsMetric);
+        if (pitch.error == results::NumberError::NotANumber)
+            return {std::nullopt, unknownThreadMessage(pitchText)};
+        if (!pitch.ok())
+            return {std::nullopt, inputErrorMessage(std::nullopt, pitchText, *pitch.error)};
+        inputs.pitch = pitch.value;
+        if (const auto exactPitch = results::textToExactDecimal(pitchText))
+            inputs.exact = calculation::Exact_inputs{chosen.exact, *exactPitch};
+    }
     const QString startsText = m_controls.Starts->text();
     const results::NumberConversion starts = results::textToStarts(startsText);
     if (!starts.ok())
         return {std::nullopt, startsErrorMessage(startsText, *starts.error)};
     inputs.starts = starts.value;
-    if (const auto exactPitch = results::textToExactDecimal(pitchText))
-        inputs.exact = calculation::Exact_inputs{chosen.exact, *exactPitch};
     return {inputs, {}};
 }
 

@@ -16,6 +16,9 @@ struct ChartSource;
 namespace settings {
 class GearSetModel;
 }
+namespace threads {
+struct Thread;
+}
 
 namespace main_window {
 
@@ -46,8 +49,11 @@ public:
     LeadScrewChoice leadScrew() const;
     // A lead screw named as the options name theirs.
     LeadScrewChoice leadScrew(double inches, const calculation::Exact_lead_screw &exact) const;
-    // In the order gear list, lathe, pitch, starts; the first refusal is the one given.
-    Reading<calculation::Calculation_inputs> calculationInputs() const;
+    // In the order gear list, lathe, pitch, starts; the first refusal is the one given. A thread
+    // named in the pitch box gives the pitch, its unit and its exact decimal; a text that is no
+    // number and names none is refused with the names near it.
+    Reading<calculation::Calculation_inputs>
+    calculationInputs(const threads::Thread *named = nullptr) const;
     // What the chart is drawn for: the gear list, the lead screw and, where it has a distance,
     // the set's lathe.
     Reading<chart_dialog::ChartSource> chartSource() const;

@@ -1207,5 +1207,81 @@ The change is stored in the gear-set file at once.</translation>
         <source>in/rev</source>
         <translation>in/rev</translation>
     </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>; also %1</source>
+        <translation>; also %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a standard thread; %2?</source>
+        <translation>%1 is not a standard thread; %2?</translation>
+    </message>
+    <message>
+        <source>%1 is neither a number nor a standard thread.</source>
+        <translation>%1 is neither a number nor a standard thread.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Identify a thread</source>
+        <translation>Identify a thread</translation>
+    </message>
+    <message>
+        <source>Length measured</source>
+        <translation>Length measured</translation>
+    </message>
+    <message>
+        <source>over so many threads</source>
+        <translation>over so many threads</translation>
+    </message>
+    <message>
+        <source>Outside diameter, if measured</source>
+        <translation>Outside diameter, if measured</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>Use this thread</source>
+        <translation>Use this thread</translation>
+    </message>
+    <message>
+        <source>Measured: %1 mm, %2 TPI</source>
+        <translation>Measured: %1 mm, %2 TPI</translation>
+    </message>
+    <message>
+        <source>Measured: %1 mm, %2 TPI. No standard thread lies within 2 %.</source>
+        <translation>Measured: %1 mm, %2 TPI. No standard thread lies within 2 %.</translation>
+    </message>
+    <message>
+        <source>Give the length as a number above 0, in mm or inches: 12.7, 12.7mm or 0.5in.</source>
+        <translation>Give the length as a number above 0, in mm or inches: 12.7, 12.7mm or 0.5in.</translation>
+    </message>
+    <message>
+        <source>Give the diameter as a number above 0, in mm or inches, or leave it blank.</source>
+        <translation>Give the diameter as a number above 0, in mm or inches, or leave it blank.</translation>
+    </message>
+    <message>
+        <source>Identify…</source>
+        <translation>Identify…</translation>
+    </message>
 </context>
 </TS>

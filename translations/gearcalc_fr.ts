@@ -1207,5 +1207,81 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <source>in/rev</source>
         <translation>po/tour</translation>
     </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>; also %1</source>
+        <translation> ; aussi %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a standard thread; %2?</source>
+        <translation>%1 n&apos;est pas un filetage normalisé ; %2 ?</translation>
+    </message>
+    <message>
+        <source>%1 is neither a number nor a standard thread.</source>
+        <translation>%1 n&apos;est ni un nombre ni un filetage normalisé.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Identify a thread</source>
+        <translation>Identifier un filetage</translation>
+    </message>
+    <message>
+        <source>Length measured</source>
+        <translation>Longueur mesurée</translation>
+    </message>
+    <message>
+        <source>over so many threads</source>
+        <translation>sur tant de filets</translation>
+    </message>
+    <message>
+        <source>Outside diameter, if measured</source>
+        <translation>Diamètre extérieur, s&apos;il est mesuré</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>Use this thread</source>
+        <translation>Prendre ce filetage</translation>
+    </message>
+    <message>
+        <source>Measured: %1 mm, %2 TPI</source>
+        <translation>Mesuré : %1 mm, %2 F/po</translation>
+    </message>
+    <message>
+        <source>Measured: %1 mm, %2 TPI. No standard thread lies within 2 %.</source>
+        <translation>Mesuré : %1 mm, %2 F/po. Aucun filetage normalisé à 2 % près.</translation>
+    </message>
+    <message>
+        <source>Give the length as a number above 0, in mm or inches: 12.7, 12.7mm or 0.5in.</source>
+        <translation>Donnez la longueur par un nombre plus grand que 0, en mm ou en pouces : 12,7, 12.7mm ou 0.5in.</translation>
+    </message>
+    <message>
+        <source>Give the diameter as a number above 0, in mm or inches, or leave it blank.</source>
+        <translation>Donnez le diamètre par un nombre plus grand que 0, en mm ou en pouces, ou laissez la case vide.</translation>
+    </message>
+    <message>
+        <source>Identify…</source>
+        <translation>Identifier…</translation>
+    </message>
 </context>
 </TS>

@@ -167,6 +167,18 @@ void addInputs(std::vector<LayoutEntry> &c)
                  {}});
     // Opens the threading chart; in the free space left of the hint, the width of the headings.
     c.push_back({"Chart", &Held::Chart, {}, {300, 3915, 2190, 315}, kButton, {}});
+    // What a thread's name read as, or the threads of the pitch calculated: under the unit, right
+    // of the recent pitches' button, clear of the stored unit choice and just above the hint,
+    // styled as the lead of several starts.
+    c.push_back({"Thread_names",
+                 &Held::Thread_names,
+                 {},
+                 {3225, 3780, 3990, 195},
+                 {.font = FontStyle::Bold8, .transparent = true, .hidden = true},
+                 {}});
+    // Names a thread from a measurement; under the chart's command and as wide, above the
+    // diagrams.
+    c.push_back({"Identify", &Held::Identify, {}, {300, 4290, 2190, 315}, kButton, {}});
 }
 
 // The bracket from the hint down to the B and C headings.

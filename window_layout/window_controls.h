@@ -63,6 +63,8 @@ struct WindowControls
     QLineEdit *Starts = nullptr;
     QLabel *Starts_lead = nullptr;
     QPushButton *Chart = nullptr;
+    QLabel *Thread_names = nullptr;
+    QPushButton *Identify = nullptr;
 
     QLabel *RP = nullptr;
     GridBoxes rows{}; // row r's box b is "<rowBoxName(b)>_<r>"

@@ -472,6 +472,32 @@ constexpr CaptionPair kCaptions[] = {
      "",
      "µm/25 mm : + le filet usiné est plus long que celui voulu, - plus court, de tant de µm sur "
      "25 mm."},
+    // Threads by name in the pitch box, and the dialog that names one from a measurement.
+    {"%1: %2, %3", "", "%1 : %2, %3"},
+    {"; also %1", "", " ; aussi %1"},
+    {"%1 is not a standard thread; %2?", "", "%1 n'est pas un filetage normalisé ; %2 ?"},
+    {"%1 is neither a number nor a standard thread.", "",
+     "%1 n'est ni un nombre ni un filetage normalisé."},
+    {"%1 or %2", "", "%1 ou %2"},
+    {"Difference", "", "Différence"},
+    {"Series", "", "Série"},
+    {"Identify a thread", "", "Identifier un filetage"},
+    {"Length measured", "", "Longueur mesurée"},
+    {"over so many threads", "", "sur tant de filets"},
+    {"Outside diameter, if measured", "", "Diamètre extérieur, s'il est mesuré"},
+    {"mm", "", "mm"},
+    {"inches", "", "pouces"},
+    {"Use this thread", "", "Prendre ce filetage"},
+    {"Measured: %1 mm, %2 TPI", "", "Mesuré : %1 mm, %2 F/po"},
+    {"Measured: %1 mm, %2 TPI. No standard thread lies within 2 %.", "",
+     "Mesuré : %1 mm, %2 F/po. Aucun filetage normalisé à 2 % près."},
+    {"Give the length as a number above 0, in mm or inches: 12.7, 12.7mm or 0.5in.", "",
+     "Donnez la longueur par un nombre plus grand que 0, en mm ou en pouces : 12,7, 12.7mm ou "
+     "0.5in."},
+    {"Give the diameter as a number above 0, in mm or inches, or leave it blank.", "",
+     "Donnez le diamètre par un nombre plus grand que 0, en mm ou en pouces, ou laissez la case "
+     "vide."},
+    {"Identify…", "", "Identifier…"},
     // The series of standard threads, and a tapered thread's setting.
     {"Acme", "", "Acme"},
     {"BA", "", "BA"},

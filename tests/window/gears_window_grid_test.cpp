@@ -139,8 +139,9 @@ void GearsWindowGridTest::clickThroughTheWindow(QWidget *target)
 
 void GearsWindowGridTest::newControlsSitInFreeSpace()
 {
-    for (const char *name : {"Starts_caption", "Starts", "Shown_for", "Starts_lead", "LSP_other",
-                             "Lathe_edit", "Unmounted", "Recent_pitches"}) {
+    for (const char *name :
+         {"Starts_caption", "Starts", "Shown_for", "Starts_lead", "LSP_other", "Lathe_edit",
+          "Unmounted", "Recent_pitches", "Thread_names", "Identify"}) {
         const QWidget *added = get(name);
         QVERIFY(QRect(QPoint(0, 0), m_window->minimumSize()).contains(added->geometry()));
         const auto controls = m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);

@@ -602,9 +602,10 @@ void GearsWindowTest::badInputIsRefused_data()
     QTest::newRow("gear negative") << 0 << "-20"
                                    << "1.5"
                                    << "Gear box 1 holds \"-20\"";
+    // A text that is no number is looked up as a thread's name.
     QTest::newRow("pitch not a number") << -1 << ""
                                         << "x"
-                                        << "The pitch to calculate holds \"x\"";
+                                        << "x is neither a number nor a standard thread.";
     QTest::newRow("metric pitch 0") << -1 << ""
                                     << "0"
                                     << "The pitch to calculate holds \"0\": a pitch of 0 cuts no "
@@ -949,6 +950,7 @@ void GearsWindowTest::tabFollowsTheReadingOrder()
              << "Calcul"
              << "Starts"
              << "Chart"
+             << "Identify"
              << "VScroll1";
 
     get("Option5")->setFocus(Qt::TabFocusReason);
