@@ -21,12 +21,20 @@ constexpr Wording kDate{QT_TRANSLATE_NOOP("gearcalc", "Date: %1")};
 constexpr Wording kPageNumber{QT_TRANSLATE_NOOP("gearcalc", "page %1 / %2")};
 // Short, so that two groups of columns stand side by side in large type.
 constexpr Wording kShopLeadError{QT_TRANSLATE_NOOP("gearcalc", "µm/25 mm")};
+constexpr Wording kShopThreads =
+    QT_TRANSLATE_NOOP3("gearcalc", "Standard", "the shop page's column of standard threads");
+constexpr Wording kShopDial =
+    QT_TRANSLATE_NOOP3("gearcalc", "Dial", "the shop page's column of the threading dial's marks");
 constexpr Wording kShopIdler =
     QT_TRANSLATE_NOOP3("gearcalc", "Idler", "the shop page's column, as narrow as it can be");
 
 constexpr double kPagesMinPointSize = 9;
 constexpr double kPagesMaxPointSize = 12;
 constexpr double kShopPageMaxPointSize = 14;
+// The shop page gives up its column of standard threads before its type falls below this.
+constexpr double kShopPageReadablePointSize = 12;
+// After the thread, A to D, the idler and the error.
+constexpr qsizetype kShopThreadsColumn = 7;
 constexpr double kPointStep = 0.5;
 
 // The date's month and day names are words, so they follow the captions, not the region.
@@ -44,18 +52,21 @@ QStringList pageHeading(const ChartSource &source, Printout printout)
         latheLine(source), source.whatIf,
         shown(kDate).arg(captionLocale().toString(QDate::currentDate(), QLocale::LongFormat))};
     if (printout == Printout::ShopPage)
-        heading << gearLegend() << leadErrorLegend();
+        heading << gearLegend() << leadErrorLegend() << halfNutLegend(source);
     heading.removeAll(QString());
     return heading;
 }
 
-QStringList headingsOf(Printout printout)
+QStringList headingsOf(const ChartSource &source, Printout printout)
 {
     const QStringList all = chartHeadings();
     if (printout == Printout::Pages)
         return all;
-    return all.mid(ChartColumn::Thread, ChartColumn::Idler)
-           << shown(kShopIdler) << shown(kShopLeadError);
+    QStringList shop = all.mid(ChartColumn::Thread, ChartColumn::Idler)
+                       << shown(kShopIdler) << shown(kShopLeadError) << shown(kShopThreads);
+    if (calculationLathe(source).dial)
+        shop << shown(kShopDial);
+    return shop;
 }
 
 QStringList rowCells(const chart::ChartRow &row, const ChartSource &source, Printout printout)
@@ -260,14 +271,10 @@ struct Plan
     PrintedChart printed;
 };
 
-Plan planChart(const chart::ThreadingChart &rows, const ChartSource &source, Printout printout,
-               QPaintDevice &device, const QRectF &pageRect)
+Plan planCells(const QStringList &heading, const QStringList &headings,
+               const QList<QStringList> &cells, Printout printout, QPaintDevice &device,
+               const QRectF &pageRect)
 {
-    const QStringList heading = pageHeading(source, printout);
-    const QStringList headings = headingsOf(printout);
-    QList<QStringList> cells;
-    for (const chart::ChartRow &row : rows)
-        cells << rowCells(row, source, printout);
     const auto measureAt = [&](double pointSize) {
         return measure(pointSize, heading, headings, cells, &device, pageRect.width());
     };
@@ -280,6 +287,24 @@ Plan planChart(const chart::ThreadingChart &rows, const ChartSource &source, Pri
     return {layout,
             {pagesOf(cells, heading, headings, layout, printout), m.font.pointSizeF(), width,
              layout.fits}};
+}
+
+Plan planChart(const chart::ThreadingChart &rows, const ChartSource &source, Printout printout,
+               QPaintDevice &device, const QRectF &pageRect)
+{
+    const QStringList heading = pageHeading(source, printout);
+    QStringList headings = headingsOf(source, printout);
+    QList<QStringList> cells;
+    for (const chart::ChartRow &row : rows)
+        cells << rowCells(row, source, printout);
+    const Plan plan = planCells(heading, headings, cells, printout, device, pageRect);
+    if (printout == Printout::Pages || plan.printed.pointSize >= kShopPageReadablePointSize)
+        return plan;
+    // Read from a step away matters more than the names, which the chart on screen gives.
+    headings.removeAt(kShopThreadsColumn);
+    for (QStringList &row : cells)
+        row.removeAt(kShopThreadsColumn);
+    return planCells(heading, headings, cells, printout, device, pageRect);
 }
 
 } // namespace

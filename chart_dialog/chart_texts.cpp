@@ -77,6 +77,12 @@ constexpr Wording kWithInEmptyBox{
     QT_TRANSLATE_NOOP("gearcalc", "With %1 in box %2 (not in your list)")};
 constexpr Wording kWithInPlaceOf{
     QT_TRANSLATE_NOOP("gearcalc", "With %1 in place of the %2 in box %3 (not in your list)")};
+constexpr Wording kDialLegend{QT_TRANSLATE_NOOP(
+    "gearcalc", "Dial: the marks to wait before closing the half-nut again, 1 for any mark; — "
+                "keep it closed and bring the carriage back with the spindle reversed.")};
+constexpr Wording kHalfNutLegend{QT_TRANSLATE_NOOP(
+    "gearcalc", "Half-nut: keep it closed on a train through 127 or one not exact; on the others "
+                "a threading dial would let it open: give the dial in the lathe dialog.")};
 constexpr Wording kRoom{
     QT_TRANSLATE_NOOP("gearcalc", "needs %1 mm of room across, more than any gear of your list")};
 constexpr Wording kConverts{QT_TRANSLATE_NOOP("gearcalc", "converts between metric and inch")};
@@ -211,6 +217,11 @@ QString leadErrorLegend()
     return shown(kErrorLegend);
 }
 
+QString halfNutLegend(const ChartSource &source)
+{
+    return shown(calculationLathe(source).dial ? kDialLegend : kHalfNutLegend);
+}
+
 QString signedLeadError(double errorUm)
 {
     // Below one micrometre the tenth still tells a close train from an exact one.
@@ -223,8 +234,13 @@ QStringList shopCells(const chart::ChartRow &row, const ChartSource &source)
 {
     const QStringList all = chartCells(row, source);
     QStringList cells = all.mid(ChartColumn::Thread, ChartColumn::Idler + 1);
+    const QString named =
+        window_shared::shortestThreadName(row.thread.pitch, row.thread.pitchIsMetric);
+    const std::optional<calculation::Threading_dial> dial = calculationLathe(source).dial;
     if (!row.best) {
-        cells << all[ChartColumn::Deviation];
+        cells << all[ChartColumn::Deviation] << named;
+        if (dial)
+            cells << QString();
         return cells;
     }
     const calculation::Train &train = *row.best;
@@ -232,7 +248,9 @@ QStringList shopCells(const chart::ChartRow &row, const ChartSource &source)
         cells[ChartColumn::B] = cells[ChartColumn::C] = QString();
     // Positive where the cut lead is longer than the one wanted.
     const double error = std::copysign(chart::leadErrorUm(train), 1 / train.Ratio - 1);
-    cells << (train.exact ? shown(results::kExact) : signedLeadError(error));
+    cells << (train.exact ? shown(results::kExact) : signedLeadError(error)) << named;
+    if (dial)
+        cells << window_shared::halfNutMarks(train, *dial);
     return cells;
 }
 

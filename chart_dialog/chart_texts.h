@@ -72,8 +72,11 @@ QString latheLine(const ChartSource &source);
 QString gearLegend();
 // What the sign of the shop page's error says.
 QString leadErrorLegend();
-// The shop page's columns: the thread, A, B, C, D, the idler, and "exact" or the signed error
-// over 25 mm. A two-gear train leaves B and C empty.
+// What the shop page's dial column says, or without a dial, when the half-nut stays closed.
+QString halfNutLegend(const ChartSource &source);
+// The shop page's columns: the thread, A, B, C, D, the idler, "exact" or the signed error over
+// 25 mm, the first standard thread of the pitch and, on a lathe with a dial, the marks to wait.
+// A two-gear train leaves B and C empty.
 QStringList shopCells(const chart::ChartRow &row, const ChartSource &source);
 // "+56 µm": a signed lead error in micrometres.
 QString signedLeadError(double errorUm);

@@ -1283,5 +1283,23 @@ The change is stored in the gear-set file at once.</translation>
         <source>Identify…</source>
         <translation>Identify…</translation>
     </message>
+    <message>
+        <source>Standard</source>
+        <comment>the shop page&apos;s column of standard threads</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <comment>the shop page&apos;s column of the threading dial&apos;s marks</comment>
+        <translation>Dial</translation>
+    </message>
+    <message>
+        <source>Dial: the marks to wait before closing the half-nut again, 1 for any mark; — keep it closed and bring the carriage back with the spindle reversed.</source>
+        <translation>Dial: the marks to wait before closing the half-nut again, 1 for any mark; — keep it closed and bring the carriage back with the spindle reversed.</translation>
+    </message>
+    <message>
+        <source>Half-nut: keep it closed on a train through 127 or one not exact; on the others a threading dial would let it open: give the dial in the lathe dialog.</source>
+        <translation>Half-nut: keep it closed on a train through 127 or one not exact; on the others a threading dial would let it open: give the dial in the lathe dialog.</translation>
+    </message>
 </context>
 </TS>

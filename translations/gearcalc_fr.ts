@@ -1283,5 +1283,23 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <source>Identify…</source>
         <translation>Identifier…</translation>
     </message>
+    <message>
+        <source>Standard</source>
+        <comment>the shop page&apos;s column of standard threads</comment>
+        <translation>Norme</translation>
+    </message>
+    <message>
+        <source>Dial</source>
+        <comment>the shop page&apos;s column of the threading dial&apos;s marks</comment>
+        <translation>Indic.</translation>
+    </message>
+    <message>
+        <source>Dial: the marks to wait before closing the half-nut again, 1 for any mark; — keep it closed and bring the carriage back with the spindle reversed.</source>
+        <translation>Indic. : les repères à attendre avant de refermer le demi-écrou, 1 pour n&apos;importe quel repère ; — le garder fermé et ramener le chariot en inversant la broche.</translation>
+    </message>
+    <message>
+        <source>Half-nut: keep it closed on a train through 127 or one not exact; on the others a threading dial would let it open: give the dial in the lathe dialog.</source>
+        <translation>Demi-écrou : le garder fermé sur un train qui passe par 127 ou qui n&apos;est pas exact ; sur les autres, un indicateur de filetage permettrait de l&apos;ouvrir : donnez-le dans la fenêtre du tour.</translation>
+    </message>
 </context>
 </TS>

@@ -7,7 +7,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -72,6 +74,19 @@ QString halfNutWords(const calculation::Train &train,
 
 } // namespace
 
+QString shortestThreadName(double pitch, bool pitchIsMetric)
+{
+    const std::vector<const threads::Thread *> named =
+        threads::Threads_of_pitch(pitch, pitchIsMetric);
+    if (named.empty())
+        return {};
+    const auto shortest = std::min_element(named.begin(), named.end(), [](auto *a, auto *b) {
+        return std::string_view(a->name).size() < std::string_view(b->name).size();
+    });
+    return QString::fromUtf8((*shortest)->name) +
+           (named.size() > 1 ? QStringLiteral("…") : QString());
+}
+
 QString threadNames(double pitch, bool pitchIsMetric, std::size_t maxCharacters)
 {
     return QString::fromStdString(
@@ -115,6 +130,12 @@ QString halfNutCell(const calculation::Train &train,
     return halfNutWords(train, dial,
                         {kAnyMarkCell, kEveryKthMarkCell, kEveryKthMarkCell, kStaysClosedCell,
                          kStaysClosedCell, kDialServesCell});
+}
+
+QString halfNutMarks(const calculation::Train &train, const calculation::Threading_dial &dial)
+{
+    const std::optional<int> marks = calculation::Dial_marks_to_wait(train, dial);
+    return marks ? QString::number(*marks) : QStringLiteral("—");
 }
 
 } // namespace window_shared

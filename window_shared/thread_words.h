@@ -20,6 +20,10 @@ QString threadNames(double pitch, bool pitchIsMetric, std::size_t maxCharacters)
 // the diameter: set the top slide to 1° 47′"; empty where none is tapered.
 QString taperText(double pitch, bool pitchIsMetric);
 
+// The shortest name among the threads of the pitch, with "…" where more have it: the shop
+// page's narrow column.
+QString shortestThreadName(double pitch, bool pitchIsMetric);
+
 // A sentence: on which marks of the dial the half-nut may close again between passes, or that
 // it must stay closed; without a dial, whether one would serve.
 QString halfNutText(const calculation::Train &train,
@@ -27,5 +31,8 @@ QString halfNutText(const calculation::Train &train,
 // The same in a few words, for a column of the chart.
 QString halfNutCell(const calculation::Train &train,
                     const std::optional<calculation::Threading_dial> &dial);
+// The marks of the dial to wait before closing the half-nut again, 1 for any mark, or "—" where
+// it must stay closed: the shop page's narrow column.
+QString halfNutMarks(const calculation::Train &train, const calculation::Threading_dial &dial);
 
 } // namespace window_shared

@@ -220,6 +220,19 @@ constexpr CaptionPair kCaptions[] = {
     {"Gears: %1 — lead screw: %2", "", "Engrenages : %1 — vis mère : %2"},
     {"Idler", "", "Intermédiaire"},
     {"Idler", "the shop page's column, as narrow as it can be", "Interm."},
+    {"Standard", "the shop page's column of standard threads", "Norme"},
+    {"Dial", "the shop page's column of the threading dial's marks", "Indic."},
+    {"Dial: the marks to wait before closing the half-nut again, 1 for any mark; — keep it closed "
+     "and bring the carriage back with the spindle reversed.",
+     "",
+     "Indic. : les repères à attendre avant de refermer le demi-écrou, 1 pour n'importe quel "
+     "repère ; — le garder fermé et ramener le chariot en inversant la broche."},
+    {"Half-nut: keep it closed on a train through 127 or one not exact; on the others a threading "
+     "dial would let it open: give the dial in the lathe dialog.",
+     "",
+     "Demi-écrou : le garder fermé sur un train qui passe par 127 ou qui n'est pas exact ; sur les "
+     "autres, un indicateur de filetage permettrait de l'ouvrir : donnez-le dans la fenêtre du "
+     "tour."},
     {"Idler on the stud: %1", "", "Engrenage intermédiaire sur l'axe : %1"},
     {"Idler: %1, the gear of the list that puts the stud nearest the middle of the slot; the stud "
      "%2 mm from the spindle and %3 mm from the lead screw.",

@@ -571,14 +571,18 @@ void ChartDialogTest::shopPageHoldsTheWholeChartOnOnePage()
     QCOMPARE(page.heading.value(1), m_dialog->findChild<QLabel *>("heading")->text());
     // No lathe is known: the line about it is left out, and the legends come last.
     QVERIFY(page.heading.value(2).startsWith("Date: "));
-    QCOMPARE(page.heading.size(), 5);
+    QCOMPARE(page.heading.size(), 6);
     QCOMPARE(page.heading.value(3),
              "A (spindle's gear shaft) drives B (stud); C turns with B and drives D (lead screw). "
              "Two gears: A drives D through the idler on the stud.");
     QCOMPARE(page.heading.value(4),
              QString::fromUtf8("µm/25 mm: + the thread cut is longer than the one wanted, - "
                                "shorter, by so many µm over 25 mm."));
+    QCOMPARE(page.heading.value(5),
+             "Half-nut: keep it closed on a train through 127 or one not exact; on the others a "
+             "threading dial would let it open: give the dial in the lathe dialog.");
     QCOMPARE(page.pageNumber, QString());
+    // The standard threads would bring the type under 12 pt on A4: the chart on screen names them.
     QCOMPARE(page.headings, QStringList({"Thread", "A", "B", "C", "D", "Idler", "µm/25 mm"}));
     QCOMPARE(page.groups.size(), 2);
     const QList<QStringList> rows = page.groups[0] + page.groups[1];
@@ -721,9 +725,11 @@ void ChartDialogTest::shopPageTypeIsTheLargestThatFits_data()
     QTest::addColumn<QPageSize::PageSizeId>("size");
     QTest::addColumn<double>("smallest");
     QTest::addColumn<double>("largest");
-    QTest::newRow("A4") << QPageSize::A4 << 12.0 << 13.5;
-    // Room to spare: the type stops at 14 pt.
-    QTest::newRow("A3") << QPageSize::A3 << 14.0 << 14.0;
+    QTest::addColumn<bool>("namesThreads");
+    // The standard threads would take the type under 12 pt: they are left to the chart.
+    QTest::newRow("A4") << QPageSize::A4 << 12.0 << 13.5 << false;
+    // Room to spare: the type stops at 14 pt, with the threads named.
+    QTest::newRow("A3") << QPageSize::A3 << 14.0 << 14.0 << true;
 }
 
 void ChartDialogTest::shopPageTypeIsTheLargestThatFits()
@@ -731,6 +737,8 @@ void ChartDialogTest::shopPageTypeIsTheLargestThatFits()
     QFETCH(QPageSize::PageSizeId, size);
     QFETCH(double, smallest);
     QFETCH(double, largest);
+    QFETCH(bool, namesThreads);
+    m_window->Set_english_captions();
     QVERIFY(openChart());
     m_dialog->findChild<QCheckBox *>("shopPage")->click();
     qsizetype pdfPageCount = 0;
@@ -739,6 +747,15 @@ void ChartDialogTest::shopPageTypeIsTheLargestThatFits()
     QVERIFY(printed.fits);
     QVERIFY2(printed.pointSize >= smallest && printed.pointSize <= largest,
              qPrintable(QString::number(printed.pointSize)));
+    const chart_dialog::PrintedPage &page = printed.pages.at(0);
+    QCOMPARE(page.headings.contains("Standard"), namesThreads);
+    if (namesThreads) {
+        const QList<QStringList> rows = page.groups.value(0) + page.groups.value(1);
+        const auto m8 = std::find_if(rows.begin(), rows.end(),
+                                     [](const QStringList &row) { return row[0] == "1.25 mm"; });
+        QVERIFY(m8 != rows.end());
+        QCOMPARE(m8->value(page.headings.indexOf("Standard")), QString::fromUtf8("M8…"));
+    }
     // Half points only.
     QCOMPARE(std::fmod(printed.pointSize * 2, 1.0), 0.0);
 }
@@ -753,32 +770,60 @@ void ChartDialogTest::shopRowsSayTheIdlerAndTheError_data()
     // 1.5 mm screw, 0.5 mm wanted: 20/60 is exact; Real_tpi is the wanted 50.8 tpi.
     QTest::newRow("two gears, no lathe, English")
         << true << std::optional<calculation::Lathe>() << twoGears
-        << QStringList{"0.5 mm", "20", "", "", "60", "any gear", "exact"};
+        << QStringList{"0.5 mm", "20", "", "", "60", "any gear", "exact", QString::fromUtf8("M3…")};
     QTest::newRow("two gears, no lathe, French")
         << false << std::optional<calculation::Lathe>() << twoGears
-        << QStringList{"0.5 mm", "20", "", "", "60", "au choix", "exact"};
+        << QStringList{"0.5 mm", "20", "", "", "60", "au choix", "exact", QString::fromUtf8("M3…")};
     // Module 1, 80 mm between the shafts: the idler's two meshes must reach 80 mm, so 40 teeth
     // at least; 40 is the smallest of the list that does.
     QTest::newRow("two gears, idler chosen")
         << true << std::optional(calculation::Lathe{1, 80, {}, {}}) << twoGears
-        << QStringList{"0.5 mm", "20", "", "", "60", "40", "exact"};
+        << QStringList{"0.5 mm", "20", "", "", "60", "40", "exact", QString::fromUtf8("M3…")};
+    // 20/60 on the 1.5 mm screw, a dial of 16 teeth and 8 marks: any mark brings the tool back.
+    calculation::Lathe withDial{1, 80, {}, {}};
+    withDial.dial = calculation::Threading_dial{16, 8};
+    QTest::newRow("two gears, a dial")
+        << true << std::optional(withDial) << twoGears
+        << QStringList{"0.5 mm", "20", "", "", "60", "40", "exact", QString::fromUtf8("M3…"), "1"};
     QTest::newRow("two gears, no idler reaches")
         << true << std::optional(calculation::Lathe{1, 500, {}, {}}) << twoGears
-        << QStringList{"0.5 mm", "20", "", "", "60", "no idler fits", "exact"};
+        << QStringList{
+               "0.5 mm", "20", "", "", "60", "no idler fits", "exact", QString::fromUtf8("M3…")};
     // Ratio 1.002: the lead is 1/1.002 of the one wanted, 25 mm x (1/1.002 - 1) = -49.9 µm short.
     QTest::newRow("four gears, lead short")
         << true << std::optional<calculation::Lathe>()
         << calculation::Train{40, 60, 50, 100, 1.002, 50.9016, false}
-        << QStringList{"0.5 mm", "40", "60", "50", "100", "", QString::fromUtf8("-50 µm")};
+        << QStringList{"0.5 mm",
+                       "40",
+                       "60",
+                       "50",
+                       "100",
+                       "",
+                       QString::fromUtf8("-50 µm"),
+                       QString::fromUtf8("M3…")};
     QTest::newRow("four gears, lead long")
         << true << std::optional<calculation::Lathe>()
         << calculation::Train{40, 60, 50, 100, 0.998, 50.6984, false}
-        << QStringList{"0.5 mm", "40", "60", "50", "100", "", QString::fromUtf8("+50 µm")};
+        << QStringList{"0.5 mm",
+                       "40",
+                       "60",
+                       "50",
+                       "100",
+                       "",
+                       QString::fromUtf8("+50 µm"),
+                       QString::fromUtf8("M3…")};
     // Under a micrometre the tenth stays, so that the row does not read as "+0 µm".
     QTest::newRow("four gears, nearly exact")
         << true << std::optional<calculation::Lathe>()
         << calculation::Train{40, 60, 50, 100, 0.99998, 50.8, false}
-        << QStringList{"0.5 mm", "40", "60", "50", "100", "", QString::fromUtf8("+0.5 µm")};
+        << QStringList{"0.5 mm",
+                       "40",
+                       "60",
+                       "50",
+                       "100",
+                       "",
+                       QString::fromUtf8("+0.5 µm"),
+                       QString::fromUtf8("M3…")};
 }
 
 void ChartDialogTest::shopRowsSayTheIdlerAndTheError()
