@@ -67,6 +67,8 @@ void RecordNavigator::setZoom(double zoom, QSize size)
         button->setFont(glyphs);
         button->setFixedSize(qRound(kButtonWidth * zoom), size.height());
     }
+    // At once, not on the posted request, which may come after the window's first frame.
+    layout()->activate();
 }
 
 } // namespace window_layout

@@ -12,6 +12,7 @@ class RecordNavigatorTest : public QObject
 
 private slots:
     void eachButtonAsksForItsMove();
+    void aNewZoomPlacesTheButtonsAtOnce();
 };
 
 void RecordNavigatorTest::eachButtonAsksForItsMove()
@@ -44,6 +45,21 @@ void RecordNavigatorTest::eachButtonAsksForItsMove()
         QCOMPARE((QList<qsizetype>{first.size(), previous.size(), next.size(), last.size()}),
                  click.counts);
     }
+}
+
+// The window's first frame follows its rezoom without the posted events between them.
+void RecordNavigatorTest::aNewZoomPlacesTheButtonsAtOnce()
+{
+    window_layout::RecordNavigator Data1;
+    Data1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Data1));
+    Data1.setZoom(2.0, QSize(162, 46));
+    const auto *first = Data1.findChild<QToolButton *>(QStringLiteral("first"));
+    const auto *last = Data1.findChild<QToolButton *>(QStringLiteral("last"));
+    const auto *caption = Data1.findChild<QLabel *>();
+    QCOMPARE(first->geometry(), QRect(0, 0, 18, 46));
+    QCOMPARE(last->geometry(), QRect(144, 0, 18, 46));
+    QCOMPARE(caption->geometry(), QRect(36, 0, 90, 46));
 }
 
 QTEST_MAIN(RecordNavigatorTest)
