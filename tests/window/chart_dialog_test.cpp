@@ -377,6 +377,8 @@ void ChartDialogTest::anOpenChartFollowsTheLanguageSwitch()
     const QStringList firstRow = rowOnScreen(0);
     QTest::mouseClick(get("Option6"), Qt::LeftButton);
     QTRY_COMPARE(m_dialog->windowTitle(), "Threading chart");
+    // Nothing saved yet: no line to say so in either language.
+    QVERIFY(!inDialog("savedFile")->isVisible());
     QVERIFY(inDialog<QLabel>("heading")->text().startsWith("Gears: 20, 40"));
     QCOMPARE(inDialog<QPushButton>("print")->text(), QString::fromUtf8("Print…"));
     QCOMPARE(inDialog<QCheckBox>("shopPage")->text(), "Shop page");
@@ -390,6 +392,10 @@ void ChartDialogTest::anOpenChartFollowsTheLanguageSwitch()
     QTest::mouseClick(get("Option5"), Qt::LeftButton);
     QTRY_COMPARE(m_dialog->windowTitle(), "Tableau des filetages");
     QCOMPARE(cell(24 + 13, Column::Thread), "16 F/po");
+    const QString csvPath = m_store->filePath("chart.csv");
+    saveThrough("saveCsv", "saveCsvDialog", csvPath);
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    QTRY_COMPARE(inDialog<QLabel>("savedFile")->text(), "Saved: " + csvPath);
 }
 
 void ChartDialogTest::qtsOwnWordsAreInTheCaptionLanguage_data()
@@ -903,6 +909,9 @@ void ChartDialogTest::aSaveThatFailsSaysWhyAndKeepsTheOldFile()
         oldFile.write(old);
     }
     QVERIFY(openChart());
+    // The line of an earlier save goes with the save that fails.
+    saveThrough(button, button + "Dialog", m_store->filePath("earlier." + button.right(3)));
+    QVERIFY(inDialog<QLabel>("savedFile")->isVisible());
     {
         // Smaller than any chart, larger than the old files.
         const std::optional<FileSizeLimit> limit =
@@ -1078,6 +1087,10 @@ void ChartDialogTest::candidateSaysWhereItGoes_data()
     QTest::newRow("replaced gear, English")
         << true << QStringList(24, "20") << "in place of the 20 in box 1"
         << "needs 57 mm of room across, more than any gear of your list";
+    // As large as the list's largest: no more room than it takes already.
+    QTest::newRow("as large as the largest")
+        << true << QStringList(23, "20") + QStringList{"55"} << "in place of the 20 in box 1"
+        << "";
 }
 
 void ChartDialogTest::candidateSaysWhereItGoes()
@@ -1281,6 +1294,7 @@ void ChartDialogTest::aCandidateIsLookedAtWithoutStoringIt()
     const QString path = m_store->filePath("gearset.sqlite");
     const QByteArray stored = gearfile::bytes(path);
     const QList<QStringList> listRows = rowsOnScreen();
+    saveThrough("saveCsv", "saveCsvDialog", m_store->filePath("list.csv"));
 
     // The search selects its best candidate, and the chart is that of the list with it.
     QTableWidget *candidates = suggest("127", "127");
@@ -1305,6 +1319,10 @@ void ChartDialogTest::aCandidateIsLookedAtWithoutStoringIt()
     // Its printout says which gear it assumes.
     qsizetype pdfPageCount = 0;
     QVERIFY(printOnA4(pdfPageCount).pages.value(0).heading.contains(whatIf));
+    // A CSV has no heading to say so: it holds the list's own chart.
+    saveThrough("saveCsv", "saveCsvDialog", m_store->filePath("whatIf.csv"));
+    QCOMPARE(gearfile::bytes(m_store->filePath("whatIf.csv")),
+             gearfile::bytes(m_store->filePath("list.csv")));
     // Nothing stored: neither the box nor the file.
     QCOMPARE(get<QLineEdit>("Gear_set_13")->text(), "0");
     QCOMPARE(gearfile::bytes(path), stored);
@@ -1434,6 +1452,12 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
         shown << candidates->item(0, c)->text();
     QCOMPARE(shown, cellsOf(calculation::Lathe{1, 95, 40, 80}));
     QVERIFY(shown != cellsOf(calculation::Lathe{}));
+
+    // Once added, the gear's chart is judged by that lathe too.
+    QTest::mouseClick(inDialog<QPushButton>("Add_gear"), Qt::LeftButton);
+    m_dialog->findChild<QMessageBox *>("addGear")->findChild<QPushButton *>("add")->click();
+    for (std::size_t r = 0; r < expected.size(); ++r)
+        QCOMPARE(rowOnScreen(int(r)), chart_dialog::chartCells(expected[r], source));
 }
 
 void ChartDialogTest::printoutsNameTheSetsLathe_data()
