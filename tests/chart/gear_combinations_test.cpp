@@ -185,6 +185,42 @@ TEST(RanksBefore, MoreExactThenCloseThenSmallerTeethLargestFirstThenFewerReplace
     }
 }
 
+// On a full list each gear left out gives its box back to the gear it replaced: here the only
+// 127, without which no inch thread is exact.
+TEST(ScoresWithoutEach, ScoreTheListWithTheOthersAlone)
+{
+    const SuggestionRequest request{
+        kFullList, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {120, 128}, {}};
+    const Combination pair{{121, 122}, {0, 23}, {20, 127}, {}};
+    const std::vector<ChartScore> scores = scoresWithoutEach(request, pair);
+    ASSERT_EQ(scores.size(), 2u);
+    for (std::size_t left = 0; left < 2; ++left) {
+        Gear_list withTheOther = kFullList;
+        withTheOther[pair.boxes[1 - left]] = pair.teeth[1 - left];
+        EXPECT_EQ(scores[left], scoreChart(makeChart(withTheOther, request.leadScrewIn,
+                                                     request.exactLeadScrew, request.lathe)))
+            << left << " left out";
+    }
+}
+
+// Past the first wave of choices the search stops on their bound; it must keep what a search
+// that never stops finds. The range is wide enough for many waves.
+TEST(StoppingEarly, KeepsTheBestOfAllChoices)
+{
+    const Gear_list gears = {20, 25, 30, 35, 40,  45,  50,  55,  60,  65,  70,  75,
+                             80, 85, 90, 95, 100, 105, 110, 115, 120, 125, 127, 0};
+    const SuggestionRequest request{
+        gears, calculation::kMetricLeadScrewIn, calculation::kMetricLeadScrew, {20, 100}, {}};
+    GrantedThreads team(3);
+    const std::vector<Combination> early = suggestTogether(request, 3, team).best;
+    // More than there are choices: the bound never stops this one.
+    std::vector<Combination> all = suggestTogether(request, 3, team, nullptr, 1000000).best;
+    ASSERT_EQ(early.size(), kCombinationsShown);
+    all.resize(kCombinationsShown);
+    for (std::size_t i = 0; i < kCombinationsShown; ++i)
+        ASSERT_EQ(describe(early[i]), describe(all[i])) << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(Lists, SuggestTogether, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -59,6 +59,12 @@ TEST(KeepUnlessGained, ARowKeepsItsTrainOnlyWhileTheListStillMakesIt)
     const WhatIfChart replaced = keepUnlessGained(before, after, {30, 40, 50, 60, 90, 100});
     EXPECT_EQ(replaced.rows[0].best->A, 30);
     EXPECT_FALSE(replaced.gained[0]);
+    // A train of two gears alike needs both still.
+    const calculation::Train twoForties{40, 60, 50, 40, 1.002, 50.9, false};
+    const WhatIfChart oneFortyLeft =
+        keepUnlessGained({{thread, twoForties, 0}}, {{thread, kOff, 0}}, {30, 40, 50, 60, 100});
+    EXPECT_EQ(oneFortyLeft.rows[0].best->D, 100);
+    EXPECT_FALSE(oneFortyLeft.gained[0]);
 }
 
 } // namespace

@@ -400,6 +400,8 @@ void ChartDialogTest::anOpenChartFollowsTheLanguageSwitch()
     const QStringList firstRow = rowOnScreen(0);
     QTest::mouseClick(get("Option6"), Qt::LeftButton);
     QTRY_COMPARE(m_dialog->windowTitle(), "Threading chart");
+    // Nothing saved yet: no line to say so in either language.
+    QVERIFY(!inDialog("savedFile")->isVisible());
     QVERIFY(inDialog<QLabel>("heading")->text().startsWith("Gears: 20, 40"));
     QCOMPARE(inDialog<QPushButton>("print")->text(), QString::fromUtf8("Print…"));
     QCOMPARE(inDialog<QCheckBox>("shopPage")->text(), "Shop page");
@@ -413,6 +415,10 @@ void ChartDialogTest::anOpenChartFollowsTheLanguageSwitch()
     QTest::mouseClick(get("Option5"), Qt::LeftButton);
     QTRY_COMPARE(m_dialog->windowTitle(), "Tableau des filetages");
     QCOMPARE(cell(24 + 13, Column::Thread), "16 F/po");
+    const QString csvPath = m_store->filePath("chart.csv");
+    saveThrough("saveCsv", "saveCsvDialog", csvPath);
+    QTest::mouseClick(get("Option6"), Qt::LeftButton);
+    QTRY_COMPARE(inDialog<QLabel>("savedFile")->text(), "Saved: " + csvPath);
 }
 
 void ChartDialogTest::qtsOwnWordsAreInTheCaptionLanguage_data()
@@ -971,6 +977,9 @@ void ChartDialogTest::aSaveThatFailsSaysWhyAndKeepsTheOldFile()
         oldFile.write(old);
     }
     QVERIFY(openChart());
+    // The line of an earlier save goes with the save that fails.
+    saveThrough(button, button + "Dialog", m_store->filePath("earlier." + button.right(3)));
+    QVERIFY(inDialog<QLabel>("savedFile")->isVisible());
     {
         // Smaller than any chart, larger than the old files.
         const std::optional<FileSizeLimit> limit =
@@ -1149,6 +1158,10 @@ void ChartDialogTest::candidateSaysWhereItGoes_data()
     QTest::newRow("replaced gear, English")
         << true << QStringList(24, "20") << "in place of the 20 in box 1"
         << "needs 57 mm of room across, more than any gear of your list";
+    // As large as the list's largest: no more room than it takes already.
+    QTest::newRow("as large as the largest")
+        << true << QStringList(23, "20") + QStringList{"55"} << "in place of the 20 in box 1"
+        << "";
 }
 
 void ChartDialogTest::candidateSaysWhereItGoes()
@@ -1352,6 +1365,7 @@ void ChartDialogTest::aCandidateIsLookedAtWithoutStoringIt()
     const QString path = m_store->filePath("gearset.sqlite");
     const QByteArray stored = gearfile::bytes(path);
     const QList<QStringList> listRows = rowsOnScreen();
+    saveThrough("saveCsv", "saveCsvDialog", m_store->filePath("list.csv"));
 
     // The search selects its best candidate, and the chart is that of the list with it.
     QTableWidget *candidates = suggest("127", "127");
@@ -1376,6 +1390,10 @@ void ChartDialogTest::aCandidateIsLookedAtWithoutStoringIt()
     // Its printout says which gear it assumes.
     qsizetype pdfPageCount = 0;
     QVERIFY(printOnA4(pdfPageCount).pages.value(0).heading.contains(whatIf));
+    // A CSV has no heading to say so: it holds the list's own chart.
+    saveThrough("saveCsv", "saveCsvDialog", m_store->filePath("whatIf.csv"));
+    QCOMPARE(gearfile::bytes(m_store->filePath("whatIf.csv")),
+             gearfile::bytes(m_store->filePath("list.csv")));
     // Nothing stored: neither the box nor the file.
     QCOMPARE(get<QLineEdit>("Gear_set_13")->text(), "0");
     QCOMPARE(gearfile::bytes(path), stored);
@@ -1510,6 +1528,12 @@ void ChartDialogTest::aCandidateIsChartedOnTheSetsLathe()
     // One gear at a time shows no column of the chart without each gear.
     QCOMPARE(shown, cellsOf(calculation::Lathe{1, 95, 40, 80}).mid(0, shown.size()));
     QVERIFY(shown != cellsOf(calculation::Lathe{}).mid(0, shown.size()));
+
+    // Once added, the gear's chart is judged by that lathe too.
+    QTest::mouseClick(inDialog<QPushButton>("Add_gear"), Qt::LeftButton);
+    m_dialog->findChild<QMessageBox *>("addGear")->findChild<QPushButton *>("add")->click();
+    for (std::size_t r = 0; r < expected.size(); ++r)
+        QCOMPARE(rowOnScreen(int(r)), chart_dialog::chartCells(expected[r], source));
 }
 
 void ChartDialogTest::printoutsNameTheSetsLathe_data()

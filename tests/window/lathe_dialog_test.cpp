@@ -647,13 +647,17 @@ void LatheDialogTest::eachSetKeepsItsOwnLathe()
     QCOMPARE(get<QLineEdit>("Lathe_distance")->text(), "95");
     type("Lathe_name", "Friend's lathe");
     get<QRadioButton>("Lathe_tpi")->click();
+    type("Lathe_slot_max", "5000");
+    QVERIFY(get("Lathe_fault")->isVisible());
 
     const auto clickData1 = [this](const char *button) {
         QTest::mouseClick(get("Data1")->findChild<QAbstractButton *>(button), Qt::LeftButton);
     };
-    // A move leaves the options as they are; the dialog shows the one in use.
+    // A move leaves the options as they are; the dialog shows the one in use. What was refused
+    // for the set left goes with it, its line too.
     clickData1("first");
     QCOMPARE(get<QLineEdit>("Lathe_name")->text(), "7x14 mini-lathe");
+    QVERIFY(!get("Lathe_fault")->isVisible());
     QVERIFY(get<QRadioButton>("Lathe_tpi")->isChecked());
     QVERIFY(get<QRadioButton>("tpi")->isChecked());
     QCOMPARE(get<QLabel>("LSP_CHOIX")->text(), "1");

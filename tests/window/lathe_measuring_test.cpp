@@ -58,6 +58,7 @@ private slots:
     void aRefusedBoxIsMarkedBesideIt();
     void aPresetFillsOnlyTheBlankBoxes_data();
     void aPresetFillsOnlyTheBlankBoxes();
+    void aPresetLeavesARefusedBoxAsTyped();
     void aPresetsGearsGoIntoANewCopy();
     void noCopyNoPreset();
     void theDialogFollowsTheZoom();
@@ -184,6 +185,10 @@ void LatheMeasuringTest::theDrawingFollowsTheValues()
                  labelTexts(sketch).contains("A's shaft"),
              qPrintable(labelTexts(sketch).join(", ")));
     QVERIFY(!get<lathe_dialog::LatheDiagram>("Lathe_diagram")->accessibleName().isEmpty());
+    // Without the distance nothing is to scale, whatever else is given.
+    type("Lathe_slot_min", "42");
+    QVERIFY(!drawn().toScale);
+    QVERIFY2(labelTexts(drawn()).contains("from ? mm"), qPrintable(labelTexts(drawn()).join(", ")));
 
     type("Lathe_distance", "88");
     type("Lathe_slot_min", "42");
@@ -192,8 +197,8 @@ void LatheMeasuringTest::theDrawingFollowsTheValues()
     sketch = drawn();
     QVERIFY(sketch.toScale);
     QCOMPARE(QLineF(sketch.aShaft, sketch.leadScrew).length(), 88.0);
-    const double stud = QLineF(sketch.stud, sketch.leadScrew).length();
-    QVERIFY2(stud >= 42 && stud <= 80, qPrintable(QString::number(stud)));
+    // The stud in the middle of its slot.
+    QCOMPARE(QLineF(sketch.stud, sketch.leadScrew).length(), 61.0);
     QCOMPARE(sketch.slotFrom, 42.0);
     QCOMPARE(sketch.slotTo, 80.0);
     QCOMPARE(sketch.spindleClearance, 4.0);
@@ -379,6 +384,20 @@ void LatheMeasuringTest::aPresetFillsOnlyTheBlankBoxes()
     QVERIFY(openLathe());
     QCOMPARE(get<QLineEdit>("Lathe_slot_min")->text(), "42");
     QCOMPARE(get<QLineEdit>("Lathe_spindle_clearance")->text(), "4");
+}
+
+// A box that holds what it refuses is not blank: the preset leaves it to the user.
+void LatheMeasuringTest::aPresetLeavesARefusedBoxAsTyped()
+{
+    QVERIFY(openLathe());
+    inEnglish();
+    type("Lathe_distance", "about 90");
+    const QString refusal = fault();
+    QVERIFY(!refusal.isEmpty());
+    choosePreset(0);
+    QCOMPARE(get<QLineEdit>("Lathe_distance")->text(), "about 90");
+    QCOMPARE(fault(), refusal);
+    QCOMPARE(get<QLineEdit>("Lathe_slot_min")->text(), "42");
 }
 
 // The stock gears go into a new copy, with the lathe filled there; the set on view before keeps

@@ -48,6 +48,8 @@ private slots:
 
     void verdictsOfTheWorkedExamples_data();
     void verdictsOfTheWorkedExamples();
+    void theIdlerIsChosenByTheSlotGiven_data();
+    void theIdlerIsChosenByTheSlotGiven();
     void indexingOfSeveralStarts_data();
     void indexingOfSeveralStarts();
     void titleAndPageNameTheThread_data();
@@ -351,6 +353,45 @@ void TrainCardTest::verdictsOfTheWorkedExamples()
     QCOMPARE(page.texts.lathe, lathe);
     QCOMPARE(page.texts.ratio, "Gear ratio: 5/6");
     QCOMPARE(page.texts.error, "exact");
+}
+
+void TrainCardTest::theIdlerIsChosenByTheSlotGiven_data()
+{
+    // The lathe's distance and slot ends, at module 1.
+    QTest::addColumn<QStringList>("geometry");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("both ends") << QStringList{"", "", "1", "100", "40", "80"}
+                               << "Idler: 80, the gear of the list that puts the stud nearest "
+                                  "the middle of the slot; the stud 60 mm from the spindle and "
+                                  "60 mm from the lead screw.";
+    QTest::newRow("only its end") << QStringList{"", "", "1", "100", "", "80"}
+                                  << "Idler: 60, the smallest gear of the list that reaches; the "
+                                     "stud 50 mm from the spindle and 50 mm from the lead screw.";
+    QTest::newRow("only its start")
+        << QStringList{"", "", "1", "100", "55", ""}
+        << "Idler: 80, the smallest gear of the list that reaches; the stud 60 mm from the "
+           "spindle and 60 mm from the lead screw.";
+    QTest::newRow("none in its end")
+        << QStringList{"", "", "1", "100", "", "45"}
+        << "No gear of the list besides A and D can serve as the idler between A and D 100 mm "
+           "apart (with the stud in the slot: up to 45 mm).";
+    QTest::newRow("none without a slot")
+        << QStringList{"", "", "1", "200"}
+        << "No gear of the list besides A and D can serve as the idler between A and D 200 mm "
+           "apart.";
+}
+
+// 40 to 40 through an idler of 20, 30, 60 or 80: 60 is the smallest that spans 100 mm.
+void TrainCardTest::theIdlerIsChosenByTheSlotGiven()
+{
+    QFETCH(QStringList, geometry);
+    QFETCH(QString, verdict);
+    const train_card::CardSource source{
+        {40, 0, 0, 40, 1, 1, true}, 1, {20, 30, 40, 40, 60, 80}, 1, 1.5, true, "/inch"};
+    window_shared::setCaptionLanguage(window_shared::Language::English);
+    const train_card::CardPage page =
+        train_card::cardPage(source, train_card::cardGeometry(geometry));
+    QCOMPARE(page.texts.mount, verdict);
 }
 
 void TrainCardTest::indexingOfSeveralStarts_data()
