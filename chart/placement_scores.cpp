@@ -72,18 +72,20 @@ struct Triples
 {
     std::vector<double> values;
     std::vector<Ranks> ranks;
+    std::vector<Rank_mask> usesUp; // the ranks of which the triple takes every gear of the list
     std::uint64_t firstKey = 0;
     std::vector<std::uint32_t> firstOfKey; // the first value whose key is at least firstKey + k
 
-    // Sign, exponent and the first 8 bits of the mantissa: 256 steps to a factor of 2.
-    static std::uint64_t keyOf(double value) { return std::bit_cast<std::uint64_t>(value) >> 44; }
+    // Sign, exponent and the first 10 bits of the mantissa: 1024 steps to a factor of 2.
+    static std::uint64_t keyOf(double value) { return std::bit_cast<std::uint64_t>(value) >> 42; }
 
-    void assign(std::vector<std::pair<double, Ranks>> triples)
+    void assign(std::vector<std::pair<double, Ranks>> triples, const std::vector<int> &counts)
     {
         sortByValue(triples);
         for (const auto &[value, r] : triples) {
             values.push_back(value);
             ranks.push_back(r);
+            usesUp.push_back(usesUpOf(r, counts));
         }
         if (values.empty())
             return;
@@ -111,11 +113,21 @@ struct Triples
         return v;
     }
 
-    // Calls use with the ranks of each triple whose value lies between low and high.
+    // Calls use with the ranks and the ranks used up of each triple whose value lies between
+    // low and high.
     template <typename Use> void forEachWithin(double low, double high, Use use) const
     {
         for (std::size_t v = firstNotBelow(low); v < values.size() && values[v] <= high; ++v)
-            use(ranks[v]);
+            use(ranks[v], usesUp[v]);
+    }
+
+    static Rank_mask usesUpOf(const Ranks &r, const std::vector<int> &counts)
+    {
+        Rank_mask used = 0;
+        for (std::uint8_t rank : r)
+            if ((r[0] == rank) + (r[1] == rank) + (r[2] == rank) == counts[rank])
+                used |= Rank_mask{1} << rank;
+        return used;
     }
 
     static bool heldIn(const Ranks &r, const std::vector<int> &counts)
@@ -202,6 +214,21 @@ RowFacts takeTogether(std::span<const Compound> trains, Rank_mask asked, Apart a
     return all;
 }
 
+// The new gear's count over each count of the list, and each over it, by rank, made once for
+// every row: a division takes several times a product's time.
+struct NewGearQuotients
+{
+    std::vector<double> over;
+    std::vector<double> under;
+};
+
+// The counts of a compound train, with the quotients c / d and a / b from the tables.
+struct Arrangement
+{
+    double a, b, c, d;
+    double cOverD, aOverB;
+};
+
 // The trains through the new gear of every row, one row after another in one buffer that each
 // thread keeps from one tooth count to the next; the compound ones taken together.
 struct TrainsThrough
@@ -214,6 +241,7 @@ struct TrainsThrough
     std::vector<RankFacts> apart;
     std::array<std::uint32_t, kStandardPitchCount + 1> apartBegin{};
     std::vector<NewGearTrains> rowCompounds; // of the row at hand
+    NewGearQuotients quotients;
 
     std::span<const NewGearTrains> shortFormsOf(std::size_t r) const
     {
@@ -320,6 +348,8 @@ struct PlacementScorer::Tables
     std::vector<double> teethOfRank; // distinct counts, ascending
     std::vector<int> countOfRank;
     std::array<std::uint8_t, kGearSlots> rankOfSlot{};
+    // The quotient of every two ranks' counts.
+    std::array<std::array<double, kGearSlots>, kGearSlots> rankQuotients{};
     std::array<CountsBesides, kGearSlots> besides;
 
     std::array<RowTarget, kStandardPitchCount> rows;
@@ -346,7 +376,8 @@ struct PlacementScorer::Tables
     bool servesAsIdler(double a, double d, double idler) const;
     Rank_mask idlerRanks(double a, double d) const;
     void findTrainsThrough(double teeth, Rank_mask emptiedRanks, TrainsThrough &through) const;
-    void addTrainsThrough(std::size_t row, double teeth, std::vector<NewGearTrains> &shortForms,
+    void addTrainsThrough(std::size_t row, double teeth, const NewGearQuotients &quotients,
+                          std::vector<NewGearTrains> &shortForms,
                           std::vector<NewGearTrains> &compounds) const;
     ChartScore scoreWith(std::size_t slot, double teeth, const TrainsThrough &through) const;
     bool decide(std::size_t row, const RowFacts &facts, ChartScore &score) const;
@@ -368,6 +399,9 @@ void PlacementScorer::Tables::rankGears()
         }
         ++countOfRank.back();
     }
+    for (std::size_t p = 0; p < teethOfRank.size(); ++p)
+        for (std::size_t q = 0; q < teethOfRank.size(); ++q)
+            rankQuotients[p][q] = teethOfRank[p] / teethOfRank[q];
     for (std::size_t s = 0; s < kGearSlots; ++s) {
         CountsBesides &c = besides[s];
         c.counts = countOfRank;
@@ -550,7 +584,7 @@ void PlacementScorer::Tables::makeTriples(bool drivingOnes)
                 else
                     triples.push_back({(t[b] * t[c]) / t[a], {b, c, a}});
             }
-    (drivingOnes ? driving : driven).assign(std::move(triples));
+    (drivingOnes ? driving : driven).assign(std::move(triples), countOfRank);
 }
 
 // Without a distance any third gear is the idler.
@@ -576,10 +610,16 @@ void PlacementScorer::Tables::findTrainsThrough(double teeth, Rank_mask emptiedR
     through.shortForms.clear();
     through.rows.clear();
     through.apart.clear();
+    through.quotients.over.clear();
+    through.quotients.under.clear();
+    for (double count : teethOfRank) {
+        through.quotients.over.push_back(teeth / count);
+        through.quotients.under.push_back(count / teeth);
+    }
     for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
         through.rowBegin[r] = static_cast<std::uint32_t>(through.shortForms.size());
         through.rowCompounds.clear();
-        addTrainsThrough(r, teeth, through.shortForms, through.rowCompounds);
+        addTrainsThrough(r, teeth, through.quotients, through.shortForms, through.rowCompounds);
         through.takeCompounds(r, emptiedRanks);
         if (through.shortForms.size() > through.rowBegin[r] || !through.rowCompounds.empty())
             through.rows.push_back(static_cast<std::uint8_t>(r));
@@ -588,27 +628,35 @@ void PlacementScorer::Tables::findTrainsThrough(double teeth, Rank_mask emptiedR
 }
 
 void PlacementScorer::Tables::addTrainsThrough(std::size_t r, double n,
+                                               const NewGearQuotients &quotients,
                                                std::vector<NewGearTrains> &shortForms,
                                                std::vector<NewGearTrains> &compounds) const
 {
+    const std::vector<double> &over = quotients.over;
+    const std::vector<double> &under = quotients.under;
     const RowTarget &row = rows[r];
     const RatioWindow &window = row.looked;
     const double L = leadScrewIn;
     const double target = row.targetTpi;
     const std::vector<double> &t = teethOfRank;
     // A train and its mirror C, D, A, B: their products of the same two quotients are equal.
-    const auto weighWithMirror = [&](double a, double b, double c, double d, RowFacts &facts) {
-        const bool trainCounts = !simplifiesToShortForm(a, b, c, d);
-        const bool mirrorCounts = !simplifiesToShortForm(c, d, a, b);
+    const auto weighWithMirror = [&](const Arrangement &x, RowFacts &facts) {
+        const bool trainCounts = !simplifiesToShortForm(x.a, x.b, x.c, x.d);
+        const bool mirrorCounts = !simplifiesToShortForm(x.c, x.d, x.a, x.b);
         if (!trainCounts && !mirrorCounts)
             return;
-        const double tpi = 1 / (((c / d) * (a / b)) * L);
-        const Train train{a, b, c, d, tpi / target, tpi};
-        const Train mirror{c, d, a, b, tpi / target, tpi};
+        const double tpi = 1 / ((x.cOverD * x.aOverB) * L);
+        const Train train{x.a, x.b, x.c, x.d, tpi / target, tpi};
+        const Train mirror{x.c, x.d, x.a, x.b, tpi / target, tpi};
         row.weighAlike(trainCounts ? &train : nullptr, mirrorCounts ? &mirror : nullptr, lathe,
                        facts);
     };
-    const auto keep = [&](const NewGearTrains &found) {
+    // The two trains of one triple's counts around the new gear, taken as one.
+    const auto weighTriple = [&](const Ranks &ranks, Rank_mask usesUp, const Arrangement &one,
+                                 const Arrangement &other) {
+        NewGearTrains found{{}, ranks, false, 0, usesUp};
+        weighWithMirror(one, found.facts);
+        weighWithMirror(other, found.facts);
         if (found.facts.leastError <= kLooked)
             compounds.push_back(found);
     };
@@ -618,8 +666,7 @@ void PlacementScorer::Tables::addTrainsThrough(std::size_t r, double n,
         return std::pair{std::lower_bound(t.begin(), t.end(), low) - t.begin(),
                          std::upper_bound(t.begin(), t.end(), high) - t.begin()};
     };
-    const auto weigh2 = [&](double a, double d, std::size_t rank) {
-        const double q = a / d;
+    const auto weigh2 = [&](double a, double d, double q, std::size_t rank) {
         if (q < window.low || q > window.high)
             return;
         const double tpi = 1 / (q * L);
@@ -632,38 +679,34 @@ void PlacementScorer::Tables::addTrainsThrough(std::size_t r, double n,
     };
     const auto [dBegin, dEnd] =
         ranksBetween(n / window.high * slackLow, n / window.low * slackHigh);
-    for (auto rank = dBegin; rank < dEnd; ++rank)
-        weigh2(n, t[static_cast<std::size_t>(rank)], static_cast<std::size_t>(rank));
+    for (auto rank = dBegin; rank < dEnd; ++rank) {
+        const auto d = static_cast<std::size_t>(rank);
+        weigh2(n, t[d], over[d], d);
+    }
     const auto [aBegin, aEnd] =
         ranksBetween(window.low * n * slackLow, window.high * n * slackHigh);
-    for (auto rank = aBegin; rank < aEnd; ++rank)
-        weigh2(t[static_cast<std::size_t>(rank)], n, static_cast<std::size_t>(rank));
-    const auto usesUp = [&](const Ranks &r) {
-        Rank_mask ranks = 0;
-        for (std::uint8_t rank : r)
-            if ((r[0] == rank) + (r[1] == rank) + (r[2] == rank) == countOfRank[rank])
-                ranks |= Rank_mask{1} << rank;
-        return ranks;
-    };
+    for (auto rank = aBegin; rank < aEnd; ++rank) {
+        const auto a = static_cast<std::size_t>(rank);
+        weigh2(t[a], n, under[a], a);
+    }
+    const auto &q = rankQuotients;
     driving.forEachWithin(window.low / n * slackLow, window.high / n * slackHigh,
-                          [&](const Ranks &ranks) {
+                          [&](const Ranks &ranks, Rank_mask usesUp) {
                               // n, b, c, d and c, b, n, d; the mirrors are those with b and d
                               // swapped.
-                              const double c = t[ranks[0]], b = t[ranks[1]], d = t[ranks[2]];
-                              NewGearTrains found{{}, ranks, false, 0, usesUp(ranks)};
-                              weighWithMirror(n, b, c, d, found.facts);
-                              weighWithMirror(c, b, n, d, found.facts);
-                              keep(found);
+                              const std::uint8_t rc = ranks[0], rb = ranks[1], rd = ranks[2];
+                              const double c = t[rc], b = t[rb], d = t[rd];
+                              weighTriple(ranks, usesUp, {n, b, c, d, q[rc][rd], over[rb]},
+                                          {c, b, n, d, over[rd], q[rc][rb]});
                           });
     driven.forEachWithin(window.low * n * slackLow, window.high * n * slackHigh,
-                         [&](const Ranks &ranks) {
+                         [&](const Ranks &ranks, Rank_mask usesUp) {
                              // a, n, c, d and a, d, c, n; the mirrors are those with a and c
                              // swapped.
-                             const double a = t[ranks[0]], c = t[ranks[1]], d = t[ranks[2]];
-                             NewGearTrains found{{}, ranks, false, 0, usesUp(ranks)};
-                             weighWithMirror(a, n, c, d, found.facts);
-                             weighWithMirror(a, d, c, n, found.facts);
-                             keep(found);
+                             const std::uint8_t ra = ranks[0], rc = ranks[1], rd = ranks[2];
+                             const double a = t[ra], c = t[rc], d = t[rd];
+                             weighTriple(ranks, usesUp, {a, n, c, d, q[rc][rd], under[ra]},
+                                         {a, d, c, n, under[rc], q[ra][rd]});
                          });
 }
 
