@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -203,10 +204,21 @@ std::size_t stepDownPassing(const std::vector<Gear_pair> &pairs, std::size_t ind
     return index;
 }
 
+// Where the runs of the outer pairs from outer on begin and end: the ends of each are stepped
+// down from those of the outer pair before it.
+struct Run_walk
+{
+    std::size_t outer;
+    std::size_t begin;
+    std::size_t end;
+};
+
 // With the quotients ordered, every rounding step of tpiOf is monotone, so for each outer
 // quotient the inner pairs in the band form one run, and its ends only move down as the outer
 // quotient grows. Otherwise every inner pair is tried. (A lead screw that is not above 0
-// cuts no thread inside a band that Set_target makes, whatever the runs.)
+// cuts no thread inside a band that Set_target makes, whatever the runs.) The outer pairs are
+// walked in two halves side by side, so that each step waits only on the one before it in its
+// own half; the second half starts from its first pair's ends, found by bisection.
 void findRuns(Search_tables &tables, const Band &band)
 {
     const std::vector<Gear_pair> &pairs = tables.pairs;
@@ -216,23 +228,39 @@ void findRuns(Search_tables &tables, const Band &band)
     tables.tpiOfInner.resize(n);
     tables.ratioOfInner.resize(n);
     tables.bSlotsWithTrains.fill(tables.gearSlots);
-    if (!tables.quotientsOrdered)
+    if (!tables.quotientsOrdered || n == 0)
         return;
     tables.bSlotsWithTrains.fill(0);
     const auto belowHigh = [&](double x) { return band.highEdge.tpiBelow(x); };
     const auto notAboveLow = [&](double x) { return band.lowEdge.tpiNotAbove(x); };
-    std::size_t begin = n;
-    std::size_t end = n;
-    for (std::size_t outer = 0; outer < n; ++outer) {
+    const auto step = [&](Run_walk &walk) {
+        const std::size_t outer = walk.outer++;
         const double q2 = pairs[outer].quotient;
-        begin = stepDownPassing(pairs, begin, q2, band, band.highEdge, belowHigh);
-        end = stepDownPassing(pairs, end, q2, band, band.lowEdge, notAboveLow);
-        tables.runBegin[outer] = static_cast<std::uint16_t>(begin);
-        tables.runEnd[outer] = static_cast<std::uint16_t>(end);
-        if (begin < end)
+        walk.begin = stepDownPassing(pairs, walk.begin, q2, band, band.highEdge, belowHigh);
+        walk.end = stepDownPassing(pairs, walk.end, q2, band, band.lowEdge, notAboveLow);
+        tables.runBegin[outer] = static_cast<std::uint16_t>(walk.begin);
+        tables.runEnd[outer] = static_cast<std::uint16_t>(walk.end);
+        if (walk.begin < walk.end)
             tables.bSlotsWithTrains[pairs[outer].numerator] |=
                 tables.slotsOfRank[pairs[outer].denominator];
+    };
+    const std::size_t half = n / 2;
+    const double q2 = pairs[half].quotient;
+    const auto firstPassing = [&](auto passes) {
+        const auto passing = [&](const Gear_pair &p) {
+            return passes(band.productOf(p.quotient, q2));
+        };
+        return static_cast<std::size_t>(
+            std::partition_point(pairs.begin(), pairs.end(), std::not_fn(passing)) - pairs.begin());
+    };
+    Run_walk first{0, n, n};
+    Run_walk second{half, firstPassing(belowHigh), firstPassing(notAboveLow)};
+    while (first.outer < half) {
+        step(first);
+        step(second);
     }
+    while (second.outer < n)
+        step(second);
 }
 
 // The slots of mask that come before the first slot of others; all of them without others.

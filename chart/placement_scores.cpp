@@ -72,18 +72,20 @@ struct Triples
 {
     std::vector<double> values;
     std::vector<Ranks> ranks;
+    std::vector<Rank_mask> usesUp; // the ranks of which the triple takes every gear of the list
     std::uint64_t firstKey = 0;
     std::vector<std::uint32_t> firstOfKey; // the first value whose key is at least firstKey + k
 
-    // Sign, exponent and the first 8 bits of the mantissa: 256 steps to a factor of 2.
-    static std::uint64_t keyOf(double value) { return std::bit_cast<std::uint64_t>(value) >> 44; }
+    // Sign, exponent and the first 10 bits of the mantissa: 1024 steps to a factor of 2.
+    static std::uint64_t keyOf(double value) { return std::bit_cast<std::uint64_t>(value) >> 42; }
 
-    void assign(std::vector<std::pair<double, Ranks>> triples)
+    void assign(std::vector<std::pair<double, Ranks>> triples, const std::vector<int> &counts)
     {
         sortByValue(triples);
         for (const auto &[value, r] : triples) {
             values.push_back(value);
             ranks.push_back(r);
+            usesUp.push_back(usesUpOf(r, counts));
         }
         if (values.empty())
             return;
@@ -111,11 +113,21 @@ struct Triples
         return v;
     }
 
-    // Calls use with the ranks of each triple whose value lies between low and high.
+    // Calls use with the ranks and the ranks used up of each triple whose value lies between
+    // low and high.
     template <typename Use> void forEachWithin(double low, double high, Use use) const
     {
         for (std::size_t v = firstNotBelow(low); v < values.size() && values[v] <= high; ++v)
-            use(ranks[v]);
+            use(ranks[v], usesUp[v]);
+    }
+
+    static Rank_mask usesUpOf(const Ranks &r, const std::vector<int> &counts)
+    {
+        Rank_mask used = 0;
+        for (std::uint8_t rank : r)
+            if ((r[0] == rank) + (r[1] == rank) + (r[2] == rank) == counts[rank])
+                used |= Rank_mask{1} << rank;
+        return used;
     }
 
     static bool heldIn(const Ranks &r, const std::vector<int> &counts)
@@ -166,17 +178,96 @@ struct NewGearTrains
     }
 };
 
+// The facts of compound trains that are held once a slot of one rank is emptied.
+struct RankFacts
+{
+    std::uint8_t rank = 0;
+    RowFacts facts;
+};
+
+// A compound train is held unless the emptied slot's rank is one it uses up, so one row's
+// compound trains are taken together: every rank that leaves the best, the first exact and the
+// first near-inexact train in place has the facts of them all, which are returned, and only the
+// few of the asked ranks that those use up are worked out apart and handed to apart.
+template <typename Compound, typename Apart>
+RowFacts takeTogether(std::span<const Compound> trains, Rank_mask asked, Apart apart)
+{
+    RowFacts all;
+    Rank_mask best = 0, exact = 0, nearInexact = 0;
+    for (const Compound &train : trains) {
+        if (train.facts.leastError < all.leastError)
+            best = train.usesUp;
+        if (train.facts.exact && !all.exact)
+            exact = train.usesUp;
+        if (train.facts.nearInexact && !all.nearInexact)
+            nearInexact = train.usesUp;
+        all.add(train.facts);
+    }
+    for (Rank_mask ranks = (best | exact | nearInexact) & asked; ranks != 0; ranks &= ranks - 1) {
+        const std::size_t rank = static_cast<std::size_t>(std::countr_zero(ranks));
+        RankFacts held{static_cast<std::uint8_t>(rank), {}};
+        for (const Compound &train : trains)
+            if ((train.usesUp & Rank_mask{1} << rank) == 0)
+                held.facts.add(train.facts);
+        apart(held);
+    }
+    return all;
+}
+
+// The new gear's count over each count of the list, and each over it, by rank, made once for
+// every row: a division takes several times a product's time.
+struct NewGearQuotients
+{
+    std::vector<double> over;
+    std::vector<double> under;
+};
+
+// The counts of a compound train, with the quotients c / d and a / b from the tables.
+struct Arrangement
+{
+    double a, b, c, d;
+    double cOverD, aOverB;
+};
+
 // The trains through the new gear of every row, one row after another in one buffer that each
-// thread keeps from one tooth count to the next.
+// thread keeps from one tooth count to the next; the compound ones taken together.
 struct TrainsThrough
 {
-    std::vector<NewGearTrains> trains;
+    std::vector<NewGearTrains> shortForms;
     std::array<std::uint32_t, kStandardPitchCount + 1> rowBegin{};
-    std::vector<std::uint8_t> rows; // that have any
+    std::vector<std::uint8_t> rows; // that have any train
+    std::array<RowFacts, kStandardPitchCount> compound;
+    std::array<Rank_mask, kStandardPitchCount> ranksApart{};
+    std::vector<RankFacts> apart;
+    std::array<std::uint32_t, kStandardPitchCount + 1> apartBegin{};
+    std::vector<NewGearTrains> rowCompounds; // of the row at hand
+    NewGearQuotients quotients;
 
-    std::span<const NewGearTrains> ofRow(std::size_t r) const
+    std::span<const NewGearTrains> shortFormsOf(std::size_t r) const
     {
-        return {trains.data() + rowBegin[r], trains.data() + rowBegin[r + 1]};
+        return {shortForms.data() + rowBegin[r], shortForms.data() + rowBegin[r + 1]};
+    }
+
+    const RowFacts &compoundHeld(std::size_t r, Rank_mask emptied) const
+    {
+        if ((ranksApart[r] & emptied) == 0)
+            return compound[r];
+        auto a = apart.begin() + apartBegin[r];
+        while ((Rank_mask{1} << a->rank) != emptied)
+            ++a;
+        return a->facts;
+    }
+
+    // The facts of the row's compound trains, for any of the emptied ranks.
+    void takeCompounds(std::size_t r, Rank_mask emptiedRanks)
+    {
+        apartBegin[r] = static_cast<std::uint32_t>(apart.size());
+        ranksApart[r] = 0;
+        compound[r] = takeTogether(std::span<const NewGearTrains>(rowCompounds), emptiedRanks,
+                                   [&](const RankFacts &held) {
+                                       ranksApart[r] |= Rank_mask{1} << held.rank;
+                                       apart.push_back(held);
+                                   });
     }
 };
 
@@ -220,6 +311,30 @@ struct SlotRows
     std::vector<ShortFormWanting> wantingIdler;
 };
 
+// The quotient of two slots' gears, or of two ranks' counts.
+struct GearPair
+{
+    double quotient;
+    std::uint8_t numerator, denominator;
+};
+
+bool byQuotient(const GearPair &x, const GearPair &y)
+{
+    return x.quotient < y.quotient;
+}
+
+bool quotientBelow(const GearPair &x, double value)
+{
+    return x.quotient < value;
+}
+
+// A compound train of the list near a row's lead.
+struct ListCompound
+{
+    RowFacts facts;
+    Rank_mask usesUp = 0;
+};
+
 } // namespace
 
 struct PlacementScorer::Tables
@@ -233,6 +348,8 @@ struct PlacementScorer::Tables
     std::vector<double> teethOfRank; // distinct counts, ascending
     std::vector<int> countOfRank;
     std::array<std::uint8_t, kGearSlots> rankOfSlot{};
+    // The quotient of every two ranks' counts.
+    std::array<std::array<double, kGearSlots>, kGearSlots> rankQuotients{};
     std::array<CountsBesides, kGearSlots> besides;
 
     std::array<RowTarget, kStandardPitchCount> rows;
@@ -248,13 +365,20 @@ struct PlacementScorer::Tables
     void setRows();
     void setExactLead(std::size_t row);
     void weighListTrains(GrantedThreads &threads);
+    void weighListShortForms(std::size_t row, const std::vector<GearPair> &slotPairs);
+    // The ranks of which a train of these ranks takes every gear of the list; none when the
+    // list lacks one.
+    std::optional<Rank_mask> usesUp(const std::array<std::uint8_t, 4> &ranks) const;
+    void weighListCompounds(std::size_t row, const std::vector<GearPair> &rankPairs);
     void makeTriples(bool drivingOnes);
     void setSlotRows(std::size_t slot);
 
     bool servesAsIdler(double a, double d, double idler) const;
     Rank_mask idlerRanks(double a, double d) const;
-    void findTrainsThrough(double teeth, TrainsThrough &through) const;
-    void addTrainsThrough(std::size_t row, double teeth, std::vector<NewGearTrains> &trains) const;
+    void findTrainsThrough(double teeth, Rank_mask emptiedRanks, TrainsThrough &through) const;
+    void addTrainsThrough(std::size_t row, double teeth, const NewGearQuotients &quotients,
+                          std::vector<NewGearTrains> &shortForms,
+                          std::vector<NewGearTrains> &compounds) const;
     ChartScore scoreWith(std::size_t slot, double teeth, const TrainsThrough &through) const;
     bool decide(std::size_t row, const RowFacts &facts, ChartScore &score) const;
     void scoreOnChart(std::size_t row, const Gear_list &gears, ChartScore &score,
@@ -275,6 +399,9 @@ void PlacementScorer::Tables::rankGears()
         }
         ++countOfRank.back();
     }
+    for (std::size_t p = 0; p < teethOfRank.size(); ++p)
+        for (std::size_t q = 0; q < teethOfRank.size(); ++q)
+            rankQuotients[p][q] = teethOfRank[p] / teethOfRank[q];
     for (std::size_t s = 0; s < kGearSlots; ++s) {
         CountsBesides &c = besides[s];
         c.counts = countOfRank;
@@ -312,83 +439,25 @@ void PlacementScorer::Tables::setExactLead(std::size_t r)
 // the triples.
 void PlacementScorer::Tables::weighListTrains(GrantedThreads &threads)
 {
-    struct SlotPair
-    {
-        double quotient;
-        std::uint8_t numerator, denominator;
-    };
-    std::vector<SlotPair> pairs;
+    std::vector<GearPair> slotPairs;
     for (std::size_t p = 0; p < kGearSlots; ++p)
         for (std::size_t q = 0; q < kGearSlots; ++q)
             if (p != q && holdsGear(gears[p]) && holdsGear(gears[q]))
-                pairs.push_back({gears[p] / gears[q], static_cast<std::uint8_t>(p),
-                                 static_cast<std::uint8_t>(q)});
-    std::sort(pairs.begin(), pairs.end(),
-              [](const SlotPair &x, const SlotPair &y) { return x.quotient < y.quotient; });
-    // A row's facts are gathered apart from the other rows' and stored once: rows side by side
-    // in memory, written by several threads, would make each thread wait on the others.
-    struct RowNotes
-    {
-        RowFacts compound;
-        std::array<RowFacts, kGearSlots> avoiding;
-    };
-    const auto noteFor = [&](std::size_t r, const Train &train, Slot_mask used, RowNotes &notes) {
-        RowFacts facts;
-        rows[r].weigh(train, lathe, facts);
-        if (facts.leastError > kLooked)
-            return;
-        notes.compound.add(facts);
-        for (std::size_t s = 0; s < kGearSlots; ++s)
-            if ((used & bitOf(s)) == 0)
-                notes.avoiding[s].add(facts);
-    };
-    const auto firstAbove = [&](double low) {
-        return std::lower_bound(pairs.begin(), pairs.end(), low,
-                                [](const SlotPair &x, double v) { return x.quotient < v; });
-    };
-    const Gear_list &g = gears;
+                slotPairs.push_back({gears[p] / gears[q], static_cast<std::uint8_t>(p),
+                                     static_cast<std::uint8_t>(q)});
+    std::sort(slotPairs.begin(), slotPairs.end(), byQuotient);
+    const std::vector<double> &t = teethOfRank;
+    std::vector<GearPair> rankPairs;
+    for (std::size_t p = 0; p < t.size(); ++p)
+        for (std::size_t q = 0; q < t.size(); ++q)
+            if (p != q || countOfRank[p] > 1)
+                rankPairs.push_back(
+                    {t[p] / t[q], static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(q)});
+    std::sort(rankPairs.begin(), rankPairs.end(), byQuotient);
     const auto weighRow = [&](std::size_t r) {
         setExactLead(r);
-        const RowTarget &row = rows[r];
-        const RatioWindow &window = row.looked;
-        for (auto p = firstAbove(window.low); p != pairs.end() && p->quotient <= window.high; ++p) {
-            const double tpi = 1 / (p->quotient * leadScrewIn);
-            ListShortForm shortForm{p->numerator, p->denominator, {}, 0};
-            const double a = g[p->numerator], d = g[p->denominator];
-            row.weigh({a, 0, 0, d, tpi / row.targetTpi, tpi}, lathe, shortForm.facts);
-            if (shortForm.facts.leastError > kLooked)
-                continue;
-            for (std::size_t s = 0; s < kGearSlots; ++s)
-                if (s != p->numerator && s != p->denominator && holdsGear(g[s]) &&
-                    servesAsIdler(a, d, g[s]))
-                    shortForm.idlers |= bitOf(s);
-            shortForms[r].push_back(shortForm);
-        }
-        RowNotes notes;
-        // The outer quotients grow, so the first inner pair in the window only moves down.
-        auto first = pairs.end();
-        for (const SlotPair &outer : pairs) {
-            const std::size_t i = outer.numerator, j = outer.denominator;
-            const double q2 = outer.quotient;
-            const double low = window.low / q2 * (1 - kWindowSlack);
-            while (first != pairs.begin() && std::prev(first)->quotient >= low)
-                --first;
-            while (first != pairs.end() && first->quotient < low)
-                ++first;
-            for (auto p = first;
-                 p != pairs.end() && p->quotient <= window.high / q2 * (1 + kWindowSlack); ++p) {
-                const std::size_t k = p->numerator, l = p->denominator;
-                if (k == i || k == j || l == i || l == j ||
-                    simplifiesToShortForm(g[i], g[j], g[k], g[l]))
-                    continue;
-                const double tpi = 1 / ((p->quotient * q2) * leadScrewIn);
-                noteFor(r, {g[i], g[j], g[k], g[l], tpi / row.targetTpi, tpi},
-                        bitOf(i) | bitOf(j) | bitOf(k) | bitOf(l), notes);
-            }
-        }
-        compoundFacts[r] = notes.compound;
-        for (std::size_t s = 0; s < kGearSlots; ++s)
-            avoiding[s][r] = notes.avoiding[s];
+        weighListShortForms(r, slotPairs);
+        weighListCompounds(r, rankPairs);
     };
     // Each row writes only its own facts, and the two kinds of triples are made beside them,
     // first as they take the longest; a fault on any thread is thrown here.
@@ -413,6 +482,91 @@ void PlacementScorer::Tables::weighListTrains(GrantedThreads &threads)
         std::rethrow_exception(fault);
 }
 
+void PlacementScorer::Tables::weighListShortForms(std::size_t r,
+                                                  const std::vector<GearPair> &slotPairs)
+{
+    const RowTarget &row = rows[r];
+    const RatioWindow &window = row.looked;
+    const Gear_list &g = gears;
+    for (auto p = std::lower_bound(slotPairs.begin(), slotPairs.end(), window.low, quotientBelow);
+         p != slotPairs.end() && p->quotient <= window.high; ++p) {
+        const double tpi = 1 / (p->quotient * leadScrewIn);
+        ListShortForm shortForm{p->numerator, p->denominator, {}, 0};
+        const double a = g[p->numerator], d = g[p->denominator];
+        row.weigh({a, 0, 0, d, tpi / row.targetTpi, tpi}, lathe, shortForm.facts);
+        if (shortForm.facts.leastError > kLooked)
+            continue;
+        for (std::size_t s = 0; s < kGearSlots; ++s)
+            if (s != p->numerator && s != p->denominator && holdsGear(g[s]) &&
+                servesAsIdler(a, d, g[s]))
+                shortForm.idlers |= bitOf(s);
+        shortForms[r].push_back(shortForm);
+    }
+}
+
+std::optional<Rank_mask> PlacementScorer::Tables::usesUp(const std::array<std::uint8_t, 4> &r) const
+{
+    Rank_mask ranks = 0;
+    for (std::uint8_t rank : r) {
+        const int uses = (r[0] == rank) + (r[1] == rank) + (r[2] == rank) + (r[3] == rank);
+        if (uses > countOfRank[rank])
+            return std::nullopt;
+        ranks |= uses == countOfRank[rank] ? Rank_mask{1} << rank : 0;
+    }
+    return ranks;
+}
+
+// The compound trains are found by pairs of counts, not of slots: the same counts in other
+// slots make the same train. A train leaves a slot free unless it uses up the slot's count.
+void PlacementScorer::Tables::weighListCompounds(std::size_t r,
+                                                 const std::vector<GearPair> &rankPairs)
+{
+    const RowTarget &row = rows[r];
+    const RatioWindow &window = row.looked;
+    const std::vector<double> &t = teethOfRank;
+    std::vector<ListCompound> compounds;
+    // The outer quotients grow, so the first inner pair in the window only moves down.
+    auto first = rankPairs.end();
+    for (const GearPair &outer : rankPairs) {
+        const std::size_t i = outer.numerator, j = outer.denominator;
+        const double q2 = outer.quotient;
+        const double low = window.low / q2 * (1 - kWindowSlack);
+        const double high = window.high / q2 * (1 + kWindowSlack);
+        while (first != rankPairs.begin() && std::prev(first)->quotient >= low)
+            --first;
+        while (first != rankPairs.end() && first->quotient < low)
+            ++first;
+        for (auto p = first; p != rankPairs.end() && p->quotient <= high; ++p) {
+            const std::size_t k = p->numerator, l = p->denominator;
+            if (simplifiesToShortForm(t[i], t[j], t[k], t[l]))
+                continue;
+            const std::optional<Rank_mask> ranksUsedUp =
+                usesUp({outer.numerator, outer.denominator, p->numerator, p->denominator});
+            if (!ranksUsedUp)
+                continue;
+            const double tpi = 1 / ((p->quotient * q2) * leadScrewIn);
+            ListCompound compound{{}, *ranksUsedUp};
+            row.weigh({t[i], t[j], t[k], t[l], tpi / row.targetTpi, tpi}, lathe, compound.facts);
+            if (compound.facts.leastError <= kLooked)
+                compounds.push_back(compound);
+        }
+    }
+    // A row's facts are gathered apart from the other rows' and stored once: rows side by side
+    // in memory, written by several threads, would make each thread wait on the others.
+    std::array<RowFacts, kGearSlots> avoidingRank;
+    Rank_mask apart = 0;
+    const RowFacts all = takeTogether(std::span<const ListCompound>(compounds), ~Rank_mask{0},
+                                      [&](const RankFacts &held) {
+                                          avoidingRank[held.rank] = held.facts;
+                                          apart |= Rank_mask{1} << held.rank;
+                                      });
+    compoundFacts[r] = all;
+    for (std::size_t s = 0; s < kGearSlots; ++s) {
+        const bool isApart = holdsGear(gears[s]) && (apart >> rankOfSlot[s] & 1) != 0;
+        avoiding[s][r] = isApart ? avoidingRank[rankOfSlot[s]] : all;
+    }
+}
+
 // Every choice of three distinct gears by count, once, as its counts allow, as the driving
 // triples or as the driven ones.
 void PlacementScorer::Tables::makeTriples(bool drivingOnes)
@@ -430,7 +584,7 @@ void PlacementScorer::Tables::makeTriples(bool drivingOnes)
                 else
                     triples.push_back({(t[b] * t[c]) / t[a], {b, c, a}});
             }
-    (drivingOnes ? driving : driven).assign(std::move(triples));
+    (drivingOnes ? driving : driven).assign(std::move(triples), countOfRank);
 }
 
 // Without a distance any third gear is the idler.
@@ -450,42 +604,61 @@ Rank_mask PlacementScorer::Tables::idlerRanks(double a, double d) const
 }
 
 // The fit trains through the new gear near every row's lead, whichever slot it takes.
-void PlacementScorer::Tables::findTrainsThrough(double teeth, TrainsThrough &through) const
+void PlacementScorer::Tables::findTrainsThrough(double teeth, Rank_mask emptiedRanks,
+                                                TrainsThrough &through) const
 {
-    through.trains.clear();
+    through.shortForms.clear();
     through.rows.clear();
+    through.apart.clear();
+    through.quotients.over.clear();
+    through.quotients.under.clear();
+    for (double count : teethOfRank) {
+        through.quotients.over.push_back(teeth / count);
+        through.quotients.under.push_back(count / teeth);
+    }
     for (std::size_t r = 0; r < kStandardPitchCount; ++r) {
-        through.rowBegin[r] = static_cast<std::uint32_t>(through.trains.size());
-        addTrainsThrough(r, teeth, through.trains);
-        if (through.trains.size() > through.rowBegin[r])
+        through.rowBegin[r] = static_cast<std::uint32_t>(through.shortForms.size());
+        through.rowCompounds.clear();
+        addTrainsThrough(r, teeth, through.quotients, through.shortForms, through.rowCompounds);
+        through.takeCompounds(r, emptiedRanks);
+        if (through.shortForms.size() > through.rowBegin[r] || !through.rowCompounds.empty())
             through.rows.push_back(static_cast<std::uint8_t>(r));
     }
-    through.rowBegin[kStandardPitchCount] = static_cast<std::uint32_t>(through.trains.size());
+    through.rowBegin[kStandardPitchCount] = static_cast<std::uint32_t>(through.shortForms.size());
 }
 
 void PlacementScorer::Tables::addTrainsThrough(std::size_t r, double n,
-                                               std::vector<NewGearTrains> &trains) const
+                                               const NewGearQuotients &quotients,
+                                               std::vector<NewGearTrains> &shortForms,
+                                               std::vector<NewGearTrains> &compounds) const
 {
+    const std::vector<double> &over = quotients.over;
+    const std::vector<double> &under = quotients.under;
     const RowTarget &row = rows[r];
     const RatioWindow &window = row.looked;
     const double L = leadScrewIn;
     const double target = row.targetTpi;
     const std::vector<double> &t = teethOfRank;
     // A train and its mirror C, D, A, B: their products of the same two quotients are equal.
-    const auto weighWithMirror = [&](double a, double b, double c, double d, RowFacts &facts) {
-        const bool trainCounts = !simplifiesToShortForm(a, b, c, d);
-        const bool mirrorCounts = !simplifiesToShortForm(c, d, a, b);
+    const auto weighWithMirror = [&](const Arrangement &x, RowFacts &facts) {
+        const bool trainCounts = !simplifiesToShortForm(x.a, x.b, x.c, x.d);
+        const bool mirrorCounts = !simplifiesToShortForm(x.c, x.d, x.a, x.b);
         if (!trainCounts && !mirrorCounts)
             return;
-        const double tpi = 1 / (((c / d) * (a / b)) * L);
-        const Train train{a, b, c, d, tpi / target, tpi};
-        const Train mirror{c, d, a, b, tpi / target, tpi};
+        const double tpi = 1 / ((x.cOverD * x.aOverB) * L);
+        const Train train{x.a, x.b, x.c, x.d, tpi / target, tpi};
+        const Train mirror{x.c, x.d, x.a, x.b, tpi / target, tpi};
         row.weighAlike(trainCounts ? &train : nullptr, mirrorCounts ? &mirror : nullptr, lathe,
                        facts);
     };
-    const auto keep = [&](const NewGearTrains &found) {
+    // The two trains of one triple's counts around the new gear, taken as one.
+    const auto weighTriple = [&](const Ranks &ranks, Rank_mask usesUp, const Arrangement &one,
+                                 const Arrangement &other) {
+        NewGearTrains found{{}, ranks, false, 0, usesUp};
+        weighWithMirror(one, found.facts);
+        weighWithMirror(other, found.facts);
         if (found.facts.leastError <= kLooked)
-            trains.push_back(found);
+            compounds.push_back(found);
     };
     const double slackLow = 1 - kWindowSlack, slackHigh = 1 + kWindowSlack;
     // n drives d, or a drives n.
@@ -493,8 +666,7 @@ void PlacementScorer::Tables::addTrainsThrough(std::size_t r, double n,
         return std::pair{std::lower_bound(t.begin(), t.end(), low) - t.begin(),
                          std::upper_bound(t.begin(), t.end(), high) - t.begin()};
     };
-    const auto weigh2 = [&](double a, double d, std::size_t rank) {
-        const double q = a / d;
+    const auto weigh2 = [&](double a, double d, double q, std::size_t rank) {
         if (q < window.low || q > window.high)
             return;
         const double tpi = 1 / (q * L);
@@ -503,42 +675,38 @@ void PlacementScorer::Tables::addTrainsThrough(std::size_t r, double n,
         if (found.facts.leastError > kLooked)
             return;
         found.idlers = idlerRanks(a, d);
-        trains.push_back(found);
+        shortForms.push_back(found);
     };
     const auto [dBegin, dEnd] =
         ranksBetween(n / window.high * slackLow, n / window.low * slackHigh);
-    for (auto rank = dBegin; rank < dEnd; ++rank)
-        weigh2(n, t[static_cast<std::size_t>(rank)], static_cast<std::size_t>(rank));
+    for (auto rank = dBegin; rank < dEnd; ++rank) {
+        const auto d = static_cast<std::size_t>(rank);
+        weigh2(n, t[d], over[d], d);
+    }
     const auto [aBegin, aEnd] =
         ranksBetween(window.low * n * slackLow, window.high * n * slackHigh);
-    for (auto rank = aBegin; rank < aEnd; ++rank)
-        weigh2(t[static_cast<std::size_t>(rank)], n, static_cast<std::size_t>(rank));
-    const auto usesUp = [&](const Ranks &r) {
-        Rank_mask ranks = 0;
-        for (std::uint8_t rank : r)
-            if ((r[0] == rank) + (r[1] == rank) + (r[2] == rank) == countOfRank[rank])
-                ranks |= Rank_mask{1} << rank;
-        return ranks;
-    };
+    for (auto rank = aBegin; rank < aEnd; ++rank) {
+        const auto a = static_cast<std::size_t>(rank);
+        weigh2(t[a], n, under[a], a);
+    }
+    const auto &q = rankQuotients;
     driving.forEachWithin(window.low / n * slackLow, window.high / n * slackHigh,
-                          [&](const Ranks &ranks) {
+                          [&](const Ranks &ranks, Rank_mask usesUp) {
                               // n, b, c, d and c, b, n, d; the mirrors are those with b and d
                               // swapped.
-                              const double c = t[ranks[0]], b = t[ranks[1]], d = t[ranks[2]];
-                              NewGearTrains found{{}, ranks, false, 0, usesUp(ranks)};
-                              weighWithMirror(n, b, c, d, found.facts);
-                              weighWithMirror(c, b, n, d, found.facts);
-                              keep(found);
+                              const std::uint8_t rc = ranks[0], rb = ranks[1], rd = ranks[2];
+                              const double c = t[rc], b = t[rb], d = t[rd];
+                              weighTriple(ranks, usesUp, {n, b, c, d, q[rc][rd], over[rb]},
+                                          {c, b, n, d, over[rd], q[rc][rb]});
                           });
     driven.forEachWithin(window.low * n * slackLow, window.high * n * slackHigh,
-                         [&](const Ranks &ranks) {
+                         [&](const Ranks &ranks, Rank_mask usesUp) {
                              // a, n, c, d and a, d, c, n; the mirrors are those with a and c
                              // swapped.
-                             const double a = t[ranks[0]], c = t[ranks[1]], d = t[ranks[2]];
-                             NewGearTrains found{{}, ranks, false, 0, usesUp(ranks)};
-                             weighWithMirror(a, n, c, d, found.facts);
-                             weighWithMirror(a, d, c, n, found.facts);
-                             keep(found);
+                             const std::uint8_t ra = ranks[0], rc = ranks[1], rd = ranks[2];
+                             const double a = t[ra], c = t[rc], d = t[rd];
+                             weighTriple(ranks, usesUp, {a, n, c, d, q[rc][rd], under[ra]},
+                                         {a, d, c, n, under[rc], q[ra][rd]});
                          });
 }
 
@@ -606,10 +774,14 @@ ChartScore PlacementScorer::Tables::scoreWith(std::size_t slot, double teeth,
     for (const ShortFormWanting &shortForm : clearOfSlot.wantingIdler)
         if (servesAsIdler(shortForm.driver, shortForm.driven, teeth))
             reach(shortForm.row, shortForm.facts);
-    for (const std::uint8_t r : through.rows)
-        for (const NewGearTrains &train : through.ofRow(r))
+    // A row without a train held keeps its answer, reached or not.
+    for (const std::uint8_t r : through.rows) {
+        RowFacts held = through.compoundHeld(r, counts.emptied);
+        for (const NewGearTrains &train : through.shortFormsOf(r))
             if (train.heldIn(counts))
-                reach(r, train.facts);
+                held.add(train.facts);
+        reach(r, held);
+    }
     ChartScore score;
     score.exactRows = clearOfSlot.exact;
     ChartRows close = clearOfSlot.close;
@@ -676,8 +848,11 @@ std::vector<ChartScore> PlacementScorer::scores(double teeth,
         }
         return scored;
     }
+    Rank_mask emptiedRanks = 0;
+    for (std::size_t slot : slotsOfTeeth)
+        emptiedRanks |= m.besides[slot].emptied;
     thread_local TrainsThrough through;
-    m.findTrainsThrough(teeth, through);
+    m.findTrainsThrough(teeth, emptiedRanks, through);
     for (std::size_t slot : slotsOfTeeth)
         scored.push_back(m.scoreWith(slot, teeth, through));
     return scored;
