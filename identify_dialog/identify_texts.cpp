@@ -7,6 +7,7 @@
 #include "results/train_texts.h"
 #include "results/wording.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -126,10 +127,12 @@ QString closeCaption()
     return shown(kClose);
 }
 
+// Four figures: a measurement over a few threads holds no more.
 QString measuredLine(double pitchMm, bool anyThread)
 {
+    const QLocale user;
     return shown(anyThread ? kMeasured : kNoneNear)
-        .arg(results::formatNumber(pitchMm), results::formatNumber(kMmPerInch / pitchMm));
+        .arg(user.toString(pitchMm, 'g', 4), user.toString(kMmPerInch / pitchMm, 'g', 4));
 }
 
 QString lengthFault()

@@ -169,7 +169,7 @@ void IdentifyDialogTest::whatReadsAsNoLengthIsSaid_data()
     QTest::newRow("bad diameter") << "12.7" << 10 << "wide" << identify_dialog::diameterFault();
     // No standard thread lies between M27's 3 mm and M30's 3.5 mm.
     QTest::newRow("nothing near") << "33" << 10 << ""
-                                  << "Measured: 3.3 mm, 7.6969696969697 TPI. No standard thread "
+                                  << "Measured: 3.3 mm, 7.697 TPI. No standard thread "
                                      "lies within 2 %.";
 }
 
