@@ -23,7 +23,11 @@ Gear_list workedGears()
 Result_table trainsFor(const char *pitch, bool pitchIsMetric)
 {
     Calculation_inputs inputs{workedGears(), kEightTpiIn, pitchIsMetric, std::stod(pitch)};
-    inputs.exact = Exact_inputs{{{false, "8", 0}, false}, *Read_exact_decimal(pitch)};
+    // Built a member at a time: GCC 12 at -O3 takes the braced temporary for uninitialized.
+    inputs.exact = Exact_inputs{};
+    inputs.exact->leadScrew.size = Exact_decimal{false, "8", 0};
+    inputs.exact->leadScrew.metric = false;
+    inputs.exact->pitch = *Read_exact_decimal(pitch);
     return Run_calculation(inputs).results;
 }
 
