@@ -391,6 +391,18 @@ void Search::addShortForm(const RowTarget &target, std::size_t row, std::uint16_
     }
 }
 
+// The first element from `from` on that is not before, where before holds of a leading run:
+// steps doubling, then halving, so that a short skip costs little and a long one few looks.
+template <typename It, typename Before> It gallop(It from, It end, Before before)
+{
+    std::ptrdiff_t step = 1;
+    while (end - from > step && before(from[step - 1])) {
+        from += step;
+        step *= 2;
+    }
+    return std::partition_point(from, from + std::min(step, end - from), before);
+}
+
 // The candidates whose teeth lie within low..high, widened by the slack.
 std::pair<std::size_t, std::size_t> candidatesWithin(double low, double high, int from, int to)
 {
@@ -437,20 +449,28 @@ void Search::findRowTrains(std::size_t row, std::vector<NearTrain> &found) const
     // Compound trains: driving products over driven ones, as many new gears as chosen. The
     // driven products ascend, so the first driving one in the window only moves on; a window
     // that starts lower than the last, as no positive products make, starts the search again.
+    // Both sides gallop: a driven product whose window ends below the first driving one in
+    // reach has no trains, and the windows rise with the driven products.
     const auto pairs = [&](const std::vector<Product> &driving,
                            const std::vector<Product> &driven) {
         auto first = driving.begin();
         double lastLow = -std::numeric_limits<double>::infinity();
-        for (const Product &den : driven) {
-            const double windowLow = (low * den.value) * (1 - kWindowSlack);
-            const double windowHigh = (high * den.value) * (1 + kWindowSlack);
+        for (auto den = driven.begin(); den != driven.end(); ++den) {
+            if (first != driving.end())
+                den = gallop(den, driven.end(), [&](const Product &p) {
+                    return (high * p.value) * (1 + kWindowSlack) < first->value;
+                });
+            if (den == driven.end())
+                break;
+            const double windowLow = (low * den->value) * (1 - kWindowSlack);
+            const double windowHigh = (high * den->value) * (1 + kWindowSlack);
             if (!(windowLow >= lastLow))
                 first = driving.begin();
             lastLow = windowLow;
-            while (first != driving.end() && first->value < windowLow)
-                ++first;
+            first =
+                gallop(first, driving.end(), [&](const Product &p) { return p.value < windowLow; });
             for (auto num = first; num != driving.end() && num->value <= windowHigh; ++num)
-                addCompound(target, row, {num->first, num->second, den.first, den.second}, found);
+                addCompound(target, row, {num->first, num->second, den->first, den->second}, found);
         }
     };
     const std::size_t classes = std::min<std::size_t>(m_count, 2);
