@@ -126,14 +126,6 @@ QString threadText(const chart::StandardPitch &thread)
     return chart::threadName(thread, results::formatNumber(thread.size), shown(kPerInch));
 }
 
-QStringList picked(std::span<const Wording> wordings)
-{
-    QStringList texts;
-    for (const Wording &w : wordings)
-        texts << shown(w);
-    return texts;
-}
-
 } // namespace
 
 calculation::Lathe calculationLathe(const ChartSource &source)
@@ -158,7 +150,7 @@ QString shopPageTitle()
 
 QStringList chartHeadings()
 {
-    return picked(kChartHeadings);
+    return shown(kChartHeadings);
 }
 
 QStringList chartCells(const chart::ChartRow &row, const ChartSource &source)
@@ -266,7 +258,7 @@ QString shopPageFileName(const ChartSource &source)
 
 QStringList suggestionHeadings()
 {
-    return picked(kSuggestionHeadings);
+    return shown(kSuggestionHeadings);
 }
 
 QString placementWords(const chart::Placement &candidate)

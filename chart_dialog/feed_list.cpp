@@ -98,10 +98,7 @@ void FeedList::showFeeds(const calculation::Gear_list &gears, double leadScrewIn
 void FeedList::retranslate()
 {
     m_title->setText(shown(kTitle));
-    QStringList headings;
-    for (const Wording &heading : kHeadings)
-        headings << shown(heading);
-    m_model->setHorizontalHeaderLabels(headings);
+    m_model->setHorizontalHeaderLabels(shown(kHeadings));
     m_table->resizeColumnsToContents();
 }
 

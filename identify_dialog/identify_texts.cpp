@@ -91,10 +91,7 @@ QString identifyTitle()
 
 QStringList identifyHeadings()
 {
-    QStringList headings;
-    for (const Wording &heading : kHeadings)
-        headings << shown(heading);
-    return headings;
+    return shown(kHeadings);
 }
 
 QString lengthCaption()

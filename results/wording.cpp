@@ -12,4 +12,12 @@ QString shown(const Wording &wording)
                                        *wording.comment ? wording.comment : nullptr);
 }
 
+QStringList shown(std::span<const Wording> wordings)
+{
+    QStringList texts;
+    for (const Wording &wording : wordings)
+        texts << shown(wording);
+    return texts;
+}
+
 } // namespace results

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <span>
 
 namespace results {
 
@@ -21,5 +24,7 @@ inline constexpr const char *kCaptionContext = "gearcalc";
 // caption language's catalogue; gearcalc installs none, and so speaks the source, English. A
 // blank wording gives an empty text.
 QString shown(const Wording &wording);
+// Each wording so, in order: a table's headings.
+QStringList shown(std::span<const Wording> wordings);
 
 } // namespace results
