@@ -14,8 +14,6 @@ namespace {
 using results::Wording;
 
 constexpr Wording kLeadError{QT_TRANSLATE_NOOP("gearcalc", "%1 µm over %2 mm")};
-constexpr Wording kPerInchPitch{QT_TRANSLATE_NOOP("gearcalc", "%1 TPI")};
-constexpr Wording kMillimetrePitch{QT_TRANSLATE_NOOP("gearcalc", "%1 mm")};
 // %1 the pitch and its unit, %2 the lead screw, %3 the command.
 constexpr Wording kShownFor{
     QT_TRANSLATE_NOOP("gearcalc", "Shown: %1 on the %2 lead screw; press %3")};
@@ -59,8 +57,8 @@ QString deviationTip(const calculation::Train &train, double lengthMm)
 QString realPitchTip(const calculation::Train &train, double starts, bool gridIsMetric)
 {
     const bool tipIsMetric = !gridIsMetric;
-    return shown(tipIsMetric ? kMillimetrePitch : kPerInchPitch)
-        .arg(results::formatRealPitch(pitchTpi(train.Real_tpi, starts), tipIsMetric));
+    return results::pitchInWords(
+        results::formatRealPitch(pitchTpi(train.Real_tpi, starts), tipIsMetric), tipIsMetric);
 }
 
 QString startsLeadText(double starts, double pitch, bool pitchIsMetric, const QString &perInch)

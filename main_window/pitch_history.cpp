@@ -1,5 +1,6 @@
 #include "main_window/pitch_history.h"
 
+#include "results/thread_lead.h"
 #include "results/wording.h"
 #include "settings/preferences.h"
 #include "window_shared/popup_passing.h"
@@ -17,8 +18,6 @@ namespace {
 
 using results::Wording;
 
-constexpr Wording kMillimetres{QT_TRANSLATE_NOOP("gearcalc", "%1 mm")};
-constexpr Wording kPerInch{QT_TRANSLATE_NOOP("gearcalc", "%1 TPI")};
 constexpr Wording kOpenerName{QT_TRANSLATE_NOOP("gearcalc", "Recent pitches")};
 constexpr Wording kOpenerTip{
     QT_TRANSLATE_NOOP("gearcalc", "The last pitches calculated; the Down key in the pitch box "
@@ -158,7 +157,7 @@ void PitchHistory::showEntries()
 {
     m_entries.clear();
     for (const Entry &e : readEntries(m_preferences.text(settings::Preference::RecentPitches))) {
-        auto *item = new QStandardItem(shown(e.metric ? kMillimetres : kPerInch).arg(e.pitch));
+        auto *item = new QStandardItem(results::pitchInWords(e.pitch, e.metric));
         item->setData(e.pitch, kPitchRole);
         item->setData(e.metric, kMetricRole);
         m_entries.appendRow(item);

@@ -3,6 +3,7 @@
 #include "results/echoed_text.h"
 #include "results/number_format.h"
 #include "results/number_input.h"
+#include "results/thread_lead.h"
 #include "results/wording.h"
 
 #include <QStringList>
@@ -18,14 +19,6 @@ constexpr Wording kNeither{
     QT_TRANSLATE_NOOP("gearcalc", "%1 is neither a number nor a standard thread.")};
 constexpr Wording kOr{QT_TRANSLATE_NOOP("gearcalc", "%1 or %2")};
 constexpr Wording kPitchThreads{QT_TRANSLATE_NOOP("gearcalc", "%1: %2")};
-constexpr Wording kMillimetres{QT_TRANSLATE_NOOP("gearcalc", "%1 mm")};
-constexpr Wording kPerInch{QT_TRANSLATE_NOOP("gearcalc", "%1 TPI")};
-
-QString pitchWithUnit(double pitch, bool pitchIsMetric)
-{
-    return shown(pitchIsMetric ? kMillimetres : kPerInch).arg(formatNumber(pitch));
-}
-
 // "M6, M8 or M5"
 QString eitherOf(const std::vector<const threads::Thread *> &threads)
 {
@@ -60,7 +53,7 @@ QString seriesName(const threads::Thread &thread)
 
 QString threadPitch(const threads::Thread &thread)
 {
-    return pitchWithUnit(thread.pitch, threads::Pitch_is_metric(thread));
+    return pitchInWords(formatNumber(thread.pitch), threads::Pitch_is_metric(thread));
 }
 
 QString threadReadingText(const std::vector<const threads::Thread *> &threads)
@@ -93,7 +86,7 @@ QString pitchThreadsText(double pitch, bool pitchIsMetric, std::size_t maxCharac
     if (named.empty())
         return {};
     return shown(kPitchThreads)
-        .arg(pitchWithUnit(pitch, pitchIsMetric),
+        .arg(pitchInWords(formatNumber(pitch), pitchIsMetric),
              QString::fromStdString(threads::Joined_names(named, maxCharacters)));
 }
 
