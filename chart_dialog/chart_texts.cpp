@@ -167,9 +167,7 @@ QStringList chartCells(const chart::ChartRow &row, const ChartSource &source)
     }
     const results::TrainTexts train = chart::chartTrainTexts(
         *row.best, thread.pitchIsMetric, shown(results::kExact), shown(kPerInch));
-    const auto deviation = train.begin() + static_cast<int>(results::TrainColumn::Deviation);
-    std::copy(train.begin(), deviation, cells.begin() + qsizetype{ChartColumn::A});
-    std::copy(deviation, train.end(), cells.begin() + qsizetype{ChartColumn::Deviation});
+    results::placeTrainTexts(train, cells, ChartColumn::A, ChartColumn::Deviation);
     cells[ChartColumn::Idler] =
         idlerText(chart::rowIdler(row, source.gears, calculationLathe(source)));
     cells[ChartColumn::LeadError] = results::formatLeadError(chart::leadErrorUm(*row.best));

@@ -156,9 +156,7 @@ QStringList identifyCells(const chart::IdentifiedTrain &row)
     }
     const results::TrainTexts train = chart::chartTrainTexts(
         *row.best, threads::Pitch_is_metric(thread), shown(results::kExact), shown(kPerInch));
-    const auto deviation = train.begin() + static_cast<int>(results::TrainColumn::Deviation);
-    std::copy(train.begin(), deviation, cells.begin() + qsizetype{IdentifyColumn::A});
-    std::copy(deviation, train.end(), cells.begin() + qsizetype{IdentifyColumn::Deviation});
+    results::placeTrainTexts(train, cells, IdentifyColumn::A, IdentifyColumn::Deviation);
     return cells;
 }
 

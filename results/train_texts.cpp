@@ -2,7 +2,17 @@
 
 #include "results/number_format.h"
 
+#include <algorithm>
+
 namespace results {
+
+void placeTrainTexts(const TrainTexts &train, QStringList &cells, qsizetype gearsAt,
+                     qsizetype deviationAt)
+{
+    const auto deviation = train.begin() + static_cast<int>(TrainColumn::Deviation);
+    std::copy(train.begin(), deviation, cells.begin() + gearsAt);
+    std::copy(deviation, train.end(), cells.begin() + deviationAt);
+}
 
 TrainTexts trainTexts(const calculation::Train &train, bool pitchIsMetric, const QLocale &locale)
 {

@@ -30,6 +30,11 @@ inline const QString &textOf(const TrainTexts &texts, TrainColumn column)
 TrainTexts trainTexts(const calculation::Train &train, bool pitchIsMetric,
                       const QLocale &locale = QLocale());
 
+// Into a table's row whose gear columns start at gearsAt and whose deviation and real pitch
+// start at deviationAt, other columns standing between them.
+void placeTrainTexts(const TrainTexts &train, QStringList &cells, qsizetype gearsAt,
+                     qsizetype deviationAt);
+
 // Every value for files and scripts, to 12 significant digits: A, B, C, D, ratio, real_tpi,
 // deviation_percent, real_pitch_mm, and exact as true or false. An exact train's ratio is 1
 // and its deviation 0.
