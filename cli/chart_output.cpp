@@ -98,10 +98,11 @@ void printCombinationTable(const chart::CombinedSuggestions &suggestions, QTextS
 
 } // namespace
 
-void printRecords(const results::Records &records, Format format, QTextStream &out)
+void printRecords(const results::Records &records, Format format, QTextStream &out,
+                  const QStringList &textFields)
 {
     if (format == Format::Json)
-        writeJsonRows(records, out);
+        writeJsonRows(records, out, textFields);
     else
         results::writeCsv(records, out);
 }

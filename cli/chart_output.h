@@ -12,6 +12,8 @@ namespace cli {
 void printChart(const Request &request, QTextStream &out);
 void printSuggestions(const Request &request, QTextStream &out);
 // Records as CSV or JSON, for every listing of gearcalc that is not a table.
-void printRecords(const results::Records &records, Format format, QTextStream &out);
+// textFields as writeJsonRows takes them.
+void printRecords(const results::Records &records, Format format, QTextStream &out,
+                  const QStringList &textFields = {});
 
 } // namespace cli

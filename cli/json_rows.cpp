@@ -29,21 +29,25 @@ QByteArray encoded(const QJsonValue &value)
     return array.mid(1, array.size() - 2);
 }
 
-QByteArray object(const QStringList &fields, const QStringList &row)
+QByteArray object(const QStringList &fields, const QStringList &row, const QStringList &textFields)
 {
     QByteArrayList members;
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        members << encoded(fields[i]) + ": " + encoded(jsonValue(row.value(i)));
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QString text = row.value(i);
+        const QJsonValue value =
+            textFields.contains(fields[i]) && !text.isEmpty() ? QJsonValue(text) : jsonValue(text);
+        members << encoded(fields[i]) + ": " + encoded(value);
+    }
     return '{' + members.join(", ") + '}';
 }
 
 } // namespace
 
-void writeJsonRows(const results::Records &records, QTextStream &out)
+void writeJsonRows(const results::Records &records, QTextStream &out, const QStringList &textFields)
 {
     out << '[';
     for (qsizetype r = 0; r < records.rows.size(); ++r)
-        out << (r == 0 ? "\n  " : ",\n  ") << object(records.fields, records.rows[r]);
+        out << (r == 0 ? "\n  " : ",\n  ") << object(records.fields, records.rows[r], textFields);
     out << (records.rows.isEmpty() ? "]\n" : "\n]\n");
 }
 

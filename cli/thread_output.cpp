@@ -96,7 +96,7 @@ void printThreads(const Request &request, QTextStream &out)
                  t->diameterMm > 0 ? results::formatShortest(t->diameterMm) : QString(),
                  results::formatShortest(t->pitch), unitOf(*t),
                  results::formatShortest(threads::Pitch_mm(*t)), taperValue(*t)});
-        printRecords(records, request.format, out);
+        printRecords(records, request.format, out, {"name", "series", "size", "unit"});
         return;
     }
     if (threads.empty()) {

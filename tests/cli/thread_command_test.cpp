@@ -87,10 +87,12 @@ TEST_F(ThreadCommand, ThreadsListsTheCatalogueOrTheMatches)
               QStringList{"1/4-20 UNC"});
     for (const QString &series : column(gearcalc({"--threads", "UNF", "--format=csv"}), "series"))
         EXPECT_EQ(series, QStringLiteral("UNF"));
+    // A size is text in every row, though 2 reads as a number and 1/4 does not.
     const Outcome json = gearcalc({"--threads", "2BA", "--format=json"});
-    EXPECT_EQ(json.out, QStringLiteral("[\n  {\"name\": \"2BA\", \"series\": \"BA\", \"size\": 2, "
-                                       "\"diameter_mm\": 4.7, \"pitch\": 0.81, \"unit\": \"mm\", "
-                                       "\"pitch_mm\": 0.81, \"taper_one_in\": null}\n]\n"));
+    EXPECT_EQ(json.out,
+              QStringLiteral("[\n  {\"name\": \"2BA\", \"series\": \"BA\", \"size\": \"2\", "
+                             "\"diameter_mm\": 4.7, \"pitch\": 0.81, \"unit\": \"mm\", "
+                             "\"pitch_mm\": 0.81, \"taper_one_in\": null}\n]\n"));
     EXPECT_TRUE(gearcalc({"--threads", "nothing like it"}).out.startsWith("No standard thread"));
 }
 
