@@ -6,8 +6,10 @@
 #include "results/echoed_text.h"
 #include "results/gear_texts.h"
 #include "results/number_input.h"
+#include "results/pitch_names.h"
 #include "settings/gear_set_model.h"
 #include "settings/set_lathe.h"
+#include "threads/catalogue.h"
 #include "window_shared/lathe_words.h"
 
 #include <QLabel>
@@ -129,10 +131,20 @@ Reading<chart_dialog::ChartSource> WindowInputs::chartSource() const
 
 std::optional<QString> WindowInputs::startsLeadText() const
 {
-    const bool metric = m_controls.Metr->isChecked();
     const results::NumberConversion starts = results::textToStarts(m_controls.Starts->text());
-    const results::NumberConversion pitch = results::textToPitch(m_controls.Pitch->text(), metric);
-    if (!starts.ok() || starts.value <= 1 || !pitch.ok())
+    if (!starts.ok() || starts.value <= 1)
+        return std::nullopt;
+    const QString pitchText = m_controls.Pitch->text();
+    // A thread by name is cut in its own unit, as Calculate will choose it.
+    const results::PitchText read = results::readPitchText(pitchText);
+    if (read.name.found()) {
+        const threads::Thread &thread = *read.name.threads.front();
+        return main_window::startsLeadText(
+            starts.value, thread.pitch, threads::Pitch_is_metric(thread), m_controls.Impe->text());
+    }
+    const bool metric = m_controls.Metr->isChecked();
+    const results::NumberConversion pitch = results::textToPitch(pitchText, metric);
+    if (!pitch.ok())
         return std::nullopt;
     return main_window::startsLeadText(starts.value, pitch.value, metric, m_controls.Impe->text());
 }

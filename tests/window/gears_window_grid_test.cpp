@@ -416,6 +416,13 @@ void GearsWindowGridTest::severalStartsShowThePitchAndSayTheLead_data()
         << "10.9753"
         << "2.31429 mm"
         << "2 starts: lead 5.5 /inch" << QString::fromUtf8("2 filets : pas de l'hélice 5.5 /pouce");
+    // A thread by name says its lead in its own unit, whichever unit was chosen before.
+    QTest::newRow("two starts of M10")
+        << "M10"
+        << "Impe"
+        << "1.5"
+        << "16.93333 TPI"
+        << "2 starts: lead 3 mm" << QString::fromUtf8("2 filets : pas de l'hélice 3 mm");
 }
 
 void GearsWindowGridTest::severalStartsShowThePitchAndSayTheLead()
