@@ -1,6 +1,7 @@
 #include "cli/lathe_options.h"
 
 #include "cli/gearcalc_options.h"
+#include "cli/thread_options.h"
 #include "results/lathe_input.h"
 #include "results/number_format.h"
 #include "results/number_input.h"
@@ -194,6 +195,10 @@ std::optional<ArgumentError> readLathe(const QCommandLineParser &parser,
     const QString leadScrewOption = optionName(calculation::Describe(Lathe_field::LeadScrew));
     if (parser.isSet(leadScrewOption))
         texts[int(Lathe_field::LeadScrew)].clear();
+    if (dialGiven(parser)) {
+        texts[int(Lathe_field::DialTeeth)].clear();
+        texts[int(Lathe_field::DialMarks)].clear();
+    }
     const results::LatheReading reading = results::readLathe(texts);
     if (reading.error) {
         const Lathe_field field = *reading.faultyField;
@@ -203,6 +208,10 @@ std::optional<ArgumentError> readLathe(const QCommandLineParser &parser,
             return ArgumentError{QStringLiteral("%1: the start, %2, lies beyond the end, %3")
                                      .arg(where, results::formatShortest(*reading.lathe.slotMin),
                                           results::formatShortest(*reading.lathe.slotMax))};
+        if (*reading.error == results::LatheTextError::DialMarksPastTeeth)
+            return ArgumentError{QStringLiteral("%1: the dial has more marks, %2, than teeth, %3")
+                                     .arg(where, results::formatShortest(reading.lathe.dial->marks),
+                                          results::formatShortest(reading.lathe.dial->teeth))};
         if (field == Lathe_field::LeadScrew)
             return leadScrewError(where, text, results::readLeadScrew(text));
         return valueError(where, text, field, *reading.error);

@@ -131,9 +131,14 @@ std::optional<ArgumentError> readThreadMode(const QCommandLineParser &parser, Re
     return std::nullopt;
 }
 
+bool dialGiven(const QCommandLineParser &parser)
+{
+    return parser.isSet(kDialOption);
+}
+
 std::optional<ArgumentError> readDial(const QCommandLineParser &parser, Request &request)
 {
-    if (!parser.isSet(kDialOption))
+    if (!dialGiven(parser))
         return std::nullopt;
     static const QRegularExpression form(QStringLiteral("^(\\d+)\\s*/\\s*(\\d+)$"));
     const QString text = optionValue(parser, kDialOption);

@@ -18,6 +18,8 @@ std::optional<ArgumentError> readThreadMode(const QCommandLineParser &parser, Re
 
 // --dial TEETH/MARKS, onto the request's lathe.
 std::optional<ArgumentError> readDial(const QCommandLineParser &parser, Request &request);
+// Whether --dial is given, so that the set's own dial does not count.
+bool dialGiven(const QCommandLineParser &parser);
 
 // A --pitch that is no number, read as a thread's name: the pitch, its unit and its exact
 // decimal are the thread's.

@@ -368,18 +368,29 @@ QString LatheDialog::faultOf(Lathe_field field, const QString &text) const
     const results::LatheValueReading reading = results::readLatheValue(text, field);
     if (reading.error)
         return window_shared::latheTextFault(field, text.trimmed(), *reading.error);
-    if (!reading.value || (field != Lathe_field::SlotMin && field != Lathe_field::SlotMax))
+    return reading.value ? pairFault(field, *reading.value) : QString();
+}
+
+// The slot's two ends, and the dial's marks and teeth, are judged with the other as stored: the
+// first of a pair must not exceed the second.
+QString LatheDialog::pairFault(Lathe_field field, double value) const
+{
+    const bool slot = field == Lathe_field::SlotMin || field == Lathe_field::SlotMax;
+    const bool dial = field == Lathe_field::DialMarks || field == Lathe_field::DialTeeth;
+    if (!slot && !dial)
         return {};
-    // The slot is judged with the other end as stored.
-    const bool isMin = field == Lathe_field::SlotMin;
-    const Lathe_field otherEnd = isMin ? Lathe_field::SlotMax : Lathe_field::SlotMin;
+    const Lathe_field first = slot ? Lathe_field::SlotMin : Lathe_field::DialMarks;
+    const Lathe_field second = slot ? Lathe_field::SlotMax : Lathe_field::DialTeeth;
+    const bool isFirst = field == first;
+    const Lathe_field otherField = isFirst ? second : first;
     const std::optional<double> other =
-        results::readLatheValue(m_model.latheText(otherEnd), otherEnd).value;
-    const double slotMin = isMin ? *reading.value : other.value_or(0);
-    const double slotMax = isMin ? other.value_or(0) : *reading.value;
-    if (other && slotMin > slotMax)
-        return window_shared::slotReversedFault(slotMin, slotMax);
-    return {};
+        results::readLatheValue(m_model.latheText(otherField), otherField).value;
+    const double low = isFirst ? value : other.value_or(0);
+    const double high = isFirst ? other.value_or(0) : value;
+    if (!other || !(low > high))
+        return {};
+    return slot ? window_shared::slotReversedFault(low, high)
+                : window_shared::dialMarksFault({high, low});
 }
 
 } // namespace lathe_dialog

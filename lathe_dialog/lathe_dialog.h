@@ -70,6 +70,7 @@ private:
     // that does not.
     void storeEdits();
     QString faultOf(calculation::Lathe_field field, const QString &text) const;
+    QString pairFault(calculation::Lathe_field field, double value) const;
     QLineEdit *box(calculation::Lathe_field field) const { return m_boxes[std::size_t(field)]; }
 
     settings::GearSetModel &m_model;

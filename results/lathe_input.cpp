@@ -138,6 +138,9 @@ LatheReading readLathe(const QStringList &texts, const QLocale &userLocale)
     if (lathe.slotMin && lathe.slotMax && *lathe.slotMin > *lathe.slotMax) {
         reading.error = LatheTextError::SlotReversed;
         reading.faultyField = Lathe_field::SlotMin;
+    } else if (lathe.dial && lathe.dial->marks > lathe.dial->teeth) {
+        reading.error = LatheTextError::DialMarksPastTeeth;
+        reading.faultyField = Lathe_field::DialMarks;
     }
     return reading;
 }

@@ -20,6 +20,9 @@ enum class LatheTextError {
     OutOfBounds,   // outside the field's bounds, or beyond a double's range
     NotWholeTeeth, // a count of teeth with a fraction
     SlotReversed,
+    // A dial's marks stand at teeth of its gear: more marks than teeth is a slip, as when the
+    // two are swapped.
+    DialMarksPastTeeth,
     NoLeadScrewUnit, // a lead screw is Nmm or Ntpi
     NoLeadScrew,     // its N is not above 0
     OtherUnit,       // a number followed by another unit than the field's
@@ -61,7 +64,8 @@ struct LatheReading
     // Another lead screw than the window's two; none while its text is blank or names one of
     // those, which the gear set's choice gives.
     std::optional<LeadScrewReading> leadScrew;
-    // The first field that is wrong; the slot's start where it lies beyond its end.
+    // The first field that is wrong; the slot's start where it lies beyond its end, the dial's
+    // marks where they are more than its teeth.
     std::optional<calculation::Lathe_field> faultyField;
     std::optional<LatheTextError> error;
 };

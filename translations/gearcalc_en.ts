@@ -925,6 +925,10 @@ The change is stored in the gear-set file at once.</translation>
         <translation>The stud to lead screw distance &quot;from&quot; (%1 mm) lies beyond &quot;to&quot; (%2 mm).</translation>
     </message>
     <message>
+        <source>The threading dial has more marks (%1) than teeth (%2): are the two swapped?</source>
+        <translation>The threading dial has more marks (%1) than teeth (%2): are the two swapped?</translation>
+    </message>
+    <message>
         <source>%1 holds &quot;%2&quot;: give the number alone or with &quot;%3&quot;.</source>
         <translation>%1 holds &quot;%2&quot;: give the number alone or with &quot;%3&quot;.</translation>
     </message>

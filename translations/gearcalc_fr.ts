@@ -925,6 +925,10 @@ Le changement est enregistré tout de suite dans le fichier des jeux d&apos;engr
         <translation>L&apos;entraxe axe intermédiaire – vis mère « de » (%1 mm) dépasse « à » (%2 mm).</translation>
     </message>
     <message>
+        <source>The threading dial has more marks (%1) than teeth (%2): are the two swapped?</source>
+        <translation>L&apos;indicateur de filetage a plus de repères (%1) que de dents (%2) : les deux sont-ils inversés ?</translation>
+    </message>
+    <message>
         <source>%1 holds &quot;%2&quot;: give the number alone or with &quot;%3&quot;.</source>
         <translation>%1 contient « %2 » : donnez le nombre seul ou suivi de « %3 ».</translation>
     </message>

@@ -30,6 +30,8 @@ constexpr Wording kNotWholeTeeth{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": it must be a whole number of teeth.")};
 constexpr Wording kSlotReversed{QT_TRANSLATE_NOOP(
     "gearcalc", "The stud to lead screw distance \"from\" (%1 mm) lies beyond \"to\" (%2 mm).")};
+constexpr Wording kDialMarksPastTeeth{QT_TRANSLATE_NOOP(
+    "gearcalc", "The threading dial has more marks (%1) than teeth (%2): are the two swapped?")};
 constexpr Wording kOtherUnit{
     QT_TRANSLATE_NOOP("gearcalc", "%1 holds \"%2\": give the number alone or with \"%3\".")};
 constexpr Wording kNoUnit{QT_TRANSLATE_NOOP(
@@ -105,6 +107,8 @@ QString latheTextFault(Lathe_field field, const QString &text, LatheTextError er
         return shown(kOtherUnit).arg(box, echoed, QLatin1String(calculation::Describe(field).unit));
     case LatheTextError::SlotReversed:
         break; // slotReversedFault words it with both ends
+    case LatheTextError::DialMarksPastTeeth:
+        break; // dialMarksFault words it with both counts
     }
     return {};
 }
@@ -114,12 +118,20 @@ QString slotReversedFault(double slotMin, double slotMax)
     return shown(kSlotReversed).arg(results::formatNumber(slotMin), results::formatNumber(slotMax));
 }
 
+QString dialMarksFault(const calculation::Threading_dial &dial)
+{
+    return shown(kDialMarksPastTeeth)
+        .arg(results::formatNumber(dial.marks), results::formatNumber(dial.teeth));
+}
+
 QString latheFault(const results::LatheReading &reading, const QStringList &texts)
 {
     if (!reading.error)
         return {};
     if (*reading.error == LatheTextError::SlotReversed)
         return slotReversedFault(*reading.lathe.slotMin, *reading.lathe.slotMax);
+    if (*reading.error == LatheTextError::DialMarksPastTeeth)
+        return dialMarksFault(*reading.lathe.dial);
     const Lathe_field field = *reading.faultyField;
     return latheTextFault(field, texts.value(int(field)).trimmed(), *reading.error);
 }

@@ -16,6 +16,7 @@ QString latheCaption(calculation::Lathe_field field);
 QString latheTextFault(calculation::Lathe_field field, const QString &text,
                        results::LatheTextError error);
 QString slotReversedFault(double slotMin, double slotMax);
+QString dialMarksFault(const calculation::Threading_dial &dial);
 // The fault of a lathe read from its texts (in the order of calculation::Lathe_field); empty where
 // the reading has none.
 QString latheFault(const results::LatheReading &reading, const QStringList &texts);

@@ -161,6 +161,16 @@ TEST_F(LatheOptionsTest, TheSetBringsItsDialAndTheOptionGoesOverIt)
                              {storage::setFieldOf(LatheField::DialTeeth), QStringLiteral("16")},
                              {storage::setFieldOf(LatheField::DialMarks), QString()}});
     EXPECT_EQ(firstDial(gearcalc(arguments, path)), QString());
+    // Teeth and marks swapped are refused, and --dial goes over them.
+    writeMiniLatheSet(path, {{storage::setFieldOf(LatheField::LeadScrew), QStringLiteral("8tpi")},
+                             {storage::setFieldOf(LatheField::DialTeeth), QStringLiteral("8")},
+                             {storage::setFieldOf(LatheField::DialMarks), QStringLiteral("16")}});
+    const Outcome swapped = gearcalc(arguments, path);
+    EXPECT_EQ(swapped.status, 2);
+    EXPECT_EQ(swapped.err, QStringLiteral("gearcalc: the gear set's lathe, dial_marks: the dial "
+                                          "has more marks, 16, than teeth, 8\n"));
+    EXPECT_EQ(firstDial(gearcalc(arguments + QStringList{QStringLiteral("--dial=16/8")}, path)),
+              QStringLiteral("1"));
 }
 
 struct BadValueCase

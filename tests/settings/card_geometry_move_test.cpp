@@ -31,6 +31,7 @@ QString errorName(LatheTextError error)
     case LatheTextError::SlotReversed:
         return QStringLiteral("slot reversed");
     case LatheTextError::NotWholeTeeth:
+    case LatheTextError::DialMarksPastTeeth:
     case LatheTextError::NoLeadScrewUnit:
     case LatheTextError::NoLeadScrew:
     case LatheTextError::OtherUnit:

@@ -74,6 +74,9 @@ constexpr CaptionPair kCaptions[] = {
     {"The stud to lead screw distance \"to\"", "", "L'entraxe axe intermédiaire – vis mère « à »"},
     {"The stud to lead screw distance \"from\" (%1 mm) lies beyond \"to\" (%2 mm).", "",
      "L'entraxe axe intermédiaire – vis mère « de » (%1 mm) dépasse « à » (%2 mm)."},
+    {"The threading dial has more marks (%1) than teeth (%2): are the two swapped?", "",
+     "L'indicateur de filetage a plus de repères (%1) que de dents (%2) : les deux sont-ils "
+     "inversés ?"},
     {"%1 holds \"%2\": give the number alone or with \"%3\".", "",
      "%1 contient « %2 » : donnez le nombre seul ou suivi de « %3 »."},
     {"A's shaft", "", "Arbre de A"},

@@ -197,7 +197,8 @@ void LatheDialogTest::valuesAreStoredAsTypedAcrossARestart()
         {"Lathe_distance", "140"},     {"Lathe_slot_min", "60"},
         {"Lathe_slot_max", "120"},     {"Lathe_spindle_clearance", "9,5"},
         {"Lathe_lead_clearance", "7"}, {"Lathe_largest", "90"},
-        {"Lathe_length", "10"},
+        {"Lathe_length", "10"},        {"Lathe_dial_teeth", "16"},
+        {"Lathe_dial_marks", "8"},
     };
     for (const auto &[box, text] : typed)
         type(box, text);
@@ -302,6 +303,31 @@ void LatheDialogTest::badValuesAreSaidAndNeverStored_data()
                                << "0"
                                << "The length holds \"0\": it must be greater than 0."
                                << "";
+    QTest::newRow("dial of no teeth") << "Lathe_dial_teeth"
+                                      << "0"
+                                      << "The threading dial's teeth holds \"0\": it must lie "
+                                         "between 1 and 1000."
+                                      << "";
+    QTest::newRow("dial teeth past 1000") << "Lathe_dial_teeth"
+                                          << "1001"
+                                          << "The threading dial's teeth holds \"1001\": it "
+                                             "must lie between 1 and 1000."
+                                          << "100";
+    QTest::newRow("part of a dial tooth") << "Lathe_dial_teeth"
+                                          << "16.5"
+                                          << "The threading dial's teeth holds \"16.5\": it "
+                                             "must be a whole number of teeth."
+                                          << "16.";
+    QTest::newRow("dial marks past its teeth")
+        << "Lathe_dial_marks"
+        << "16"
+        << "The threading dial has more marks (16) than teeth (8): are the two swapped?"
+        << "1";
+    QTest::newRow("dial teeth below its marks")
+        << "Lathe_dial_teeth"
+        << "4"
+        << "The threading dial has more marks (8) than teeth (4): are the two swapped?"
+        << "";
     QTest::newRow("lead screw without a unit")
         << "Lead_other_text"
         << "2"
@@ -325,6 +351,10 @@ void LatheDialogTest::badValuesAreSaidAndNeverStored()
     type("Lathe_slot_max", "80");
     if (box == "Lathe_slot_max")
         type("Lathe_slot_min", "10");
+    if (box == "Lathe_dial_marks")
+        type("Lathe_dial_teeth", "8");
+    if (box == "Lathe_dial_teeth")
+        type("Lathe_dial_marks", "8");
     type(box, text);
     QCOMPARE(fault(), message);
     QVERIFY(get("Lathe_fault")->isVisible());
