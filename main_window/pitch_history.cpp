@@ -1,5 +1,6 @@
 #include "main_window/pitch_history.h"
 
+#include "results/pitch_names.h"
 #include "results/thread_lead.h"
 #include "results/wording.h"
 #include "settings/preferences.h"
@@ -85,7 +86,11 @@ PitchHistory::PitchHistory(settings::Preferences &preferences, QLineEdit &pitchB
 
 void PitchHistory::remember(const QString &pitch, bool metric)
 {
-    const Entry latest{pitch.trimmed(), metric};
+    // A name as the standard writes it, however it was typed: "m8" and "M8" are one thread.
+    const results::PitchText read = results::readPitchText(pitch);
+    const Entry latest{read.name.found() ? results::threadName(*read.name.threads.front())
+                                         : pitch.trimmed(),
+                       metric};
     QList<Entry> entries{latest};
     for (const Entry &e : readEntries(m_preferences.text(settings::Preference::RecentPitches)))
         if (e.pitch != latest.pitch || e.metric != latest.metric)

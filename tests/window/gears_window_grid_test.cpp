@@ -511,6 +511,11 @@ void GearsWindowGridTest::lastPitchesAreOfferedWithTheirUnit()
     QVERIFY(upToDate());
     QCOMPARE(offered().front(), "11 TPI");
 
+    // A thread by name is offered as the standard writes it, once however it was typed.
+    calculate("m10", "Metr", "mm");
+    calculate(" M10", "Metr", "mm");
+    QCOMPARE(offered().mid(0, 2), QStringList({"M10 mm", "11 TPI"}));
+
     // Ten at most, the oldest dropped.
     for (int p = 1; p <= 12; ++p)
         calculate(QStringLiteral("0.%1").arg(p + 10), "Metr", "mm");
