@@ -100,10 +100,20 @@ struct FactBits
     {
         exact[t.row] = exact[t.row] || t.facts.exact;
         nearInexact[t.row] = nearInexact[t.row] || t.facts.nearInexact;
-        if (std::fabs(t.facts.leastError - kCloseError) <= kCloseGuard)
+        if (isOnEdge(t.facts))
             edge[t.row] = true;
         else if (t.facts.leastError <= kCloseError)
             closeClear[t.row] = true;
+    }
+
+    static bool isOnEdge(const RowFacts &facts)
+    {
+        return std::fabs(facts.leastError - kCloseError) <= kCloseGuard;
+    }
+
+    static bool isClearlyClose(const RowFacts &facts)
+    {
+        return !isOnEdge(facts) && facts.leastError <= kCloseError;
     }
 };
 
@@ -125,6 +135,13 @@ struct Product
 {
     double value;
     std::uint16_t first, second; // symbols: a rank of the list, or past them a candidate
+};
+
+// One row as its trains are looked for.
+struct RowSearch
+{
+    RowTarget target;
+    std::uint8_t row = 0;
 };
 
 // Which gears take the boxes of a combination: the first empty boxes, then one box of each
@@ -159,9 +176,15 @@ private:
     void addBoxes(const std::vector<std::size_t> &replacedRanks);
     void findNearTrains();
     void findRowTrains(std::size_t row, std::vector<NearTrain> &found) const;
-    void addCompound(const RowTarget &target, std::size_t row, std::array<std::uint16_t, 4> symbols,
+    void addListShortForms(const RowSearch &search, std::vector<NearTrain> &found) const;
+    void addNewShortForms(const RowSearch &search, std::vector<NearTrain> &found) const;
+    void addCompounds(const RowSearch &search, const std::vector<Product> &driving,
+                      const std::vector<Product> &driven, std::vector<NearTrain> &found) const;
+    bool isHeldByEveryBoxes(std::span<const NearTrain> listTrains,
+                            bool (*tells)(const RowFacts &)) const;
+    void addCompound(const RowSearch &search, std::array<std::uint16_t, 4> symbols,
                      std::vector<NearTrain> &found) const;
-    void addShortForm(const RowTarget &target, std::size_t row, std::uint16_t a, std::uint16_t d,
+    void addShortForm(const RowSearch &search, std::uint16_t a, std::uint16_t d,
                       std::vector<NearTrain> &found) const;
     bool setNeeds(std::span<const std::uint16_t> symbols, NearTrain &train) const;
     void sortNearTrains(std::vector<NearTrain> all);
@@ -191,6 +214,8 @@ private:
     std::vector<std::size_t> m_emptySlots;
     std::size_t m_mostReplaced = 0;
     std::vector<Boxes> m_boxes;
+    // What every choice of boxes leaves of the list, at the least.
+    HeldRanks m_heldByEveryBoxes;
     std::array<RowTarget, kStandardPitchCount> m_targets;
     // Products of two gears of the list, of one and a candidate, and of two candidates.
     std::array<std::vector<Product>, 3> m_products;
@@ -275,6 +300,12 @@ void Search::setRanksAndBoxes()
         }
     };
     choose(choose, 0);
+    m_heldByEveryBoxes = heldOf(m_countOfRank);
+    for (const Boxes &boxes : m_boxes) {
+        m_heldByEveryBoxes.once &= boxes.held.once;
+        m_heldByEveryBoxes.twice &= boxes.held.twice;
+        m_heldByEveryBoxes.thrice &= boxes.held.thrice;
+    }
 }
 
 void Search::addBoxes(const std::vector<std::size_t> &replacedRanks)
@@ -321,15 +352,16 @@ bool Search::setNeeds(std::span<const std::uint16_t> symbols, NearTrain &train) 
 
 // Every arrangement of the two driving and the two driven gears, weighed as the search works
 // out its Ratio; a train that reduces to a short form is the short form's.
-void Search::addCompound(const RowTarget &target, std::size_t row,
-                         std::array<std::uint16_t, 4> symbols, std::vector<NearTrain> &found) const
+void Search::addCompound(const RowSearch &search, std::array<std::uint16_t, 4> symbols,
+                         std::vector<NearTrain> &found) const
 {
     NearTrain train;
-    train.row = static_cast<std::uint8_t>(row);
+    train.row = search.row;
     if (!setNeeds(symbols, train))
         return;
     const double n[2] = {valueOf(symbols[0]), valueOf(symbols[1])};
     const double d[2] = {valueOf(symbols[2]), valueOf(symbols[3])};
+    const RowTarget &target = search.target;
     const double L = m_request.leadScrewIn;
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j) {
@@ -345,15 +377,16 @@ void Search::addCompound(const RowTarget &target, std::size_t row,
 
 // A short form with its idler: one of the list's that serve, where the boxes may leave none
 // also each new gear that serves.
-void Search::addShortForm(const RowTarget &target, std::size_t row, std::uint16_t aSymbol,
-                          std::uint16_t dSymbol, std::vector<NearTrain> &found) const
+void Search::addShortForm(const RowSearch &search, std::uint16_t aSymbol, std::uint16_t dSymbol,
+                          std::vector<NearTrain> &found) const
 {
     NearTrain train;
-    train.row = static_cast<std::uint8_t>(row);
+    train.row = search.row;
     const std::array<std::uint16_t, 2> symbols{aSymbol, dSymbol};
     if (!setNeeds(symbols, train))
         return;
     const double a = valueOf(aSymbol), d = valueOf(dSymbol);
+    const RowTarget &target = search.target;
     const double tpi = 1 / ((a / d) * m_request.leadScrewIn);
     target.weigh({a, 0, 0, d, tpi / target.targetTpi, tpi}, m_request.lathe, train.facts);
     if (train.facts.leastError > kLooked)
@@ -413,30 +446,33 @@ std::pair<std::size_t, std::size_t> candidatesWithin(double low, double high, in
     return {std::size_t(first - from), std::size_t(last - from) + 1};
 }
 
-void Search::findRowTrains(std::size_t row, std::vector<NearTrain> &found) const
+void Search::addListShortForms(const RowSearch &search, std::vector<NearTrain> &found) const
 {
-    RowTarget target = m_targets[row];
-    target.exactLead =
-        rowTarget(row, m_request.leadScrewIn, m_request.exactLeadScrew, true).exactLead;
-    const double low = target.looked.low, high = target.looked.high;
+    const double low = search.target.looked.low, high = search.target.looked.high;
     const auto ranks = static_cast<std::uint16_t>(m_teethOfRank.size());
-    const int from = m_request.teeth.from, to = m_request.teeth.to;
-    // Short forms: of the list, then with one or two new gears.
     for (std::uint16_t i = 0; i < ranks; ++i)
         for (std::uint16_t j = 0; j < ranks; ++j) {
             const double q = m_teethOfRank[i] / m_teethOfRank[j];
             if (q >= low && q <= high)
-                addShortForm(target, row, i, j, found);
+                addShortForm(search, i, j, found);
         }
+}
+
+// Short forms with one or two new gears.
+void Search::addNewShortForms(const RowSearch &search, std::vector<NearTrain> &found) const
+{
+    const double low = search.target.looked.low, high = search.target.looked.high;
+    const auto ranks = static_cast<std::uint16_t>(m_teethOfRank.size());
+    const int from = m_request.teeth.from, to = m_request.teeth.to;
     const auto candidate = [&](std::size_t k) { return static_cast<std::uint16_t>(ranks + k); };
     for (std::uint16_t i = 0; i < ranks; ++i) {
         const double t = m_teethOfRank[i];
         const auto [dBegin, dEnd] = candidatesWithin(t / high, t / low, from, to);
         for (std::size_t k = dBegin; k < dEnd; ++k)
-            addShortForm(target, row, i, candidate(k), found);
+            addShortForm(search, i, candidate(k), found);
         const auto [aBegin, aEnd] = candidatesWithin(low * t, high * t, from, to);
         for (std::size_t k = aBegin; k < aEnd; ++k)
-            addShortForm(target, row, candidate(k), i, found);
+            addShortForm(search, candidate(k), i, found);
     }
     if (m_count >= 2)
         for (std::size_t k = 0; k < m_candidateCount; ++k) {
@@ -444,39 +480,69 @@ void Search::findRowTrains(std::size_t row, std::vector<NearTrain> &found) const
             const auto [dBegin, dEnd] = candidatesWithin(a / high, a / low, from, to);
             for (std::size_t m = dBegin; m < dEnd; ++m)
                 if (m != k)
-                    addShortForm(target, row, candidate(k), candidate(m), found);
+                    addShortForm(search, candidate(k), candidate(m), found);
         }
-    // Compound trains: driving products over driven ones, as many new gears as chosen. The
-    // driven products ascend, so the first driving one in the window only moves on; a window
-    // that starts lower than the last, as no positive products make, starts the search again.
-    // Both sides gallop: a driven product whose window ends below the first driving one in
-    // reach has no trains, and the windows rise with the driven products.
-    const auto pairs = [&](const std::vector<Product> &driving,
-                           const std::vector<Product> &driven) {
-        auto first = driving.begin();
-        double lastLow = -std::numeric_limits<double>::infinity();
-        for (auto den = driven.begin(); den != driven.end(); ++den) {
-            if (first != driving.end())
-                den = gallop(den, driven.end(), [&](const Product &p) {
-                    return (high * p.value) * (1 + kWindowSlack) < first->value;
-                });
-            if (den == driven.end())
-                break;
-            const double windowLow = (low * den->value) * (1 - kWindowSlack);
-            const double windowHigh = (high * den->value) * (1 + kWindowSlack);
-            if (!(windowLow >= lastLow))
-                first = driving.begin();
-            lastLow = windowLow;
-            first =
-                gallop(first, driving.end(), [&](const Product &p) { return p.value < windowLow; });
-            for (auto num = first; num != driving.end() && num->value <= windowHigh; ++num)
-                addCompound(target, row, {num->first, num->second, den->first, den->second}, found);
-        }
-    };
+}
+
+// Compound trains: driving products over driven ones. The driven products ascend, so the
+// first driving one in the window only moves on; a window that starts lower than the last, as
+// no positive products make, starts the search again. Both sides gallop: a driven product
+// whose window ends below the first driving one in reach has no trains, and the windows rise
+// with the driven products.
+void Search::addCompounds(const RowSearch &search, const std::vector<Product> &driving,
+                          const std::vector<Product> &driven, std::vector<NearTrain> &found) const
+{
+    const double low = search.target.looked.low, high = search.target.looked.high;
+    auto first = driving.begin();
+    double lastLow = -std::numeric_limits<double>::infinity();
+    for (auto den = driven.begin(); den != driven.end(); ++den) {
+        if (first != driving.end())
+            den = gallop(den, driven.end(), [&](const Product &p) {
+                return (high * p.value) * (1 + kWindowSlack) < first->value;
+            });
+        if (den == driven.end())
+            break;
+        const double windowLow = (low * den->value) * (1 - kWindowSlack);
+        const double windowHigh = (high * den->value) * (1 + kWindowSlack);
+        if (!(windowLow >= lastLow))
+            first = driving.begin();
+        lastLow = windowLow;
+        first = gallop(first, driving.end(), [&](const Product &p) { return p.value < windowLow; });
+        for (auto num = first; num != driving.end() && num->value <= windowHigh; ++num)
+            addCompound(search, {num->first, num->second, den->first, den->second}, found);
+    }
+}
+
+// Whether a train of the list alone, left by every choice of boxes, tells this of the row.
+bool Search::isHeldByEveryBoxes(std::span<const NearTrain> listTrains,
+                                bool (*tells)(const RowFacts &)) const
+{
+    return std::any_of(listTrains.begin(), listTrains.end(), [&](const NearTrain &t) {
+        return t.candidateCount == 0 && tells(t.facts) && m_heldByEveryBoxes.holds(t);
+    });
+}
+
+// The list's trains first: where they make the row clearly close whatever the boxes, a train
+// through new gears only tells something new if it is exact or nearly so, and the windows
+// narrow to those.
+void Search::findRowTrains(std::size_t row, std::vector<NearTrain> &found) const
+{
+    RowSearch search{m_targets[row], static_cast<std::uint8_t>(row)};
+    RowTarget &target = search.target;
+    target.exactLead =
+        rowTarget(row, m_request.leadScrewIn, m_request.exactLeadScrew, true).exactLead;
+    const std::size_t listBegin = found.size();
+    addListShortForms(search, found);
+    addCompounds(search, m_products[0], m_products[0], found);
+    const std::span listTrains = std::span(found).subspan(listBegin);
+    if (isHeldByEveryBoxes(listTrains, FactBits::isClearlyClose))
+        target.looked = RatioWindow(target.targetTpi, m_request.leadScrewIn, kNearExact);
+    addNewShortForms(search, found);
     const std::size_t classes = std::min<std::size_t>(m_count, 2);
     for (std::size_t numNew = 0; numNew <= classes; ++numNew)
         for (std::size_t denNew = 0; denNew <= classes && numNew + denNew <= m_count; ++denNew)
-            pairs(m_products[numNew], m_products[denNew]);
+            if (numNew + denNew > 0)
+                addCompounds(search, m_products[numNew], m_products[denNew], found);
 }
 
 // Each row's trains are found on the threads, each thread keeping its own; a fault on any
