@@ -137,11 +137,19 @@ struct Product
     std::uint16_t first, second; // symbols: a rank of the list, or past them a candidate
 };
 
-// One row as its trains are looked for.
+// One row as its trains are looked for. Where the list's own trains make the row exact whatever
+// the boxes, an exact train through new gears tells nothing new, and it is passed over before
+// its arrangements are weighed.
 struct RowSearch
 {
     RowTarget target;
     std::uint8_t row = 0;
+    bool exactByList = false;
+
+    bool passesOver(const Train &train) const
+    {
+        return exactByList && target.exactLead->holds(train);
+    }
 };
 
 // Which gears take the boxes of a combination: the first empty boxes, then one box of each
@@ -351,7 +359,8 @@ bool Search::setNeeds(std::span<const std::uint16_t> symbols, NearTrain &train) 
 }
 
 // Every arrangement of the two driving and the two driven gears, weighed as the search works
-// out its Ratio; a train that reduces to a short form is the short form's.
+// out its Ratio; a train that reduces to a short form is the short form's. The arrangements
+// share their products of teeth, so that all are exact or none is.
 void Search::addCompound(const RowSearch &search, std::array<std::uint16_t, 4> symbols,
                          std::vector<NearTrain> &found) const
 {
@@ -361,6 +370,8 @@ void Search::addCompound(const RowSearch &search, std::array<std::uint16_t, 4> s
         return;
     const double n[2] = {valueOf(symbols[0]), valueOf(symbols[1])};
     const double d[2] = {valueOf(symbols[2]), valueOf(symbols[3])};
+    if (search.passesOver({n[0], d[0], n[1], d[1]}))
+        return;
     const RowTarget &target = search.target;
     const double L = m_request.leadScrewIn;
     for (int i = 0; i < 2; ++i)
@@ -386,6 +397,8 @@ void Search::addShortForm(const RowSearch &search, std::uint16_t aSymbol, std::u
     if (!setNeeds(symbols, train))
         return;
     const double a = valueOf(aSymbol), d = valueOf(dSymbol);
+    if (search.passesOver({a, 0, 0, d}))
+        return;
     const RowTarget &target = search.target;
     const double tpi = 1 / ((a / d) * m_request.leadScrewIn);
     target.weigh({a, 0, 0, d, tpi / target.targetTpi, tpi}, m_request.lathe, train.facts);
@@ -537,6 +550,8 @@ void Search::findRowTrains(std::size_t row, std::vector<NearTrain> &found) const
     const std::span listTrains = std::span(found).subspan(listBegin);
     if (isHeldByEveryBoxes(listTrains, FactBits::isClearlyClose))
         target.looked = RatioWindow(target.targetTpi, m_request.leadScrewIn, kNearExact);
+    search.exactByList =
+        isHeldByEveryBoxes(listTrains, [](const RowFacts &facts) { return facts.exact; });
     addNewShortForms(search, found);
     const std::size_t classes = std::min<std::size_t>(m_count, 2);
     for (std::size_t numNew = 0; numNew <= classes; ++numNew)
