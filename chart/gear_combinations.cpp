@@ -364,13 +364,13 @@ bool Search::setNeeds(std::span<const std::uint16_t> symbols, NearTrain &train) 
 void Search::addCompound(const RowSearch &search, std::array<std::uint16_t, 4> symbols,
                          std::vector<NearTrain> &found) const
 {
-    NearTrain train;
-    train.row = search.row;
-    if (!setNeeds(symbols, train))
-        return;
     const double n[2] = {valueOf(symbols[0]), valueOf(symbols[1])};
     const double d[2] = {valueOf(symbols[2]), valueOf(symbols[3])};
     if (search.passesOver({n[0], d[0], n[1], d[1]}))
+        return;
+    NearTrain train;
+    train.row = search.row;
+    if (!setNeeds(symbols, train))
         return;
     const RowTarget &target = search.target;
     const double L = m_request.leadScrewIn;
