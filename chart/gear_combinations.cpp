@@ -12,6 +12,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <span>
 
@@ -198,6 +199,7 @@ private:
     void sortNearTrains(std::vector<NearTrain> all);
     void setBoxFacts();
     std::size_t pairIndex(std::size_t x, std::size_t y) const { return x * m_candidateCount + y; }
+    std::span<const NearTrain> pairTrains(std::size_t pair) const;
     FactBits factsOf(const Chosen &chosen, const Boxes &boxes) const;
     FactBits tripleFacts(const Chosen &chosen, const Boxes &boxes) const;
     Combination combinationOf(const Chosen &chosen, const Boxes &boxes) const;
@@ -231,10 +233,10 @@ private:
     // The near trains by the new gears they take: none, one, two (by pair), three (sorted).
     std::vector<NearTrain> m_ofList;
     std::vector<std::vector<NearTrain>> m_ofCandidate;
-    std::vector<std::vector<NearTrain>> m_ofPair;
+    // Those of two, by pair: the trains of pair p begin at m_pairStarts[p].
+    std::vector<NearTrain> m_ofPair;
+    std::vector<std::uint32_t> m_pairStarts;
     std::vector<NearTrain> m_ofTriple;
-    // What the pairs tell with no gear of the list replaced.
-    std::vector<FactBits> m_pairFacts;
 };
 
 Search::Search(const SuggestionRequest &request, std::size_t count, GrantedThreads &team,
@@ -598,10 +600,11 @@ void Search::findNearTrains()
     sortNearTrains(std::move(all));
 }
 
+// The pairs' trains are placed by counting, as most pairs have none.
 void Search::sortNearTrains(std::vector<NearTrain> all)
 {
     m_ofCandidate.assign(m_candidateCount, {});
-    m_ofPair.assign(m_count >= 2 ? m_candidateCount * m_candidateCount : 0, {});
+    m_pairStarts.assign(m_count >= 2 ? m_candidateCount * m_candidateCount + 1 : 1, 0);
     for (const NearTrain &t : all) {
         const Candidates &c = t.candidates;
         switch (t.candidateCount) {
@@ -612,18 +615,26 @@ void Search::sortNearTrains(std::vector<NearTrain> all)
             m_ofCandidate[c[0]].push_back(t);
             break;
         case 2:
-            m_ofPair[pairIndex(c[0], c[1])].push_back(t);
+            ++m_pairStarts[pairIndex(c[0], c[1]) + 1];
             break;
         default:
             m_ofTriple.push_back(t);
         }
     }
+    std::partial_sum(m_pairStarts.begin(), m_pairStarts.end(), m_pairStarts.begin());
+    m_ofPair.resize(m_pairStarts.back());
+    std::vector<std::uint32_t> placed(m_pairStarts.begin(), m_pairStarts.end() - 1);
+    for (const NearTrain &t : all)
+        if (t.candidateCount == 2)
+            m_ofPair[placed[pairIndex(t.candidates[0], t.candidates[1])]++] = t;
     std::sort(m_ofTriple.begin(), m_ofTriple.end(),
               [](const NearTrain &x, const NearTrain &y) { return x.candidates < y.candidates; });
-    m_pairFacts.assign(m_ofPair.size(), {});
-    for (std::size_t p = 0; p < m_ofPair.size(); ++p)
-        for (const NearTrain &t : m_ofPair[p])
-            m_pairFacts[p].note(t);
+}
+
+std::span<const NearTrain> Search::pairTrains(std::size_t pair) const
+{
+    return std::span(m_ofPair).subspan(m_pairStarts[pair],
+                                       m_pairStarts[pair + 1] - m_pairStarts[pair]);
 }
 
 // What the list and each candidate alone still offer with each choice of boxes.
@@ -662,13 +673,8 @@ FactBits Search::factsOf(const Chosen &chosen, const Boxes &boxes) const
     const bool replacesNone = boxes.replacedCount == 0;
     for (std::size_t i = 0; i < m_count; ++i)
         for (std::size_t j = i + 1; j < m_count; ++j) {
-            const std::size_t p = pairIndex(c[i], c[j]);
-            if (replacesNone) {
-                facts |= m_pairFacts[p];
-                continue;
-            }
-            for (const NearTrain &t : m_ofPair[p])
-                if (boxes.held.holds(t))
+            for (const NearTrain &t : pairTrains(pairIndex(c[i], c[j])))
+                if (replacesNone || boxes.held.holds(t))
                     facts.note(t);
         }
     if (m_count == 3)
