@@ -12,6 +12,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <span>
 
@@ -100,10 +101,20 @@ struct FactBits
     {
         exact[t.row] = exact[t.row] || t.facts.exact;
         nearInexact[t.row] = nearInexact[t.row] || t.facts.nearInexact;
-        if (std::fabs(t.facts.leastError - kCloseError) <= kCloseGuard)
+        if (isOnEdge(t.facts))
             edge[t.row] = true;
         else if (t.facts.leastError <= kCloseError)
             closeClear[t.row] = true;
+    }
+
+    static bool isOnEdge(const RowFacts &facts)
+    {
+        return std::fabs(facts.leastError - kCloseError) <= kCloseGuard;
+    }
+
+    static bool isClearlyClose(const RowFacts &facts)
+    {
+        return !isOnEdge(facts) && facts.leastError <= kCloseError;
     }
 };
 
@@ -125,6 +136,21 @@ struct Product
 {
     double value;
     std::uint16_t first, second; // symbols: a rank of the list, or past them a candidate
+};
+
+// One row as its trains are looked for. Where the list's own trains make the row exact whatever
+// the boxes, an exact train through new gears tells nothing new, and it is passed over before
+// its arrangements are weighed.
+struct RowSearch
+{
+    RowTarget target;
+    std::uint8_t row = 0;
+    bool exactByList = false;
+
+    bool passesOver(const Train &train) const
+    {
+        return exactByList && target.exactLead->holds(train);
+    }
 };
 
 // Which gears take the boxes of a combination: the first empty boxes, then one box of each
@@ -159,14 +185,21 @@ private:
     void addBoxes(const std::vector<std::size_t> &replacedRanks);
     void findNearTrains();
     void findRowTrains(std::size_t row, std::vector<NearTrain> &found) const;
-    void addCompound(const RowTarget &target, std::size_t row, std::array<std::uint16_t, 4> symbols,
+    void addListShortForms(const RowSearch &search, std::vector<NearTrain> &found) const;
+    void addNewShortForms(const RowSearch &search, std::vector<NearTrain> &found) const;
+    void addCompounds(const RowSearch &search, const std::vector<Product> &driving,
+                      const std::vector<Product> &driven, std::vector<NearTrain> &found) const;
+    bool isHeldByEveryBoxes(std::span<const NearTrain> listTrains,
+                            bool (*tells)(const RowFacts &)) const;
+    void addCompound(const RowSearch &search, std::array<std::uint16_t, 4> symbols,
                      std::vector<NearTrain> &found) const;
-    void addShortForm(const RowTarget &target, std::size_t row, std::uint16_t a, std::uint16_t d,
+    void addShortForm(const RowSearch &search, std::uint16_t a, std::uint16_t d,
                       std::vector<NearTrain> &found) const;
     bool setNeeds(std::span<const std::uint16_t> symbols, NearTrain &train) const;
     void sortNearTrains(std::vector<NearTrain> all);
     void setBoxFacts();
     std::size_t pairIndex(std::size_t x, std::size_t y) const { return x * m_candidateCount + y; }
+    std::span<const NearTrain> pairTrains(std::size_t pair) const;
     FactBits factsOf(const Chosen &chosen, const Boxes &boxes) const;
     FactBits tripleFacts(const Chosen &chosen, const Boxes &boxes) const;
     Combination combinationOf(const Chosen &chosen, const Boxes &boxes) const;
@@ -191,6 +224,8 @@ private:
     std::vector<std::size_t> m_emptySlots;
     std::size_t m_mostReplaced = 0;
     std::vector<Boxes> m_boxes;
+    // What every choice of boxes leaves of the list, at the least.
+    HeldRanks m_heldByEveryBoxes;
     std::array<RowTarget, kStandardPitchCount> m_targets;
     // Products of two gears of the list, of one and a candidate, and of two candidates.
     std::array<std::vector<Product>, 3> m_products;
@@ -198,10 +233,10 @@ private:
     // The near trains by the new gears they take: none, one, two (by pair), three (sorted).
     std::vector<NearTrain> m_ofList;
     std::vector<std::vector<NearTrain>> m_ofCandidate;
-    std::vector<std::vector<NearTrain>> m_ofPair;
+    // Those of two, by pair: the trains of pair p begin at m_pairStarts[p].
+    std::vector<NearTrain> m_ofPair;
+    std::vector<std::uint32_t> m_pairStarts;
     std::vector<NearTrain> m_ofTriple;
-    // What the pairs tell with no gear of the list replaced.
-    std::vector<FactBits> m_pairFacts;
 };
 
 Search::Search(const SuggestionRequest &request, std::size_t count, GrantedThreads &team,
@@ -275,6 +310,12 @@ void Search::setRanksAndBoxes()
         }
     };
     choose(choose, 0);
+    m_heldByEveryBoxes = heldOf(m_countOfRank);
+    for (const Boxes &boxes : m_boxes) {
+        m_heldByEveryBoxes.once &= boxes.held.once;
+        m_heldByEveryBoxes.twice &= boxes.held.twice;
+        m_heldByEveryBoxes.thrice &= boxes.held.thrice;
+    }
 }
 
 void Search::addBoxes(const std::vector<std::size_t> &replacedRanks)
@@ -320,16 +361,20 @@ bool Search::setNeeds(std::span<const std::uint16_t> symbols, NearTrain &train) 
 }
 
 // Every arrangement of the two driving and the two driven gears, weighed as the search works
-// out its Ratio; a train that reduces to a short form is the short form's.
-void Search::addCompound(const RowTarget &target, std::size_t row,
-                         std::array<std::uint16_t, 4> symbols, std::vector<NearTrain> &found) const
+// out its Ratio; a train that reduces to a short form is the short form's. The arrangements
+// share their products of teeth, so that all are exact or none is.
+void Search::addCompound(const RowSearch &search, std::array<std::uint16_t, 4> symbols,
+                         std::vector<NearTrain> &found) const
 {
-    NearTrain train;
-    train.row = static_cast<std::uint8_t>(row);
-    if (!setNeeds(symbols, train))
-        return;
     const double n[2] = {valueOf(symbols[0]), valueOf(symbols[1])};
     const double d[2] = {valueOf(symbols[2]), valueOf(symbols[3])};
+    if (search.passesOver({n[0], d[0], n[1], d[1]}))
+        return;
+    NearTrain train;
+    train.row = search.row;
+    if (!setNeeds(symbols, train))
+        return;
+    const RowTarget &target = search.target;
     const double L = m_request.leadScrewIn;
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j) {
@@ -345,15 +390,18 @@ void Search::addCompound(const RowTarget &target, std::size_t row,
 
 // A short form with its idler: one of the list's that serve, where the boxes may leave none
 // also each new gear that serves.
-void Search::addShortForm(const RowTarget &target, std::size_t row, std::uint16_t aSymbol,
-                          std::uint16_t dSymbol, std::vector<NearTrain> &found) const
+void Search::addShortForm(const RowSearch &search, std::uint16_t aSymbol, std::uint16_t dSymbol,
+                          std::vector<NearTrain> &found) const
 {
     NearTrain train;
-    train.row = static_cast<std::uint8_t>(row);
+    train.row = search.row;
     const std::array<std::uint16_t, 2> symbols{aSymbol, dSymbol};
     if (!setNeeds(symbols, train))
         return;
     const double a = valueOf(aSymbol), d = valueOf(dSymbol);
+    if (search.passesOver({a, 0, 0, d}))
+        return;
+    const RowTarget &target = search.target;
     const double tpi = 1 / ((a / d) * m_request.leadScrewIn);
     target.weigh({a, 0, 0, d, tpi / target.targetTpi, tpi}, m_request.lathe, train.facts);
     if (train.facts.leastError > kLooked)
@@ -413,30 +461,33 @@ std::pair<std::size_t, std::size_t> candidatesWithin(double low, double high, in
     return {std::size_t(first - from), std::size_t(last - from) + 1};
 }
 
-void Search::findRowTrains(std::size_t row, std::vector<NearTrain> &found) const
+void Search::addListShortForms(const RowSearch &search, std::vector<NearTrain> &found) const
 {
-    RowTarget target = m_targets[row];
-    target.exactLead =
-        rowTarget(row, m_request.leadScrewIn, m_request.exactLeadScrew, true).exactLead;
-    const double low = target.looked.low, high = target.looked.high;
+    const double low = search.target.looked.low, high = search.target.looked.high;
     const auto ranks = static_cast<std::uint16_t>(m_teethOfRank.size());
-    const int from = m_request.teeth.from, to = m_request.teeth.to;
-    // Short forms: of the list, then with one or two new gears.
     for (std::uint16_t i = 0; i < ranks; ++i)
         for (std::uint16_t j = 0; j < ranks; ++j) {
             const double q = m_teethOfRank[i] / m_teethOfRank[j];
             if (q >= low && q <= high)
-                addShortForm(target, row, i, j, found);
+                addShortForm(search, i, j, found);
         }
+}
+
+// Short forms with one or two new gears.
+void Search::addNewShortForms(const RowSearch &search, std::vector<NearTrain> &found) const
+{
+    const double low = search.target.looked.low, high = search.target.looked.high;
+    const auto ranks = static_cast<std::uint16_t>(m_teethOfRank.size());
+    const int from = m_request.teeth.from, to = m_request.teeth.to;
     const auto candidate = [&](std::size_t k) { return static_cast<std::uint16_t>(ranks + k); };
     for (std::uint16_t i = 0; i < ranks; ++i) {
         const double t = m_teethOfRank[i];
         const auto [dBegin, dEnd] = candidatesWithin(t / high, t / low, from, to);
         for (std::size_t k = dBegin; k < dEnd; ++k)
-            addShortForm(target, row, i, candidate(k), found);
+            addShortForm(search, i, candidate(k), found);
         const auto [aBegin, aEnd] = candidatesWithin(low * t, high * t, from, to);
         for (std::size_t k = aBegin; k < aEnd; ++k)
-            addShortForm(target, row, candidate(k), i, found);
+            addShortForm(search, candidate(k), i, found);
     }
     if (m_count >= 2)
         for (std::size_t k = 0; k < m_candidateCount; ++k) {
@@ -444,39 +495,71 @@ void Search::findRowTrains(std::size_t row, std::vector<NearTrain> &found) const
             const auto [dBegin, dEnd] = candidatesWithin(a / high, a / low, from, to);
             for (std::size_t m = dBegin; m < dEnd; ++m)
                 if (m != k)
-                    addShortForm(target, row, candidate(k), candidate(m), found);
+                    addShortForm(search, candidate(k), candidate(m), found);
         }
-    // Compound trains: driving products over driven ones, as many new gears as chosen. The
-    // driven products ascend, so the first driving one in the window only moves on; a window
-    // that starts lower than the last, as no positive products make, starts the search again.
-    // Both sides gallop: a driven product whose window ends below the first driving one in
-    // reach has no trains, and the windows rise with the driven products.
-    const auto pairs = [&](const std::vector<Product> &driving,
-                           const std::vector<Product> &driven) {
-        auto first = driving.begin();
-        double lastLow = -std::numeric_limits<double>::infinity();
-        for (auto den = driven.begin(); den != driven.end(); ++den) {
-            if (first != driving.end())
-                den = gallop(den, driven.end(), [&](const Product &p) {
-                    return (high * p.value) * (1 + kWindowSlack) < first->value;
-                });
-            if (den == driven.end())
-                break;
-            const double windowLow = (low * den->value) * (1 - kWindowSlack);
-            const double windowHigh = (high * den->value) * (1 + kWindowSlack);
-            if (!(windowLow >= lastLow))
-                first = driving.begin();
-            lastLow = windowLow;
-            first =
-                gallop(first, driving.end(), [&](const Product &p) { return p.value < windowLow; });
-            for (auto num = first; num != driving.end() && num->value <= windowHigh; ++num)
-                addCompound(target, row, {num->first, num->second, den->first, den->second}, found);
-        }
-    };
+}
+
+// Compound trains: driving products over driven ones. The driven products ascend, so the
+// first driving one in the window only moves on; a window that starts lower than the last, as
+// no positive products make, starts the search again. Both sides gallop: a driven product
+// whose window ends below the first driving one in reach has no trains, and the windows rise
+// with the driven products.
+void Search::addCompounds(const RowSearch &search, const std::vector<Product> &driving,
+                          const std::vector<Product> &driven, std::vector<NearTrain> &found) const
+{
+    const double low = search.target.looked.low, high = search.target.looked.high;
+    auto first = driving.begin();
+    double lastLow = -std::numeric_limits<double>::infinity();
+    for (auto den = driven.begin(); den != driven.end(); ++den) {
+        if (first != driving.end())
+            den = gallop(den, driven.end(), [&](const Product &p) {
+                return (high * p.value) * (1 + kWindowSlack) < first->value;
+            });
+        if (den == driven.end())
+            break;
+        const double windowLow = (low * den->value) * (1 - kWindowSlack);
+        const double windowHigh = (high * den->value) * (1 + kWindowSlack);
+        if (!(windowLow >= lastLow))
+            first = driving.begin();
+        lastLow = windowLow;
+        first = gallop(first, driving.end(), [&](const Product &p) { return p.value < windowLow; });
+        for (auto num = first; num != driving.end() && num->value <= windowHigh; ++num)
+            addCompound(search, {num->first, num->second, den->first, den->second}, found);
+    }
+}
+
+// Whether a train of the list alone, left by every choice of boxes, tells this of the row.
+bool Search::isHeldByEveryBoxes(std::span<const NearTrain> listTrains,
+                                bool (*tells)(const RowFacts &)) const
+{
+    return std::any_of(listTrains.begin(), listTrains.end(), [&](const NearTrain &t) {
+        return t.candidateCount == 0 && tells(t.facts) && m_heldByEveryBoxes.holds(t);
+    });
+}
+
+// The list's trains first: where they make the row clearly close whatever the boxes, a train
+// through new gears only tells something new if it is exact or nearly so, and the windows
+// narrow to those.
+void Search::findRowTrains(std::size_t row, std::vector<NearTrain> &found) const
+{
+    RowSearch search{m_targets[row], static_cast<std::uint8_t>(row)};
+    RowTarget &target = search.target;
+    target.exactLead =
+        rowTarget(row, m_request.leadScrewIn, m_request.exactLeadScrew, true).exactLead;
+    const std::size_t listBegin = found.size();
+    addListShortForms(search, found);
+    addCompounds(search, m_products[0], m_products[0], found);
+    const std::span listTrains = std::span(found).subspan(listBegin);
+    if (isHeldByEveryBoxes(listTrains, FactBits::isClearlyClose))
+        target.looked = RatioWindow(target.targetTpi, m_request.leadScrewIn, kNearExact);
+    search.exactByList =
+        isHeldByEveryBoxes(listTrains, [](const RowFacts &facts) { return facts.exact; });
+    addNewShortForms(search, found);
     const std::size_t classes = std::min<std::size_t>(m_count, 2);
     for (std::size_t numNew = 0; numNew <= classes; ++numNew)
         for (std::size_t denNew = 0; denNew <= classes && numNew + denNew <= m_count; ++denNew)
-            pairs(m_products[numNew], m_products[denNew]);
+            if (numNew + denNew > 0)
+                addCompounds(search, m_products[numNew], m_products[denNew], found);
 }
 
 // Each row's trains are found on the threads, each thread keeping its own; a fault on any
@@ -517,10 +600,11 @@ void Search::findNearTrains()
     sortNearTrains(std::move(all));
 }
 
+// The pairs' trains are placed by counting, as most pairs have none.
 void Search::sortNearTrains(std::vector<NearTrain> all)
 {
     m_ofCandidate.assign(m_candidateCount, {});
-    m_ofPair.assign(m_count >= 2 ? m_candidateCount * m_candidateCount : 0, {});
+    m_pairStarts.assign(m_count >= 2 ? m_candidateCount * m_candidateCount + 1 : 1, 0);
     for (const NearTrain &t : all) {
         const Candidates &c = t.candidates;
         switch (t.candidateCount) {
@@ -531,18 +615,26 @@ void Search::sortNearTrains(std::vector<NearTrain> all)
             m_ofCandidate[c[0]].push_back(t);
             break;
         case 2:
-            m_ofPair[pairIndex(c[0], c[1])].push_back(t);
+            ++m_pairStarts[pairIndex(c[0], c[1]) + 1];
             break;
         default:
             m_ofTriple.push_back(t);
         }
     }
+    std::partial_sum(m_pairStarts.begin(), m_pairStarts.end(), m_pairStarts.begin());
+    m_ofPair.resize(m_pairStarts.back());
+    std::vector<std::uint32_t> placed(m_pairStarts.begin(), m_pairStarts.end() - 1);
+    for (const NearTrain &t : all)
+        if (t.candidateCount == 2)
+            m_ofPair[placed[pairIndex(t.candidates[0], t.candidates[1])]++] = t;
     std::sort(m_ofTriple.begin(), m_ofTriple.end(),
               [](const NearTrain &x, const NearTrain &y) { return x.candidates < y.candidates; });
-    m_pairFacts.assign(m_ofPair.size(), {});
-    for (std::size_t p = 0; p < m_ofPair.size(); ++p)
-        for (const NearTrain &t : m_ofPair[p])
-            m_pairFacts[p].note(t);
+}
+
+std::span<const NearTrain> Search::pairTrains(std::size_t pair) const
+{
+    return std::span(m_ofPair).subspan(m_pairStarts[pair],
+                                       m_pairStarts[pair + 1] - m_pairStarts[pair]);
 }
 
 // What the list and each candidate alone still offer with each choice of boxes.
@@ -581,13 +673,8 @@ FactBits Search::factsOf(const Chosen &chosen, const Boxes &boxes) const
     const bool replacesNone = boxes.replacedCount == 0;
     for (std::size_t i = 0; i < m_count; ++i)
         for (std::size_t j = i + 1; j < m_count; ++j) {
-            const std::size_t p = pairIndex(c[i], c[j]);
-            if (replacesNone) {
-                facts |= m_pairFacts[p];
-                continue;
-            }
-            for (const NearTrain &t : m_ofPair[p])
-                if (boxes.held.holds(t))
+            for (const NearTrain &t : pairTrains(pairIndex(c[i], c[j])))
+                if (replacesNone || boxes.held.holds(t))
                     facts.note(t);
         }
     if (m_count == 3)
