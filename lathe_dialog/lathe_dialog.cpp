@@ -2,13 +2,13 @@
 
 #include "lathe_dialog/lathe_diagram.h"
 #include "lathe_dialog/lathe_presets.h"
-#include "results/wording.h"
-#include "window_shared/lathe_words.h"
 #include "results/lathe_input.h"
 #include "results/number_format.h"
+#include "results/wording.h"
 #include "settings/gear_set_model.h"
 #include "settings/set_lathe.h"
 #include "storage/gears_table.h"
+#include "window_shared/lathe_words.h"
 #include "window_shared/zoomed_font.h"
 
 #include <QCheckBox>
@@ -20,7 +20,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lathe_dialog {
 
@@ -100,10 +103,37 @@ void LatheDialog::setCopying(std::function<bool()> addCopy)
 
 void LatheDialog::setZoom(double zoom)
 {
-    const double grown = zoom / m_zoom;
-    m_zoom = zoom;
+    const double shown = zoomThatFits(zoom);
+    const double grown = shown / m_zoom;
+    m_zoom = shown;
+    setFont(window_shared::zoomedFont(shown));
+    resize(QSize(qRound(width() * grown), qRound(height() * grown)).boundedTo(room()));
+}
+
+// The main window's zoom suits its own shape: on a screen of another shape the dialog, wider
+// than tall, would reach past the screen's sides at it.
+double LatheDialog::zoomThatFits(double zoom)
+{
     setFont(window_shared::zoomedFont(zoom));
-    resize(qRound(width() * grown), qRound(height() * grown));
+    // Until they are laid out again, the layouts give their sizes at the type before; laying
+    // out would resize the dialog to the size being weighed.
+    for (QLayout *inner : findChildren<QLayout *>())
+        inner->invalidate();
+    layout()->invalidate();
+    const QSize wanted = sizeHint();
+    const QSize room = this->room();
+    if (wanted.isEmpty() || room.isEmpty())
+        return zoom;
+    return zoom * std::min({1.0, double(room.width()) / wanted.width(),
+                            double(room.height()) / wanted.height()});
+}
+
+// What the screen leaves for the dialog's inside, its frame as the window's above it.
+QSize LatheDialog::room() const
+{
+    const QWidget *frameLike = isVisible() || !parentWidget() ? this : parentWidget()->window();
+    const QSize frame = frameLike->frameGeometry().size() - frameLike->size();
+    return screen()->availableGeometry().size() - frame;
 }
 
 void LatheDialog::buildControls()

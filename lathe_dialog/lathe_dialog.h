@@ -40,7 +40,8 @@ public slots:
     // Which of the main window's two options is in use, which the dialog's two show while the
     // lathe gives no other lead screw.
     void showOptionInUse(bool metric);
-    // The main window's zoom: the type, the boxes and the drawing grow with it.
+    // The main window's zoom: the type, the boxes and the drawing grow with it, as far as the
+    // dialog still fits on its screen.
     void setZoom(double zoom);
 
 signals:
@@ -52,6 +53,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    double zoomThatFits(double zoom);
+    QSize room() const;
     void buildControls();
     void addLeadScrewRow(QFormLayout *form);
     void retranslate();

@@ -9,6 +9,7 @@
 #include "train_card/train_card.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
@@ -449,8 +451,11 @@ void LatheMeasuringTest::noCopyNoPreset()
 }
 
 // As the card does: the dialog's type, and so its boxes and drawing, grow with the main window.
+// As far as the screen holds it: wider than the window at one zoom, the dialog would reach
+// past the sides of a screen that the window fills by its height.
 void LatheMeasuringTest::theDialogFollowsTheZoom()
 {
+    const QSize room = m_window->screen()->availableGeometry().size();
     lathe_dialog::LatheDialog *dialog = openLathe();
     QVERIFY(dialog);
     const double base = dialog->font().pointSizeF();
@@ -459,6 +464,16 @@ void LatheMeasuringTest::theDialogFollowsTheZoom()
     QTRY_COMPARE(dialog->font().pointSizeF(), base * 2);
     QCOMPARE(get("Lathe_distance")->font().pointSizeF(), base * 2);
     QVERIFY(get("Lathe_diagram")->sizeHint().width() > drawing.width() * 1.8);
+    m_window->resize(QSize(760, 573) * 3);
+    QTRY_VERIFY(dialog->font().pointSizeF() > base * 2);
+    QVERIFY(dialog->font().pointSizeF() < base * 3);
+    QVERIFY2(dialog->frameGeometry().width() <= room.width() &&
+                 dialog->frameGeometry().height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                            .arg(dialog->frameGeometry().width())
+                            .arg(dialog->frameGeometry().height())
+                            .arg(room.width())
+                            .arg(room.height())));
     m_window->resize(QSize(760, 573));
     QTRY_COMPARE(dialog->font().pointSizeF(), base);
 }
@@ -488,5 +503,24 @@ void LatheMeasuringTest::openedFromTheCardItStandsAboveTheCard()
     QCOMPARE(m_window->findChildren<lathe_dialog::LatheDialog *>().size(), 1);
 }
 
-QTEST_MAIN(LatheMeasuringTest)
+// The offscreen platform's own screen is 800 wide, narrower than the dialog at the window's
+// smallest zoom: a desktop's screen gives it room to follow the zoom before the screen stops it.
+int main(int argc, char **argv)
+{
+    QTemporaryDir folder;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString path = folder.filePath(QStringLiteral("screens.json"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 2560, )"
+                       R"("height": 1440, "logicalDpi": 96}]})") < 0)
+            return 1;
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    LatheMeasuringTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "lathe_measuring_test.moc"
