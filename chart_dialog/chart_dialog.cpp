@@ -128,8 +128,11 @@ ChartDialog::~ChartDialog() = default;
 void ChartDialog::setZoom(double zoom)
 {
     m_zoom = zoom;
-    setFont(window_shared::zoomedFont(zoom));
-    fitColumns();
+    window_shared::setZoomedFontThatFits(*this, zoom, [this] {
+        fitColumns();
+        m_feeds->fitColumns();
+    });
+    resize(size().boundedTo(window_shared::screenRoom(*this)));
     if (m_card)
         m_card->setZoom(zoom);
 }

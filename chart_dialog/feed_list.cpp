@@ -92,13 +92,18 @@ void FeedList::showFeeds(const calculation::Gear_list &gears, double leadScrewIn
         }
         m_model->appendRow(items);
     }
-    m_table->resizeColumnsToContents();
+    fitColumns();
 }
 
 void FeedList::retranslate()
 {
     m_title->setText(shown(kTitle));
     m_model->setHorizontalHeaderLabels(shown(kHeadings));
+    fitColumns();
+}
+
+void FeedList::fitColumns()
+{
     m_table->resizeColumnsToContents();
 }
 

@@ -23,6 +23,8 @@ public:
     void showFeeds(const calculation::Gear_list &gears, double leadScrewIn,
                    const calculation::Lathe &lathe);
     void retranslate();
+    // The columns as wide as their texts at the type in use.
+    void fitColumns();
 
 private:
     QLabel *m_title = nullptr;

@@ -116,8 +116,8 @@ void IdentifyDialog::buildList()
 
 void IdentifyDialog::setZoom(double zoom)
 {
-    setFont(window_shared::zoomedFont(zoom));
-    fitColumns();
+    window_shared::setZoomedFontThatFits(*this, zoom, [this] { fitColumns(); });
+    resize(size().boundedTo(window_shared::screenRoom(*this)));
 }
 
 // Return in the list takes the row it stands on, as a double click does.

@@ -20,10 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace lathe_dialog {
 
@@ -103,37 +100,11 @@ void LatheDialog::setCopying(std::function<bool()> addCopy)
 
 void LatheDialog::setZoom(double zoom)
 {
-    const double shown = zoomThatFits(zoom);
+    const double shown = window_shared::setZoomedFontThatFits(*this, zoom);
     const double grown = shown / m_zoom;
     m_zoom = shown;
-    setFont(window_shared::zoomedFont(shown));
-    resize(QSize(qRound(width() * grown), qRound(height() * grown)).boundedTo(room()));
-}
-
-// The main window's zoom suits its own shape: on a screen of another shape the dialog, wider
-// than tall, would reach past the screen's sides at it.
-double LatheDialog::zoomThatFits(double zoom)
-{
-    setFont(window_shared::zoomedFont(zoom));
-    // Until they are laid out again, the layouts give their sizes at the type before; laying
-    // out would resize the dialog to the size being weighed.
-    for (QLayout *inner : findChildren<QLayout *>())
-        inner->invalidate();
-    layout()->invalidate();
-    const QSize wanted = sizeHint();
-    const QSize room = this->room();
-    if (wanted.isEmpty() || room.isEmpty())
-        return zoom;
-    return zoom * std::min({1.0, double(room.width()) / wanted.width(),
-                            double(room.height()) / wanted.height()});
-}
-
-// What the screen leaves for the dialog's inside, its frame as the window's above it.
-QSize LatheDialog::room() const
-{
-    const QWidget *frameLike = isVisible() || !parentWidget() ? this : parentWidget()->window();
-    const QSize frame = frameLike->frameGeometry().size() - frameLike->size();
-    return screen()->availableGeometry().size() - frame;
+    resize(QSize(qRound(width() * grown), qRound(height() * grown))
+               .boundedTo(window_shared::screenRoom(*this)));
 }
 
 void LatheDialog::buildControls()

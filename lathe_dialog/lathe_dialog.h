@@ -53,8 +53,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    double zoomThatFits(double zoom);
-    QSize room() const;
     void buildControls();
     void addLeadScrewRow(QFormLayout *form);
     void retranslate();

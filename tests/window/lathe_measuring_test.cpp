@@ -5,11 +5,11 @@
 #include "lathe_dialog/lathe_diagram.h"
 #include "lathe_dialog/lathe_dialog.h"
 #include "main_window/gears_window.h"
+#include "tests/window/desktop_screen.h"
 #include "tests/window/window_driver.h"
 #include "train_card/train_card.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -467,13 +467,7 @@ void LatheMeasuringTest::theDialogFollowsTheZoom()
     m_window->resize(QSize(760, 573) * 3);
     QTRY_VERIFY(dialog->font().pointSizeF() > base * 2);
     QVERIFY(dialog->font().pointSizeF() < base * 3);
-    QVERIFY2(dialog->frameGeometry().width() <= room.width() &&
-                 dialog->frameGeometry().height() <= room.height(),
-             qPrintable(QStringLiteral("%1x%2 on %3x%4")
-                            .arg(dialog->frameGeometry().width())
-                            .arg(dialog->frameGeometry().height())
-                            .arg(room.width())
-                            .arg(room.height())));
+    QCOMPARE(room.expandedTo(dialog->frameGeometry().size()), room);
     m_window->resize(QSize(760, 573));
     QTRY_COMPARE(dialog->font().pointSizeF(), base);
 }
@@ -503,24 +497,8 @@ void LatheMeasuringTest::openedFromTheCardItStandsAboveTheCard()
     QCOMPARE(m_window->findChildren<lathe_dialog::LatheDialog *>().size(), 1);
 }
 
-// The offscreen platform's own screen is 800 wide, narrower than the dialog at the window's
-// smallest zoom: a desktop's screen gives it room to follow the zoom before the screen stops it.
 int main(int argc, char **argv)
 {
-    QTemporaryDir folder;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        const QString path = folder.filePath(QStringLiteral("screens.json"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 2560, )"
-                       R"("height": 1440, "logicalDpi": 96}]})") < 0)
-            return 1;
-        file.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
-    }
-    QApplication app(argc, argv);
-    LatheMeasuringTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return windowtest::runOnADesktopScreen<LatheMeasuringTest>(argc, argv);
 }
 #include "lathe_measuring_test.moc"

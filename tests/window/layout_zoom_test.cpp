@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 
 namespace {
 
@@ -291,11 +292,15 @@ void LayoutZoomTest::theCardAndTheChartFollowTheZoom()
     const auto in = [this](const char *window, const char *name) {
         return windowtest::control(*windowtest::control(*m_window, window), name);
     };
-    // Opened at twice the base size, each in twice the application's type.
+    // Opened at twice the base size, each in twice the application's type; the chart only as
+    // far as the screen holds it, which this 800 wide one does not at twice, but never below the
+    // application's type.
     QWidget *const grown[] = {in("Train_card", "Card_lathe_edit"), in("Train_card", "Card_drawing"),
                               in("Chart_dialog", "chartTable")};
-    for (QWidget *part : grown)
+    for (QWidget *part : grown | std::views::take(2))
         QVERIFY2(part->font().pointSizeF() == type * 2, qPrintable(part->objectName()));
+    const QWidget *chart = grown[2];
+    QVERIFY(chart->font().pointSizeF() >= type && chart->font().pointSizeF() < type * 2);
     QCOMPARE(in("Train_card", "Card_drawing")->minimumSize(), QSize(720, 480));
     QVERIFY(in("Train_card", "Card_heading")->font().pointSizeF() > type * 2);
 
