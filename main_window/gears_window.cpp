@@ -23,6 +23,7 @@
 #include "window_layout/layout_zoom.h"
 #include "window_layout/record_navigator.h"
 #include "window_layout/shape_widget.h"
+#include "window_shared/backing_store_pages.h"
 #include "window_shared/gears_icon.h"
 #include "window_shared/plain_text.h"
 
@@ -93,6 +94,8 @@ GearsWindow::GearsWindow(const QString &databasePath, const QString &preferences
     // Owned by the window, which it rescales as it grows.
     m_zoom = new window_layout::LayoutZoom(this, std::move(layout), std::move(built.inOrder),
                                            *m_preferences);
+    // After the zoom's watcher, so that a new size's pages are asked for before it rescales.
+    new window_shared::BackingStorePages(*this);
     m_pitchHistory = new PitchHistory(*m_preferences, *m_controls.Pitch, *m_controls.Recent_pitches,
                                       *m_controls.Metr, *m_controls.Impe);
     m_cardHost = new CardHost(*this, m_controls, *m_zoom, m_grid, m_shown);

@@ -1,5 +1,8 @@
 #include "window_shared/gears_application.h"
 
+#include <QDBusConnection>
+#include <QThread>
+
 #include <fontconfig/fontconfig.h>
 
 #include <system_error>
@@ -18,12 +21,26 @@ FontConfigurationReading::FontConfigurationReading()
     }
 }
 
+SessionBusConnecting::SessionBusConnecting()
+{
+    // Qt takes the first thread to ask for its own as the main one: this one asks first.
+    QThread::currentThread();
+    try {
+        // Qt keeps the one connection to the bus, made by whichever thread asks first.
+        connecting = std::jthread([] { QDBusConnection::sessionBus(); });
+    } catch (const std::system_error &) {
+        // Qt connects on its first question.
+    }
+}
+
 } // namespace detail
 
 GearsApplication::GearsApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     if (reading.joinable())
         reading.join();
+    if (connecting.joinable())
+        connecting.join();
 }
 
 } // namespace window_shared

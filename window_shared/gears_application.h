@@ -1,4 +1,5 @@
-// The window's QApplication, made while the system's font configuration is read beside it.
+// The window's QApplication, made while the system's font configuration is read and the session
+// bus is connected to beside it.
 #pragma once
 
 #include <QApplication>
@@ -18,12 +19,25 @@ struct FontConfigurationReading
     std::jthread reading;
 };
 
+// The first caption set on a control asks whether assistive tools listen, which connects to the
+// session bus and waits for it on the window's thread; where no bus is known, the bus library
+// first looks for a launcher along the PATH. Started ahead of the QApplication, this connects
+// while the toolkit connects to the display, and Qt then finds the connection made, or refused.
+struct SessionBusConnecting
+{
+    SessionBusConnecting();
+    std::jthread connecting;
+};
+
 } // namespace detail
 
-class GearsApplication : private detail::FontConfigurationReading, public QApplication
+class GearsApplication : private detail::FontConfigurationReading,
+                         private detail::SessionBusConnecting,
+                         public QApplication
 {
 public:
-    // Returns once the font configuration is read, so that Qt never reads it a second time.
+    // Returns once the font configuration is read and the session bus answered, so that Qt
+    // does neither a second time.
     GearsApplication(int &argc, char **argv);
 };
 
