@@ -104,9 +104,12 @@ void prepareTables(Search_tables &tables, const Gear_list &gears)
     if (tables.quotientsOrdered)
         std::sort(pairs.begin(), pairs.end(),
                   [](const Gear_pair &x, const Gear_pair &y) { return x.quotient < y.quotient; });
-    for (std::size_t p = 0; p < pairs.size(); ++p)
+    tables.reciprocals.clear();
+    for (std::size_t p = 0; p < pairs.size(); ++p) {
         tables.pairOfRanks[pairs[p].numerator][pairs[p].denominator] =
             static_cast<std::uint16_t>(p);
+        tables.reciprocals.push_back(1 / pairs[p].quotient);
+    }
 }
 
 // One edge of the band, met by the threads per inch 1 / x of a train whose quotients and lead
@@ -117,13 +120,36 @@ void prepareTables(Search_tables &tables, const Gear_list &gears)
 class Band_edge
 {
 public:
-    Band_edge(double tpi, bool onPositiveProducts) : m_tpi(tpi)
+    Band_edge(double tpi, double leadScrewIn) : m_tpi(tpi)
     {
+        const bool onPositiveProducts = std::isfinite(leadScrewIn) && leadScrewIn > 0;
         const double reciprocal = 1 / tpi;
         if (onPositiveProducts && reciprocal > kLeastTrusted && reciprocal < kMostTrusted) {
             m_productsBelow = reciprocal * (1 - kHair);
             m_productsAbove = reciprocal * (1 + kHair);
+            const double perQuotient = reciprocal / leadScrewIn;
+            if (perQuotient > kLeastScaled && perQuotient < kMostScaled) {
+                m_innerBelow = perQuotient * (1 - kInnerHair);
+                m_innerAbove = perQuotient * (1 + kInnerHair);
+            }
         }
+    }
+
+    // The same two tests, decided on the inner quotient q of the product (q * q2) * leadScrewIn
+    // from the outer quotient's reciprocal, without the product: a q beyond above surely
+    // passes, one short of below surely does not. The wider hair covers the roundings of the
+    // reciprocal and of the bounds.
+    struct Inner_bounds
+    {
+        double below;
+        double above;
+    };
+    Inner_bounds innerBounds(double reciprocalOfOuter) const
+    {
+        if (!(reciprocalOfOuter > kLeastScaled && reciprocalOfOuter < kMostScaled))
+            return {-std::numeric_limits<double>::infinity(),
+                    std::numeric_limits<double>::infinity()};
+        return {m_innerBelow * reciprocalOfOuter, m_innerAbove * reciprocalOfOuter};
     }
 
     // Whether 1 / x < the edge.
@@ -154,11 +180,18 @@ private:
     static constexpr double kHair = 1e-12;
     static constexpr double kLeastTrusted = 1e-300;
     static constexpr double kMostTrusted = 1e300;
+    // Two factors in this range multiply to a comfortable double.
+    static constexpr double kInnerHair = 1e-11;
+    static constexpr double kLeastScaled = 1e-140;
+    static constexpr double kMostScaled = 1e140;
 
     double m_tpi;
     // Where the edge is not trusted, every product lies between them.
     double m_productsBelow = -std::numeric_limits<double>::infinity();
     double m_productsAbove = std::numeric_limits<double>::infinity();
+    // Where the edge is not trusted, every inner bound lies beyond every quotient.
+    double m_innerBelow = -std::numeric_limits<double>::infinity();
+    double m_innerAbove = std::numeric_limits<double>::infinity();
 };
 
 struct Band
@@ -166,8 +199,8 @@ struct Band
     double leadScrewIn, low, high;
     // The products the edges are decided on are never negative: the quotients are ordered,
     // so above 0, as is a finite lead screw above 0.
-    Band_edge lowEdge{low, std::isfinite(leadScrewIn) && leadScrewIn > 0};
-    Band_edge highEdge{high, std::isfinite(leadScrewIn) && leadScrewIn > 0};
+    Band_edge lowEdge{low, leadScrewIn};
+    Band_edge highEdge{high, leadScrewIn};
 
     // The same operations, in the same order, as the definition of the search.
     double productOf(double q1, double q2) const { return (q1 * q2) * leadScrewIn; }
@@ -180,18 +213,21 @@ struct Band
 // With the quotients ordered, steps down from index past every pair whose train with q2 passes
 // the edge, as passes says of the product. Four pairs at a time while none lies within a hair
 // of the edge, so that where the walk stops costs no branch the processor mispredicts.
+// The four are judged on their quotients alone, from the outer quotient's reciprocal.
 template <typename Passes>
 std::size_t stepDownPassing(const std::vector<Gear_pair> &pairs, std::size_t index, double q2,
-                            const Band &band, const Band_edge &edge, Passes passes)
+                            double reciprocalOfQ2, const Band &band, const Band_edge &edge,
+                            Passes passes)
 {
     constexpr std::size_t kStep = 4;
+    const Band_edge::Inner_bounds bounds = edge.innerBounds(reciprocalOfQ2);
     while (index >= kStep) {
         std::size_t sure = 0;
         std::size_t possible = 0;
         for (std::size_t k = 1; k <= kStep; ++k) {
-            const double x = band.productOf(pairs[index - k].quotient, q2);
-            sure += edge.surelyPasses(x) ? 1 : 0;
-            possible += edge.mayPass(x) ? 1 : 0;
+            const double q = pairs[index - k].quotient;
+            sure += q > bounds.above ? 1 : 0;
+            possible += q < bounds.below ? 0 : 1;
         }
         if (sure != possible)
             break;
@@ -236,8 +272,9 @@ void findRuns(Search_tables &tables, const Band &band)
     const auto step = [&](Run_walk &walk) {
         const std::size_t outer = walk.outer++;
         const double q2 = pairs[outer].quotient;
-        walk.begin = stepDownPassing(pairs, walk.begin, q2, band, band.highEdge, belowHigh);
-        walk.end = stepDownPassing(pairs, walk.end, q2, band, band.lowEdge, notAboveLow);
+        const double r2 = tables.reciprocals[outer];
+        walk.begin = stepDownPassing(pairs, walk.begin, q2, r2, band, band.highEdge, belowHigh);
+        walk.end = stepDownPassing(pairs, walk.end, q2, r2, band, band.lowEdge, notAboveLow);
         tables.runBegin[outer] = static_cast<std::uint16_t>(walk.begin);
         tables.runEnd[outer] = static_cast<std::uint16_t>(walk.end);
         if (walk.begin < walk.end)

@@ -29,6 +29,7 @@ struct Search_tables
     std::array<std::uint8_t, kGearSlots> rankOfSlot{};
     // Every pair of ranks, a rank with itself only where two slots hold it.
     std::vector<Gear_pair> pairs;
+    std::vector<double> reciprocals; // of each pair's quotient
     std::array<std::array<std::uint16_t, kGearSlots>, kGearSlots> pairOfRanks{};
     // No quotient is 0 or NaN, so no product of two is NaN, the threads per inch fall as a
     // quotient grows, and pairs is sorted by quotient.

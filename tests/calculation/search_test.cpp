@@ -294,6 +294,10 @@ std::vector<SearchCase> fixedCases()
         {"full_8tpi_screw", {kFullList, kEightTpi, false, 27}},
         {"full_three_starts", {kFullList, kMetricLeadScrewIn, true, 0.5, 3}},
         {"full_1mm", {kFullList, kMetricLeadScrewIn, true, 1}},
+        // Many trains of the full list on either edge, their products a rounding apart: the
+        // search's windows are judged four quotients at a time there.
+        {"full_band_edge", {kFullList, kInchLeadScrewIn, false, 15.920398009950251}},
+        {"full_band_low_edge", {kFullList, kInchLeadScrewIn, false, 21.440536013400333}},
         {"adversarial_16tpi", {alternating(20, 40), kInchLeadScrewIn, false, 16}},
         {"adversarial_1_5mm", {alternating(20, 40), kMetricLeadScrewIn, true, 1.5}},
         {"all_one_count", {alternating(40, 40), kInchLeadScrewIn, false, 16}},
