@@ -249,12 +249,62 @@ struct Run_walk
     std::size_t end;
 };
 
+// The outer pairs whose runs are walked: those up to the square root of the largest product
+// of two quotients that a train in the band can have, with room for every rounding. The inner
+// pairs of any other outer pair all lie among these, and a train's product is the same
+// whichever of its pairs is outer. All of them where the band gives no such root.
+std::size_t walkedOuterPairs(const std::vector<Gear_pair> &pairs, const Band &band)
+{
+    constexpr double kRoom = 1 + 1e-9;
+    const double largest = 1 / band.low / band.leadScrewIn * kRoom;
+    if (!(band.low > 0 && band.leadScrewIn > 0 && largest > 1e-300 && largest < 1e300))
+        return pairs.size();
+    const double root = std::sqrt(largest) * kRoom;
+    return static_cast<std::size_t>(
+        std::partition_point(pairs.begin(), pairs.end(),
+                             [root](const Gear_pair &p) { return p.quotient <= root; }) -
+        pairs.begin());
+}
+
+// The run of each outer pair past those walked: the walked outer pairs whose runs hold it,
+// those whose runs begin at or before it less those whose runs end at or before it. As runs
+// fall while their outer quotients grow, each of the two is the walked pairs from some place
+// on, counted from the runs' ends without a branch on them.
+void readRunsOffWalked(Search_tables &tables, std::size_t walked)
+{
+    const std::size_t n = tables.pairs.size();
+    std::vector<std::uint16_t> &begunBy = tables.runsBegunBy;
+    std::vector<std::uint16_t> &endedBy = tables.runsEndedBy;
+    begunBy.assign(n + 1, 0);
+    endedBy.assign(n + 1, 0);
+    for (std::size_t p = 0; p < walked; ++p) {
+        ++begunBy[tables.runBegin[p]];
+        ++endedBy[tables.runEnd[p]];
+    }
+    std::size_t begun = 0;
+    std::size_t ended = 0;
+    for (std::size_t outer = 0; outer < n; ++outer) {
+        begun += begunBy[outer];
+        ended += endedBy[outer];
+        if (outer < walked)
+            continue;
+        const std::size_t first = walked - begun;
+        const std::size_t last = walked - ended;
+        tables.runBegin[outer] = static_cast<std::uint16_t>(first);
+        tables.runEnd[outer] = static_cast<std::uint16_t>(std::max(first, last));
+        if (first < last)
+            tables.bSlotsWithTrains[tables.pairs[outer].numerator] |=
+                tables.slotsOfRank[tables.pairs[outer].denominator];
+    }
+}
+
 // With the quotients ordered, every rounding step of tpiOf is monotone, so for each outer
 // quotient the inner pairs in the band form one run, and its ends only move down as the outer
 // quotient grows. Otherwise every inner pair is tried. (A lead screw that is not above 0
-// cuts no thread inside a band that Set_target makes, whatever the runs.) The outer pairs are
-// walked in two halves side by side, so that each step waits only on the one before it in its
-// own half; the second half starts from its first pair's ends, found by bisection.
+// cuts no thread inside a band that Set_target makes, whatever the runs.) The outer pairs up to
+// the root are walked in two halves side by side, so that each step waits only on the one
+// before it in its own half; the second half starts from its first pair's ends, found by
+// bisection. The runs of the others are read off theirs.
 void findRuns(Search_tables &tables, const Band &band)
 {
     const std::vector<Gear_pair> &pairs = tables.pairs;
@@ -281,8 +331,9 @@ void findRuns(Search_tables &tables, const Band &band)
             tables.bSlotsWithTrains[pairs[outer].numerator] |=
                 tables.slotsOfRank[pairs[outer].denominator];
     };
-    const std::size_t half = n / 2;
-    const double q2 = pairs[half].quotient;
+    const std::size_t walked = walkedOuterPairs(pairs, band);
+    const std::size_t half = walked / 2;
+    const double q2 = pairs[std::min(half, n - 1)].quotient;
     const auto firstPassing = [&](auto passes) {
         const auto passing = [&](const Gear_pair &p) {
             return passes(band.productOf(p.quotient, q2));
@@ -296,8 +347,9 @@ void findRuns(Search_tables &tables, const Band &band)
         step(first);
         step(second);
     }
-    while (second.outer < n)
+    while (second.outer < walked)
         step(second);
+    readRunsOffWalked(tables, walked);
 }
 
 // The slots of mask that come before the first slot of others; all of them without others.

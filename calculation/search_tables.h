@@ -37,6 +37,9 @@ struct Search_tables
     // For each outer pair, the run of inner pairs whose trains may lie in the band.
     std::vector<std::uint16_t> runBegin;
     std::vector<std::uint16_t> runEnd;
+    // How many walked runs begin, and end, at each inner pair.
+    std::vector<std::uint16_t> runsBegunBy;
+    std::vector<std::uint16_t> runsEndedBy;
     // By the rank at A, the slots at B whose outer pair has any inner pair in its run: the
     // other outer pairs store and count nothing.
     std::array<Slot_mask, kGearSlots> bSlotsWithTrains{};
