@@ -61,7 +61,9 @@ const Calculation_state &Calculator::run(const Calculation_inputs &inputs)
     else
         Keep_fit_trains(table);
     Remove_exact_duplicates(table, buffers);
-    state.unmountedTrains = onLathe ? Count_unmounted_trains(m_buffers->latheFit, buffers.kept) : 0;
+    state.unmountedTrains = onLathe && inputs.countsUnmounted
+                                ? Count_unmounted_trains(m_buffers->latheFit, buffers.kept)
+                                : 0;
     Order_and_keep_shown_trains(table, buffers);
     Mark_exact_trains(table, inputs);
     return state;

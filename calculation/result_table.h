@@ -76,6 +76,8 @@ struct Calculation_inputs
     Lathe lathe = {};
     // A narrower band finds the same first trains sooner, where it holds any.
     Tpi_band band = kShownBand;
+    // Whether the trains that do not mount on the lathe are counted; a chart needs none.
+    bool countsUnmounted = true;
 };
 
 struct Calculation_state
@@ -89,7 +91,8 @@ struct Calculation_state
     // Trains the search counted, immediate repeats not, before any clean-up; what the
     // display shows is counted apart, as the filled slots of results.
     std::size_t Result_count = 0;
-    // Trains in the band, mirrors counted once, that do not mount on the lathe.
+    // Trains in the band, mirrors counted once, that do not mount on the lathe; 0 where the
+    // inputs do not ask for them.
     std::size_t unmountedTrains = 0;
 };
 

@@ -105,6 +105,7 @@ const ThreadingChart &ChartCalculator::run(const calculation::Gear_list &gears, 
         calculation::Calculation_inputs inputs =
             rowInputs(thread, gears, leadScrewIn, exactLeadScrew, lathe);
         inputs.band = kFirstBand;
+        inputs.countsUnmounted = false;
         const calculation::Calculation_state *state = &m_calculator.run(inputs);
         if (!holdsFirstTrains(state->results)) {
             inputs.band = calculation::kShownBand;

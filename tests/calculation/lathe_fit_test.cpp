@@ -305,6 +305,13 @@ TEST(LatheFit, CountsATrainAndItsMirrorsOnceWhereNoneMounts)
     EXPECT_TRUE(none.results.trains.empty());
     EXPECT_EQ(none.unmountedTrains, 1u);
     EXPECT_EQ(run(Lathe{}).unmountedTrains, 0u);
+    // Not asked for, as a chart does not: the same trains, none counted.
+    Calculation_inputs uncounted =
+        inputsFor(gears, kMetricLeadScrewIn, true, "0.375", Lathe{1, 60, 50, 60});
+    uncounted.countsUnmounted = false;
+    const Calculation_state quiet = Run_calculation(uncounted);
+    EXPECT_TRUE(quiet.results.trains.empty());
+    EXPECT_EQ(quiet.unmountedTrains, 0u);
 }
 
 // Clearances, a slot and a largest gear change nothing while the distance is not given.
