@@ -278,7 +278,7 @@ struct RowAnswer
     bool close = false;
 };
 
-std::optional<RowAnswer> answerOf(const RowFacts &facts)
+inline std::optional<RowAnswer> answerOf(const RowFacts &facts)
 {
     if (facts.exact) {
         if (facts.nearInexact)
