@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -82,6 +83,9 @@ struct Triples
     void assign(std::vector<std::pair<double, Ranks>> triples, const std::vector<int> &counts)
     {
         sortByValue(triples);
+        values.reserve(triples.size());
+        ranks.reserve(triples.size());
+        usesUp.reserve(triples.size());
         for (const auto &[value, r] : triples) {
             values.push_back(value);
             ranks.push_back(r);
@@ -89,14 +93,14 @@ struct Triples
         }
         if (values.empty())
             return;
+        // The values of each key are counted, and the counts of the keys below summed: a walk
+        // of keys and values together would stop on a branch at every key.
         firstKey = keyOf(values.front());
         firstOfKey.assign(keyOf(values.back()) - firstKey + 1, 0);
-        std::size_t v = 0;
-        for (std::size_t k = 0; k < firstOfKey.size(); ++k) {
-            while (keyOf(values[v]) < firstKey + k)
-                ++v;
-            firstOfKey[k] = static_cast<std::uint32_t>(v);
-        }
+        for (double value : values)
+            ++firstOfKey[keyOf(value) - firstKey];
+        std::exclusive_scan(firstOfKey.begin(), firstOfKey.end(), firstOfKey.begin(),
+                            std::uint32_t{0});
     }
 
     // The first value not below low; every value is above 0.
@@ -584,6 +588,7 @@ void PlacementScorer::Tables::makeTriples(bool drivingOnes)
     const std::size_t ranks = teethOfRank.size();
     const std::vector<double> &t = teethOfRank;
     std::vector<std::pair<double, Ranks>> triples;
+    triples.reserve(ranks * ranks * (ranks + 1) / 2);
     for (std::uint8_t a = 0; a < ranks; ++a)
         for (std::uint8_t b = 0; b < ranks; ++b)
             for (std::uint8_t c = b; c < ranks; ++c) {
