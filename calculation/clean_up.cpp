@@ -68,21 +68,6 @@ void Keep_fit_trains(Result_table &table)
     std::erase_if(table.trains, [](const Train &t) { return Broken_fit_rule(t) != 0; });
 }
 
-int Broken_fit_rule(const Train &t)
-{
-    if (t.C + t.D < t.B + 18)
-        return 1;
-    if (t.A + t.B < t.C + 18)
-        return 2;
-    if (t.A * t.B * t.C * t.D != 0 && t.A + t.B + t.C + t.D < 140)
-        return 3;
-    if (t.A * t.B != 0 && t.A + t.B < 69)
-        return 4;
-    if (t.C * t.D != 0 && t.C + t.D < 69)
-        return 5;
-    return 0;
-}
-
 namespace {
 
 // A type of its own rather than a function, so that the sorts take it inline.

@@ -36,17 +36,21 @@ std::vector<Placement> placements(const SuggestionRequest &request)
 {
     const calculation::Gear_list &gears = request.gears;
     const auto empty = std::find(gears.begin(), gears.end(), 0.0);
-    std::vector<Placement> all;
-    for (int teeth = request.teeth.from; teeth <= request.teeth.to; ++teeth) {
-        if (empty != gears.end()) {
-            all.push_back({double(teeth), std::size_t(empty - gears.begin()), 0, {}});
-            continue;
-        }
+    std::vector<std::size_t> triedSlots;
+    if (empty != gears.end())
+        triedSlots.push_back(std::size_t(empty - gears.begin()));
+    else
         for (std::size_t slot = 0; slot < gears.size(); ++slot)
             if (std::find(gears.begin(), gears.begin() + std::ptrdiff_t(slot), gears[slot]) ==
                 gears.begin() + std::ptrdiff_t(slot))
-                all.push_back({double(teeth), slot, gears[slot], {}});
-    }
+                triedSlots.push_back(slot);
+    // Reserved, as the growing copies of so many placements would each be fresh memory.
+    std::vector<Placement> all;
+    if (request.teeth.from <= request.teeth.to)
+        all.reserve(std::size_t(request.teeth.to - request.teeth.from + 1) * triedSlots.size());
+    for (int teeth = request.teeth.from; teeth <= request.teeth.to; ++teeth)
+        for (std::size_t slot : triedSlots)
+            all.push_back({double(teeth), slot, empty != gears.end() ? 0 : gears[slot], {}});
     return all;
 }
 

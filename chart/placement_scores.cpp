@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -82,6 +83,9 @@ struct Triples
     void assign(std::vector<std::pair<double, Ranks>> triples, const std::vector<int> &counts)
     {
         sortByValue(triples);
+        values.reserve(triples.size());
+        ranks.reserve(triples.size());
+        usesUp.reserve(triples.size());
         for (const auto &[value, r] : triples) {
             values.push_back(value);
             ranks.push_back(r);
@@ -89,14 +93,14 @@ struct Triples
         }
         if (values.empty())
             return;
+        // The values of each key are counted, and the counts of the keys below summed: a walk
+        // of keys and values together would stop on a branch at every key.
         firstKey = keyOf(values.front());
         firstOfKey.assign(keyOf(values.back()) - firstKey + 1, 0);
-        std::size_t v = 0;
-        for (std::size_t k = 0; k < firstOfKey.size(); ++k) {
-            while (keyOf(values[v]) < firstKey + k)
-                ++v;
-            firstOfKey[k] = static_cast<std::uint32_t>(v);
-        }
+        for (double value : values)
+            ++firstOfKey[keyOf(value) - firstKey];
+        std::exclusive_scan(firstOfKey.begin(), firstOfKey.end(), firstOfKey.begin(),
+                            std::uint32_t{0});
     }
 
     // The first value not below low; every value is above 0.
@@ -278,7 +282,7 @@ struct RowAnswer
     bool close = false;
 };
 
-std::optional<RowAnswer> answerOf(const RowFacts &facts)
+inline std::optional<RowAnswer> answerOf(const RowFacts &facts)
 {
     if (facts.exact) {
         if (facts.nearInexact)
@@ -525,28 +529,38 @@ void PlacementScorer::Tables::weighListCompounds(std::size_t r,
     const RatioWindow &window = row.looked;
     const std::vector<double> &t = teethOfRank;
     std::vector<ListCompound> compounds;
-    // The outer quotients grow, so the first inner pair in the window only moves down.
+    // A train and its mirror C, D, A, B are the same two pairs, outer and inner swapped, with
+    // the same Ratio and counts: each is taken once, with the inner pair not before the outer.
+    // The outer quotients grow, so the first inner pair in the window only moves down, and once
+    // the window lies below the outer pair no later one reaches it.
     auto first = rankPairs.end();
-    for (const GearPair &outer : rankPairs) {
-        const std::size_t i = outer.numerator, j = outer.denominator;
-        const double q2 = outer.quotient;
+    for (auto outer = rankPairs.begin(); outer != rankPairs.end(); ++outer) {
+        const std::size_t i = outer->numerator, j = outer->denominator;
+        const double q2 = outer->quotient;
         const double low = window.low / q2 * (1 - kWindowSlack);
         const double high = window.high / q2 * (1 + kWindowSlack);
+        if (high < q2)
+            break;
         while (first != rankPairs.begin() && std::prev(first)->quotient >= low)
             --first;
         while (first != rankPairs.end() && first->quotient < low)
             ++first;
-        for (auto p = first; p != rankPairs.end() && p->quotient <= high; ++p) {
+        for (auto p = std::max(first, outer); p != rankPairs.end() && p->quotient <= high; ++p) {
             const std::size_t k = p->numerator, l = p->denominator;
-            if (simplifiesToShortForm(t[i], t[j], t[k], t[l]))
+            const bool trainCounts = !simplifiesToShortForm(t[i], t[j], t[k], t[l]);
+            const bool mirrorCounts = p != outer && !simplifiesToShortForm(t[k], t[l], t[i], t[j]);
+            if (!trainCounts && !mirrorCounts)
                 continue;
             const std::optional<Rank_mask> ranksUsedUp =
-                usesUp({outer.numerator, outer.denominator, p->numerator, p->denominator});
+                usesUp({outer->numerator, outer->denominator, p->numerator, p->denominator});
             if (!ranksUsedUp)
                 continue;
             const double tpi = 1 / ((p->quotient * q2) * leadScrewIn);
+            const Train train{t[i], t[j], t[k], t[l], tpi / row.targetTpi, tpi};
+            const Train mirror{t[k], t[l], t[i], t[j], tpi / row.targetTpi, tpi};
             ListCompound compound{{}, *ranksUsedUp};
-            row.weigh({t[i], t[j], t[k], t[l], tpi / row.targetTpi, tpi}, lathe, compound.facts);
+            row.weighAlike(trainCounts ? &train : nullptr, mirrorCounts ? &mirror : nullptr, lathe,
+                           compound.facts);
             if (compound.facts.leastError <= kLooked)
                 compounds.push_back(compound);
         }
@@ -574,6 +588,7 @@ void PlacementScorer::Tables::makeTriples(bool drivingOnes)
     const std::size_t ranks = teethOfRank.size();
     const std::vector<double> &t = teethOfRank;
     std::vector<std::pair<double, Ranks>> triples;
+    triples.reserve(ranks * ranks * (ranks + 1) / 2);
     for (std::uint8_t a = 0; a < ranks; ++a)
         for (std::uint8_t b = 0; b < ranks; ++b)
             for (std::uint8_t c = b; c < ranks; ++c) {
