@@ -2,10 +2,10 @@
 
 #include "settings/preferences.h"
 #include "window_layout/control_factory.h"
+#include "window_shared/zoomed_font.h"
 
 #include <QAction>
 #include <QEvent>
-#include <QScreen>
 #include <QToolTip>
 #include <QWidget>
 
@@ -114,8 +114,7 @@ bool LayoutZoom::eventFilter(QObject *watched, QEvent *event)
 // What the screen leaves for the window's inside, or the window itself where it is larger.
 QSize LayoutZoom::room() const
 {
-    const QSize frame = m_window->frameGeometry().size() - m_window->size();
-    return (m_window->screen()->availableGeometry().size() - frame).expandedTo(m_window->size());
+    return window_shared::screenRoom(*m_window).expandedTo(m_window->size());
 }
 
 // A zoom chosen for a larger screen than this one shows as large as this one allows.
